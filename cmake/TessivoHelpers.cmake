@@ -1,0 +1,32 @@
+# Shared helpers for the library folders, the tests, the fuzz targets and the benchmarks.
+
+# tessivo_library(<name> SOURCES ... [LIBS ...])
+# One static library per source folder; the folder's parent (src/ or src/Lib) is the include root.
+function(tessivo_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC
+    ${CMAKE_CURRENT_SOURCE_DIR}
+    ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  if(ARG_LIBS)
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  endif()
+endfunction()
+
+set(TESSIVO_LSAN_SUPP ${CMAKE_CURRENT_LIST_DIR}/../tests/lsan.supp)
+
+# tessivo_test(<name> SOURCES ... LIBS ...)
+# A QtTest executable run by ctest with a private config/data home, offscreen Qt and the sanitizer options.
+function(tessivo_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E env
+    --unset=HOME HOME=${home} XDG_CONFIG_HOME=${home}/config XDG_DATA_HOME=${home}/data
+    XDG_CACHE_HOME=${home}/cache XDG_RUNTIME_DIR=${home}/runtime
+    $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES
+    FIXTURES_REQUIRED test-home
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TESSIVO_TEST_HOME=${home};LSAN_OPTIONS=suppressions=${TESSIVO_LSAN_SUPP}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1")
+endfunction()
