@@ -1,0 +1,19 @@
+// The application log "zdq7.log" in the writable application-data folder.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Opens the log for appending (a file above 10 MiB is begun anew), installs
+// logMessageHandler and writes the start banner with the application name and
+// versionText. Without a usable folder or file the program runs without a log.
+void openLogFile(const QString &versionText);
+
+// Writes the end banner and closes the log; later messages are dropped.
+void closeLogFile();
+
+// Writes one message as one line; safe to call from any thread.
+void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+// Restart threshold: a file longer than this is deleted when the log is opened.
+constexpr qint64 kLogSizeLimit = 0xA00000;
