@@ -174,7 +174,8 @@ using if_integral = std::enable_if_t<(std::is_integral<T>::value && ...), int>;
 class IF_KrxProg : public IFace
 {
 public:
-    using IFace::IFace;
+    // The image must be krx::LENGTH bytes long.
+    IF_KrxProg(KRConfBlock *block, uint32_t length, uint16_t version);
 
     uint16_t get_version() const;
     uint8_t get_model() const;

@@ -85,32 +85,3 @@ int DeviceProg::copy_from(const DataBlock::IFace &other)
 }
 
 } // namespace KRData_v2601
-
-namespace KRData_v2602 {
-
-int DeviceProg::copy_from(const DataBlock::IFace &other)
-{
-    if (other.version() == version())
-        return LIB_NOCHANGE;
-    if (other.version() != KRData::VERSION_2601)
-        return LIB_ERR_INVALID;
-    constexpr uint32_t HEADER = 2, RECORDS = 700, OLD_SIZE = 42, NEW_SIZE = 43;
-    if (other.length() < HEADER + RECORDS * OLD_SIZE || length() < HEADER + RECORDS * NEW_SIZE)
-        return LIB_ERR_INVALID;
-    const uint8_t *src = other.image();
-    uint8_t *dst = image();
-    dst[0] = src[0];
-    dst[1] = src[1];
-    for (uint32_t i = 0; i < RECORDS; ++i) {
-        const uint8_t *o = src + HEADER + OLD_SIZE * i;
-        uint8_t *n = dst + HEADER + NEW_SIZE * i;
-        n[0] = o[0];                                  // address
-        n[1] = o[1];                                  // flags
-        put_u16_le(n + 2, o[2] + ((o[3] & 0x40) ? 0x4000 : 0)); // hardware code
-        n[4] = uint8_t((o[3] & 0x3F) | ((o[3] & 0x80) ? 0x40 : 0)); // type, mode bit 6
-        std::memcpy(n + 5, o + 4, OLD_SIZE - 4);     // zone, parameters, expression
-    }
-    return LIB_OK;
-}
-
-} // namespace KRData_v2602

@@ -1,0 +1,693 @@
+#include "deviceprog.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "KRData/KRConf.h"
+#include "KRData/KRConfBlock.h"
+#include "OS/debuglog.h"
+#include "OS/os.h"
+#include "OS/result.h"
+#include "OS/utils.h"
+
+namespace KRData {
+
+namespace {
+
+constexpr uint8_t FIRST_DEVICE_TYPE = 70;
+constexpr uint8_t FIRST_NAME_TYPE = 134;
+
+void check_length(uint32_t length, uint32_t expected, const char *what)
+{
+    if (length != expected)
+        os_FatalF("%s: length %u != %u\n", what, unsigned(length), unsigned(expected));
+}
+
+// The matching rules, on the fields of a record or of a status entry.
+bool device_matches(uint8_t recSide, uint8_t recKind, uint8_t recMode, uint8_t recAddress, uint8_t recSub,
+                    uint8_t line, uint8_t kind, uint8_t address, uint8_t sub)
+{
+    if (recSide != (line & 1))
+        return false;
+    const bool anySub = sub >= SUB_ANY;
+    if (kind == recKind) {
+        if (kind == DEVICE_KIND_MODULE) {
+            if (recMode == 1 && anySub)
+                return address == uint8_t(recAddress + recSub);
+            return address == recAddress && (anySub || sub == recSub);
+        }
+        return address == recAddress;
+    }
+    if (kind == DEVICE_KIND_BOTH)
+        return address == recAddress && (anySub || sub == recSub);
+    if (recMode == 2) {
+        if (kind == DEVICE_KIND_DETECTOR)
+            return address == recAddress;
+        if (kind == DEVICE_KIND_MODULE)
+            return address == recAddress && (anySub || sub == recSub);
+        OS_DBG_PRINT("Invalid devtype (%d)\n", int(kind));
+    }
+    return false;
+}
+
+uint8_t block_of(const KRConfBlock *block, uint8_t first)
+{
+    return block ? uint8_t(block->dataType() - first) : BLOCK_NONE;
+}
+
+} // namespace
+
+// ---- DeviceProgRec ----
+
+void DeviceProgRec::clear()
+{
+    std::memset(b, 0, SIZE);
+    b[OFF_FLAGS] = FLAG_EMPTY;
+    b[OFF_CBE] = CBE_EMPTY_BYTE;
+}
+
+DeviceProgRec DeviceProgRec::empty()
+{
+    DeviceProgRec r;
+    r.clear();
+    return r;
+}
+
+uint16_t DeviceProgRec::get_code() const
+{
+    return get_u16_le(b + OFF_CODE);
+}
+
+uint16_t DeviceProgRec::get_zone() const
+{
+    return get_u16_le(b + OFF_ZONE);
+}
+
+int DeviceProgRec::set_code(uint16_t code)
+{
+    if (get_code() == code)
+        return LIB_NOCHANGE;
+    put_u16_le(b + OFF_CODE, code);
+    return LIB_OK;
+}
+
+int DeviceProgRec::set_mode(uint8_t mode)
+{
+    if (mode > 3)
+        return LIB_ERR_RANGE;
+    if (get_mode() == mode)
+        return LIB_NOCHANGE;
+    b[OFF_TYPE] = uint8_t((b[OFF_TYPE] & 0x3F) | (mode << 6));
+    return LIB_OK;
+}
+
+int DeviceProgRec::set_point_type(uint8_t type)
+{
+    if (type >= POINT_TYPE_COUNT)
+        return LIB_ERR_RANGE;
+    if (get_point_type() == type)
+        return LIB_NOCHANGE;
+    b[OFF_TYPE] = uint8_t((b[OFF_TYPE] & 0xC0) | type);
+    std::memset(b + OFF_OPTION, 0, 4);
+    const PointTypeDefaults d = point_type_defaults(get_code(), type);
+    if (d.has_sensitivity) {
+        b[OFF_PARAM2] = d.high;
+        b[OFF_PARAM1] = d.normal;
+        b[OFF_PARAM3] = 1;
+    } else if (d.has_alarm_level) {
+        b[OFF_PARAM1] = d.normal;
+    }
+    return LIB_OK;
+}
+
+int DeviceProgRec::get_number() const
+{
+    if (!is_used())
+        return -1;
+    if (get_kind() == DEVICE_KIND_MODULE && get_mode() >= 1)
+        return uint8_t(get_address() + b[OFF_PARAM1]);
+    return get_address();
+}
+
+bool DeviceProgRec::is_me(uint8_t line, uint8_t kind, uint8_t address, uint8_t sub) const
+{
+    return is_used() &&
+           device_matches(get_side(), get_kind(), get_mode(), get_address(), get_sub_address(), line, kind, address, sub);
+}
+
+// ---- PointRef ----
+
+PointRef PointRef::make(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t sub, uint8_t address)
+{
+    PointRef r;
+    r.b[0] = uint8_t((cpu & 0x3F) | ((line & 0x03) << 6));
+    r.b[1] = uint8_t(((line >> 2) & 0x01) | ((sub & 0x0F) << 1) | ((kind & 0x01) << 5));
+    r.b[2] = address;
+    return r;
+}
+
+PointRef PointRef::from_record(const DeviceProgRec &rec, uint8_t cpu, uint8_t ll)
+{
+    return make(cpu, uint8_t(2 * ll + rec.get_side()), rec.get_kind(), rec.get_sub_address(), rec.get_address());
+}
+
+// ---- DeviceProgImage ----
+
+int DeviceProgImage::record_of_offset(uint32_t offset)
+{
+    if (offset < HEADER || offset >= HEADER + DeviceProgRec::SIZE * DEVICE_RECORDS)
+        return -1;
+    return int((offset - HEADER) / DeviceProgRec::SIZE);
+}
+
+int DeviceProgImage::find_record(uint8_t line, uint8_t kind, uint8_t address, uint8_t sub) const
+{
+    for (int i = 0; i < DEVICE_RECORDS; ++i)
+        if (rec[i].is_me(line, kind, address, sub))
+            return i;
+    return -1;
+}
+
+int DeviceProgImage::count(uint8_t side) const
+{
+    int n = 0;
+    for (const DeviceProgRec &r : rec)
+        if (r.is_used() && (side == 2 || r.get_side() == side))
+            ++n;
+    return n;
+}
+
+int DeviceProgImage::clear_records(uint8_t side)
+{
+    if (side > 2)
+        return LIB_ERR_RANGE;
+    int rc = LIB_NOCHANGE;
+    for (DeviceProgRec &r : rec) {
+        if (r.is_used() && (side == 2 || r.get_side() == side)) {
+            r.clear();
+            rc = LIB_OK;
+        }
+    }
+    return rc;
+}
+
+int DeviceProgImage::get_record(uint16_t index, DeviceProgRec &out) const
+{
+    if (index >= DEVICE_RECORDS) {
+        out.clear();
+        return LIB_ERR_RANGE;
+    }
+    out = rec[index];
+    return LIB_OK;
+}
+
+// ---- device index ----
+
+DeviceStatusEntry DeviceStatusEntry::from_record(const DeviceProgRec &rec)
+{
+    DeviceStatusEntry e;
+    e.address = rec.get_address();
+    e.info = uint8_t(rec.get_sub_address() | (rec.get_side() << 4) | (rec.get_kind() << 5) | (rec.get_mode() << 6));
+    return e;
+}
+
+bool DeviceStatusEntry::is_me(uint8_t line, uint8_t kind, uint8_t addr, uint8_t sb) const
+{
+    return is_device() && device_matches(side(), this->kind(), mode(), address, sub(), line, kind, addr, sb);
+}
+
+PointRef DeviceStatusEntry::to_point_ref(uint8_t cpu, uint8_t ll) const
+{
+    return PointRef::make(cpu, uint8_t(2 * ll + side()), kind(), sub(), address);
+}
+
+uint8_t DeviceStatusImage::block_of(uint8_t cpu, uint8_t ll) const
+{
+    return cpu < 64 && ll < 4 ? map[cpu][ll] : BOARD_BLOCKS;
+}
+
+DevSlot DeviceStatusImage::find_device(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub) const
+{
+    DevSlot slot;
+    if (cpu >= 64 || line > 7 || address >= DEVICE_ADDRESS_LIMIT)
+        return slot;
+    const uint8_t b = map[cpu][line / 2];
+    if (b >= BOARD_BLOCKS)
+        return slot;
+    for (uint16_t i = 0; i < DEVICE_RECORDS; ++i) {
+        if (entry[b][i].is_me(line, kind, address, sub)) {
+            slot.block = b;
+            slot.record = i;
+            break;
+        }
+    }
+    return slot;
+}
+
+int DeviceStatusImage::find_free(uint8_t cpu, uint8_t ll, uint16_t from) const
+{
+    const uint8_t b = block_of(cpu, ll);
+    if (b >= BOARD_BLOCKS)
+        return -1;
+    for (uint32_t i = from; i < DEVICE_RECORDS; ++i)
+        if (!entry[b][i].is_device())
+            return int(i);
+    return -1;
+}
+
+uint8_t get_2bit(const uint8_t *array, uint32_t index)
+{
+    if (index >= DEVICE_RECORDS)
+        return 0;
+    return (array[index / 4] >> (2 * (index % 4))) & 0x03;
+}
+
+void set_2bit(uint8_t *array, uint32_t index, uint8_t value)
+{
+    if (index >= DEVICE_RECORDS || value > 3)
+        return;
+    const uint32_t shift = 2 * (index % 4);
+    array[index / 4] = uint8_t((array[index / 4] & ~(0x03u << shift)) | (uint32_t(value) << shift));
+}
+
+// ---- IF_DeviceProg ----
+
+IF_DeviceProg::IF_DeviceProg(KRConfBlock *block, uint32_t length, uint16_t version) : IFace(block, length, version)
+{
+    check_length(length, LENGTH, "DeviceProg");
+}
+
+uint8_t IF_DeviceProg::block_index() const
+{
+    return block_of(conf_block(), FIRST_DEVICE_TYPE);
+}
+
+int IF_DeviceProg::assign(uint8_t cpu, uint8_t ll)
+{
+    if (!header_assigned(cpu, ll))
+        cpu = ll = HEADER_NONE;
+    DeviceProgImage &p = prog();
+    if (p.cpu == cpu && p.ll == ll)
+        return LIB_NOCHANGE;
+    for (DeviceProgRec &r : p.rec)
+        r.clear();
+    p.cpu = cpu;
+    p.ll = ll;
+    notify(CHANGE_INSTALLED, 0, 0);
+    return LIB_OK;
+}
+
+uint8_t IF_DeviceProg::is_used(uint16_t index) const
+{
+    return index < DEVICE_RECORDS && prog().rec[index].is_used() ? 1 : 0;
+}
+
+int IF_DeviceProg::get_mode(uint16_t index) const
+{
+    return index < DEVICE_RECORDS ? prog().rec[index].get_mode() : -1;
+}
+
+int IF_DeviceProg::get_code_class(uint16_t index) const
+{
+    return index < DEVICE_RECORDS ? code_class(prog().rec[index].get_code()) : -1;
+}
+
+uint16_t IF_DeviceProg::get_code(uint16_t index) const
+{
+    return index < DEVICE_RECORDS ? prog().rec[index].get_code() : 0;
+}
+
+uint8_t IF_DeviceProg::get_point_type(uint16_t index) const
+{
+    return index < DEVICE_RECORDS ? prog().rec[index].get_point_type() : 0;
+}
+
+uint16_t IF_DeviceProg::get_zone(uint16_t index) const
+{
+    return index < DEVICE_RECORDS ? prog().rec[index].get_zone() : 0;
+}
+
+DevSlot IF_DeviceProg::find(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub) const
+{
+    DevSlot slot;
+    slot.block = block_index();
+    const DeviceProgImage &p = prog();
+    if (cpu >= 64 || line > 7 || cpu != p.cpu || line / 2 != p.ll)
+        return slot;
+    const int i = p.find_record(line, kind, address, sub);
+    if (i >= 0)
+        slot.record = uint16_t(i);
+    return slot;
+}
+
+int IF_DeviceProg::first_free() const
+{
+    for (int i = 0; i < DEVICE_RECORDS; ++i)
+        if (!prog().rec[i].is_used())
+            return i;
+    return -1;
+}
+
+int IF_DeviceProg::clear_side(uint8_t side)
+{
+    const int rc = prog().clear_records(side);
+    if (rc == LIB_OK)
+        notify(CHANGE_INSTALLED, DeviceProgImage::HEADER, DeviceProgRec::SIZE * DEVICE_RECORDS);
+    return rc;
+}
+
+int IF_DeviceProg::clear_record(uint16_t index)
+{
+    if (index >= DEVICE_RECORDS)
+        return LIB_ERR_RANGE;
+    DeviceProgRec &r = prog().rec[index];
+    if (!r.is_used())
+        return LIB_NOCHANGE;
+    r.clear();
+    notify(CHANGE_INSTALLED, DeviceProgImage::record_offset(index), DeviceProgRec::SIZE);
+    return LIB_OK;
+}
+
+PointRef IF_DeviceProg::get_point_ref(uint16_t index) const
+{
+    if (index >= DEVICE_RECORDS)
+        return PointRef();
+    return PointRef::from_record(prog().rec[index], prog().cpu, prog().ll);
+}
+
+DeviceEntry IF_DeviceProg::get_device_entry(uint16_t index) const
+{
+    DeviceEntry e;
+    if (index >= DEVICE_RECORDS)
+        return e;
+    const DeviceProgImage &p = prog();
+    const DeviceProgRec &r = p.rec[index];
+    const uint8_t line = uint8_t(2 * p.ll + r.get_side());
+    e.ref[0] = uint8_t((p.cpu & 0x7F) | ((line & 0x01) << 7));
+    e.ref[1] = uint8_t(((line >> 1) & 0x03) | (r.get_sub_address() << 2) | (r.get_kind() << 6) | 0x80);
+    e.ref[2] = r.b[DeviceProgRec::OFF_TYPE];
+    put_u16_le(e.ref + 3, r.get_code());
+    e.ref[5] = r.get_address();
+    e.ref[6] = block_index();
+    put_u16_le(e.ref + 7, index);
+    put_u16_le(e.ref + 9, r.get_zone());
+    e.conf = conf();
+    return e;
+}
+
+// ---- IF_NameProg ----
+
+IF_NameProg::IF_NameProg(KRConfBlock *block, uint32_t length, uint16_t version) : IFace(block, length, version)
+{
+    check_length(length, LENGTH, "NameProg");
+}
+
+uint8_t IF_NameProg::block_index() const
+{
+    return block_of(conf_block(), FIRST_NAME_TYPE);
+}
+
+int IF_NameProg::assign(uint8_t cpu, uint8_t ll)
+{
+    uint8_t *img = image();
+    if (img[0] != cpu || img[1] != ll) {
+        std::memset(img + HEADER, 0, length() - HEADER);
+        img[0] = cpu;
+        img[1] = ll;
+        notify(CHANGE_INSTALLED, 0, 0);
+    }
+    return LIB_OK;
+}
+
+int IF_NameProg::get_name(uint16_t index, char *dst) const
+{
+    if (!dst)
+        return LIB_ERR_INVALID;
+    if (index >= DEVICE_RECORDS) {
+        dst[0] = '\0';
+        return LIB_ERR_RANGE;
+    }
+    std::strncpy(dst, reinterpret_cast<const char *>(image() + name_offset(index)), NAME_SIZE);
+    return LIB_OK;
+}
+
+int IF_NameProg::set_name(uint16_t index, const char *text)
+{
+    if (index >= DEVICE_RECORDS)
+        return LIB_ERR_RANGE;
+    if (!text)
+        return LIB_ERR_INVALID;
+    char *name = reinterpret_cast<char *>(image() + name_offset(index));
+    if (std::strncmp(name, text, NAME_SIZE) == 0)
+        return LIB_NOCHANGE;
+    std::strncpy(name, text, NAME_SIZE);
+    notify(CHANGE_INSTALLED, name_offset(index), NAME_SIZE);
+    return LIB_OK;
+}
+
+// ---- IF_DeviceAuxProg ----
+
+IF_DeviceAuxProg::IF_DeviceAuxProg(KRConfBlock *block, uint32_t length, uint16_t version)
+    : IFace(block, length, version)
+{
+    check_length(length, LENGTH, "DeviceAuxProg");
+}
+
+int IF_DeviceAuxProg::set_flag_bit(uint8_t *flags, uint16_t index, bool on)
+{
+    if (index >= DEVICE_RECORDS)
+        return LIB_ERR_RANGE;
+    const uint8_t mask = uint8_t(1u << (index % 8));
+    uint8_t &byte = flags[index / 8];
+    if (bool(byte & mask) == on)
+        return LIB_NOCHANGE;
+    byte = on ? uint8_t(byte | mask) : uint8_t(byte & ~mask);
+    return LIB_OK;
+}
+
+int IF_DeviceAuxProg::set_cpu_llId(uint8_t entry, uint8_t cpu, uint8_t ll)
+{
+    if (entry >= BOARD_BLOCKS)
+        return LIB_ERR_RANGE;
+    uint8_t *e = image() + entry_offset(entry);
+    if (e[0] == cpu && e[1] == ll)
+        return LIB_NOCHANGE;
+    OS_DBG_PRINT("DeviceAuxProg[%d] = c%dll%d\n", int(entry), int(cpu), int(ll));
+    std::memset(e + 2, 0, FLAG_BYTES);
+    e[0] = cpu;
+    e[1] = ll;
+    notify(CHANGE_INSTALLED, entry_offset(entry), ENTRY_SIZE);
+    return LIB_OK;
+}
+
+uint8_t IF_DeviceAuxProg::get_device_flag(uint8_t entry, uint16_t index) const
+{
+    if (entry >= BOARD_BLOCKS || index >= DEVICE_RECORDS)
+        return 0;
+    return (image()[entry_offset(entry) + 2 + index / 8] >> (index % 8)) & 1;
+}
+
+int IF_DeviceAuxProg::set_device_flag(uint8_t entry, uint16_t index, bool on)
+{
+    if (entry >= BOARD_BLOCKS)
+        return LIB_ERR_RANGE;
+    const int rc = set_flag_bit(image() + entry_offset(entry) + 2, index, on);
+    if (rc == LIB_OK)
+        notify(CHANGE_INSTALLED, entry_offset(entry), ENTRY_SIZE);
+    return rc;
+}
+
+// ---- IF_DeviceStatusProg ----
+
+IF_DeviceStatusProg::IF_DeviceStatusProg(KRConfBlock *block, uint32_t length, uint16_t version)
+    : IFace(block, length, version)
+{
+    check_length(length, LENGTH, "DeviceStatusProg");
+}
+
+namespace {
+
+// Zombie detection: the first record of a device on a side keeps it; keys are
+// [side][address][0 detector, 1 + sub-address module], stamped with block + 1.
+struct SeenDevices {
+    std::vector<uint8_t> stamp = std::vector<uint8_t>(2 * 256 * 17, 0);
+
+    // true when an earlier record of block b holds the same device.
+    bool seen_before(const DeviceProgRec &r, uint8_t b)
+    {
+        const uint32_t key = (uint32_t(r.get_side()) * 256 + r.get_address()) * 17 +
+                             (r.get_kind() == DEVICE_KIND_MODULE ? 1u + r.get_sub_address() : 0u);
+        if (stamp[key] == uint8_t(b + 1))
+            return true;
+        stamp[key] = uint8_t(b + 1);
+        return false;
+    }
+};
+
+} // namespace
+
+int IF_DeviceStatusProg::update_device_status(bool checkDuplicates, ProgressFn progress, void *context,
+                                              DeviceListSink *zones, DeviceListSink *modbus)
+{
+    std::memset(image(), 0xFF, length());
+    DeviceListSink *const sinks[2] = {zones, modbus};
+    for (DeviceListSink *s : sinks)
+        if (s)
+            s->clear();
+
+    KRConf *image_conf = conf();
+    if (image_conf) {
+        DeviceStatusImage &st = status();
+        SeenDevices seen;
+        std::vector<uint16_t> unused;
+        unused.reserve(DEVICE_RECORDS);
+        uint32_t workStart = os_GetMsTick();
+        for (uint8_t b = 0; b < BOARD_BLOCKS; ++b) {
+            if (progress)
+                progress(context, uint8_t(b * 199 / 64));
+            if (os_Timeout(workStart, 200)) {
+                os_Sleep(1);
+                workStart = os_GetMsTick();
+            }
+            KRConfBlock *block = image_conf->get_block(b, FIRST_DEVICE_TYPE, FIRST_DEVICE_TYPE + 63);
+            // Zombies are emptied in place: the block is marked dirty for its CRC but no change hook
+            // runs, since the hook of a device block would start this rebuild again.
+            const bool locked = (checkDuplicates ? block->wr_lock() : block->rd_lock()) == 0;
+            auto *dev = dynamic_cast<IF_DeviceProg *>(block->iface());
+            unused.clear();
+            if (!dev) {
+                OS_DBG_PRINT("dataType:%d - no device records at version 0x%04X\n", int(block->dataType()),
+                             unsigned(block->iface() ? block->iface()->version() : 0));
+            } else if (dev->is_assigned()) {
+                DeviceProgImage &p = dev->prog();
+                st.map[p.cpu][p.ll] = b;
+                for (uint16_t i = 0; i < DEVICE_RECORDS; ++i) {
+                    DeviceProgRec &r = p.rec[i];
+                    if (!r.is_used()) {
+                        unused.push_back(i);
+                        continue;
+                    }
+                    if (checkDuplicates && seen.seen_before(r, b)) {
+                        OS_DBG_PRINT("Trovato device zombie (C%dL%d%c%d.%d llId=%d ll_devId=%d)\n", int(p.cpu),
+                                     int(2 * p.ll + r.get_side()), r.get_kind() == DEVICE_KIND_MODULE ? 'M' : 'S',
+                                     int(r.get_address()), int(r.get_sub_address()), int(b), int(i));
+                        r.clear();
+                        block->mark_dirty();
+                        unused.push_back(i);
+                        continue;
+                    }
+                    st.entry[b][i] = DeviceStatusEntry::from_record(r);
+                    if ((zones || modbus) && point_type_is_listed(r.get_point_type())) {
+                        const DeviceEntry e = dev->get_device_entry(i);
+                        for (DeviceListSink *s : sinks)
+                            if (s)
+                                s->add(e);
+                    }
+                }
+            }
+            if (locked)
+                block->unlock();
+            image_conf->signal(SIG_DEVICE_INDEX);
+
+            if (!unused.empty()) {
+                KRConfBlock *nameBlock = image_conf->get_block(b, FIRST_NAME_TYPE, FIRST_NAME_TYPE + 63);
+                const bool nameLocked = nameBlock->wr_lock() == 0;
+                if (auto *names = dynamic_cast<IF_NameProg *>(nameBlock->iface()))
+                    for (uint16_t i : unused)
+                        names->set_name(i, "");
+                if (nameLocked)
+                    nameBlock->unlock();
+            }
+        }
+    }
+
+    for (DeviceListSink *s : sinks)
+        if (s)
+            s->finish();
+    notify(CHANGE_INSTALLED, 0, 0);
+    return LIB_OK;
+}
+
+DeviceEntry IF_DeviceStatusProg::get_device_entry(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address,
+                                                  uint8_t sub) const
+{
+    DeviceEntry e;
+    const DevSlot slot = find_device(cpu, line, kind, address, sub);
+    if (!slot.found())
+        return e;
+    const uint8_t k = kind == DEVICE_KIND_BOTH ? status().entry[slot.block][slot.record].kind() : uint8_t(kind & 1);
+    const uint8_t s = k == DEVICE_KIND_MODULE ? std::min<uint8_t>(sub, SUB_ANY) : 0;
+    e.ref[0] = uint8_t((cpu & 0x7F) | ((line & 0x01) << 7));
+    e.ref[1] = uint8_t(((line >> 1) & 0x03) | (s << 2) | (k << 6) | 0x80);
+    e.ref[5] = address;
+    e.ref[6] = slot.block;
+    put_u16_le(e.ref + 7, slot.record);
+    e.conf = conf();
+    return e;
+}
+
+} // namespace KRData
+
+namespace KRData_v2602 {
+
+using namespace KRData;
+
+int DeviceProg::copy_from(const DataBlock::IFace &other)
+{
+    if (other.version() == version())
+        return LIB_NOCHANGE;
+    if (other.version() != VERSION_2601)
+        return LIB_ERR_INVALID;
+    constexpr uint32_t OLD_SIZE = 42;
+    if (other.length() < DeviceProgImage::HEADER + DEVICE_RECORDS * OLD_SIZE)
+        return LIB_ERR_INVALID;
+    const uint8_t *src = other.image();
+    uint8_t *dst = image();
+    dst[0] = src[0];
+    dst[1] = src[1];
+    for (uint32_t i = 0; i < DEVICE_RECORDS; ++i) {
+        const uint8_t *o = src + DeviceProgImage::HEADER + OLD_SIZE * i;
+        uint8_t *n = dst + DeviceProgImage::record_offset(i);
+        n[0] = o[0];                                                 // address
+        n[1] = o[1];                                                 // flags
+        put_u16_le(n + 2, o[2] + ((o[3] & 0x40) ? 0x4000 : 0));      // hardware code
+        n[4] = uint8_t((o[3] & 0x3F) | ((o[3] & 0x80) ? 0x40 : 0));  // type, mode bit 6
+        std::memcpy(n + 5, o + 4, OLD_SIZE - 4);                     // zone, parameters, expression
+    }
+    return LIB_OK;
+}
+
+int DeviceProg::set_default()
+{
+    DeviceProgImage &p = prog();
+    const bool first = block_index() == 0;
+    p.cpu = first ? 0 : HEADER_NONE;
+    p.ll = first ? 0 : HEADER_NONE;
+    for (DeviceProgRec &r : p.rec)
+        r.clear();
+    notify(CHANGE_INSTALLED, 0, 0);
+    return LIB_OK;
+}
+
+int NameProg::set_default()
+{
+    uint8_t *img = image();
+    std::memset(img, 0, length());
+    if (block_index() != 0)
+        img[0] = img[1] = HEADER_NONE;
+    notify(CHANGE_INSTALLED, 0, 0);
+    return LIB_OK;
+}
+
+int DeviceAuxProg::set_default()
+{
+    uint8_t *img = image();
+    std::memset(img, 0, length());
+    for (uint32_t e = 1; e < BOARD_BLOCKS; ++e)
+        img[entry_offset(e)] = img[entry_offset(e) + 1] = HEADER_NONE;
+    notify(CHANGE_INSTALLED, 0, 0);
+    return LIB_OK;
+}
+
+} // namespace KRData_v2602

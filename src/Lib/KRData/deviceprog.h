@@ -1,0 +1,342 @@
+// Device records of a loop board block (dataType 70 + b), their names (134 + b), the board
+// assignment (198) and the device index (199).
+#pragma once
+
+#include <cstdint>
+
+#include "KRData/device_entry.h"
+#include "KRData/interface.h"
+#include "KRData/krxprog.h"
+#include "KRData/pointtypes.h"
+
+namespace KRData {
+
+constexpr uint8_t BOARD_BLOCKS = 64;         // device-programming blocks
+constexpr uint16_t DEVICE_RECORDS = 700;     // records per block
+constexpr uint8_t BLOCK_NONE = 255;
+constexpr uint16_t RECORD_NONE = 0xFFFF;
+constexpr uint8_t HEADER_NONE = 255;         // CPU or LIB of an unassigned block
+constexpr uint8_t DEVICE_ADDRESS_LIMIT = 159; // status addresses from here on name no device
+constexpr uint8_t SUB_ANY = 15;              // a sub-address of 15 or more matches any
+constexpr uint8_t CBE_EMPTY_BYTE = 0xF0;
+
+// 1 when the pair names a CPU 0..63 and a LIB 0..3.
+inline bool header_assigned(uint8_t cpu, uint8_t ll)
+{
+    return cpu < 64 && ll < 4;
+}
+
+#pragma pack(push, 1)
+
+// One device record (43 bytes).
+struct DeviceProgRec {
+    static constexpr uint32_t SIZE = 43;
+    static constexpr uint32_t OFF_ADDRESS = 0;
+    static constexpr uint32_t OFF_FLAGS = 1;
+    static constexpr uint32_t OFF_CODE = 2;     // u16
+    static constexpr uint32_t OFF_TYPE = 4;     // bits 0-5 point type, bits 6-7 protocol mode
+    static constexpr uint32_t OFF_ZONE = 5;     // u16
+    static constexpr uint32_t OFF_OPTION = 7;
+    static constexpr uint32_t OFF_PARAM1 = 8;   // detectors: sensitivity or alarm level; modules: sub-address
+    static constexpr uint32_t OFF_PARAM2 = 9;
+    static constexpr uint32_t OFF_PARAM3 = 10;
+    static constexpr uint32_t OFF_CBE = 11;     // 32 bytes
+    static constexpr uint8_t FLAG_MODULE = 0x80;
+    static constexpr uint8_t FLAG_SIDE = 0x40;
+    static constexpr uint8_t FLAG_EMPTY = 0x10;
+
+    uint8_t b[SIZE];
+
+    // Empty record: zeros, bit 4 of the flags and an empty expression.
+    void clear();
+    static DeviceProgRec empty();
+
+    bool is_used() const { return get_point_type() != 0; }
+    uint8_t get_address() const { return b[OFF_ADDRESS]; }
+    uint8_t get_kind() const { return (b[OFF_FLAGS] & FLAG_MODULE) ? 1 : 0; }
+    uint8_t get_side() const { return (b[OFF_FLAGS] & FLAG_SIDE) ? 1 : 0; }
+    uint16_t get_code() const;
+    uint8_t get_point_type() const { return b[OFF_TYPE] & 0x3F; }
+    uint8_t get_mode() const { return uint8_t(b[OFF_TYPE] >> 6); }
+    uint16_t get_zone() const;
+    // Modules: bits 0-3 of byte 8; detectors have none (0).
+    uint8_t get_sub_address() const { return get_kind() == DEVICE_KIND_MODULE ? (b[OFF_PARAM1] & 0x0F) : 0; }
+
+    // 0 changed, -1 equal.
+    int set_code(uint16_t code);
+    // 0 changed, -1 equal, 1013 above 3.
+    int set_mode(uint8_t mode);
+    // Stores the type (mode kept), clears bytes 7-10 and fills the sensitivity or alarm-level
+    // defaults of (code, type): 0 changed, -1 equal, 1013 above 63.
+    int set_point_type(uint8_t type);
+
+    // -1 empty; a module in mode 1, 2 or 3: address + byte 8 (mod 256); else the address.
+    int get_number() const;
+    // Whether the record is the device asked for (DEVICE_KIND_*, 254 either; sub 15+ any).
+    bool is_me(uint8_t line, uint8_t kind, uint8_t address, uint8_t sub) const;
+};
+static_assert(sizeof(DeviceProgRec) == 43, "DeviceProgRec must be 43 bytes");
+
+// Compact device reference: byte 0 bits 0-5 CPU, bits 6-7 line bits 0-1; byte 1 bit 0 line bit 2,
+// bits 1-4 sub-address, bit 5 kind; byte 2 address. All 0xFF for none.
+struct PointRef {
+    uint8_t b[3] = {0xFF, 0xFF, 0xFF};
+
+    static PointRef make(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t sub, uint8_t address);
+    // From a record and the CPU and LIB of its block.
+    static PointRef from_record(const DeviceProgRec &rec, uint8_t cpu, uint8_t ll);
+
+    bool is_none() const { return b[0] == 0xFF && b[1] == 0xFF && b[2] == 0xFF; }
+    uint8_t cpu() const { return b[0] & 0x3F; }
+    uint8_t line() const { return uint8_t((b[0] >> 6) | ((b[1] & 0x01) << 2)); }
+    uint8_t sub() const { return (b[1] >> 1) & 0x0F; }
+    uint8_t kind() const { return (b[1] >> 5) & 0x01; }
+    uint8_t address() const { return b[2]; }
+};
+static_assert(sizeof(PointRef) == 3, "PointRef must be 3 bytes");
+
+// Position of a device in the image: block 255 and record 0xFFFF for none.
+struct DevSlot {
+    uint8_t block = BLOCK_NONE;
+    uint16_t record = RECORD_NONE;
+
+    bool found() const { return block != BLOCK_NONE && record != RECORD_NONE; }
+};
+static_assert(sizeof(DevSlot) == 3, "DevSlot must be 3 bytes");
+
+// A device-programming image: header and 700 records.
+struct DeviceProgImage {
+    static constexpr uint32_t HEADER = 2;
+
+    uint8_t cpu;
+    uint8_t ll;
+    DeviceProgRec rec[DEVICE_RECORDS];
+
+    static constexpr uint32_t record_offset(uint32_t i) { return HEADER + DeviceProgRec::SIZE * i; }
+    // Record index of a byte offset; -1 outside 2..30101.
+    static int record_of_offset(uint32_t offset);
+
+    bool is_assigned() const { return header_assigned(cpu, ll); }
+    // First record index matching the device, -1 when none.
+    int find_record(uint8_t line, uint8_t kind, uint8_t address, uint8_t sub) const;
+    // Records in use on a side; side 2 counts both.
+    int count(uint8_t side) const;
+    // Empties the used records of a side (2 both): 0, -1 when none was used, 1013 above 2.
+    int clear_records(uint8_t side);
+    // Copy of record `index`: 0; beyond 699 an empty record and 1013.
+    int get_record(uint16_t index, DeviceProgRec &out) const;
+};
+static_assert(sizeof(DeviceProgImage) == 30102, "DeviceProgImage must be 30102 bytes");
+
+// Status entry of the device index: address (159+ no device) and bits 0-3 sub-address, bit 4 side,
+// bit 5 kind, bits 6-7 protocol mode.
+struct DeviceStatusEntry {
+    uint8_t address;
+    uint8_t info;
+
+    static DeviceStatusEntry from_record(const DeviceProgRec &rec);
+
+    bool is_device() const { return address < DEVICE_ADDRESS_LIMIT; }
+    uint8_t sub() const { return info & 0x0F; }
+    uint8_t side() const { return (info >> 4) & 1; }
+    uint8_t kind() const { return (info >> 5) & 1; }
+    uint8_t mode() const { return uint8_t(info >> 6); }
+    // The matching rules of DeviceProgRec::is_me.
+    bool is_me(uint8_t line, uint8_t kind, uint8_t address, uint8_t sub) const;
+    PointRef to_point_ref(uint8_t cpu, uint8_t ll) const;
+};
+static_assert(sizeof(DeviceStatusEntry) == 2, "DeviceStatusEntry must be 2 bytes");
+
+// The device index image: (CPU, LIB) -> block, and a status entry per record of every block.
+struct DeviceStatusImage {
+    uint8_t map[64][4];
+    DeviceStatusEntry entry[BOARD_BLOCKS][DEVICE_RECORDS];
+
+    // 64 above CPU 63 or LIB 3; 255 when no block serves the LIB.
+    uint8_t block_of(uint8_t cpu, uint8_t ll) const;
+    DevSlot find_device(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub) const;
+    // First entry at or after `from` without a device for (CPU, LIB); -1 when none or out of range.
+    int find_free(uint8_t cpu, uint8_t ll, uint16_t from) const;
+};
+static_assert(sizeof(DeviceStatusImage) == 89856, "DeviceStatusImage must be 89856 bytes");
+
+#pragma pack(pop)
+
+// Packed 2-bit values, 700 of them in 175 bytes: value i in bits 2(i mod 4) and 2(i mod 4)+1 of
+// byte i / 4. Reading beyond 699 gives 0; writing beyond 699 or above 3 does nothing.
+constexpr uint32_t TWO_BIT_BYTES = 175;
+uint8_t get_2bit(const uint8_t *array, uint32_t index);
+void set_2bit(uint8_t *array, uint32_t index, uint8_t value);
+
+// Device records of one board block. Callers hold the block's lock around every call.
+class IF_DeviceProg : public IFace
+{
+public:
+    static constexpr uint32_t LENGTH = 30102;
+
+    IF_DeviceProg(KRConfBlock *block, uint32_t length, uint16_t version);
+
+    // Block index b (dataType - 70).
+    uint8_t block_index() const;
+    DeviceProgImage &prog() { return *reinterpret_cast<DeviceProgImage *>(image()); }
+    const DeviceProgImage &prog() const { return *reinterpret_cast<const DeviceProgImage *>(image()); }
+
+    uint8_t is_assigned() const { return prog().is_assigned() ? 1 : 0; }
+    uint8_t get_cpu() const { return prog().cpu; }
+    uint8_t get_ll() const { return prog().ll; }
+    // -1 when the header holds the pair already; else resets the block to its default and stores
+    // the pair (255/255, unassigned, for a CPU above 63 or a LIB above 3); 0.
+    int assign(uint8_t cpu, uint8_t ll);
+
+    int count_devices(uint8_t side) const { return prog().count(side); }
+    uint8_t is_used(uint16_t index) const;
+    int get_mode(uint16_t index) const;        // -1 beyond 699
+    int get_code_class(uint16_t index) const;  // -1 beyond 699
+    uint16_t get_code(uint16_t index) const;   // 0 beyond 699
+    uint8_t get_point_type(uint16_t index) const;
+    uint16_t get_zone(uint16_t index) const;
+    // This block and the first matching record; record 0xFFFF when none.
+    DevSlot find(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub) const;
+    int first_free() const;                    // -1 when all 700 are in use
+
+    int clear_all() { return clear_side(2); }
+    int clear_all_2() { return clear_side(2); }
+    int clear_side(uint8_t side);
+    template <typename S, if_integral<S> = 0>
+    int clear_side(S side) { return clear_side(clamp_to<uint8_t>(side)); }
+    int clear_record(uint16_t index);
+    template <typename I, if_integral<I> = 0>
+    int clear_record(I index) { return clear_record(clamp_to<uint16_t>(index)); }
+
+    // Copy of a record: 0; beyond 699 an empty record and 1013.
+    int get_record(uint16_t index, DeviceProgRec &out) const { return prog().get_record(index, out); }
+    PointRef get_point_ref(uint16_t index) const;
+    // Invalid beyond 699.
+    DeviceEntry get_device_entry(uint16_t index) const;
+};
+
+// Device names of one board block: header, then 700 names of 32 bytes.
+class IF_NameProg : public IFace
+{
+public:
+    static constexpr uint32_t LENGTH = 22402;
+    static constexpr uint32_t HEADER = 2;
+    static constexpr uint32_t NAME_SIZE = 32;
+
+    IF_NameProg(KRConfBlock *block, uint32_t length, uint16_t version);
+
+    uint8_t block_index() const;
+    static constexpr uint32_t name_offset(uint32_t i) { return HEADER + NAME_SIZE * i; }
+
+    // When the header differs: empties every name and stores the pair. Always 0.
+    int assign(uint8_t cpu, uint8_t ll);
+    // The 32 name bytes into dst (at least 32; no terminator added after 32 characters): 0;
+    // beyond 699 an empty string and 1013.
+    int get_name(uint16_t index, char *dst) const;
+    // At most 32 characters: 0, -1 equal, 1013 beyond 699, 1003 for a null text.
+    int set_name(uint16_t index, const char *text);
+    template <typename I, if_integral<I> = 0>
+    int set_name(I index, const char *text) { return set_name(clamp_to<uint16_t>(index), text); }
+};
+
+// Board assignment: 64 entries of 90 bytes (CPU, LIB, one flag bit per device record).
+class IF_DeviceAuxProg : public IFace
+{
+public:
+    static constexpr uint32_t LENGTH = 5760;
+    static constexpr uint32_t ENTRY_SIZE = 90;
+    static constexpr uint32_t FLAG_BYTES = 88;
+
+    IF_DeviceAuxProg(KRConfBlock *block, uint32_t length, uint16_t version);
+
+    static constexpr uint32_t entry_offset(uint32_t e) { return ENTRY_SIZE * e; }
+    // Sets or clears bit `index` of an entry's flag array: 0, -1 equal, 1013 beyond 699.
+    static int set_flag_bit(uint8_t *flags, uint16_t index, bool on);
+
+    // 1013 above entry 63, -1 equal; else clears the entry's flags and stores the pair; 0.
+    int set_cpu_llId(uint8_t entry, uint8_t cpu, uint8_t ll);
+    uint8_t get_device_flag(uint8_t entry, uint16_t index) const;
+    int set_device_flag(uint8_t entry, uint16_t index, bool on);
+    template <typename E, typename I, typename O, if_integral<E, I, O> = 0>
+    int set_device_flag(E entry, I index, O on)
+    {
+        return set_device_flag(clamp_to<uint8_t>(entry), clamp_to<uint16_t>(index), on != 0);
+    }
+};
+
+// Receives the listed devices of a device-index rebuild (zone device lists, Modbus lists).
+class DeviceListSink
+{
+public:
+    virtual ~DeviceListSink() = default;
+    virtual void clear() = 0;                          // before the scan
+    virtual void add(const DeviceEntry &entry) = 0;    // a device of a listed point type
+    virtual void finish() = 0;                         // after the last block
+};
+
+// Progress 0..198 of a rebuild.
+using ProgressFn = void (*)(void *context, uint8_t progress);
+
+// The device index (dataType 199).
+class IF_DeviceStatusProg : public IFace
+{
+public:
+    static constexpr uint32_t LENGTH = 89856;
+
+    IF_DeviceStatusProg(KRConfBlock *block, uint32_t length, uint16_t version);
+
+    DeviceStatusImage &status() { return *reinterpret_cast<DeviceStatusImage *>(image()); }
+    const DeviceStatusImage &status() const { return *reinterpret_cast<const DeviceStatusImage *>(image()); }
+
+    // Rebuilds the index from the device blocks of the configuration image. With checkDuplicates
+    // later records of the same device on a side are emptied (logged, no change hook: the block
+    // is only marked dirty). Listed devices go to the sinks given. Pushes signal 207. 0.
+    int update_device_status(bool checkDuplicates, ProgressFn progress = nullptr, void *context = nullptr,
+                             DeviceListSink *zones = nullptr, DeviceListSink *modbus = nullptr);
+
+    uint8_t get_block_of(uint8_t cpu, uint8_t ll) const { return status().block_of(cpu, ll); }
+    DevSlot find_device(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub) const
+    {
+        return status().find_device(cpu, line, kind, address, sub);
+    }
+    // Only the address part is filled: CPU, line, kind, sub-address, address, block and record.
+    DeviceEntry get_device_entry(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub) const;
+};
+
+} // namespace KRData
+
+namespace KRData_v2602 {
+
+class DeviceProg final : public KRData::IF_DeviceProg
+{
+public:
+    using IF_DeviceProg::IF_DeviceProg;
+    // Upgrade from 0x2601 (42-byte records): 0; -1 from the same version; 1003 from another.
+    int copy_from(const DataBlock::IFace &other) override;
+    // Empty records; header 255/255, block 0 0/0; reports the whole block.
+    int set_default() override;
+};
+
+class NameProg final : public KRData::IF_NameProg
+{
+public:
+    using IF_NameProg::IF_NameProg;
+    // Empty names; header 255/255, block 0 0/0; reports the whole block.
+    int set_default() override;
+};
+
+class DeviceAuxProg final : public KRData::IF_DeviceAuxProg
+{
+public:
+    using IF_DeviceAuxProg::IF_DeviceAuxProg;
+    // Zeros; entries 1..63 CPU and LIB 255; reports the whole block.
+    int set_default() override;
+};
+
+class DeviceStatusProg final : public KRData::IF_DeviceStatusProg
+{
+public:
+    using IF_DeviceStatusProg::IF_DeviceStatusProg;
+};
+
+} // namespace KRData_v2602

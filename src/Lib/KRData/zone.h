@@ -1,0 +1,119 @@
+// Zone table of the configuration image: per zone (0 to 2001) the list of its programmed devices,
+// counters by point-type kind and the number of devices whose board-assignment flag is set.
+// The lists are refilled by the device-index rebuild; the zone status follows from them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "KRData/device_entry.h"
+#include "OS/os.h"
+
+class KRConf;
+class KRStatus;
+class Zones;
+namespace KRData {
+class IF_DeviceAuxProg;
+}
+
+class Zone
+{
+public:
+    using List = std::list<DeviceEntry>;
+
+    Zone();
+    ~Zone();
+    Zone(const Zone &) = delete;
+    Zone &operator=(const Zone &) = delete;
+
+    int lock();
+    int unlock();
+
+    // Empties the list and the three counters; activeCount stays until the next status update.
+    void clear();
+    // Inserts a copy in front of the first element that is greater in CPU, line, kind, address
+    // and sub-address at once, else at the tail; counts it by the kind of its point type.
+    void add_device(const DeviceEntry &entry);
+    // Recomputes activeCount from the board-assignment flags and writes the zone's status:
+    // bit value 2 in the status table for zones 1 to 2001, the zone-0 byte of the table for zone 0.
+    void update_status(const KRData::IF_DeviceAuxProg &aux, Zones &table);
+
+    const List &devices() const { return m_devices; }
+    size_t count() const { return m_devices.size(); }
+
+    uint16_t zone = 0;
+    uint16_t activeCount = 0;   // devices with their flag set, as of the last status update
+    uint16_t detectors = 0;
+    uint16_t inputs = 0;
+    uint16_t outputs = 0;
+    KRConf *owner = nullptr;
+
+private:
+    // CPU, line, kind, address, sub-address of an entry.
+    struct Key {
+        uint8_t c[5];
+    };
+    // A run of consecutive list elements with the per-component maxima of its keys.
+    struct Chunk {
+        List::iterator first;
+        uint32_t count;
+        Key max;
+    };
+
+    static Key key_of(const DeviceEntry &entry);
+    void insert_before(size_t chunk, List::iterator pos, const DeviceEntry &entry, const Key &key);
+    void append(const DeviceEntry &entry, const Key &key);
+    void split(size_t chunk);
+
+    os_Mutex m_lock = nullptr;
+    List m_devices;
+    std::vector<Chunk> m_chunks;
+    Key m_max = {};
+};
+
+class Zones
+{
+public:
+    static constexpr uint32_t COUNT = 2002;
+    static constexpr uint32_t LAST = COUNT - 1;
+
+    // `status` receives the zone status bits; it may be null (then only zone 0 and the counts are kept).
+    Zones(KRConf *owner, KRStatus *status);
+    ~Zones();
+    Zones(const Zones &) = delete;
+    Zones &operator=(const Zones &) = delete;
+
+    // Zones 0 to 2001; a larger number is logged as an error and gives zone 2001.
+    Zone &operator[](uint32_t zone);
+
+    // The family's zone count N of the image's model: zones 0 to N are in use.
+    uint32_t max_zone() const;
+
+    void clear();
+    void lock_all();
+    void unlock_all();
+    // 0, or 1013 for a zone above 2001 (nothing listed).
+    int add_device(uint32_t zone, const DeviceEntry &entry);
+
+    // Status of zones 0 to N from the board-assignment block (dataType 198): 0, or 1003 when the
+    // block does not hold a current record object (nothing updated).
+    int zone_status_update();
+
+    // Bit value 2 of the zone's status nibble: 0 or 1.
+    int status_bit(uint32_t zone) const;
+
+    uint8_t zone0_status() const { return m_zone0Status; }
+    KRStatus *status() const { return m_status; }
+    KRConf *owner() const { return m_owner; }
+
+private:
+    friend class Zone;
+
+    KRConf *m_owner;
+    KRStatus *m_status;
+    uint8_t m_zone0Status = 0;
+    std::unique_ptr<Zone[]> m_zones;
+};

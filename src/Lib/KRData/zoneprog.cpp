@@ -1,0 +1,118 @@
+#include "zoneprog.h"
+
+#include <cstring>
+
+#include "OS/debuglog.h"
+#include "OS/os.h"
+#include "OS/result.h"
+
+namespace KRData {
+
+namespace {
+
+bool zone_valid(uint16_t zone)
+{
+    return zone >= 1 && zone <= ZONE_COUNT;
+}
+
+// Byte and bit of a zone in a 250-byte flag array.
+uint8_t zone_bit(const uint8_t *flags, uint16_t zone)
+{
+    const uint32_t z = uint32_t(zone) - 1;
+    return uint8_t((flags[z / 8] >> (z % 8)) & 1);
+}
+
+void check_length(uint32_t length, uint32_t expected, const char *what)
+{
+    if (length != expected)
+        os_FatalF("%s: length %u != %u\n", what, unsigned(length), unsigned(expected));
+}
+
+} // namespace
+
+IF_ZoneProg::IF_ZoneProg(KRConfBlock *block, uint32_t length, uint16_t version) : IFace(block, length, version)
+{
+    check_length(length, LENGTH, "ZoneProg");
+}
+
+uint8_t IF_ZoneProg::get_night_and_day(uint16_t zone) const
+{
+    return zone_valid(zone) ? zone_bit(image() + OFF_NIGHT_AND_DAY, zone) : 0;
+}
+
+uint8_t IF_ZoneProg::get_pre_alarm(uint16_t zone) const
+{
+    return zone_valid(zone) ? zone_bit(image() + OFF_PRE_ALARM, zone) : 0;
+}
+
+uint8_t IF_ZoneProg::get_correlation(uint16_t zone) const
+{
+    if (!zone_valid(zone))
+        return 0;
+    const uint8_t b = image()[OFF_CORRELATION + (zone - 1) / 2];
+    return (zone & 1) ? (b & 0x0F) : uint8_t(b >> 4);
+}
+
+IF_ZoneName::IF_ZoneName(KRConfBlock *block, uint32_t length, uint16_t version) : IFace(block, length, version)
+{
+    check_length(length, LENGTH, "ZoneName");
+}
+
+int IF_ZoneName::get_name(uint16_t zone, char *dst) const
+{
+    if (!dst)
+        return LIB_ERR_INVALID;
+    if (!zone_valid(zone)) {
+        dst[0] = '\0';
+        return LIB_ERR_RANGE;
+    }
+    std::strncpy(dst, reinterpret_cast<const char *>(image()) + NAME_SIZE * (zone - 1), NAME_SIZE);
+    return LIB_OK;
+}
+
+int IF_ZoneName::set_name(uint16_t zone, const char *text)
+{
+    if (!zone_valid(zone)) {
+        OS_DBG_ERROR("zoneNbr = %d ( > %d || == 0)\n", int(zone), int(ZONE_COUNT));
+        return LIB_ERR_RANGE;
+    }
+    if (!text)
+        return LIB_ERR_INVALID;
+    const uint32_t offset = NAME_SIZE * (zone - 1);
+    char *name = reinterpret_cast<char *>(image()) + offset;
+    if (std::strncmp(name, text, NAME_SIZE) == 0)
+        return LIB_NOCHANGE;
+    std::strncpy(name, text, NAME_SIZE);
+    notify(CHANGE_INSTALLED, offset, NAME_SIZE);
+    return LIB_OK;
+}
+
+IF_GroupProg::IF_GroupProg(KRConfBlock *block, uint32_t length, uint16_t version) : IFace(block, length, version)
+{
+    check_length(length, LENGTH, "GroupProg");
+}
+
+} // namespace KRData
+
+namespace KRData_v2602 {
+
+int ZoneProg::set_default()
+{
+    std::memset(image(), 0, length());
+    notify(CHANGE_INSTALLED, 0, 0);
+    return LIB_OK;
+}
+
+int GroupProg::set_default()
+{
+    std::memset(image(), 0, length());
+    for (uint32_t g = 0; g < GROUP_COUNT; ++g) {
+        uint8_t *rec = image() + group_offset(g);
+        rec[0] = CBE_EMPTY;
+        rec[OFF_FLAGS] = FLAG_DOUBLE_CONSENT;
+    }
+    notify(CHANGE_INSTALLED, 0, 0);
+    return LIB_OK;
+}
+
+} // namespace KRData_v2602
