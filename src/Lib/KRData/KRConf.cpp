@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "KRData/krxprog.h"
+#include "KRData/pointtypes.h"
+#include "KRData/tables.h"
 #include "OS/debuglog.h"
 #include "OS/result.h"
 
@@ -130,7 +133,41 @@ int Conf::CmpCRC(const uint16_t *crcs, uint8_t *changedOut, int *changedCount)
 
 // ---- KRConf ----
 
-KRConf::KRConf(int model) : m_conf(this), m_model(model)
+namespace {
+
+// Feeds the devices of a device-index rebuild into the image's zone lists.
+class ZoneSink : public KRData::DeviceListSink
+{
+public:
+    explicit ZoneSink(Zones &zones) : m_zones(zones) {}
+    void clear() override
+    {
+        m_zones.lock_all();
+        m_zones.clear();
+    }
+    void add(const DeviceEntry &entry) override { m_zones.add_device(entry.zone(), entry); }
+    void finish() override { m_zones.unlock_all(); }
+
+private:
+    Zones &m_zones;
+};
+
+// Created during static initialisation; every part of the program reaches it through instance().
+KRConf *const g_instance = KRConf::instance();
+
+} // namespace
+
+KRConf *KRConf::instance()
+{
+    static KRConf *conf = [] {
+        auto *c = new KRConf(KRCONF_MODEL_UNSET);
+        set_image_platform_source([] { return KRConf::instance()->platform(); });
+        return c;
+    }();
+    return conf;
+}
+
+KRConf::KRConf(int model) : m_conf(this), m_model(model), m_status(this), m_zones(this, &m_status)
 {
     m_ring.reset(new (std::nothrow) uint16_t[RING_SIZE]());
     if (!m_ring)
@@ -228,9 +265,74 @@ int KRConf::update_all(uint16_t version)
     return LIB_OK;
 }
 
-void KRConf::on_block_change(const ChangeEvent &)
+void KRConf::on_block_change(const ChangeEvent &event)
 {
-    // Reactions of the image to block changes (coherence checks, device index, zone status) hook in here.
+    const uint8_t type = event.dataType;
+    if (type == 2) {
+        if (!m_checking)
+            check_krxProg(false);
+    } else if (type >= 70 && type <= 133) {
+        if (!m_rebuilding) {
+            rebuild_device_status(false);
+            m_zones.zone_status_update();
+        }
+    } else if (type == 198) {
+        m_zones.zone_status_update();
+    }
+}
+
+uint8_t KRConf::platform() const
+{
+    return family_platform(model_family(uint32_t(m_model)));
+}
+
+void KRConf::set_network_from(const uint8_t *krx)
+{
+    m_network = family_has_network(model_family(krx[KRData::krx::OFF_MODEL])) && krx[KRData::krx::OFF_NETWORK] ? 1 : 0;
+}
+
+int KRConf::init_model(int model)
+{
+    m_model = model;
+    int rc = set_default_all(KRData_curr::VERSION);
+    if (rc != LIB_OK)
+        return rc;
+    post_load();
+    return LIB_OK;
+}
+
+int KRConf::post_load(KRData::ProgressFn progress, void *context)
+{
+    KRConfBlock *krx = get_block(0, 2, 2);
+    if (krx->rd_lock() == 0) {
+        if (krx->data() && krx->get_length() == KRData::krx::LENGTH)
+            set_network_from(krx->data());
+        krx->unlock();
+    }
+    int rc = rebuild_device_status(true, progress, context);
+    if (rc > 0)
+        return rc;
+    rc = check_krxProg(true);
+    if (rc > 0)
+        return rc;
+    m_zones.zone_status_update();
+    return rc;
+}
+
+int KRConf::rebuild_device_status(bool checkDuplicates, KRData::ProgressFn progress, void *context)
+{
+    KRConfBlock *block = get_block(0, 199, 199);
+    std::unique_ptr<DataBlock::IFace> obj(block->create_iface(0, block->iface() ? block->iface()->version()
+                                                                                : KRData_curr::VERSION));
+    auto *index = dynamic_cast<KRData::IF_DeviceStatusProg *>(obj.get());
+    if (!index)
+        return LIB_ERR_NO_OBJECT;
+    ZoneSink zones(m_zones);
+    m_rebuilding = true;
+    index->update_device_status(checkDuplicates, progress, context, &zones, m_modbusSink);
+    m_rebuilding = false;
+    block->set_iface(obj.release());
+    return LIB_OK;
 }
 
 int KRConf::signal(uint16_t code)

@@ -3,8 +3,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "KRData/KRConfBlock.h"
+#include "KRData/KRStatus.h"
+#include "KRData/deviceprog.h"
+#include "KRData/zone.h"
 #include "OS/os.h"
 
 constexpr int KRCONF_BLOCKS = 200;
@@ -46,9 +50,16 @@ struct Conf {
     uint16_t crcList[KRCONF_BLOCKS - 2];
 };
 
+namespace KRData {
+class IF_KrxProg;
+}
+
 class KRConf
 {
 public:
+    // The one image of the program, created during static initialisation and never destroyed.
+    static KRConf *instance();
+
     explicit KRConf(int model = KRCONF_MODEL_UNSET);
     virtual ~KRConf();
     KRConf(const KRConf &) = delete;
@@ -76,14 +87,78 @@ public:
     // Reaction of the image to a change event of one of its blocks.
     void on_block_change(const ChangeEvent &event);
 
+    // A complete default image for a model: defaults of blocks 2-198, then post_load.
+    int init_model(int model);
+    // After loading: network flag, device index, coherence checks (forced), zone status.
+    int post_load(KRData::ProgressFn progress = nullptr, void *context = nullptr);
+    // Rebuilds the device index (block 199) and the zone and Modbus lists from the device blocks.
+    int rebuild_device_status(bool checkDuplicates, KRData::ProgressFn progress = nullptr, void *context = nullptr);
+
+    // Adjusts the panel-wide record to the model and brings the board blocks into agreement:
+    // 0 changed, -1 nothing changed, 1000 coherence failed, 1011 no device index.
+    int check_krxProg(bool force);
+    // Gives every installed LIB a board block: 0, or 1008 when none is free.
+    int check_coeherence();
+
+    KRStatus &status() { return m_status; }
+    Zones &zones() { return m_zones; }
+    // Receives the listed devices of every device-index rebuild besides the zone lists.
+    void set_modbus_sink(KRData::DeviceListSink *sink) { m_modbusSink = sink; }
+
+    // Device and point-type checks.
+    int is_sounder_type(uint8_t pointType) const;
+    int check_device_mode(const KRData::DeviceProgRec &rec) const;
+    int is_point_type_allowed(uint8_t kind, uint8_t pointType) const;
+    // Platform of the model's family (255 while unset).
+    uint8_t platform() const;
+
+    // Typed readers.
+    int get_device_name(uint32_t board, uint32_t index, char *dst);
+    std::string get_device_name(uint32_t board, uint32_t index);
+    int set_device_name(uint32_t board, uint32_t index, const char *text);
+    int get_free_device_prog();
+    int get_first_free_device(uint32_t board);
+    int get_zone_name(uint32_t zone, char *dst);
+    int get_viewer_name(uint32_t cpu, uint32_t viewer, char *dst);
+    std::string get_viewer_name(uint32_t cpu, uint32_t viewer);
+    int get_annunc_name(uint32_t cpu, uint32_t annunc, char *dst);
+    std::string get_annunc_name(uint32_t cpu, uint32_t annunc);
+    DeviceEntry get_device_ref(uint32_t board, uint32_t index);
+    DeviceEntry find_device_ref(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub);
+    int count_devices(uint32_t board);
+    int is_device_present(uint32_t board, uint32_t index);
+    int get_device_protocol(uint32_t board, uint32_t index);
+    int get_device_code(uint32_t board, uint32_t index);
+    int get_device_type(uint32_t board, uint32_t index);
+    int get_device_zone(uint32_t board, uint32_t index);
+    int get_device(uint32_t board, uint32_t index, KRData::DeviceProgRec *out);
+    int find_device(KRData::DeviceProgRec *out, uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub);
+    int clear_device(KRData::DevSlot slot);
+    KRData::PointRef get_point_ref(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub);
+    uint16_t get_point_zone(KRData::PointRef ref);
+    uint8_t get_device_prog_id(uint32_t cpu, uint32_t ll);
+    int get_device_num(uint32_t cpu, uint32_t line);
+    int get_device_num(uint32_t cpu, uint32_t ll, uint32_t side);
+    int clear_line_devices(uint32_t cpu, uint32_t line);
+
     // Adds a code to the signal ring unless it is already waiting: 0 added, -1 waiting.
     int signal(uint16_t code);
     int signals_waiting() const;
 
 private:
+    KRData::IF_DeviceStatusProg *device_index();
+    KRData::DevSlot locate(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub);
+    void set_network_from(const uint8_t *krx);
+
     Conf m_conf;
     int m_model;
     uint8_t m_network = 0;
+    std::unique_ptr<uint8_t[]> m_snapshot;
+    bool m_checking = false;   // check_krxProg is running: its own edits of block 2 don't re-run it
+    bool m_rebuilding = false; // the device index is being rebuilt
+    KRStatus m_status;
+    Zones m_zones;
+    KRData::DeviceListSink *m_modbusSink = nullptr;
 
     // Signal ring.
     static constexpr int RING_SIZE = 210;
@@ -93,4 +168,28 @@ private:
     bool m_ringFull = false;
     bool m_ringEmpty = true;
     os_RWLock m_ringLock = nullptr;
+};
+
+// Scoped read access to the panel-wide record (dataType 2).
+class BlockLock
+{
+public:
+    BlockLock(KRConf *conf, uint32_t id = 0);
+    ~BlockLock() { release(); }
+    BlockLock(const BlockLock &) = delete;
+    BlockLock &operator=(const BlockLock &) = delete;
+
+    void release();
+    bool held() const { return m_held; }
+    uint8_t dataType() const { return 2; }
+    KRConfBlock *block() const { return m_block; }
+    // The typed record; null when the block holds an older record version.
+    KRData::IF_KrxProg *krx() const { return m_krx; }
+    const uint8_t *data() const { return m_block ? m_block->data() : nullptr; }
+
+private:
+    bool m_held = false;
+    KRConf *m_conf;
+    KRConfBlock *m_block = nullptr;
+    KRData::IF_KrxProg *m_krx = nullptr;
 };

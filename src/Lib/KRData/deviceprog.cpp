@@ -212,9 +212,10 @@ DeviceStatusEntry DeviceStatusEntry::from_record(const DeviceProgRec &rec)
     return e;
 }
 
-bool DeviceStatusEntry::is_me(uint8_t line, uint8_t kind, uint8_t addr, uint8_t sb) const
+bool DeviceStatusEntry::is_me(uint8_t line, uint8_t askedKind, uint8_t askedAddress, uint8_t askedSub) const
 {
-    return is_device() && device_matches(side(), this->kind(), mode(), address, sub(), line, kind, addr, sb);
+    return is_device() &&
+           device_matches(side(), kind(), mode(), address, sub(), line, askedKind, askedAddress, askedSub);
 }
 
 PointRef DeviceStatusEntry::to_point_ref(uint8_t cpu, uint8_t ll) const

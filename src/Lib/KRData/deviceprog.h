@@ -142,7 +142,7 @@ struct DeviceStatusEntry {
     uint8_t kind() const { return (info >> 5) & 1; }
     uint8_t mode() const { return uint8_t(info >> 6); }
     // The matching rules of DeviceProgRec::is_me.
-    bool is_me(uint8_t line, uint8_t kind, uint8_t address, uint8_t sub) const;
+    bool is_me(uint8_t line, uint8_t askedKind, uint8_t askedAddress, uint8_t askedSub) const;
     PointRef to_point_ref(uint8_t cpu, uint8_t ll) const;
 };
 static_assert(sizeof(DeviceStatusEntry) == 2, "DeviceStatusEntry must be 2 bytes");

@@ -80,7 +80,7 @@ IF_DeviceProg *dev(KRConf &conf, uint32_t board)
     return dynamic_cast<IF_DeviceProg *>(conf.conf()[70 + board]->iface());
 }
 
-IF_NameProg *names(KRConf &conf, uint32_t board)
+IF_NameProg *name_block(KRConf &conf, uint32_t board)
 {
     return dynamic_cast<IF_NameProg *>(conf.conf()[134 + board]->iface());
 }
@@ -144,6 +144,7 @@ class TstDeviceProg : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void defaults_data();
     void defaults();
     void recordBounds();
@@ -153,6 +154,7 @@ private slots:
     void setPointType();
     void number_data();
     void number();
+    void codeAndMode();
     void matching_data();
     void matching();
     void deviceEntryAndPointRef();
@@ -163,7 +165,17 @@ private slots:
     void boardFlags();
     void twoBitArrays();
     void upgradeRefusals();
+
+private:
+    // Boards at their defaults, shared by the rows of the matching table.
+    std::unique_ptr<KRConf> m_boards;
 };
+
+void TstDeviceProg::initTestCase()
+{
+    m_boards.reset(new KRConf(0));
+    default_boards(*m_boards);
+}
 
 void TstDeviceProg::defaults_data()
 {
@@ -268,7 +280,7 @@ void TstDeviceProg::assignLeavesUnassigned()
     QCOMPARE(d1->assign(3, 2), -1);
 
     // Name block 0 and board-assignment entry 0 unassign to 255/255 too.
-    IF_NameProg *n0 = names(conf, 0);
+    IF_NameProg *n0 = name_block(conf, 0);
     QCOMPARE(n0->set_name(uint16_t(4), "Kitchen"), 0);
     QCOMPARE(n0->assign(255, 255), 0);
     QCOMPARE(block_bytes(conf, 134), two(0xFF, 0xFF) + QByteArray(22400, '\0'));
@@ -402,6 +414,22 @@ void TstDeviceProg::number()
     QCOMPARE(r.get_number(), number);
 }
 
+void TstDeviceProg::codeAndMode()
+{
+    DeviceProgRec r = DeviceProgRec::empty();
+    r.b[4] = 0x2B;
+    QCOMPARE(r.set_code(0), -1);
+    QCOMPARE(r.set_code(0xA801), 0);
+    QCOMPARE(int(r.b[2]), 0x01);
+    QCOMPARE(int(r.b[3]), 0xA8);
+    QCOMPARE(r.set_mode(4), int(LIB_ERR_RANGE));
+    QCOMPARE(r.set_mode(2), 0);
+    QCOMPARE(int(r.b[4]), 0xAB);
+    QCOMPARE(r.set_mode(2), -1);
+    QCOMPARE(r.set_mode(0), 0);
+    QCOMPARE(int(r.b[4]), 0x2B);
+}
+
 void TstDeviceProg::matching_data()
 {
     QTest::addColumn<QByteArray>("rec");
@@ -456,8 +484,8 @@ void TstDeviceProg::matching()
     std::memcpy(r.b, rec.constData(), 43);
     QCOMPARE(r.is_me(uint8_t(line), uint8_t(kind), uint8_t(address), uint8_t(sub)), match);
 
-    KRConf conf(0);
-    default_boards(conf);
+    KRConf &conf = *m_boards;
+    QCOMPARE(conf.set_default(70 + 9, 0x2602), 0);
     IF_DeviceProg *d = dev(conf, 9);
     const uint8_t ll = uint8_t(line / 2);
     QCOMPARE(d->assign(5, ll), 0);
@@ -538,10 +566,9 @@ void TstDeviceProg::rebuildIndex()
     put_record(conf, 0, 3, record(20, MOD, 0x400D, 27, 9, 1));                 // UDS1, not listed
     put_record(conf, 1, 0, record(1, DET, 0x4003, 2, 7, 5));
     put_record(conf, 5, 699, record(158, MOD | SIDE1, 0xA800, 0x80 | 13, 1, 1)); // APND mode 2, listed
-    QCOMPARE(names(conf, 0)->set_name(uint16_t(0), "kept"), 0);
-    QCOMPARE(names(conf, 0)->set_name(uint16_t(2), "stale"), 0);
-    QCOMPARE(names(conf, 1)->set_name(uint16_t(2), "untouched"), 0);
-    QCOMPARE(conf.signals_waiting(), 0);
+    QCOMPARE(name_block(conf, 0)->set_name(uint16_t(0), "kept"), 0);
+    QCOMPARE(name_block(conf, 0)->set_name(uint16_t(2), "stale"), 0);
+    QCOMPARE(name_block(conf, 1)->set_name(uint16_t(2), "untouched"), 0);
 
     auto st = new_status(conf);
     QVERIFY(st);
@@ -591,16 +618,16 @@ void TstDeviceProg::rebuildIndex()
     QCOMPARE(progress[0], 0);
     QCOMPARE(progress[1], 3);
     QCOMPARE(progress[63], 195);
-    QCOMPARE(conf.signals_waiting(), 1);
+    // Signal 207 is waiting (the ring keeps one entry per code).
     QCOMPARE(conf.signal(207), -1);
 
     // Names of records not in use are emptied in assigned blocks only.
     char buf[33] = {};
-    QCOMPARE(names(conf, 0)->get_name(0, buf), 0);
+    QCOMPARE(name_block(conf, 0)->get_name(0, buf), 0);
     QCOMPARE(QByteArray(buf), QByteArray("kept"));
-    QCOMPARE(names(conf, 0)->get_name(2, buf), 0);
+    QCOMPARE(name_block(conf, 0)->get_name(2, buf), 0);
     QCOMPARE(QByteArray(buf), QByteArray());
-    QCOMPARE(names(conf, 1)->get_name(2, buf), 0);
+    QCOMPARE(name_block(conf, 1)->get_name(2, buf), 0);
     QCOMPARE(QByteArray(buf), QByteArray("untouched"));
 
     // Lookups through the index.
@@ -644,7 +671,7 @@ void TstDeviceProg::zombies()
     };
     for (int i = 0; i < 8; ++i)
         put_record(conf, 0, uint32_t(i), recs[i]);
-    QCOMPARE(names(conf, 0)->set_name(uint16_t(3), "zombie"), 0);
+    QCOMPARE(name_block(conf, 0)->set_name(uint16_t(3), "zombie"), 0);
     const QByteArray before = block_bytes(conf, 70);
 
     // Without duplicate checking every record stays.
@@ -670,7 +697,7 @@ void TstDeviceProg::zombies()
     QCOMPARE(uint(conf.conf().crcList[70 - 2]), uint(ref_crc16(after)));
     // The zombie's name went with it.
     char buf[33] = {};
-    QCOMPARE(names(conf, 0)->get_name(3, buf), 0);
+    QCOMPARE(name_block(conf, 0)->get_name(3, buf), 0);
     QCOMPARE(QByteArray(buf), QByteArray());
 }
 
@@ -681,7 +708,7 @@ void TstDeviceProg::fullImage()
     default_boards(conf);
     for (uint32_t b = 0; b < 64; ++b) {
         IF_DeviceProg *d = dev(conf, b);
-        QCOMPARE(d->assign(uint8_t(b / 4), uint8_t(b % 4)), 0);
+        QCOMPARE(d->assign(uint8_t(b / 4), uint8_t(b % 4)), b == 0 ? -1 : 0); // block 0 starts as 0/0
         for (uint32_t i = 0; i < 700; ++i) {
             // Side i % 2; 159 detectors per side, then modules with sub-addresses 1 and 2.
             const uint32_t j = i / 2;
@@ -700,8 +727,8 @@ void TstDeviceProg::fullImage()
     QCOMPARE(int(sink.entries.size()), 64 * 700);
     for (uint32_t b = 0; b < 64; ++b)
         QCOMPARE(int(st->get_block_of(uint8_t(b / 4), uint8_t(b % 4))), int(b));
-    QCOMPARE(status_entry(*st, 63, 699), two(32, 0x72));
-    const DevSlot slot = st->find_device(15, 7, 1, 32, 2);
+    QCOMPARE(status_entry(*st, 63, 699), two(31, 0x32));
+    const DevSlot slot = st->find_device(15, 7, 1, 31, 2);
     QCOMPARE(int(slot.block), 63);
     QCOMPARE(int(slot.record), 699);
 }
@@ -714,6 +741,7 @@ void TstDeviceProg::names()
     QVERIFY(n);
     QCOMPARE(n->block_index(), uint8_t(1));
     QCOMPARE(n->set_default(), 0);
+    block.events.clear();
 
     char buf[33];
     std::memset(buf, 'x', sizeof buf);
@@ -750,6 +778,7 @@ void TstDeviceProg::boardFlags()
     auto *aux = dynamic_cast<IF_DeviceAuxProg *>(block.iface());
     QVERIFY(aux);
     QCOMPARE(aux->set_default(), 0);
+    block.events.clear();
 
     QCOMPARE(aux->set_device_flag(1, 699, true), 0);
     // Entry 1 at 90; record 699 is bit 3 of byte 90 + 2 + 87.

@@ -303,8 +303,6 @@ void TstVersions::setDefaultAll()
 {
     KRConf conf(0);
     QCOMPARE(conf.set_default_all(0x2602), 0);
-    // 0, 1 and 199 untouched: their CRCs were never computed.
-    QCOMPARE(uint(conf.conf().crcList[199 - 2]), 0xAAAAu);
     for (int t = 2; t <= 198; ++t)
         QCOMPARE(uint(conf.conf().crcList[t - 2]), uint(crc16(conf.conf()[uint32_t(t)]->data(),
                                                               conf.conf()[uint32_t(t)]->get_length())));

@@ -1,0 +1,395 @@
+// Typed readers of the configuration image and its device and point-type checks.
+#include "KRConf.h"
+
+#include <cstring>
+
+#include "KRData/annuncprog.h"
+#include "KRData/krxprog.h"
+#include "KRData/pointtypes.h"
+#include "KRData/tables.h"
+#include "KRData/zoneprog.h"
+#include "OS/debuglog.h"
+#include "OS/result.h"
+
+using namespace KRData;
+
+namespace {
+
+constexpr uint32_t FIRST_ANNUNC = 6, FIRST_DEVICE = 70, FIRST_NAME = 134;
+
+// Holds a block's read or write lock for one call.
+class Locked
+{
+public:
+    Locked(KRConfBlock *block, bool write) : m_block(block)
+    {
+        m_held = (write ? block->wr_lock() : block->rd_lock()) == 0;
+    }
+    ~Locked()
+    {
+        if (m_held)
+            m_block->unlock();
+    }
+    template <class T>
+    T *as() const
+    {
+        return dynamic_cast<T *>(m_block->iface());
+    }
+
+private:
+    KRConfBlock *m_block;
+    bool m_held;
+};
+
+} // namespace
+
+// ---- device and point-type checks ----
+
+int KRConf::is_sounder_type(uint8_t pointType) const
+{
+    if (platform() == 0 || pointType >= 60)
+        return 0;
+    return ((0x0E00000002000000ull >> pointType) & 1) ? 1 : 0;
+}
+
+int KRConf::check_device_mode(const DeviceProgRec &rec) const
+{
+    if (rec.get_kind() != DEVICE_KIND_MODULE || platform() == 0 || rec.get_mode() != 1)
+        return 1;
+    return is_sounder_type(rec.get_point_type());
+}
+
+int KRConf::is_point_type_allowed(uint8_t kind, uint8_t pointType) const
+{
+    DeviceProgRec rec = DeviceProgRec::empty();
+    rec.set_point_type(pointType);
+    if (kind == 1)
+        rec.b[DeviceProgRec::OFF_FLAGS] |= DeviceProgRec::FLAG_MODULE;
+    else if (kind == 0)
+        rec.b[DeviceProgRec::OFF_FLAGS] &= uint8_t(~DeviceProgRec::FLAG_MODULE);
+    rec.set_mode(code_class(point_type_default_code(pointType)));
+    return check_device_mode(rec);
+}
+
+// ---- lookups ----
+
+IF_DeviceStatusProg *KRConf::device_index()
+{
+    return dynamic_cast<IF_DeviceStatusProg *>(get_block(0, 199, 199)->iface());
+}
+
+DevSlot KRConf::locate(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub)
+{
+    KRConfBlock *block = get_block(0, 199, 199);
+    Locked lock(block, false);
+    auto *index = lock.as<IF_DeviceStatusProg>();
+    return index ? index->find_device(cpu, line, kind, address, sub) : DevSlot();
+}
+
+int KRConf::get_device_name(uint32_t board, uint32_t index, char *dst)
+{
+    dst[0] = '\0';
+    if (board >= BOARD_BLOCKS)
+        return LIB_ERR_RANGE;
+    Locked lock(get_block(board, FIRST_NAME, FIRST_NAME + 63), false);
+    auto *names = lock.as<IF_NameProg>();
+    if (!names)
+        return LIB_ERR_NOT_FOUND;
+    return names->get_name(uint16_t(index > 0xFFFF ? 0xFFFF : index), dst);
+}
+
+std::string KRConf::get_device_name(uint32_t board, uint32_t index)
+{
+    char buf[33] = {};
+    if (get_device_name(board, index, buf) != LIB_OK)
+        return std::string();
+    return std::string(buf, strnlen(buf, 32));
+}
+
+int KRConf::set_device_name(uint32_t board, uint32_t index, const char *text)
+{
+    if (board >= BOARD_BLOCKS)
+        return LIB_ERR_RANGE;
+    Locked lock(get_block(board, FIRST_NAME, FIRST_NAME + 63), true);
+    auto *names = lock.as<IF_NameProg>();
+    if (!names)
+        return LIB_ERR_NOT_FOUND;
+    return names->set_name(index, text);
+}
+
+int KRConf::get_free_device_prog()
+{
+    for (uint32_t b = 0; b < BOARD_BLOCKS; ++b) {
+        Locked lock(get_block(b, FIRST_DEVICE, FIRST_DEVICE + 63), false);
+        auto *dev = lock.as<IF_DeviceProg>();
+        if (dev && !dev->is_assigned())
+            return int(b);
+    }
+    return -1;
+}
+
+int KRConf::get_first_free_device(uint32_t board)
+{
+    if (board >= BOARD_BLOCKS)
+        return -1;
+    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
+    auto *dev = lock.as<IF_DeviceProg>();
+    return dev ? dev->first_free() : -1;
+}
+
+int KRConf::get_zone_name(uint32_t zone, char *dst)
+{
+    if (zone == 0) {
+        std::strcpy(dst, platform() == 2 ? "unassigned" : "default");
+        return LIB_OK;
+    }
+    if (zone > 2000) {
+        std::strcpy(dst, "Zone not available");
+        return LIB_OK;
+    }
+    Locked lock(get_block(0, 4, 4), false);
+    auto *names = lock.as<IF_ZoneName>();
+    if (!names) {
+        dst[0] = '\0';
+        return LIB_ERR_NOT_FOUND;
+    }
+    return names->get_name(uint16_t(zone), dst);
+}
+
+int KRConf::get_viewer_name(uint32_t cpu, uint32_t viewer, char *dst)
+{
+    dst[0] = '\0';
+    if (cpu >= 64)
+        return LIB_ERR_RANGE;
+    Locked lock(get_block(cpu, FIRST_ANNUNC, FIRST_ANNUNC + 63), false);
+    auto *a = lock.as<IF_AnnuncProg>();
+    return a ? a->get_viewer_name(uint8_t(viewer > 255 ? 255 : viewer), dst) : LIB_ERR_NOT_FOUND;
+}
+
+std::string KRConf::get_viewer_name(uint32_t cpu, uint32_t viewer)
+{
+    char buf[33] = {};
+    if (get_viewer_name(cpu, viewer, buf) != LIB_OK)
+        return std::string();
+    return std::string(buf, strnlen(buf, 32));
+}
+
+int KRConf::get_annunc_name(uint32_t cpu, uint32_t annunc, char *dst)
+{
+    dst[0] = '\0';
+    if (cpu >= 64)
+        return LIB_ERR_RANGE;
+    Locked lock(get_block(cpu, FIRST_ANNUNC, FIRST_ANNUNC + 63), false);
+    auto *a = lock.as<IF_AnnuncProg>();
+    return a ? a->get_annunc_name(uint8_t(annunc > 255 ? 255 : annunc), dst) : LIB_ERR_NOT_FOUND;
+}
+
+std::string KRConf::get_annunc_name(uint32_t cpu, uint32_t annunc)
+{
+    char buf[33] = {};
+    if (get_annunc_name(cpu, annunc, buf) != LIB_OK)
+        return std::string();
+    return std::string(buf, strnlen(buf, 32));
+}
+
+DeviceEntry KRConf::get_device_ref(uint32_t board, uint32_t index)
+{
+    DeviceEntry e;
+    if (board >= BOARD_BLOCKS)
+        return e;
+    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
+    auto *dev = lock.as<IF_DeviceProg>();
+    if (dev)
+        e = dev->get_device_entry(uint16_t(index > 0xFFFF ? 0xFFFF : index));
+    return e;
+}
+
+DeviceEntry KRConf::find_device_ref(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub)
+{
+    const DevSlot slot = address < DEVICE_ADDRESS_LIMIT ? locate(cpu, line, kind, address, sub) : DevSlot();
+    if (slot.found())
+        return get_device_ref(slot.block, slot.record);
+    // Not in the index: a reference built from the coordinates.
+    DeviceEntry e;
+    e.ref[0] = uint8_t(((line & 0x01) << 7) | (cpu & 0x7F));
+    e.ref[1] = uint8_t(0x80 | ((line / 2) & 0x03) | ((sub & 0x0F) << 2) | ((kind & 0x01) << 6));
+    e.ref[2] = 0xC0;
+    e.ref[3] = 0;
+    e.ref[4] = 0;
+    e.ref[5] = address;
+    e.ref[9] = 0;
+    e.ref[10] = 0;
+    e.conf = this;
+    return e;
+}
+
+int KRConf::count_devices(uint32_t board)
+{
+    if (board >= BOARD_BLOCKS)
+        return 0;
+    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
+    auto *dev = lock.as<IF_DeviceProg>();
+    return dev ? dev->count_devices(2) : 0;
+}
+
+int KRConf::is_device_present(uint32_t board, uint32_t index)
+{
+    if (board >= BOARD_BLOCKS || index >= DEVICE_RECORDS)
+        return 0;
+    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
+    auto *dev = lock.as<IF_DeviceProg>();
+    return dev ? dev->is_used(uint16_t(index)) : 0;
+}
+
+int KRConf::get_device_protocol(uint32_t board, uint32_t index)
+{
+    if (board >= BOARD_BLOCKS || index >= DEVICE_RECORDS)
+        return -1;
+    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
+    auto *dev = lock.as<IF_DeviceProg>();
+    return dev ? dev->get_mode(uint16_t(index)) : -1;
+}
+
+int KRConf::get_device_code(uint32_t board, uint32_t index)
+{
+    if (board >= BOARD_BLOCKS || index >= DEVICE_RECORDS)
+        return 0;
+    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
+    auto *dev = lock.as<IF_DeviceProg>();
+    return dev ? dev->get_code(uint16_t(index)) : 0;
+}
+
+int KRConf::get_device_type(uint32_t board, uint32_t index)
+{
+    if (board >= BOARD_BLOCKS || index >= DEVICE_RECORDS)
+        return 0;
+    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
+    auto *dev = lock.as<IF_DeviceProg>();
+    return dev ? dev->get_point_type(uint16_t(index)) : 0;
+}
+
+int KRConf::get_device_zone(uint32_t board, uint32_t index)
+{
+    if (board >= BOARD_BLOCKS || index >= DEVICE_RECORDS)
+        return 0;
+    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
+    auto *dev = lock.as<IF_DeviceProg>();
+    return dev ? dev->get_zone(uint16_t(index)) : 0;
+}
+
+int KRConf::get_device(uint32_t board, uint32_t index, DeviceProgRec *out)
+{
+    std::memset(out->b, 0, sizeof out->b);
+    if (board >= BOARD_BLOCKS)
+        return LIB_ERR_NOT_FOUND;
+    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
+    auto *dev = lock.as<IF_DeviceProg>();
+    if (!dev)
+        return LIB_ERR_NOT_FOUND;
+    return dev->get_record(uint16_t(index > 0xFFFF ? 0xFFFF : index), *out);
+}
+
+int KRConf::find_device(DeviceProgRec *out, uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub)
+{
+    const DevSlot slot = locate(cpu, line, kind, address, sub);
+    if (!slot.found()) {
+        std::memset(out->b, 0, sizeof out->b);
+        return LIB_ERR_NOT_FOUND;
+    }
+    return get_device(slot.block, slot.record, out);
+}
+
+int KRConf::clear_device(DevSlot slot)
+{
+    if (slot.block >= BOARD_BLOCKS)
+        return LIB_ERR_NOT_FOUND;
+    Locked lock(get_block(slot.block, FIRST_DEVICE, FIRST_DEVICE + 63), true);
+    auto *dev = lock.as<IF_DeviceProg>();
+    return dev ? dev->clear_record(slot.record) : LIB_ERR_NOT_FOUND;
+}
+
+PointRef KRConf::get_point_ref(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub)
+{
+    const DevSlot slot = locate(cpu, line, kind, address, sub);
+    if (!slot.found())
+        return PointRef();
+    Locked lock(get_block(slot.block, FIRST_DEVICE, FIRST_DEVICE + 63), false);
+    auto *dev = lock.as<IF_DeviceProg>();
+    return dev ? dev->get_point_ref(slot.record) : PointRef();
+}
+
+uint16_t KRConf::get_point_zone(PointRef ref)
+{
+    if (ref.is_none())
+        return 0;
+    // A device not in the index has no zone.
+    const DevSlot slot = locate(ref.cpu(), ref.line(), ref.kind(), ref.address(), ref.sub());
+    if (!slot.found())
+        return 0;
+    return uint16_t(get_device_zone(slot.block, slot.record));
+}
+
+uint8_t KRConf::get_device_prog_id(uint32_t cpu, uint32_t ll)
+{
+    if (cpu > 63 || ll > 3)
+        return BOARD_BLOCKS;
+    Locked lock(get_block(0, 199, 199), false);
+    auto *index = lock.as<IF_DeviceStatusProg>();
+    if (!index)
+        return BOARD_BLOCKS;
+    const uint8_t b = index->get_block_of(uint8_t(cpu), uint8_t(ll));
+    return b < BOARD_BLOCKS ? b : BOARD_BLOCKS;
+}
+
+int KRConf::get_device_num(uint32_t cpu, uint32_t line)
+{
+    const uint8_t b = get_device_prog_id(cpu, line / 2);
+    if (b >= BOARD_BLOCKS) {
+        OS_DBG_PRINT("devProg cpu%d line%d non trovato\n", int(cpu), int(line));
+        return 0;
+    }
+    Locked lock(get_block(b, FIRST_DEVICE, FIRST_DEVICE + 63), false);
+    auto *dev = lock.as<IF_DeviceProg>();
+    return dev ? dev->count_devices(uint8_t(line % 2)) : 0;
+}
+
+int KRConf::get_device_num(uint32_t cpu, uint32_t ll, uint32_t side)
+{
+    const uint8_t b = get_device_prog_id(cpu, ll);
+    if (b >= BOARD_BLOCKS) {
+        OS_DBG_PRINT("devProg cpu%d ll%d non trovato\n", int(cpu), int(ll));
+        return 0;
+    }
+    Locked lock(get_block(b, FIRST_DEVICE, FIRST_DEVICE + 63), false);
+    auto *dev = lock.as<IF_DeviceProg>();
+    return dev ? dev->count_devices(uint8_t(side > 1 ? 2 : side)) : 0;
+}
+
+int KRConf::clear_line_devices(uint32_t cpu, uint32_t line)
+{
+    if (cpu >= 64)
+        return LIB_ERR_RANGE;
+    const uint8_t b = get_device_prog_id(cpu, line / 2);
+    if (b >= BOARD_BLOCKS)
+        return LIB_ERR_RANGE;
+    Locked lock(get_block(b, FIRST_DEVICE, FIRST_DEVICE + 63), true);
+    auto *dev = lock.as<IF_DeviceProg>();
+    return dev ? dev->clear_side(uint8_t(line % 2)) : LIB_ERR_RANGE;
+}
+
+// ---- BlockLock ----
+
+BlockLock::BlockLock(KRConf *conf, uint32_t id) : m_conf(conf)
+{
+    m_block = conf->get_block(id, 2, 2);
+    m_held = m_block->rd_lock() == 0;
+    m_krx = dynamic_cast<IF_KrxProg *>(m_block->iface());
+}
+
+void BlockLock::release()
+{
+    if (m_held) {
+        m_held = false;
+        m_block->unlock();
+    }
+}
