@@ -1,5 +1,6 @@
 #include "KRConf.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "KRData/krxprog.h"
@@ -218,6 +219,46 @@ int KRConf::set_data_checked(uint32_t dataType, const void *src, uint32_t length
     if (dataType >= KRCONF_BLOCKS)
         return LIB_ERR_RANGE;
     return set_data(dataType, src, length, offset);
+}
+
+KRConfBlock *KRConf::data_block(uint32_t dataType)
+{
+    return dataType >= 2 && dataType < KRCONF_BLOCKS ? m_conf.blocks[dataType].get() : nullptr;
+}
+
+int KRConf::chunk_count(uint32_t dataType, uint32_t size)
+{
+    KRConfBlock *block = data_block(dataType);
+    if (!block || size == 0)
+        return 0;
+    return int((uint64_t(block->get_length()) + size - 1) / size);
+}
+
+int KRConf::read_chunk(uint32_t dataType, uint32_t n, uint32_t size, void *dst, uint32_t *lengthOut)
+{
+    KRConfBlock *block = data_block(dataType);
+    if (!block || size == 0)
+        return 0;
+    const uint64_t start = uint64_t(n) * size;
+    const uint32_t length = block->get_length();
+    if (length == 0 || start >= length)
+        return 0;
+    const uint32_t chunk = uint32_t(std::min<uint64_t>(size, length - start));
+    return block->get_data(dst, chunk, uint32_t(start), lengthOut) == LIB_OK ? 1 : 0;
+}
+
+int KRConf::write_at(uint32_t dataType, const void *src, uint32_t length, uint32_t offset)
+{
+    KRConfBlock *block = data_block(dataType);
+    if (!block || length == 0)
+        return 0;
+    return block->set_data(src, length, offset) == LIB_OK ? 1 : 0;
+}
+
+int KRConf::check_range(uint32_t dataType, uint32_t offset, uint32_t length)
+{
+    KRConfBlock *block = data_block(dataType);
+    return block ? block->check_range(offset, length) : LIB_ERR_RANGE;
 }
 
 int KRConf::set_default(uint32_t dataType, uint16_t version)

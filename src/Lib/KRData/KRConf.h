@@ -141,6 +141,27 @@ public:
     int get_device_num(uint32_t cpu, uint32_t ll, uint32_t side);
     int clear_line_devices(uint32_t cpu, uint32_t line);
 
+    // Chunked access: chunk n of size s of a block.
+    int chunk_count(uint32_t dataType, uint32_t size);
+    // 1 when read (its length in *lengthOut), 0 for an empty block, a chunk past the end or a failure.
+    int read_chunk(uint32_t dataType, uint32_t n, uint32_t size, void *dst, uint32_t *lengthOut);
+    // 1 when written, else 0.
+    int write_at(uint32_t dataType, const void *src, uint32_t length, uint32_t offset);
+    // 1013 when the range lies outside the block, else 0.
+    int check_range(uint32_t dataType, uint32_t offset, uint32_t length);
+    // The block of a dataType 2 to 199, else null.
+    KRConfBlock *data_block(uint32_t dataType);
+
+    // A callback for a 16-bit code, and a value that stays 0.
+    using UserCallback = void (*)(uint16_t code);
+    void set_user_callback(UserCallback cb) { m_userCallback = cb; }
+    void notify_user(uint16_t code)
+    {
+        if (m_userCallback)
+            m_userCallback(code);
+    }
+    uint32_t user_value() const { return 0; }
+
     // Adds a code to the signal ring unless it is already waiting: 0 added, -1 waiting.
     int signal(uint16_t code);
     int signals_waiting() const;
@@ -159,6 +180,7 @@ private:
     KRStatus m_status;
     Zones m_zones;
     KRData::DeviceListSink *m_modbusSink = nullptr;
+    UserCallback m_userCallback = nullptr;
 
     // Signal ring.
     static constexpr int RING_SIZE = 210;

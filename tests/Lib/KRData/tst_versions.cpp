@@ -66,6 +66,11 @@ private slots:
     void setDefaultAll();
     void signalRing();
     void validBits();
+    void panelRecordFrom2600_data();
+    void panelRecordFrom2600();
+    void panelBlockTwoSteps();
+    void chunks();
+    void userCallback();
 };
 
 void TstVersions::lengths_data()
@@ -356,6 +361,106 @@ void TstVersions::validBits()
     QCOMPARE(c.is_valid(11), 1);
     QCOMPARE(c.CmpCRC(c.crcList), 200);
     QCOMPARE(int(c.allValid), 1);
+}
+
+void TstVersions::panelRecordFrom2600_data()
+{
+    QTest::addColumn<uint>("sourceVersion");
+    QTest::addColumn<int>("network");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("networkAfter");
+    QTest::newRow("networked 7") << 0x2600u << 7 << 0 << 1;
+    QTest::newRow("networked 1") << 0x2600u << 1 << 0 << 1;
+    QTest::newRow("stand-alone") << 0x2600u << 0 << 0 << 0;
+    QTest::newRow("same version") << 0x2601u << 7 << -1 << 0xEE;
+    QTest::newRow("from 0x2602") << 0x2602u << 7 << int(LIB_ERR_INVALID) << 0xEE;
+}
+
+void TstVersions::panelRecordFrom2600()
+{
+    QFETCH(uint, sourceVersion);
+    QFETCH(int, network);
+    QFETCH(int, result);
+    QFETCH(int, networkAfter);
+    KRConf conf;
+    KRConfBlock *block = conf.conf()[2];
+    std::unique_ptr<KRData::IFace> src(new_iface(block, 0, uint16_t(sourceVersion)));
+    std::unique_ptr<KRData::IFace> dst(new_iface(block, 0, 0x2601));
+    std::memset(src->image(), 0x11, src->length());
+    src->image()[5245] = uint8_t(network);
+    std::memset(dst->image(), 0xEE, dst->length());
+    QCOMPARE(dst->copy_from(*src), result);
+    QCOMPARE(int(dst->image()[5245]), networkAfter);
+    if (result == 0) {
+        // The rest is copied; the version word is its own.
+        QCOMPARE(int(dst->image()[0]), 0x01);
+        QCOMPARE(int(dst->image()[1]), 0x26);
+        QCOMPARE(int(dst->image()[2]), 0x11);
+        QCOMPARE(int(dst->image()[5309]), 0x11);
+    }
+}
+
+void TstVersions::panelBlockTwoSteps()
+{
+    KRConf conf;
+    RecordingBlock block(&conf, &conf.conf(), 2);
+    KRData::IFace *old = new_iface(&block, 0, 0x2600);
+    uint8_t *img = old->image();
+    img[4] = 0x19;          // CPU 0, LIB 0: installed, side 0 and side 1 ZEFA (one bit each)
+    img[4 + 52] = 0x07;     // installed, SIB, UPS
+    img[5245] = 3;          // networked, 0x2600 style
+    block.set_iface(old);
+    block.events.clear();
+    QCOMPARE(block.update(0x2602), 0);
+    QCOMPARE(int(block.events.size()), 2);
+    const uint8_t *out = block.data();
+    QCOMPARE(int(out[0]), 0x02);
+    QCOMPARE(int(out[1]), 0x26);
+    QCOMPARE(int(out[4]), 0x29);
+    QCOMPARE(int(out[4 + 52]), 0x0F);      // bits 0-2 kept, board code 1
+    QCOMPARE(int(out[4 + 61 * 63 + 52]), 0x08);
+    QCOMPARE(int(out[5245]), 1);
+}
+
+void TstVersions::chunks()
+{
+    KRConf conf;
+    QCOMPARE(conf.chunk_count(2, 1000), 6);
+    QCOMPARE(conf.chunk_count(199, 89856), 1);
+    QCOMPARE(conf.chunk_count(1, 1000), 0);
+    QCOMPARE(conf.chunk_count(2, 0), 0);
+    const uint8_t bytes[3] = {7, 8, 9};
+    QCOMPARE(conf.write_at(2, bytes, 3, 5307), 1);
+    QCOMPARE(conf.write_at(2, bytes, 3, 5308), 0);
+    QCOMPARE(conf.write_at(200, bytes, 3, 0), 0);
+    uint8_t buf[1000];
+    uint32_t n = 0;
+    QCOMPARE(conf.read_chunk(2, 5, 1000, buf, &n), 1);
+    QCOMPARE(n, 310u);
+    QCOMPARE(int(buf[307]), 7);
+    QCOMPARE(int(buf[309]), 9);
+    QCOMPARE(conf.read_chunk(2, 6, 1000, buf, &n), 0);
+    QCOMPARE(conf.read_chunk(2, 0xFFFFFFFFu, 1000, buf, &n), 0);
+    QCOMPARE(conf.check_range(2, 5300, 10), 0);
+    QCOMPARE(conf.check_range(2, 5300, 11), int(LIB_ERR_RANGE));
+    QCOMPARE(conf.check_range(2, 0xFFFFFFFFu, 2), int(LIB_ERR_RANGE));
+    QVERIFY(conf.data_block(1) == nullptr);
+    QVERIFY(conf.data_block(200) == nullptr);
+    QVERIFY(conf.data_block(199) == conf.conf()[199]);
+}
+
+namespace {
+uint16_t lastUserCode = 0;
+}
+
+void TstVersions::userCallback()
+{
+    KRConf conf;
+    conf.notify_user(5); // none set: nothing happens
+    conf.set_user_callback([](uint16_t code) { lastUserCode = code; });
+    conf.notify_user(42);
+    QCOMPARE(int(lastUserCode), 42);
+    QCOMPARE(conf.user_value(), 0u);
 }
 
 QTEST_APPLESS_MAIN(TstVersions)
