@@ -295,5 +295,25 @@
         <source>Generic Error</source>
         <translation>Generic Error</translation>
     </message>
+    <message id="Sandeval">
+        <source>Sandeval</source>
+        <translation>Sandeval</translation>
+    </message>
+    <message id="OrliMar">
+        <source>OrliMar</source>
+        <translation>OrliMar</translation>
+    </message>
+    <message id="Vennick">
+        <source>Vennick</source>
+        <translation>Vennick</translation>
+    </message>
+    <message id="Tamberline">
+        <source>Tamberline</source>
+        <translation>Tamberline</translation>
+    </message>
+    <message id="Apollo">
+        <source>Apollo</source>
+        <translation>Apollo</translation>
+    </message>
 </context>
 </TS>

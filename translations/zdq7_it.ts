@@ -295,5 +295,25 @@
         <source>Generic Error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Sandeval">
+        <source>Sandeval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="OrliMar">
+        <source>OrliMar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Vennick">
+        <source>Vennick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tamberline">
+        <source>Tamberline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Apollo">
+        <source>Apollo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -168,8 +168,9 @@ KRConf *KRConf::instance()
     return conf;
 }
 
-KRConf::KRConf(int model) : m_conf(this), m_model(model), m_status(this), m_zones(this, &m_status)
+KRConf::KRConf(int model) : m_conf(this), m_model(model), m_status(this), m_zones(this, &m_status), m_modbus(this)
 {
+    set_modbus_sink(m_modbus.sink());
     m_ring.reset(new (std::nothrow) uint16_t[RING_SIZE]());
     if (!m_ring)
         os_Fatal("Out of Memory");
@@ -308,6 +309,8 @@ int KRConf::update_all(uint16_t version)
 
 void KRConf::on_block_change(const ChangeEvent &event)
 {
+    if (m_hooksSuspended)
+        return;
     const uint8_t type = event.dataType;
     if (type == 2) {
         if (!m_checking)
@@ -335,7 +338,11 @@ void KRConf::set_network_from(const uint8_t *krx)
 int KRConf::init_model(int model)
 {
     m_model = model;
-    int rc = set_default_all(KRData_curr::VERSION);
+    // The blocks are rebuilt together; post_load brings them into agreement once at the end.
+    const bool suspended = hooks_suspended();
+    set_hooks_suspended(true);
+    const int rc = set_default_all(KRData_curr::VERSION);
+    set_hooks_suspended(suspended);
     if (rc != LIB_OK)
         return rc;
     post_load();

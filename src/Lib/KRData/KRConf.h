@@ -6,6 +6,7 @@
 #include <string>
 
 #include "KRData/KRConfBlock.h"
+#include "KRData/KRModbus.h"
 #include "KRData/KRStatus.h"
 #include "KRData/deviceprog.h"
 #include "KRData/zone.h"
@@ -86,6 +87,9 @@ public:
 
     // Reaction of the image to a change event of one of its blocks.
     void on_block_change(const ChangeEvent &event);
+    // While set, block changes cause no reactions; a bulk load runs post_load afterwards.
+    void set_hooks_suspended(bool on) { m_hooksSuspended = on; }
+    bool hooks_suspended() const { return m_hooksSuspended; }
 
     // A complete default image for a model: defaults of blocks 2-198, then post_load.
     int init_model(int model);
@@ -102,6 +106,7 @@ public:
 
     KRStatus &status() { return m_status; }
     Zones &zones() { return m_zones; }
+    KRModbus &modbus() { return m_modbus; }
     // Receives the listed devices of every device-index rebuild besides the zone lists.
     void set_modbus_sink(KRData::DeviceListSink *sink) { m_modbusSink = sink; }
 
@@ -177,8 +182,10 @@ private:
     std::unique_ptr<uint8_t[]> m_snapshot;
     bool m_checking = false;   // check_krxProg is running: its own edits of block 2 don't re-run it
     bool m_rebuilding = false; // the device index is being rebuilt
+    bool m_hooksSuspended = false;
     KRStatus m_status;
     Zones m_zones;
+    KRModbus m_modbus;
     KRData::DeviceListSink *m_modbusSink = nullptr;
     UserCallback m_userCallback = nullptr;
 

@@ -1,0 +1,61 @@
+// Binary configuration files of the configuration image: format v3 (written and read), v2 (read)
+// and v1 (bare block images with their CRCs).
+//
+// v3: magic 0x284B2A4F, record version u16, record count u8, model code u8, then the records.
+// v2: magic 0xA55ADEAD, record version u16, record count u8, then the records.
+// Record: dataType u8, image length u32, CRC-16/MODBUS u16, image. Little-endian throughout.
+// v1: the images of dataType 2 to 198, each followed by its CRC; the version is the panel-wide
+// record's version word (0x2600 or 0x2601).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+class KRConf;
+
+constexpr uint32_t CFG_V3_MAGIC = 0x284B2A4F;
+constexpr uint32_t CFG_V2_MAGIC = 0xA55ADEAD;
+constexpr uint32_t CFG_V3_HEADER_SIZE = 8;
+constexpr uint32_t CFG_V2_HEADER_SIZE = 7;
+constexpr uint32_t CFG_RECORD_HEADER_SIZE = 7;
+constexpr uint8_t CFG_V3_RECORDS = 198; // dataType 2 to 199
+constexpr uint32_t CFG_CHUNK_SIZE = 4096;
+
+// The header of a v2 or v3 file (model 0 for v2).
+struct CfgHeader {
+    uint32_t magic = 0;
+    uint16_t version = 0;
+    uint8_t count = 0;
+    uint8_t model = 0;
+};
+
+// Import progress: ("Read", dataType) before each block, ("Process", 0..195) while the device
+// index is rebuilt.
+using CfgImportProgressFn = void (*)(void *context, const char *phase, unsigned value);
+// Export progress: the dataType before each block is written.
+using CfgExportProgressFn = void (*)(void *context, unsigned dataType);
+
+// Reads a v1, v2 or v3 file into the image. 0 or -1 (the result of KRConf::post_load) on
+// success, else the first error: 1008 no file, 1015 short header or image, 1005 bad content
+// (too few records, dataType 200+, bad v1 version), 1000 unknown version or size mismatch,
+// 1018 CRC error, 1003 no image. After a failure the blocks read so far hold the file's content
+// and the valid bits stay clear.
+int import_cfg(KRConf *conf, const char *path, CfgImportProgressFn progress = nullptr, void *context = nullptr);
+
+// Writes the image as v3: 0, 1008 no path or file not creatable, 1003 blocks at differing record
+// versions, 1016 header not written, 1000 write or close failure (the partial file is removed).
+int export_cfg(KRConf *conf, const char *path, CfgExportProgressFn progress = nullptr, void *context = nullptr);
+
+// The model code in byte 7 of a v3 file; 255 when the file is not v3, missing or shorter than 8 bytes.
+int read_cfg_model(KRConf *conf, const char *path);
+
+// Reads header.count block records from the file's position and updates blocks 2-199 to the
+// current version.
+int import_bin_v3(KRConf *conf, FILE *file, const CfgHeader &header, CfgImportProgressFn progress = nullptr,
+                  void *context = nullptr);
+// Reads a v1 file from its start and updates blocks 2-199 to the current version.
+int import_bin_v1(KRConf *conf, FILE *file, CfgImportProgressFn progress = nullptr, void *context = nullptr);
+
+// The writers: v3 (export_cfg) and v1 (dataType 2 to 199, images and CRCs without header).
+int export_bin_v3(KRConf *conf, const char *path, CfgExportProgressFn progress = nullptr, void *context = nullptr);
+int export_bin_v1(KRConf *conf, const char *path, CfgExportProgressFn progress = nullptr, void *context = nullptr);

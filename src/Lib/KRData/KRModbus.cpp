@@ -1,0 +1,324 @@
+#include "KRModbus.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <new>
+#include <string>
+
+#include "KRData/KRConf.h"
+#include "KRData/pointtypes.h"
+#include "OS/debuglog.h"
+#include "OS/result.h"
+
+namespace {
+
+constexpr uint32_t FIRST_SLAVE = 101;
+constexpr uint32_t LAST_SLAVE = 164;
+constexpr uint32_t LINE_SPAN = 5000;
+constexpr uint32_t LINES = 8;
+constexpr uint32_t SENSOR_BASE = 2000;
+constexpr uint32_t ANALOG_BASE = 3000;
+constexpr uint32_t CHANNELS = 10;
+
+constexpr uint32_t ZONE_BASE = 100;
+constexpr uint32_t DEVICE_BASE = 15000;
+constexpr uint32_t ANALOG_LIST_BASE = 3000;
+
+const char kStatus[] = "Status (0=Normal 1=NotProgrammed 2=Excluded 3=Test 4=Active 5=Fault 6=PreAlarm)";
+const char kCommand[] = "Cmd (0=DoNothing 1=Exclude 2=Include 3=ActivateOut 4=DeactivateOut)";
+const char kAnalog[] = "Analog value";
+const char kNone[] = "'-";
+
+const char kZone0Status[] = "Status (0=Normal 1=Empty 4=Active 5=Fault 6=PreAlarm)";
+const char kZoneStatus[] = "Status (0=Normal 1=Empty 2=Excluded 3=Test 4=Active 5=Fault 6=PreAlarm)";
+const char kZoneCommand[] = "Cmd (0=DoNothing 1=Exclude 2=Include)";
+
+struct Example {
+    uint32_t reg;
+    const char *coord;
+    bool analog;
+};
+
+// Module = line * 5000 + address * 10 + channel; sensor = line * 5000 + 2000 + address;
+// analog = line * 5000 + 3000 + address.
+const Example kExamples[] = {
+    {5011, "L1M1.1", false},    {5012, "L1M1.2", false},    {5020, "L1M1.10", false},
+    {5021, "L1M2.1", false},    {6591, "L1M159.1", false},  {6600, "L1M159.10", false},
+    {7001, "L1S1", false},      {7159, "L1S159", false},    {8001, "L1S1", true},
+    {8159, "L1S159", true},     {10011, "L2M1.1", false},   {15011, "L3M1.1", false},
+    {20011, "L4M1.1", false},   {25011, "L5M1.1", false},   {30011, "L6M1.1", false},
+    {35011, "L7M1.1", false},   {40011, "L8M1.1", false},   {43159, "L8S159", true},
+};
+
+struct Coil {
+    const char *name;
+    uint32_t address;
+    const char *desc;
+};
+
+const Coil kCoils[] = {
+    {"Horn", 320, "1=Horn is on"},
+    {"Buzzer", 321, "1=System buzzer is on"},
+    {"Alarm led", 322, "0=Led is off 1=Led is solid on/blinking"},
+    {"Alarm led blink", 323, "0=Led is solid on/off 1=Led is blinking"},
+    {"Fault led", 324, "0=Led is off 1=Led is solid on/blinking"},
+    {"Fault led blink", 325, "0=Led is solid on/off 1=Led is blinking"},
+    {"Exclusion", 326, "1=There is an exclusion"},
+    {"Horn Silenced", 327, "1=The horn is silenced"},
+    {"Busy", 328, "1=Busy. Data could not be available. Retry later"},
+    {"Test", 329, "1=Test event active"},
+    {"Evacuate", 330, "1=Evacuation is active"},
+};
+
+struct Register {
+    const char *name;
+    uint32_t address;
+    const char *read;
+    const char *write;
+};
+
+const Register kRegisters[] = {
+    {"FWVersion", 2, "Firmware Version", kNone},
+    {"FWSubversion", 3, "Firmware Subversion", kNone},
+    {"ProtocolVersion", 10, "MSB = Ver LSB = SubVer", kNone},
+    {"Reserved", 11, kNone, kNone},
+    {"Cpu Number", 12, "1-32", kNone},
+    {"Line Number", 13, "2-64", kNone},
+    {"Year", 14, "2000-2099", "2000-2099"},
+    {"Month", 15, "1-12", "1-12"},
+    {"Day", 16, "1-31", "1-31"},
+    {"Hour", 17, "0-23", "0-23"},
+    {"Minute", 18, "0-59", "0-59"},
+    {"Second", 19, "0-59", "0-59"},
+    {"CPU Status", 20, "Cpu status (Shared with COIL 320-335)", "-"},
+    {"Buzzer Off", 80, kNone, "Silence the buzzer"},
+    {"Reset", 81, kNone, "Resets fault status on devices"},
+    {"Toggle Mute Horn", 82, kNone, "On/off silence horn"},
+};
+
+// Lines with CR LF whatever the platform; remembers the first failed write.
+class MapFile
+{
+public:
+    explicit MapFile(std::FILE *f) : m_file(f) {}
+
+    void line(const std::string &text = std::string())
+    {
+        put(text.data(), text.size());
+        put("\r\n", 2);
+    }
+    void row(std::initializer_list<std::string> fields)
+    {
+        std::string text;
+        bool first = true;
+        for (const std::string &f : fields) {
+            if (!first)
+                text += ';';
+            text += f;
+            first = false;
+        }
+        line(text);
+    }
+    bool failed() const { return m_failed; }
+    int error() const { return m_errno; }
+    void fail(int err)
+    {
+        if (!m_failed) {
+            m_failed = true;
+            m_errno = err;
+        }
+    }
+
+private:
+    void put(const char *p, size_t n)
+    {
+        if (m_failed || n == 0)
+            return;
+        errno = 0;
+        if (std::fwrite(p, 1, n, m_file) != n)
+            fail(errno);
+    }
+
+    std::FILE *m_file;
+    bool m_failed = false;
+    int m_errno = 0;
+};
+
+std::string name_suffix(const std::string &name)
+{
+    return name.empty() ? std::string() : " (" + name + ")";
+}
+
+} // namespace
+
+// ---- KRModbus ----
+
+KRModbus::KRModbus(KRConf *owner) : m_owner(owner), m_sink(*this)
+{
+    m_lock = os_MutexCreate();
+}
+
+KRModbus::~KRModbus()
+{
+    os_MutexFree(m_lock);
+}
+
+int KRModbus::lock()
+{
+    return os_MutexLock(m_lock, OS_WAIT_FOREVER);
+}
+
+int KRModbus::unlock()
+{
+    return os_MutexUnlock(m_lock);
+}
+
+void KRModbus::clear()
+{
+    m_devices.clear();
+    m_analogDevices.clear();
+}
+
+int KRModbus::add(const DeviceEntry &entry)
+{
+    try {
+        m_devices.push_back(entry);
+    } catch (const std::bad_alloc &) {
+        OS_DBG_ERROR("Out of memory\n");
+        return LIB_ERR_NO_OBJECT;
+    }
+    if (!entry.is_module()) {
+        try {
+            m_analogDevices.push_back(entry);
+        } catch (const std::bad_alloc &) {
+            m_devices.pop_back(); // a detector is in both lists or in neither
+            OS_DBG_ERROR("Out of memory\n");
+            return LIB_ERR_NO_OBJECT;
+        }
+    }
+    return LIB_OK;
+}
+
+void KRModbus::Sink::clear()
+{
+    m_map.lock();
+    m_map.clear();
+}
+
+void KRModbus::Sink::add(const DeviceEntry &entry)
+{
+    m_map.add(entry);
+}
+
+void KRModbus::Sink::finish()
+{
+    m_map.unlock();
+}
+
+DeviceEntry KRModbus::reg_to_device(uint32_t slave, uint32_t reg)
+{
+    if (slave < FIRST_SLAVE || slave > LAST_SLAVE || !m_owner)
+        return DeviceEntry();
+    const uint32_t lineNo = reg / LINE_SPAN;
+    if (lineNo < 1 || lineNo > LINES)
+        return DeviceEntry();
+    const uint32_t m = reg % LINE_SPAN;
+
+    uint8_t kind;
+    uint32_t address; // 1-based
+    uint32_t sub = 0;
+    if (m > ANALOG_BASE) {
+        kind = DEVICE_KIND_DETECTOR;
+        address = m - ANALOG_BASE;
+    } else if (m > SENSOR_BASE && m < ANALOG_BASE) {
+        kind = DEVICE_KIND_DETECTOR;
+        address = m - SENSOR_BASE;
+    } else if (m > CHANNELS && m < SENSOR_BASE) {
+        kind = DEVICE_KIND_MODULE;
+        address = (m - 1) / CHANNELS;
+        sub = (m - 1) % CHANNELS;
+    } else {
+        return DeviceEntry();
+    }
+    if (address < 1 || address > KRData::DEVICE_ADDRESS_LIMIT)
+        return DeviceEntry();
+    return m_owner->find_device_ref(uint8_t(slave - FIRST_SLAVE), uint8_t(lineNo - 1), kind, uint8_t(address - 1),
+                                    uint8_t(sub));
+}
+
+int KRModbus::write_map(const char *path)
+{
+    std::FILE *f = path ? std::fopen(path, "wb") : nullptr;
+    if (!f) {
+        OS_DBG_ERROR("Can't open %s\n", path ? path : "(null)");
+        return LIB_ERR_GENERAL;
+    }
+    MapFile out(f);
+
+    out.line("Address description slave address 101 - 164 maps CPU 1-64");
+    out.line("This range of slave addresses map the data for direct access of device based on CxLxDx coordinates");
+    out.line("Module Reg Address = Line * 5000 + module address * 10 + submodule");
+    out.line("Sensor Reg Address = Line * 5000 + 2000 + sensor address");
+    out.line("Sensor Analog Reg Address = Line * 5000 + 3000 + sensor address");
+    out.line();
+    out.line("HOLDING REGISTERS (examples)");
+    out.line("Modbus address;Coord;Read Desc;Write Desc");
+    for (const Example &e : kExamples)
+        out.row({std::to_string(e.reg), e.coord, e.analog ? kAnalog : kStatus, e.analog ? kNone : kCommand});
+    out.line();
+    out.line();
+    out.line();
+    out.line("Address description slave address 1");
+    out.line("The slave 1 address is for plant status and compressed mapping of devices");
+    out.line();
+    out.line("COILS (read only)");
+    out.line("Name;Modbus address;Read Desc");
+    for (const Coil &c : kCoils)
+        out.row({c.name, std::to_string(c.address), c.desc});
+    out.line();
+    out.line("HOLDING REGISTERS");
+    out.line("Name;Modbus address;Read Desc;Write Desc");
+    for (const Register &r : kRegisters)
+        out.row({r.name, std::to_string(r.address), r.read, r.write});
+
+    if (m_owner) {
+        // Zones with devices.
+        Zones &zones = m_owner->zones();
+        const uint32_t last = zones.max_zone();
+        for (uint32_t z = 0; z <= last && !out.failed(); ++z) {
+            if (zones[z].count() == 0)
+                continue;
+            char name[64] = {};
+            m_owner->get_zone_name(z, name);
+            const std::string label = "Zone" + std::to_string(z) + name_suffix(std::string(name, strnlen(name, 32)));
+            out.row({label, std::to_string(z + ZONE_BASE), z == 0 ? kZone0Status : kZoneStatus,
+                     z == 0 ? "-" : kZoneCommand});
+        }
+
+        lock();
+        auto label = [this](const DeviceEntry &e) {
+            char text[128];
+            device_address_text(e, text, sizeof text);
+            return std::string(text) + name_suffix(m_owner->get_device_name(e.block(), e.record()));
+        };
+        for (size_t i = 0; i < m_devices.size() && !out.failed(); ++i)
+            out.row({label(m_devices[i]), std::to_string(DEVICE_BASE + i), kStatus, kCommand});
+        for (size_t j = 0; j < m_analogDevices.size() && !out.failed(); ++j)
+            out.row({label(m_analogDevices[j]), std::to_string(ANALOG_LIST_BASE + j), kAnalog, kNone});
+        unlock();
+    }
+
+    errno = 0;
+    if (std::fflush(f) != 0)
+        out.fail(errno);
+    errno = 0;
+    if (std::fclose(f) != 0)
+        out.fail(errno);
+    if (out.failed()) {
+        OS_DBG_ERROR("Can't write %s: %s\n", path, out.error() ? std::strerror(out.error()) : "write error");
+        return LIB_ERR_GENERAL;
+    }
+    return LIB_OK;
+}
