@@ -13,6 +13,7 @@ function(tessivo_library name)
   endif()
 endfunction()
 
+set(TESSIVO_TEST_COMMON ${CMAKE_CURRENT_LIST_DIR}/../tests/common)
 set(TESSIVO_LSAN_SUPP ${CMAKE_CURRENT_LIST_DIR}/../tests/lsan.supp)
 
 # tessivo_test(<name> SOURCES ... LIBS ...)
@@ -21,6 +22,7 @@ function(tessivo_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE ${TESSIVO_TEST_COMMON})
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E env
     --unset=HOME HOME=${home} XDG_CONFIG_HOME=${home}/config XDG_DATA_HOME=${home}/data

@@ -1,6 +1,8 @@
 // Presets, brands, branded images and the QML face of Configuration, each on an image of its own.
 #include <QtTest>
 
+#include "testutil.h"
+
 #include <QDir>
 #include <QImageReader>
 #include <QMetaMethod>
@@ -54,17 +56,6 @@ uint32_t marker(KRConf &image)
 {
     auto *krx = dynamic_cast<IF_KrxProg *>(image.conf()[2]->iface());
     return krx ? krx->get_password(2) : 0;
-}
-
-uint16_t crc16Modbus(const uint8_t *p, uint32_t n)
-{
-    uint16_t crc = 0xFFFF;
-    for (uint32_t i = 0; i < n; ++i) {
-        crc ^= p[i];
-        for (int b = 0; b < 8; ++b)
-            crc = (crc & 1) ? uint16_t((crc >> 1) ^ 0xA001) : uint16_t(crc >> 1);
-    }
-    return crc;
 }
 
 // One spy per signal of Configuration.
@@ -735,7 +726,7 @@ void TstConfiguration::brandChange()
     QCOMPARE(log["sirenMaxVolumeChanged"].count(), 1);
     QCOMPARE(log["notifyChanged"].count(), 1);
     QVERIFY(f.image.conf().crc(2) != crcBefore);
-    QCOMPARE(f.image.conf().crc(2), crc16Modbus(block->data(), block->get_length()));
+    QCOMPARE(f.image.conf().crc(2), testutil::crc16Modbus(block->data(), block->get_length()));
 
     QVERIFY(f.cfg.set_current_brand(2));
     QCOMPARE(recordBrand(f.image), 2);

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "testutil.h"
+
 #include <cstring>
 #include <iterator>
 #include <memory>
@@ -19,18 +21,6 @@
 using namespace KRData;
 
 namespace {
-
-// CRC-16/MODBUS, bit by bit, independent of the library's table.
-uint16_t crc16_ref(const QByteArray &a)
-{
-    uint16_t crc = 0xFFFF;
-    for (char ch : a) {
-        crc ^= uint8_t(ch);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc & 1) ? uint16_t((crc >> 1) ^ 0xA001) : uint16_t(crc >> 1);
-    }
-    return crc;
-}
 
 // Image lengths by dataType at 0x2602; device records are 29,402 bytes at 0x2600 and 0x2601.
 int lengthOf(int type, int version = 0x2602)
@@ -89,7 +79,7 @@ QByteArray v2Header(int version, int count)
 
 QByteArray record(int type, const QByteArray &image)
 {
-    return char(type) + le32(uint32_t(image.size())) + le16(crc16_ref(image)) + image;
+    return char(type) + le32(uint32_t(image.size())) + le16(testutil::crc16Modbus(image)) + image;
 }
 
 // Deterministic filler bytes.
@@ -131,14 +121,14 @@ QByteArray oldDeviceBlock(uint8_t code, uint8_t typeByte)
 // A v1 file: the images of dataType 2 to 198 at `version`, each followed by its CRC.
 QByteArray v1File(const QByteArray &panel, int version, const QByteArray &device70)
 {
-    QByteArray f = panel + le16(crc16_ref(panel));
+    QByteArray f = panel + le16(testutil::crc16Modbus(panel));
     for (int t = 3; t <= 198; ++t) {
         QByteArray img(lengthOf(t, version), '\0');
         if (t == 70)
             img = device70;
         else if (t >= 70 && t <= 197)
             img[0] = img[1] = char(0xFF); // unassigned board blocks
-        f += img + le16(crc16_ref(img));
+        f += img + le16(testutil::crc16Modbus(img));
     }
     return f;
 }
@@ -324,7 +314,7 @@ void TstConfIO::exportRecordFraming()
     const QByteArray image = blockBytes(*m_model0, type);
     QCOMPARE(image.size(), lengthOf(type));
     QCOMPARE(file.mid(offset, 5), framing);
-    QCOMPARE(file.mid(offset + 5, 2), le16(crc16_ref(image)));
+    QCOMPARE(file.mid(offset + 5, 2), le16(testutil::crc16Modbus(image)));
     QCOMPARE(file.mid(offset + 7, image.size()), image);
     if (type == 199)
         QCOMPARE(offset + 7 + image.size(), file.size());
@@ -418,7 +408,7 @@ void TstConfIO::importErrors_data()
     QByteArray badCrc = zoneRec;
     badCrc[5] = char(badCrc[5] ^ 0x80);
     const QByteArray panel2601 = oldPanelRecord(0x2601, 0, 0x19);
-    QByteArray v1CrcFlipped = panel2601 + le16(crc16_ref(panel2601) ^ 0x0100);
+    QByteArray v1CrcFlipped = panel2601 + le16(testutil::crc16Modbus(panel2601) ^ 0x0100);
 
     QTest::newRow("missing file") << QByteArray("<missing>") << 1008 << QByteArray("non found\n") << false;
     QTest::newRow("empty file") << QByteArray() << 1015 << QByteArray("errore lettura\n") << false;
@@ -444,14 +434,14 @@ void TstConfIO::importErrors_data()
         << v2Header(0x2601, 1) + record(70, pattern(30102, 4)) << 1000 << QByteArray("Size mismatch (29402 != 30102)\n") << false;
     QTest::newRow("version 0x2603") << v3Header(0x2603, 1, 0) + zoneRec << 1000 << QByteArray("KRData::new_iface FAIL\n") << false;
     QTest::newRow("flipped image byte") << v3Header(0x2602, 1, 0) + flipped << 1018
-                                        << "Crc err (" + hex4(crc16_ref(flipped.mid(7))) + " != " + hex4(crc16_ref(zones)) + ")\n"
+                                        << "Crc err (" + hex4(testutil::crc16Modbus(flipped.mid(7))) + " != " + hex4(testutil::crc16Modbus(zones)) + ")\n"
                                         << false;
     QTest::newRow("flipped CRC byte") << v2Header(0x2602, 1) + badCrc << 1018 << QByteArray("Crc err (") << false;
     QTest::newRow("v1, version word 0x2602") << oldPanelRecord(0x2602, 0, 0x01) + QByteArray(2, '\0') << 1005
                                               << QByteArray("KRData VERSION 0x2602 invalid for bin v1\n") << false;
     QTest::newRow("v1, version word 0") << QByteArray(6000, '\0') << 1005
                                          << QByteArray("KRData VERSION 0x0000 invalid for bin v1\n") << false;
-    QTest::newRow("v1, cut after block 2") << panel2601 + le16(crc16_ref(panel2601)) + zones.left(100) << 1015
+    QTest::newRow("v1, cut after block 2") << panel2601 + le16(testutil::crc16Modbus(panel2601)) + zones.left(100) << 1015
                                            << QByteArray("Can't read\n") << true;
     QTest::newRow("v1, CRC of block 2 missing") << panel2601 + "\x01" << 1015 << QByteArray("Can't read\n") << false;
     QTest::newRow("v1, flipped CRC") << v1CrcFlipped << 1018 << QByteArray("Crc err (") << false;
@@ -514,7 +504,7 @@ void TstConfIO::failedImportKeepsBlocksRead()
     // post_load did not run (the model stays unset), but the device index follows the blocks read.
     QCOMPARE(conf.model(), 255);
     QCOMPARE(conf.get_device_prog_id(0, 0), uint8_t(10));
-    QCOMPARE(conf.conf().crc(3), crc16_ref(zones));
+    QCOMPARE(conf.conf().crc(3), testutil::crc16Modbus(zones));
 }
 
 void TstConfIO::v2At2601Upgraded()
@@ -661,7 +651,7 @@ void TstConfIO::v1Writer()
     QCOMPARE(file.mid(5312, 1500), blockBytes(conf, 3));
     const QByteArray index = blockBytes(conf, 199);
     QCOMPARE(file.mid(file.size() - 2 - 89856, 89856), index);
-    QCOMPARE(file.right(2), le16(crc16_ref(index)));
+    QCOMPARE(file.right(2), le16(testutil::crc16Modbus(index)));
     QCOMPARE(export_bin_v1(&conf, encoded(path("no/such/v1.bin")).constData()), 1008);
 }
 
@@ -734,7 +724,7 @@ void TstConfIO::fuzzSeeds()
         {"v2-2601.bin", v2Header(0x2601, 2) + record(2, panel2601) + record(70, oldDeviceBlock(0x02, 0xC5)), 0},
         {"v2-2600.bin",
          v2Header(0x2600, 2) + record(2, oldPanelRecord(0x2600, 0, 0x11, 3)) + record(198, QByteArray(5760, '\xFF')), 0},
-        {"v1-2601-cut.bin", panel2601 + le16(crc16_ref(panel2601)) + zones + le16(crc16_ref(zones)), 1015},
+        {"v1-2601-cut.bin", panel2601 + le16(testutil::crc16Modbus(panel2601)) + zones + le16(testutil::crc16Modbus(zones)), 1015},
     };
     const QByteArray out = qgetenv("TESSIVO_WRITE_CFG_SEEDS");
     if (!out.isEmpty()) {

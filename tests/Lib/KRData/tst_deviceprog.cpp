@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "testutil.h"
+
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -12,18 +14,6 @@
 using namespace KRData;
 
 namespace {
-
-// CRC-16/MODBUS, bit by bit.
-uint16_t ref_crc16(const QByteArray &data)
-{
-    uint16_t crc = 0xFFFF;
-    for (char ch : data) {
-        crc ^= uint8_t(ch);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc & 1) ? uint16_t((crc >> 1) ^ 0xA001) : uint16_t(crc >> 1);
-    }
-    return crc;
-}
 
 QByteArray bytes(const uint8_t *p, uint32_t n)
 {
@@ -200,7 +190,7 @@ void TstDeviceProg::defaults()
     KRConf conf(0);
     QCOMPARE(conf.set_default(uint32_t(dataType), 0x2602), 0);
     QCOMPARE(block_bytes(conf, uint32_t(dataType)), expected);
-    QCOMPARE(uint(ref_crc16(expected)), crc);
+    QCOMPARE(uint(testutil::crc16Modbus(expected)), crc);
     QCOMPARE(uint(conf.conf().crcList[dataType - 2]), crc);
     if (dataType == 70 || dataType == 71) {
         IF_DeviceProg *d = dev(conf, uint32_t(dataType - 70));
@@ -340,7 +330,7 @@ void TstDeviceProg::clearing()
     block.unlock();
     QCOMPARE(int(block.events.size()), 3);
     QCOMPARE(bytes(d->image(), 30102), two(1, 0) + empty_record().repeated(700));
-    QCOMPARE(uint(conf.conf().crcList[72 - 2]), uint(ref_crc16(bytes(d->image(), 30102))));
+    QCOMPARE(uint(conf.conf().crcList[72 - 2]), uint(testutil::crc16Modbus(bytes(d->image(), 30102))));
 }
 
 void TstDeviceProg::setPointType_data()
@@ -694,7 +684,7 @@ void TstDeviceProg::zombies()
     QCOMPARE(status_entry(*st, 0, 5), two(5, 0x22));
     // No change hook ran for the block, but its CRC follows the new image.
     QVERIFY(block->events.empty());
-    QCOMPARE(uint(conf.conf().crcList[70 - 2]), uint(ref_crc16(after)));
+    QCOMPARE(uint(conf.conf().crcList[70 - 2]), uint(testutil::crc16Modbus(after)));
     // The zombie's name went with it.
     char buf[33] = {};
     QCOMPARE(name_block(conf, 0)->get_name(3, buf), 0);

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "testutil.h"
+
 #include <cstring>
 
 #include "KRData/KRConf.h"
@@ -9,18 +11,6 @@
 using namespace KRData;
 
 namespace {
-
-// CRC-16/MODBUS, bit by bit, independent of the library's table.
-uint16_t crc16_ref(const uint8_t *p, size_t n)
-{
-    uint16_t crc = 0xFFFF;
-    for (size_t i = 0; i < n; ++i) {
-        crc ^= p[i];
-        for (int k = 0; k < 8; ++k)
-            crc = (crc & 1) ? uint16_t((crc >> 1) ^ 0xA001) : uint16_t(crc >> 1);
-    }
-    return crc;
-}
 
 void put16(QByteArray &b, int at, int v)
 {
@@ -152,7 +142,7 @@ void TstKRConf::initModelPanelRecord()
     for (int i = 0; i < want.size(); ++i)
         if (want[i] != got[i])
             QFAIL(qPrintable(QString("byte %1: %2 instead of %3").arg(i).arg(uint8_t(got[i])).arg(uint8_t(want[i]))));
-    QCOMPARE(uint(crc16_ref(reinterpret_cast<const uint8_t *>(want.constData()), size_t(want.size()))), crc);
+    QCOMPARE(uint(testutil::crc16Modbus(reinterpret_cast<const uint8_t *>(want.constData()), size_t(want.size()))), crc);
     QCOMPARE(uint(conf.conf().crcList[0]), crc);
 }
 
@@ -170,7 +160,7 @@ void TstKRConf::initModelOtherBlocks()
     for (int t = 2; t < 200; ++t) {
         const QByteArray b = blockBytes(conf, t);
         QCOMPARE(uint(conf.conf().crcList[t - 2]),
-                 uint(crc16_ref(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()))));
+                 uint(testutil::crc16Modbus(reinterpret_cast<const uint8_t *>(b.constData()), size_t(b.size()))));
     }
     QCOMPARE(int(conf.get_device_prog_id(0, 0)), 0);
     QCOMPARE(int(conf.get_device_prog_id(0, 1)), 64);

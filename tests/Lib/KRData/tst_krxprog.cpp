@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "testutil.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,20 +90,6 @@ QString diffText(const QByteArray &actual, const QByteArray &expected)
         .arg(d)
         .arg(at(actual), 2, 16, QChar('0'))
         .arg(at(expected), 2, 16, QChar('0'));
-}
-
-template <typename F>
-bool diesInChild(F f)
-{
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        f();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 void nameCpu(IF_KrxProg &k, int cpu, const char *name)
@@ -208,11 +196,11 @@ void TstKrxProg::factoryMakesTypedRecord()
 
 void TstKrxProg::missingBlockIsFatal()
 {
-    QVERIFY(diesInChild([] {
+    QVERIFY(testutil::diesInChild([] {
         KRData_v2602::KrxProg obj(nullptr, 5310, 0x2602);
         obj.set_default();
     }));
-    QVERIFY(diesInChild([] { KRData_v2602::KrxProg obj(nullptr, 100, 0x2602); }));
+    QVERIFY(testutil::diesInChild([] { KRData_v2602::KrxProg obj(nullptr, 100, 0x2602); }));
 }
 
 // A setter's answer, the one report of a changing setter, and that nothing outside the

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "testutil.h"
+
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -9,48 +11,6 @@
 #include "OS/result.h"
 
 namespace {
-
-// Redirects file descriptor 1 (where the debug log goes) into a temporary file until take().
-class StdoutCapture
-{
-public:
-    StdoutCapture()
-    {
-        std::fflush(stdout);
-        m_file = std::tmpfile();
-        m_saved = dup(1);
-        if (m_file && m_saved >= 0)
-            dup2(fileno(m_file), 1);
-    }
-    ~StdoutCapture()
-    {
-        take();
-        if (m_file)
-            std::fclose(m_file);
-    }
-    QByteArray take()
-    {
-        std::fflush(stdout);
-        if (m_saved >= 0) {
-            dup2(m_saved, 1);
-            close(m_saved);
-            m_saved = -1;
-        }
-        QByteArray out;
-        if (!m_file)
-            return out;
-        std::rewind(m_file);
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, m_file)) > 0)
-            out.append(buf, int(n));
-        return out;
-    }
-
-private:
-    FILE *m_file = nullptr;
-    int m_saved = -1;
-};
 
 const char S[] = "Status (0=Normal 1=NotProgrammed 2=Excluded 3=Test 4=Active 5=Fault 6=PreAlarm)";
 const char K[] = "Cmd (0=DoNothing 1=Exclude 2=Include 3=ActivateOut 4=DeactivateOut)";
@@ -348,7 +308,7 @@ void TstModbus::writeFailures()
     KRConf conf;
     conf.init_model(0);
     fillPlant(conf);
-    StdoutCapture capture;
+    testutil::StdoutCapture capture;
     const int rc = conf.modbus().write_map(QFile::encodeName(path).constData());
     const QByteArray out = capture.take();
     QCOMPARE(rc, int(LIB_ERR_GENERAL));

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "testutil.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,21 +29,6 @@ public:
     }
     std::vector<ChangeEvent> events;
 };
-
-// Runs `f` in a child process; true when the child died (did not return normally with status 0).
-template <typename F>
-bool diesInChild(F f)
-{
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        f();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-}
 
 } // namespace
 
@@ -299,8 +286,8 @@ void TstVersions::getBlock()
     KRConf conf;
     QVERIFY(conf.get_block(63, 70, 133) == conf.conf()[133]);
     QVERIFY(conf.get_block(0, 2, 2) == conf.conf()[2]);
-    QVERIFY(diesInChild([&] { conf.get_block(64, 70, 133); }));
-    QVERIFY(diesInChild([&] { conf.get_block(0xFFFF, 1, 0xFFFF); }));
+    QVERIFY(testutil::diesInChild([&] { conf.get_block(64, 70, 133); }));
+    QVERIFY(testutil::diesInChild([&] { conf.get_block(0xFFFF, 1, 0xFFFF); }));
     QVERIFY(conf.conf()[200] == nullptr);
 }
 

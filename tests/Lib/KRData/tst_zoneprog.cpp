@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "testutil.h"
+
 #include <cstring>
 #include <vector>
 
@@ -9,18 +11,6 @@
 #include "OS/result.h"
 
 namespace {
-
-// CRC-16/MODBUS, bit by bit.
-uint16_t ref_crc16(const QByteArray &data)
-{
-    uint16_t crc = 0xFFFF;
-    for (char ch : data) {
-        crc ^= uint8_t(ch);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc & 1) ? uint16_t((crc >> 1) ^ 0xA001) : uint16_t(crc >> 1);
-    }
-    return crc;
-}
 
 QByteArray block_bytes(KRConf &conf, uint32_t type)
 {
@@ -78,7 +68,7 @@ void TstZoneProg::defaults()
     KRConf conf(0);
     QCOMPARE(conf.set_default(uint32_t(dataType), 0x2602), 0);
     QCOMPARE(block_bytes(conf, uint32_t(dataType)), expected);
-    QCOMPARE(uint(ref_crc16(expected)), crc);
+    QCOMPARE(uint(testutil::crc16Modbus(expected)), crc);
     QCOMPARE(uint(conf.conf().crcList[dataType - 2]), crc);
 }
 
@@ -190,7 +180,7 @@ void TstZoneProg::nameSetterReportsItsRange()
     QCOMPARE(block.events[0].length, 32u);
     // The change reached the CRC list at unlock.
     const QByteArray img(reinterpret_cast<const char *>(zn->image()), 64000);
-    QCOMPARE(uint(conf.conf().crcList[4 - 2]), uint(ref_crc16(img)));
+    QCOMPARE(uint(conf.conf().crcList[4 - 2]), uint(testutil::crc16Modbus(img)));
 }
 
 QTEST_APPLESS_MAIN(TstZoneProg)

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "testutil.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,47 +16,6 @@
 #include "OS/result.h"
 
 namespace {
-
-class StdoutCapture
-{
-public:
-    StdoutCapture()
-    {
-        std::fflush(stdout);
-        m_file = std::tmpfile();
-        m_saved = dup(1);
-        if (m_file && m_saved >= 0)
-            dup2(fileno(m_file), 1);
-    }
-    ~StdoutCapture()
-    {
-        take();
-        if (m_file)
-            std::fclose(m_file);
-    }
-    QByteArray take()
-    {
-        std::fflush(stdout);
-        if (m_saved >= 0) {
-            dup2(m_saved, 1);
-            close(m_saved);
-            m_saved = -1;
-        }
-        QByteArray out;
-        if (!m_file)
-            return out;
-        std::rewind(m_file);
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, m_file)) > 0)
-            out.append(buf, int(n));
-        return out;
-    }
-
-private:
-    FILE *m_file = nullptr;
-    int m_saved = -1;
-};
 
 // A device entry written out byte by byte from its layout.
 DeviceEntry entry(int cpu, int line, int module, int address, int sub, int type = 1, int block = 0, int record = 0,
@@ -112,18 +73,6 @@ void set_flag(KRConf &conf, int block, int index, bool on)
     conf.get_data(198, &b, 1, offset);
     b = on ? uint8_t(b | (1 << (index % 8))) : uint8_t(b & ~(1 << (index % 8)));
     QCOMPARE(conf.set_data(198, &b, 1, offset), 0);
-}
-
-// CRC-16/MODBUS, bit by bit.
-uint16_t modbus_crc(const uint8_t *p, size_t n)
-{
-    uint16_t crc = 0xFFFF;
-    for (size_t i = 0; i < n; ++i) {
-        crc ^= p[i];
-        for (int k = 0; k < 8; ++k)
-            crc = (crc & 1) ? uint16_t((crc >> 1) ^ 0xA001) : uint16_t(crc >> 1);
-    }
-    return crc;
 }
 
 std::vector<std::pair<uint32_t, uint32_t>> g_calls;
@@ -236,7 +185,7 @@ void TstZones::invalidZone()
     KRConf conf(model);
     KRStatus status(&conf);
     const QByteArray line = "Invalid Zone (" + QByteArray::number(zone) + ")\n";
-    StdoutCapture cap;
+    testutil::StdoutCapture cap;
     const int on = status.set_status(uint32_t(zone), 2, true);
     const int replace = status.set_status(uint32_t(zone), 5);
     const QByteArray out = cap.take();
@@ -286,7 +235,7 @@ void TstZones::rawAccess()
     uint8_t expected[KRStatus::SIZE] = {};
     expected[0] = 0x11;
     expected[1] = 0x22;
-    QCOMPARE(int(status.crc()), int(modbus_crc(expected, sizeof expected)));
+    QCOMPARE(int(status.crc()), int(testutil::crc16Modbus(expected, sizeof expected)));
 
     const uint8_t zones[3] = {0x01, 0x02, 0x03};
     QCOMPARE(status.set_data(10, 3, zones), 0); // zone bytes 8 to 10
@@ -317,7 +266,7 @@ void TstZones::rawAccess()
     expected[12] = 0x03;
     expected[1000] = 0x77;
     expected[1001] = 0x88;
-    QCOMPARE(int(status.crc()), int(modbus_crc(expected, sizeof expected)));
+    QCOMPARE(int(status.crc()), int(testutil::crc16Modbus(expected, sizeof expected)));
     QCOMPARE(status.get_data(9, 5, buf), 0);
     QCOMPARE(QByteArray(reinterpret_cast<char *>(buf), 5), QByteArray("\x00\x01\x02\x03\x00", 5));
     QCOMPARE(int(status.get_nibble(21)), 0x3);    // byte 12 low nibble
@@ -334,7 +283,7 @@ void TstZones::indexAndAdd()
     QCOMPARE(int(zones[0].zone), 0);
     QCOMPARE(int(zones[2001].zone), 2001);
     {
-        StdoutCapture cap;
+        testutil::StdoutCapture cap;
         Zone &z = zones[2002];
         const QByteArray out = cap.take();
         QCOMPARE(&z, &zones[2001]);
@@ -497,7 +446,7 @@ void TstZones::updateStatus()
         set_flag(conf, 5, 100 + i, flags[i] != 0);
         zones.add_device(40, entry(1, 2, 0, 10 + i, 0, 1, 5, 100 + i, 40));
     }
-    StdoutCapture cap;
+    testutil::StdoutCapture cap;
     QCOMPARE(zones.zone_status_update(), 0);
     const QByteArray out = cap.take();
     QVERIFY2(out.contains("Inizio aggiornamento stato zone\n"), out.constData());
@@ -558,7 +507,7 @@ void TstZones::updateRange()
     zones.add_device(500, entry(0, 0, 0, 1, 0, 1, 0, 0, 500));
     zones.add_device(501, entry(0, 0, 0, 2, 0, 1, 0, 1, 501));
     zones[501].activeCount = 7;
-    StdoutCapture cap;
+    testutil::StdoutCapture cap;
     QCOMPARE(zones.zone_status_update(), 0);
     const QByteArray out = cap.take();
     QVERIFY2(!out.contains("Invalid Zone"), out.constData());
@@ -593,7 +542,7 @@ void TstZones::updateWithoutCurrentRecord()
     Zones zones(&conf, &status);
     zones.add_device(4, entry(0, 0, 0, 1, 0, 1, 0, 0, 4));
     status.set_status(4, 2, true);
-    StdoutCapture cap;
+    testutil::StdoutCapture cap;
     QCOMPARE(zones.zone_status_update(), 1003);
     cap.take();
     QCOMPARE(zones.status_bit(4), 1); // left as it was

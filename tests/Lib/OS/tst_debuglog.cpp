@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "testutil.h"
+
 #include <cstdio>
 #include <unistd.h>
 
@@ -9,48 +11,6 @@ namespace {
 
 const char kStamp[] = R"(\[\d\d:\d\d:\d\d\.\d\d\d\] )";
 const char kHeading[] = "Stack trace (most recent call last)";
-
-// Redirects file descriptor 1 into a temporary file until take().
-class StdoutCapture
-{
-public:
-    StdoutCapture()
-    {
-        std::fflush(stdout);
-        m_file = std::tmpfile();
-        m_saved = dup(1);
-        if (m_file && m_saved >= 0)
-            dup2(fileno(m_file), 1);
-    }
-    ~StdoutCapture()
-    {
-        take();
-        if (m_file)
-            std::fclose(m_file);
-    }
-    QByteArray take()
-    {
-        std::fflush(stdout);
-        if (m_saved >= 0) {
-            dup2(m_saved, 1);
-            close(m_saved);
-            m_saved = -1;
-        }
-        QByteArray out;
-        if (!m_file)
-            return out;
-        std::rewind(m_file);
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, m_file)) > 0)
-            out.append(buf, int(n));
-        return out;
-    }
-
-private:
-    FILE *m_file = nullptr;
-    int m_saved = -1;
-};
 
 bool matches(const char *pattern, const QByteArray &text)
 {
@@ -131,7 +91,7 @@ void TstDebugLog::errorLine()
     QCOMPARE(line.size() <= 299, true);
     DebugLog log;
     log.setTimestamps(false);
-    StdoutCapture cap;
+    testutil::StdoutCapture cap;
     const int formatted = log.errorCode("F", func.constData(), 184, code, "%s", message.constData());
     const int text = log.errorCodeText("F", func.constData(), 184, code, message.constData());
     const QByteArray out = cap.take();
@@ -143,7 +103,7 @@ void TstDebugLog::errorLine()
 void TstDebugLog::errorWithStampAndTrace()
 {
     DebugLog log;
-    StdoutCapture cap;
+    testutil::StdoutCapture cap;
     const int n = log.error("F", "operator[]", 184, "Invalid dataType: %d\n", 250);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const QByteArray out = cap.take();
@@ -170,7 +130,7 @@ void TstDebugLog::maskFiltering()
 {
     DebugLog log;
     log.setTimestamps(false);
-    StdoutCapture cap;
+    testutil::StdoutCapture cap;
     QCOMPARE(log.isMaskOn(5), 0);
     QCOMPARE(log.mask(5, "five %d\n", 5), 0);
     log.maskOn(5);
@@ -202,7 +162,7 @@ void TstDebugLog::invalidMasks()
 {
     QFETCH(int, mask);
     DebugLog log;
-    StdoutCapture cap;
+    testutil::StdoutCapture cap;
     log.maskOn(mask);
     QCOMPARE(log.isMaskOn(mask), 0);
     QCOMPARE(log.mask(mask, "x\n"), 0);
@@ -213,7 +173,7 @@ void TstDebugLog::invalidMasks()
 void TstDebugLog::stampOncePerLine()
 {
     DebugLog log;
-    StdoutCapture cap;
+    testutil::StdoutCapture cap;
     QCOMPARE(log.maskText(1, "first "), 15 + 6);
     QCOMPARE(log.maskText(1, "second\n"), 7);
     QCOMPARE(log.maskText(1, "third\n"), 15 + 6);
@@ -239,7 +199,7 @@ void TstDebugLog::printLocationOnce()
     QFETCH(bool, stamps);
     DebugLog log;
     log.setTimestamps(stamps);
-    StdoutCapture cap;
+    testutil::StdoutCapture cap;
     log.print("F", "fn", 7, "a=%d ", 1);
     log.print("F", "fn", 8, "b=%d\n", 2);
     log.printText("F", "fn", 9, "c\n");
@@ -255,7 +215,7 @@ void TstDebugLog::textsAreCut()
     DebugLog log;
     log.setTimestamps(false);
     const QByteArray big(400, 'z');
-    StdoutCapture cap;
+    testutil::StdoutCapture cap;
     QCOMPARE(log.mask(1, "%s", big.constData()), 299);
     QCOMPARE(log.maskText(1, "\n"), 1);
     QCOMPARE(log.print("F", "f", 1, "%s", big.constData()), 6 + 300);
@@ -289,7 +249,7 @@ void TstDebugLog::outputs()
     DebugLog log;
     log.setTimestamps(false);
     QCOMPARE(log.setFile(QFile::encodeName(path).constData(), fileSwitch), 0);
-    StdoutCapture cap;
+    testutil::StdoutCapture cap;
     if (entry == "both")
         log.mask(1, "%s\n", "hello");
     else if (entry == "file")
@@ -315,7 +275,7 @@ void TstDebugLog::outputs()
     }
 
     // The console switch silences standard output.
-    StdoutCapture cap2;
+    testutil::StdoutCapture cap2;
     log.setConsole(false);
     QCOMPARE(log.maskText(1, "quiet\n"), 6);
     QCOMPARE(cap2.take(), QByteArray());
@@ -332,7 +292,7 @@ void TstDebugLog::setFileFailures()
     const QByteArray bad = QFile::encodeName(dir.filePath("no/such/dir/dbg.log"));
     QCOMPARE(log.setFile(bad.constData(), true), 1000);
     // Writes skip the failed file silently.
-    StdoutCapture cap;
+    testutil::StdoutCapture cap;
     QCOMPARE(log.maskText(1, "still here\n"), 11);
     QCOMPARE(cap.take(), QByteArray("still here\n"));
     log.flush();
@@ -381,7 +341,7 @@ void TstDebugLog::rotation()
 
 void TstDebugLog::globalEntryPoints()
 {
-    StdoutCapture cap;
+    testutil::StdoutCapture cap;
     const int line = __LINE__ + 1;
     OS_DBG_PRINT("x=%d\n", 42);
     QCOMPARE(os_DbgIsMaskOn(9), 0);
