@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QSettings>
 
+#include "zdparameters.h"
+
 namespace {
 const char kGroup[] = "mainWnd";
 } // namespace
@@ -11,12 +13,12 @@ WindowGeometry::WindowGeometry() = default;
 
 void WindowGeometry::load()
 {
-    QSettings settings;
-    settings.beginGroup(QLatin1String(kGroup));
-    width = settings.value(QStringLiteral("width"), width).toInt();
-    height = settings.value(QStringLiteral("height"), height).toInt();
-    maximized = settings.value(QStringLiteral("maximized"), maximized).toBool();
-    settings.endGroup();
+    const auto settings = ZDParameters::openSettings();
+    settings->beginGroup(QLatin1String(kGroup));
+    width = settings->value(QStringLiteral("width"), width).toInt();
+    height = settings->value(QStringLiteral("height"), height).toInt();
+    maximized = settings->value(QStringLiteral("maximized"), maximized).toBool();
+    settings->endGroup();
     previousWidth = width;
     previousHeight = height;
     qInfo().nospace() << "maximized = " << maximized;
@@ -27,12 +29,12 @@ void WindowGeometry::save()
 {
     if (!dirty)
         return;
-    QSettings settings;
-    settings.beginGroup(QLatin1String(kGroup));
-    settings.setValue(QStringLiteral("width"), width);
-    settings.setValue(QStringLiteral("height"), height);
-    settings.setValue(QStringLiteral("maximized"), maximized);
-    settings.endGroup();
+    const auto settings = ZDParameters::openSettings();
+    settings->beginGroup(QLatin1String(kGroup));
+    settings->setValue(QStringLiteral("width"), width);
+    settings->setValue(QStringLiteral("height"), height);
+    settings->setValue(QStringLiteral("maximized"), maximized);
+    settings->endGroup();
     dirty = false;
     qInfo().nospace() << "maximized = " << maximized;
 }
@@ -61,12 +63,12 @@ void WindowGeometry::setMaximized(bool value)
 
 int loadThemeIndex()
 {
-    QSettings settings;
-    return int(settings.value(QStringLiteral("mainWnd/themeIndex"), 0u).toUInt());
+    const auto settings = ZDParameters::openSettings();
+    return int(settings->value(QStringLiteral("mainWnd/themeIndex"), 0u).toUInt());
 }
 
 void saveThemeIndex(unsigned index)
 {
-    QSettings settings;
-    settings.setValue(QStringLiteral("mainWnd/themeIndex"), index);
+    const auto settings = ZDParameters::openSettings();
+    settings->setValue(QStringLiteral("mainWnd/themeIndex"), index);
 }

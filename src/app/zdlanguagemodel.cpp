@@ -1,0 +1,182 @@
+#include "zdlanguagemodel.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QTranslator>
+
+#include <algorithm>
+
+#include "configuration.h"
+#include "zdparametersreference.h"
+
+namespace {
+
+// Compiled into the program's resources and offered even without the folder.
+const char *const kBuiltInLanguages[] = {"en", "es", "fr", "it", "nl", "pt", "ro", "hu", "no"};
+
+QString storedLanguage()
+{
+    return ZDParametersReference::GetActualLanguage();
+}
+
+} // namespace
+
+ZDLanguageModel::ZDLanguageModel(QObject *parent) : ZDLanguageModel(defaultTranslationsFolder(), parent) {}
+
+ZDLanguageModel::ZDLanguageModel(const QString &translationsFolder, QObject *parent)
+    : QAbstractTableModel(parent), m_folder(translationsFolder)
+{
+    buildList();
+}
+
+QString ZDLanguageModel::defaultTranslationsFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+}
+
+QString ZDLanguageModel::languageCode(const QString &fileName)
+{
+    const QString stem = fileName.left(fileName.lastIndexOf(QLatin1Char('.')));
+    return stem.mid(stem.lastIndexOf(QLatin1Char('_')) + 1);
+}
+
+QString ZDLanguageModel::translationPath(const QString &fileName, const QString &folder)
+{
+    const QString local = folder + QLatin1Char('/') + fileName;
+    if (QFile::exists(local))
+        return local;
+    const QString builtIn = QStringLiteral(":/translations/") + fileName;
+    qDebug().noquote() << "translatorUrl = " + builtIn;
+    return builtIn;
+}
+
+bool ZDLanguageModel::switchTranslation(QTranslator *&translator, const QString &fileName, QObject *owner,
+                                        const QString &folder)
+{
+    const QString path = translationPath(fileName, folder);
+    auto *next = new QTranslator(owner);
+    if (!next->load(path)) {
+        delete next;
+        qWarning().noquote() << "Translation " + path + " could not be loaded; the current language stays";
+        return false;
+    }
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    translator = next;
+    QCoreApplication::installTranslator(translator);
+    ZDParametersReference().setActualLanguage(languageCode(fileName));
+    return true;
+}
+
+void ZDLanguageModel::buildList()
+{
+    const QString prefix = Configuration::instance()->translationFileName().toLower();
+    const QDir dir(m_folder);
+    QStringList files;
+    if (!m_folder.isEmpty() && dir.exists())
+        files = dir.entryList({prefix + QStringLiteral("_??.qm")}, QDir::Files);
+    for (const char *code : kBuiltInLanguages) {
+        const QString name = prefix + QLatin1Char('_') + QLatin1String(code) + QStringLiteral(".qm");
+        if (!files.contains(name, Qt::CaseInsensitive))
+            files << name;
+    }
+    std::sort(files.begin(), files.end());
+    m_files = files;
+    m_current = rowOfStoredLanguage();
+}
+
+int ZDLanguageModel::rowOfStoredLanguage() const
+{
+    const QString lang = storedLanguage();
+    for (int row = 0; row < m_files.size(); ++row)
+        if (languageCode(m_files.at(row)) == lang)
+            return row;
+    return -1;
+}
+
+void ZDLanguageModel::resetModel()
+{
+    beginResetModel();
+    buildList();
+    emit dataUpdated();
+    endResetModel();
+}
+
+int ZDLanguageModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_files.size();
+}
+
+int ZDLanguageModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 4;
+}
+
+Qt::ItemFlags ZDLanguageModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+}
+
+QVariant ZDLanguageModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.model() != this || index.row() >= m_files.size() || index.column() >= 4)
+        return QVariant();
+    const int row = index.row();
+    switch (role) {
+    case IconNameRole: {
+        const QString icon = QStringLiteral("../Resources/") + languageCode(m_files.at(row)) + QStringLiteral(".png");
+        qDebug().noquote() << " output = " + icon;
+        return icon;
+    }
+    case ActiveRole:
+        return row == m_current;
+    case DescriptionRole:
+        return languageCode(m_files.at(row));
+    case CodeRole:
+        return QStringLiteral("#%1").arg(row, 3);
+    default:
+        qDebug().noquote().nospace() << "ZDLanguageModel::data:Role: " << role << "\tNot Handled";
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> ZDLanguageModel::roleNames() const
+{
+    return {
+        {IconNameRole, "lgIconName"},
+        {ActiveRole, "lgActive"},
+        {DescriptionRole, "lgDescription"},
+        {CodeRole, "lgCode"},
+    };
+}
+
+void ZDLanguageModel::clicked(int i)
+{
+    qDebug().noquote().nospace() << "\t\tclicked on index = " << i;
+    if (i < 0 || i >= m_files.size())
+        return;
+    const QString code = languageCode(m_files.at(i));
+    const QString lang = storedLanguage();
+    qInfo().noquote() << "initials = " + code;
+    qInfo().noquote() << "getActualLanguage = " + lang;
+    if (code != lang)
+        emit selectLanguage(m_files.at(i));
+}
+
+void ZDLanguageModel::onApplicationLanguageChanged()
+{
+    const int previous = m_current;
+    m_current = rowOfStoredLanguage();
+    const int last = columnCount() - 1;
+    if (m_current >= 0)
+        emit dataChanged(index(m_current, 0), index(m_current, last));
+    if (previous >= 0 && previous != m_current)
+        emit dataChanged(index(previous, 0), index(previous, last));
+    emit modelChanged();
+}
