@@ -41,6 +41,21 @@ private:
     bool m_held;
 };
 
+// Runs `f` on the typed object of block first + id under its read or write lock; `fallback` when
+// the block holds another record class.
+template <class T, class R, class F>
+R with_typed(KRConf &conf, uint32_t id, uint32_t first, bool write, R fallback, F f)
+{
+    Locked lock(conf.get_block(id, first, first + 63), write);
+    T *obj = lock.as<T>();
+    return obj ? R(f(*obj)) : fallback;
+}
+
+bool device_in_range(uint32_t board, uint32_t index)
+{
+    return board < BOARD_BLOCKS && index < DEVICE_RECORDS;
+}
+
 } // namespace
 
 // ---- device and point-type checks ----
@@ -91,11 +106,9 @@ int KRConf::get_device_name(uint32_t board, uint32_t index, char *dst)
     dst[0] = '\0';
     if (board >= BOARD_BLOCKS)
         return LIB_ERR_RANGE;
-    Locked lock(get_block(board, FIRST_NAME, FIRST_NAME + 63), false);
-    auto *names = lock.as<IF_NameProg>();
-    if (!names)
-        return LIB_ERR_NOT_FOUND;
-    return names->get_name(uint16_t(index > 0xFFFF ? 0xFFFF : index), dst);
+    return with_typed<IF_NameProg>(*this, board, FIRST_NAME, false, int(LIB_ERR_NOT_FOUND), [&](IF_NameProg &n) {
+        return n.get_name(uint16_t(index > 0xFFFF ? 0xFFFF : index), dst);
+    });
 }
 
 std::string KRConf::get_device_name(uint32_t board, uint32_t index)
@@ -110,11 +123,8 @@ int KRConf::set_device_name(uint32_t board, uint32_t index, const char *text)
 {
     if (board >= BOARD_BLOCKS)
         return LIB_ERR_RANGE;
-    Locked lock(get_block(board, FIRST_NAME, FIRST_NAME + 63), true);
-    auto *names = lock.as<IF_NameProg>();
-    if (!names)
-        return LIB_ERR_NOT_FOUND;
-    return names->set_name(index, text);
+    return with_typed<IF_NameProg>(*this, board, FIRST_NAME, true, int(LIB_ERR_NOT_FOUND),
+                                   [&](IF_NameProg &n) { return n.set_name(index, text); });
 }
 
 int KRConf::get_free_device_prog()
@@ -132,9 +142,8 @@ int KRConf::get_first_free_device(uint32_t board)
 {
     if (board >= BOARD_BLOCKS)
         return -1;
-    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
-    auto *dev = lock.as<IF_DeviceProg>();
-    return dev ? dev->first_free() : -1;
+    return with_typed<IF_DeviceProg>(*this, board, FIRST_DEVICE, false, -1,
+                                     [](IF_DeviceProg &d) { return d.first_free(); });
 }
 
 int KRConf::get_zone_name(uint32_t zone, char *dst)
@@ -161,9 +170,9 @@ int KRConf::get_viewer_name(uint32_t cpu, uint32_t viewer, char *dst)
     dst[0] = '\0';
     if (cpu >= 64)
         return LIB_ERR_RANGE;
-    Locked lock(get_block(cpu, FIRST_ANNUNC, FIRST_ANNUNC + 63), false);
-    auto *a = lock.as<IF_AnnuncProg>();
-    return a ? a->get_viewer_name(uint8_t(viewer > 255 ? 255 : viewer), dst) : LIB_ERR_NOT_FOUND;
+    return with_typed<IF_AnnuncProg>(*this, cpu, FIRST_ANNUNC, false, int(LIB_ERR_NOT_FOUND), [&](IF_AnnuncProg &a) {
+        return a.get_viewer_name(uint8_t(viewer > 255 ? 255 : viewer), dst);
+    });
 }
 
 std::string KRConf::get_viewer_name(uint32_t cpu, uint32_t viewer)
@@ -179,9 +188,9 @@ int KRConf::get_annunc_name(uint32_t cpu, uint32_t annunc, char *dst)
     dst[0] = '\0';
     if (cpu >= 64)
         return LIB_ERR_RANGE;
-    Locked lock(get_block(cpu, FIRST_ANNUNC, FIRST_ANNUNC + 63), false);
-    auto *a = lock.as<IF_AnnuncProg>();
-    return a ? a->get_annunc_name(uint8_t(annunc > 255 ? 255 : annunc), dst) : LIB_ERR_NOT_FOUND;
+    return with_typed<IF_AnnuncProg>(*this, cpu, FIRST_ANNUNC, false, int(LIB_ERR_NOT_FOUND), [&](IF_AnnuncProg &a) {
+        return a.get_annunc_name(uint8_t(annunc > 255 ? 255 : annunc), dst);
+    });
 }
 
 std::string KRConf::get_annunc_name(uint32_t cpu, uint32_t annunc)
@@ -227,54 +236,48 @@ int KRConf::count_devices(uint32_t board)
 {
     if (board >= BOARD_BLOCKS)
         return 0;
-    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
-    auto *dev = lock.as<IF_DeviceProg>();
-    return dev ? dev->count_devices(2) : 0;
+    return with_typed<IF_DeviceProg>(*this, board, FIRST_DEVICE, false, 0,
+                                     [](IF_DeviceProg &d) { return d.count_devices(2); });
 }
 
 int KRConf::is_device_present(uint32_t board, uint32_t index)
 {
-    if (board >= BOARD_BLOCKS || index >= DEVICE_RECORDS)
+    if (!device_in_range(board, index))
         return 0;
-    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
-    auto *dev = lock.as<IF_DeviceProg>();
-    return dev ? dev->is_used(uint16_t(index)) : 0;
+    return with_typed<IF_DeviceProg>(*this, board, FIRST_DEVICE, false, 0,
+                                     [&](IF_DeviceProg &d) { return d.is_used(uint16_t(index)); });
 }
 
 int KRConf::get_device_protocol(uint32_t board, uint32_t index)
 {
-    if (board >= BOARD_BLOCKS || index >= DEVICE_RECORDS)
+    if (!device_in_range(board, index))
         return -1;
-    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
-    auto *dev = lock.as<IF_DeviceProg>();
-    return dev ? dev->get_mode(uint16_t(index)) : -1;
+    return with_typed<IF_DeviceProg>(*this, board, FIRST_DEVICE, false, -1,
+                                     [&](IF_DeviceProg &d) { return d.get_mode(uint16_t(index)); });
 }
 
 int KRConf::get_device_code(uint32_t board, uint32_t index)
 {
-    if (board >= BOARD_BLOCKS || index >= DEVICE_RECORDS)
+    if (!device_in_range(board, index))
         return 0;
-    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
-    auto *dev = lock.as<IF_DeviceProg>();
-    return dev ? dev->get_code(uint16_t(index)) : 0;
+    return with_typed<IF_DeviceProg>(*this, board, FIRST_DEVICE, false, 0,
+                                     [&](IF_DeviceProg &d) { return d.get_code(uint16_t(index)); });
 }
 
 int KRConf::get_device_type(uint32_t board, uint32_t index)
 {
-    if (board >= BOARD_BLOCKS || index >= DEVICE_RECORDS)
+    if (!device_in_range(board, index))
         return 0;
-    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
-    auto *dev = lock.as<IF_DeviceProg>();
-    return dev ? dev->get_point_type(uint16_t(index)) : 0;
+    return with_typed<IF_DeviceProg>(*this, board, FIRST_DEVICE, false, 0,
+                                     [&](IF_DeviceProg &d) { return d.get_point_type(uint16_t(index)); });
 }
 
 int KRConf::get_device_zone(uint32_t board, uint32_t index)
 {
-    if (board >= BOARD_BLOCKS || index >= DEVICE_RECORDS)
+    if (!device_in_range(board, index))
         return 0;
-    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
-    auto *dev = lock.as<IF_DeviceProg>();
-    return dev ? dev->get_zone(uint16_t(index)) : 0;
+    return with_typed<IF_DeviceProg>(*this, board, FIRST_DEVICE, false, 0,
+                                     [&](IF_DeviceProg &d) { return d.get_zone(uint16_t(index)); });
 }
 
 int KRConf::get_device(uint32_t board, uint32_t index, DeviceProgRec *out)
@@ -303,9 +306,8 @@ int KRConf::clear_device(DevSlot slot)
 {
     if (slot.block >= BOARD_BLOCKS)
         return LIB_ERR_NOT_FOUND;
-    Locked lock(get_block(slot.block, FIRST_DEVICE, FIRST_DEVICE + 63), true);
-    auto *dev = lock.as<IF_DeviceProg>();
-    return dev ? dev->clear_record(slot.record) : LIB_ERR_NOT_FOUND;
+    return with_typed<IF_DeviceProg>(*this, slot.block, FIRST_DEVICE, true, int(LIB_ERR_NOT_FOUND),
+                                     [&](IF_DeviceProg &d) { return d.clear_record(slot.record); });
 }
 
 PointRef KRConf::get_point_ref(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub)
@@ -348,9 +350,8 @@ int KRConf::get_device_num(uint32_t cpu, uint32_t line)
         OS_DBG_PRINT("devProg cpu%d line%d non trovato\n", int(cpu), int(line));
         return 0;
     }
-    Locked lock(get_block(b, FIRST_DEVICE, FIRST_DEVICE + 63), false);
-    auto *dev = lock.as<IF_DeviceProg>();
-    return dev ? dev->count_devices(uint8_t(line % 2)) : 0;
+    return with_typed<IF_DeviceProg>(*this, b, FIRST_DEVICE, false, 0,
+                                     [&](IF_DeviceProg &d) { return d.count_devices(uint8_t(line % 2)); });
 }
 
 int KRConf::get_device_num(uint32_t cpu, uint32_t ll, uint32_t side)
@@ -360,9 +361,8 @@ int KRConf::get_device_num(uint32_t cpu, uint32_t ll, uint32_t side)
         OS_DBG_PRINT("devProg cpu%d ll%d non trovato\n", int(cpu), int(ll));
         return 0;
     }
-    Locked lock(get_block(b, FIRST_DEVICE, FIRST_DEVICE + 63), false);
-    auto *dev = lock.as<IF_DeviceProg>();
-    return dev ? dev->count_devices(uint8_t(side > 1 ? 2 : side)) : 0;
+    return with_typed<IF_DeviceProg>(*this, b, FIRST_DEVICE, false, 0,
+                                     [&](IF_DeviceProg &d) { return d.count_devices(uint8_t(side > 1 ? 2 : side)); });
 }
 
 int KRConf::clear_line_devices(uint32_t cpu, uint32_t line)
@@ -372,9 +372,8 @@ int KRConf::clear_line_devices(uint32_t cpu, uint32_t line)
     const uint8_t b = get_device_prog_id(cpu, line / 2);
     if (b >= BOARD_BLOCKS)
         return LIB_ERR_RANGE;
-    Locked lock(get_block(b, FIRST_DEVICE, FIRST_DEVICE + 63), true);
-    auto *dev = lock.as<IF_DeviceProg>();
-    return dev ? dev->clear_side(uint8_t(line % 2)) : LIB_ERR_RANGE;
+    return with_typed<IF_DeviceProg>(*this, b, FIRST_DEVICE, true, int(LIB_ERR_RANGE),
+                                     [&](IF_DeviceProg &d) { return d.clear_side(uint8_t(line % 2)); });
 }
 
 // ---- BlockLock ----

@@ -51,14 +51,6 @@ int KrxProg::copy_from(const DataBlock::IFace &other)
     return LIB_OK;
 }
 
-int DeviceProg::copy_from(const DataBlock::IFace &other)
-{
-    if (other.version() == version())
-        return LIB_NOCHANGE;
-    copy_image(*this, other);
-    return LIB_OK;
-}
-
 } // namespace KRData_v2600
 
 namespace KRData_v2601 {
@@ -73,14 +65,6 @@ int KrxProg::copy_from(const DataBlock::IFace &other)
     if (length() > KRX_NETWORK_ENABLE)
         image()[KRX_NETWORK_ENABLE] = other.length() > KRX_NETWORK_ENABLE && other.image()[KRX_NETWORK_ENABLE] ? 1 : 0;
     put_u16_le(image(), version());
-    return LIB_OK;
-}
-
-int DeviceProg::copy_from(const DataBlock::IFace &other)
-{
-    if (other.version() == version())
-        return LIB_NOCHANGE;
-    copy_image(*this, other);
     return LIB_OK;
 }
 

@@ -31,22 +31,42 @@ public:
     using IFace::IFace;
 };
 
-} // namespace KRData
-
-namespace KRData_v2600 {
-template <typename T> class Prog;
-template <> class Prog<unsigned int> : public KRData::PlainRecord<0x2600'0000>
+// Device records of an earlier version: the image is copied unchanged from any other version.
+template <int Kind>
+class CopiedRecord : public IFace
 {
 public:
-    using PlainRecord::PlainRecord;
+    using IFace::IFace;
+    int copy_from(const DataBlock::IFace &other) override
+    {
+        if (other.version() == version())
+            return -1;
+        IFace::copy_from(other);
+        return 0;
+    }
 };
-using ZoneProg = KRData::PlainRecord<0x2600'0003>;
-using ZoneName = KRData::PlainRecord<0x2600'0004>;
-using GroupProg = KRData::PlainRecord<0x2600'0005>;
-using AnnuncProg = KRData::PlainRecord<0x2600'0006>;
-using NameProg = KRData::PlainRecord<0x2600'0134>;
-using DeviceAuxProg = KRData::PlainRecord<0x2600'0198>;
-using DeviceStatusProg = KRData::PlainRecord<0x2600'0199>;
+
+} // namespace KRData
+
+// The record classes of an earlier version V: distinct types per version and kind.
+#define KRDATA_EARLIER_RECORDS(V)                                                                       \
+    template <typename T> class Prog;                                                                   \
+    template <> class Prog<unsigned int> : public KRData::PlainRecord<((V) << 8) | KRData::KIND_PROG>   \
+    {                                                                                                   \
+    public:                                                                                             \
+        using PlainRecord::PlainRecord;                                                                 \
+    };                                                                                                  \
+    using ZoneProg = KRData::PlainRecord<((V) << 8) | KRData::KIND_ZONE>;                               \
+    using ZoneName = KRData::PlainRecord<((V) << 8) | KRData::KIND_ZONE_NAME>;                          \
+    using GroupProg = KRData::PlainRecord<((V) << 8) | KRData::KIND_GROUP>;                             \
+    using AnnuncProg = KRData::PlainRecord<((V) << 8) | KRData::KIND_ANNUNC>;                           \
+    using NameProg = KRData::PlainRecord<((V) << 8) | KRData::KIND_NAME>;                               \
+    using DeviceAuxProg = KRData::PlainRecord<((V) << 8) | KRData::KIND_DEVICE_AUX>;                    \
+    using DeviceStatusProg = KRData::PlainRecord<((V) << 8) | KRData::KIND_DEVICE_STATUS>;              \
+    using DeviceProg = KRData::CopiedRecord<((V) << 8) | KRData::KIND_DEVICE>;
+
+namespace KRData_v2600 {
+KRDATA_EARLIER_RECORDS(0x2600)
 
 // Copies the source and stores its own version at offset 0.
 class KrxProg : public KRData::IFace
@@ -55,39 +75,13 @@ public:
     using IFace::IFace;
     int copy_from(const DataBlock::IFace &other) override;
 };
-
-class DeviceProg : public KRData::IFace
-{
-public:
-    using IFace::IFace;
-    int copy_from(const DataBlock::IFace &other) override;
-};
 } // namespace KRData_v2600
 
 namespace KRData_v2601 {
-template <typename T> class Prog;
-template <> class Prog<unsigned int> : public KRData::PlainRecord<0x2601'0000>
-{
-public:
-    using PlainRecord::PlainRecord;
-};
-using ZoneProg = KRData::PlainRecord<0x2601'0003>;
-using ZoneName = KRData::PlainRecord<0x2601'0004>;
-using GroupProg = KRData::PlainRecord<0x2601'0005>;
-using AnnuncProg = KRData::PlainRecord<0x2601'0006>;
-using NameProg = KRData::PlainRecord<0x2601'0134>;
-using DeviceAuxProg = KRData::PlainRecord<0x2601'0198>;
-using DeviceStatusProg = KRData::PlainRecord<0x2601'0199>;
+KRDATA_EARLIER_RECORDS(0x2601)
 
 // From 0x2600 only: byte 5245 (network enable) becomes 0 or 1.
 class KrxProg : public KRData::IFace
-{
-public:
-    using IFace::IFace;
-    int copy_from(const DataBlock::IFace &other) override;
-};
-
-class DeviceProg : public KRData::IFace
 {
 public:
     using IFace::IFace;

@@ -8,7 +8,7 @@
 
 namespace KRData_v2602 {
 template <typename T> class Prog;
-template <> class Prog<unsigned int> : public KRData::PlainRecord<0x2602'0000>
+template <> class Prog<unsigned int> : public KRData::PlainRecord<(0x2602 << 8) | KRData::KIND_PROG>
 {
 public:
     using PlainRecord::PlainRecord;
