@@ -124,8 +124,10 @@ int KRConf::check_krxProg(bool force)
                         ll_set_line_prot(cpu_rec(img, c), img, l, side, 1);
                         if (installed)
                             os_DbgMask(1, "C%dL%d e' advance ma non e' supportato\n", int(c), int(l * perLib));
-                    } else if (brand == 4) {
-                        if (prot != 2 && prot != -1) {
+                    }
+                    // With brand 4 every line becomes Apollo, whatever it held.
+                    if (brand == 4) {
+                        if (prot != 2 && side < perLib) {
                             ll_set_line_prot(cpu_rec(img, c), img, l, side, 2);
                             if (installed)
                                 os_DbgMask(1, "C%dL%d cambia protocollo da %d ad Apollo\n", int(c),

@@ -41,4 +41,13 @@ struct DeviceEntry {
     uint8_t block() const { return ref[6]; }
     uint16_t record() const { return get_u16_le(ref + 7); }
     uint16_t zone() const { return get_u16_le(ref + 9); }
+
+    // Through the configuration image (defined with the device records):
+    // The device's name into dst (at least 33 bytes, always terminated): 0; 1001 without an image,
+    // else the image's error (1013 for a block or record out of range) with dst empty.
+    int get_name(char *dst) const;
+    // The stored zone; a stored zone of 2000 or more is read again from the device record.
+    uint16_t current_zone() const;
+    // The device's flag in the board assignment (dataType 198); 0 without an image or out of range.
+    uint8_t board_flag() const;
 };

@@ -136,6 +136,38 @@ bool DeviceProgRec::is_me(uint8_t line, uint8_t kind, uint8_t address, uint8_t s
            device_matches(get_side(), get_kind(), get_mode(), get_address(), get_sub_address(), line, kind, address, sub);
 }
 
+int DeviceProgRec::check(uint8_t cpu, uint8_t ll)
+{
+    // Bytes 8-10 of a module hold its sub-address and parameters: nothing to check.
+    if (!is_used() || get_kind() == DEVICE_KIND_MODULE)
+        return LIB_NOCHANGE;
+    const uint16_t code = get_code();
+    const uint8_t type = get_point_type();
+    const int line = 2 * ll + get_side();
+    const int address = get_address();
+    int rc = LIB_NOCHANGE;
+    auto fix = [&](uint32_t offset, uint8_t value, const char *fmt) {
+        OS_DBG_PRINT(fmt, int(cpu), line, address, int(b[offset]), int(value));
+        b[offset] = value;
+        rc = LIB_OK;
+    };
+    const uint8_t maxSens = max_sensitivity(code, type);
+    if (maxSens > 0) {
+        // Byte 8 is the normal sensitivity: the alarm-level limit does not apply to it.
+        if (b[OFF_PARAM2] > maxSens)
+            fix(OFF_PARAM2, maxSens, "C%dL%dS%d - wrong highSensib(%d) -> %d\n");
+        if (b[OFF_PARAM3] > maxSens)
+            fix(OFF_PARAM3, 1, "C%dL%dS%d - wrong lowSensib(%d) -> %d\n");
+        if (b[OFF_PARAM1] > maxSens)
+            fix(OFF_PARAM1, default_sensitivity(code, type), "C%dL%dS%d - wrong sensib(%d) -> %d\n");
+    } else {
+        const uint8_t maxAlarm = max_alarm_level(code, type);
+        if (b[OFF_PARAM1] > maxAlarm)
+            fix(OFF_PARAM1, maxAlarm, "C%dL%dS%d - wrong alarmLev(%d) -> %d\n");
+    }
+    return rc;
+}
+
 // ---- PointRef ----
 
 PointRef PointRef::make(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t sub, uint8_t address)
@@ -150,6 +182,13 @@ PointRef PointRef::make(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t sub, ui
 PointRef PointRef::from_record(const DeviceProgRec &rec, uint8_t cpu, uint8_t ll)
 {
     return make(cpu, uint8_t(2 * ll + rec.get_side()), rec.get_kind(), rec.get_sub_address(), rec.get_address());
+}
+
+PointRef PointRef::from_entry(const DeviceEntry &entry)
+{
+    if (!entry.is_valid())
+        return PointRef();
+    return make(entry.cpu(), entry.line(), entry.is_module() ? 1 : 0, entry.sub_address(), entry.address());
 }
 
 // ---- DeviceProgImage ----
@@ -209,6 +248,17 @@ DeviceStatusEntry DeviceStatusEntry::from_record(const DeviceProgRec &rec)
     DeviceStatusEntry e;
     e.address = rec.get_address();
     e.info = uint8_t(rec.get_sub_address() | (rec.get_side() << 4) | (rec.get_kind() << 5) | (rec.get_mode() << 6));
+    return e;
+}
+
+DeviceStatusEntry DeviceStatusEntry::from_entry(const DeviceEntry &entry)
+{
+    DeviceStatusEntry e{0xFF, 0xFF};
+    if (!entry.is_valid())
+        return e;
+    e.address = entry.address();
+    e.info = uint8_t(entry.sub_address() | ((entry.line() & 1) << 4) | ((entry.is_module() ? 1 : 0) << 5) |
+                     (entry.mode() << 6));
     return e;
 }
 
@@ -484,9 +534,10 @@ int IF_DeviceAuxProg::set_cpu_llId(uint8_t entry, uint8_t cpu, uint8_t ll)
 
 uint8_t IF_DeviceAuxProg::get_device_flag(uint8_t entry, uint16_t index) const
 {
-    if (entry >= BOARD_BLOCKS || index >= DEVICE_RECORDS)
+    const uint32_t offset = flag_offset(entry, index);
+    if (offset == 0)
         return 0;
-    return (image()[entry_offset(entry) + 2 + index / 8] >> (index % 8)) & 1;
+    return (image()[offset] >> (index % 8)) & 1;
 }
 
 int IF_DeviceAuxProg::set_device_flag(uint8_t entry, uint16_t index, bool on)
@@ -629,6 +680,46 @@ DeviceEntry IF_DeviceStatusProg::get_device_entry(uint8_t cpu, uint8_t line, uin
 }
 
 } // namespace KRData
+
+// ---- DeviceEntry through its configuration image ----
+
+int DeviceEntry::get_name(char *dst) const
+{
+    if (!dst)
+        return LIB_ERR_NULL;
+    dst[0] = '\0';
+    if (!conf)
+        return LIB_ERR_NULL;
+    const int rc = conf->get_device_name(block(), record(), dst);
+    if (rc != LIB_OK) {
+        dst[0] = '\0';
+        return rc;
+    }
+    dst[KRData::IF_NameProg::NAME_SIZE] = '\0';
+    return LIB_OK;
+}
+
+uint16_t DeviceEntry::current_zone() const
+{
+    constexpr uint16_t FIRST_UNSTORED_ZONE = 2000;
+    const uint16_t stored = zone();
+    if (stored < FIRST_UNSTORED_ZONE || !conf)
+        return stored;
+    return uint16_t(conf->get_device_zone(block(), record()));
+}
+
+uint8_t DeviceEntry::board_flag() const
+{
+    if (!conf)
+        return 0;
+    KRConfBlock *aux = conf->get_block(0, 198, 198);
+    const bool locked = aux->rd_lock() == 0;
+    const auto *flags = dynamic_cast<const KRData::IF_DeviceAuxProg *>(aux->iface());
+    const uint8_t flag = flags ? flags->get_device_flag(block(), record()) : 0;
+    if (locked)
+        aux->unlock();
+    return flag;
+}
 
 namespace KRData_v2602 {
 

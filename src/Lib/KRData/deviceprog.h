@@ -74,6 +74,10 @@ struct DeviceProgRec {
     int get_number() const;
     // Whether the record is the device asked for (DEVICE_KIND_*, 254 either; sub 15+ any).
     bool is_me(uint8_t line, uint8_t kind, uint8_t address, uint8_t sub) const;
+    // Brings a detector's sensitivities (with a sensitivity range) or alarm level (without) within
+    // the limits of its (code, type), logging each fix with the CPU and LIB of its block:
+    // 0 changed, -1 nothing to fix (also for an empty record and for modules).
+    int check(uint8_t cpu, uint8_t ll);
 };
 static_assert(sizeof(DeviceProgRec) == 43, "DeviceProgRec must be 43 bytes");
 
@@ -85,6 +89,8 @@ struct PointRef {
     static PointRef make(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t sub, uint8_t address);
     // From a record and the CPU and LIB of its block.
     static PointRef from_record(const DeviceProgRec &rec, uint8_t cpu, uint8_t ll);
+    // From a device entry; none for an invalid entry.
+    static PointRef from_entry(const DeviceEntry &entry);
 
     bool is_none() const { return b[0] == 0xFF && b[1] == 0xFF && b[2] == 0xFF; }
     uint8_t cpu() const { return b[0] & 0x3F; }
@@ -135,6 +141,8 @@ struct DeviceStatusEntry {
     uint8_t info;
 
     static DeviceStatusEntry from_record(const DeviceProgRec &rec);
+    // From a device entry (side = bit 0 of its line); 255/255 for an invalid entry.
+    static DeviceStatusEntry from_entry(const DeviceEntry &entry);
 
     bool is_device() const { return address < DEVICE_ADDRESS_LIMIT; }
     uint8_t sub() const { return info & 0x0F; }
@@ -250,6 +258,12 @@ public:
     IF_DeviceAuxProg(KRConfBlock *block, uint32_t length, uint16_t version);
 
     static constexpr uint32_t entry_offset(uint32_t e) { return ENTRY_SIZE * e; }
+    // Offset of the byte holding the flag of record `index` of an entry; 0 for an entry above 63
+    // or an index beyond 699.
+    static constexpr uint32_t flag_offset(uint32_t entry, uint32_t index)
+    {
+        return entry < BOARD_BLOCKS && index < DEVICE_RECORDS ? entry_offset(entry) + 2 + index / 8 : 0;
+    }
     // Sets or clears bit `index` of an entry's flag array: 0, -1 equal, 1013 beyond 699.
     static int set_flag_bit(uint8_t *flags, uint16_t index, bool on);
 

@@ -154,6 +154,10 @@ PointTypeDefaults point_type_defaults(uint16_t code, uint32_t type);
 // Address shown for a device: -1 for no device (address 159 or more, or point type 0); address
 // plus sub-address for a module in protocol mode 1; else the address.
 int device_number(const DeviceEntry &entry);
+// The address counted after the first 159 for a device whose protocol mode has bit 1 set (bit 7 of
+// its type byte, as of its status entry): address + 159, unless the device brand is 4; otherwise,
+// and with brand 4, the stored address.
+int device_extended_address(const DeviceEntry &entry, uint8_t brand);
 
 // "C%dL%d%c%d[.%d] (%s)" into buf (size bytes, always terminated when size > 0); answers the
 // length of the full text.

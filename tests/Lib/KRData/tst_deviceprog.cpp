@@ -155,16 +155,40 @@ private slots:
     void boardFlags();
     void twoBitArrays();
     void upgradeRefusals();
+    void check_data();
+    void check();
+    void entryThroughImage_data();
+    void entryThroughImage();
+    void entryConverters_data();
+    void entryConverters();
+    void flagOffset_data();
+    void flagOffset();
 
 private:
     // Boards at their defaults, shared by the rows of the matching table.
     std::unique_ptr<KRConf> m_boards;
+    // Block 4 serving CPU 2 / LIB 1 with named and flagged devices, for the entry rows.
+    std::unique_ptr<KRConf> m_named;
 };
 
 void TstDeviceProg::initTestCase()
 {
     m_boards.reset(new KRConf(0));
     default_boards(*m_boards);
+
+    m_named.reset(new KRConf(0));
+    KRConf &conf = *m_named;
+    default_boards(conf);
+    QCOMPARE(conf.set_default(198, 0x2602), 0);
+    QCOMPARE(dev(conf, 4)->assign(2, 1), 0);
+    // 6: module, mode 1, line 3, address 10, sub 3, zone 0x0208; 7: detector, line 2, address 4, zone 5.
+    put_record(conf, 4, 6, record(10, MOD | SIDE1, 0x400A, 0x40 | 43, 0x0208, 3));
+    put_record(conf, 4, 7, record(4, DET, 0x4003, 2, 5, 5));
+    QCOMPARE(name_block(conf, 4)->set_name(uint16_t(6), "Pump room"), 0);
+    QCOMPARE(name_block(conf, 4)->set_name(uint16_t(7), "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"), 0);
+    auto *aux = dynamic_cast<IF_DeviceAuxProg *>(conf.conf()[198]->iface());
+    QVERIFY(aux);
+    QCOMPARE(aux->set_device_flag(4, 6, true), 0);
 }
 
 void TstDeviceProg::defaults_data()
@@ -792,6 +816,15 @@ void TstDeviceProg::boardFlags()
     QCOMPARE(aux->set_device_flag(1, 0, true), 0);
     QCOMPARE(aux->set_device_flag(1, 0, false), 0);
     QCOMPARE(int(aux->image()[92]), 0);
+
+    // The bit array alone.
+    uint8_t flags[IF_DeviceAuxProg::FLAG_BYTES] = {};
+    QCOMPARE(IF_DeviceAuxProg::set_flag_bit(flags, 9, true), 0);
+    QCOMPARE(int(flags[1]), 0x02);
+    QCOMPARE(IF_DeviceAuxProg::set_flag_bit(flags, 9, true), -1);
+    QCOMPARE(IF_DeviceAuxProg::set_flag_bit(flags, 700, true), int(LIB_ERR_RANGE));
+    QCOMPARE(IF_DeviceAuxProg::set_flag_bit(flags, 9, false), 0);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(flags), sizeof flags), QByteArray(sizeof flags, '\0'));
 }
 
 void TstDeviceProg::twoBitArrays()
@@ -824,6 +857,210 @@ void TstDeviceProg::upgradeRefusals()
     QCOMPARE(target->copy_from(*from2600), int(LIB_ERR_INVALID));
     QCOMPARE(target->copy_from(*same), -1);
     QCOMPARE(bytes(target->image(), 30102), QByteArray(30102, 0x5A));
+}
+
+// Records of CPU 2 / LIB 1 at address 17; bytes 8, 9, 10 before and after the check.
+void TstDeviceProg::check_data()
+{
+    QTest::addColumn<uint>("code");
+    QTest::addColumn<uint>("type");
+    QTest::addColumn<uint>("flags");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("log");
+
+    auto p = [](uint8_t b8, uint8_t b9, uint8_t b10) {
+        QByteArray r(3, '\0');
+        r[0] = char(b8);
+        r[1] = char(b9);
+        r[2] = char(b10);
+        return r;
+    };
+    // PHOT on 0x4003: sensitivity 1..9, default 5.
+    QTest::newRow("PHOT at the limits") << 0x4003u << 2u << uint(DET) << p(9, 9, 9) << p(9, 9, 9) << -1
+                                        << QStringList();
+    QTest::newRow("PHOT high 10") << 0x4003u << 2u << uint(DET) << p(5, 10, 1) << p(5, 9, 1) << 0
+                                  << QStringList{"C2L2S17 - wrong highSensib(10) -> 9"};
+    QTest::newRow("PHOT low 10, side 1") << 0x4003u << 2u << uint(DET | SIDE1) << p(5, 9, 10) << p(5, 9, 1) << 0
+                                         << QStringList{"C2L3S17 - wrong lowSensib(10) -> 1"};
+    QTest::newRow("PHOT normal 200") << 0x4003u << 2u << uint(DET) << p(200, 9, 1) << p(5, 9, 1) << 0
+                                     << QStringList{"C2L2S17 - wrong sensib(200) -> 5"};
+    // BEAM: maximum 6, default 3; high, low and normal in that order.
+    QTest::newRow("BEAM all three") << 0x4003u << 10u << uint(DET) << p(7, 7, 7) << p(3, 6, 1) << 0
+                                    << QStringList{"C2L2S17 - wrong highSensib(7) -> 6",
+                                                   "C2L2S17 - wrong lowSensib(7) -> 1",
+                                                   "C2L2S17 - wrong sensib(7) -> 3"};
+    QTest::newRow("type 60 maximum 10") << 65u << 60u << uint(DET) << p(10, 10, 10) << p(10, 10, 10) << -1
+                                        << QStringList();
+    // 0xF400: sensitivity up to 5 and no alarm level; a sensitivity of 5 is not an alarm level.
+    QTest::newRow("PHOT on 0xF400") << 0xF400u << 2u << uint(DET) << p(5, 6, 1) << p(5, 5, 1) << 0
+                                    << QStringList{"C2L2S17 - wrong highSensib(6) -> 5"};
+    // MULTI on 0x4004: alarm level up to 5; byte 8 is no sensitivity.
+    QTest::newRow("MULTI alarm level 4") << 0x4004u << 4u << uint(DET) << p(4, 0, 0) << p(4, 0, 0) << -1
+                                         << QStringList();
+    QTest::newRow("MULTI alarm level 6") << 0x4004u << 4u << uint(DET) << p(6, 0, 0) << p(5, 0, 0) << 0
+                                         << QStringList{"C2L2S17 - wrong alarmLev(6) -> 5"};
+    // THER: neither; the alarm maximum is 0 and bytes 9 and 10 are left alone.
+    QTest::newRow("THER") << 0x4001u << 3u << uint(DET) << p(3, 7, 7) << p(0, 7, 7) << 0
+                          << QStringList{"C2L2S17 - wrong alarmLev(3) -> 0"};
+    // Modules: sub-address and parameters stay.
+    QTest::newRow("APND module") << 202u << 13u << uint(MOD) << p(3, 7, 2) << p(3, 7, 2) << -1 << QStringList();
+    QTest::newRow("module on 0xF400") << 0xF400u << 43u << uint(MOD) << p(9, 9, 9) << p(9, 9, 9) << -1
+                                      << QStringList();
+    QTest::newRow("empty record") << 0x4003u << 0u << uint(DET) << p(200, 200, 200) << p(200, 200, 200) << -1
+                                  << QStringList();
+}
+
+void TstDeviceProg::check()
+{
+    QFETCH(uint, code);
+    QFETCH(uint, type);
+    QFETCH(uint, flags);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(int, result);
+    QFETCH(QStringList, log);
+
+    DeviceProgRec r = DeviceProgRec::empty();
+    r.b[0] = 17;
+    r.b[1] = uint8_t(flags);
+    r.b[2] = uint8_t(code);
+    r.b[3] = uint8_t(code >> 8);
+    r.b[4] = uint8_t(type);
+    std::memcpy(r.b + 8, before.constData(), 3);
+    const QByteArray untouched = bytes(r.b, 8) + bytes(r.b + 11, 32);
+
+    testutil::StdoutCapture capture;
+    const int rc = r.check(2, 1);
+    const QByteArray out = capture.take();
+    QCOMPARE(rc, result);
+    QCOMPARE(bytes(r.b + 8, 3), after);
+    QCOMPARE(bytes(r.b, 8) + bytes(r.b + 11, 32), untouched);
+    QStringList lines;
+    for (const QByteArray &l : out.split('\n'))
+        if (l.contains(" - wrong "))
+            lines << QString::fromLatin1(l.mid(l.indexOf("C2L")));
+    QCOMPARE(lines, log);
+}
+
+enum EntrySource { FROM_RECORD_6, FROM_RECORD_7, FROM_RECORD_8, FROM_INDEX, WITHOUT_IMAGE, INVALID };
+
+void TstDeviceProg::entryThroughImage_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("storedZone");   // -1 keeps the entry's
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("nameResult");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<int>("flag");
+
+    QTest::newRow("module") << int(FROM_RECORD_6) << -1 << QByteArray("Pump room") << 0 << 0x0208 << 1;
+    QTest::newRow("full name, zone 5") << int(FROM_RECORD_7) << -1 << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345")
+                                       << 0 << 5 << 0;
+    QTest::newRow("stored zone 1999 kept") << int(FROM_RECORD_7) << 1999 << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345")
+                                           << 0 << 1999 << 0;
+    QTest::newRow("stored zone 2000 read again") << int(FROM_RECORD_7) << 2000
+                                                 << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345") << 0 << 5 << 0;
+    QTest::newRow("empty record") << int(FROM_RECORD_8) << -1 << QByteArray() << 0 << 0 << 0;
+    // Found through the index: the zone bytes stay 0xFF and are read from the record.
+    QTest::newRow("index entry") << int(FROM_INDEX) << -1 << QByteArray("Pump room") << 0 << 0x0208 << 1;
+    QTest::newRow("without image") << int(WITHOUT_IMAGE) << 2000 << QByteArray() << int(LIB_ERR_NULL) << 2000 << 0;
+    QTest::newRow("invalid entry") << int(INVALID) << -1 << QByteArray() << int(LIB_ERR_RANGE) << 0 << 0;
+}
+
+void TstDeviceProg::entryThroughImage()
+{
+    QFETCH(int, source);
+    QFETCH(int, storedZone);
+    QFETCH(QByteArray, name);
+    QFETCH(int, nameResult);
+    QFETCH(int, zone);
+    QFETCH(int, flag);
+
+    KRConf &conf = *m_named;
+    IF_DeviceProg *d = dev(conf, 4);
+    auto st = new_status(conf);
+    QCOMPARE(st->update_device_status(false), 0);
+    DeviceEntry e;
+    switch (source) {
+    case FROM_RECORD_6: e = d->get_device_entry(6); break;
+    case FROM_RECORD_7: e = d->get_device_entry(7); break;
+    case FROM_RECORD_8: e = d->get_device_entry(8); break;
+    case FROM_INDEX: e = st->get_device_entry(2, 3, 1, 10, 3); break;
+    case WITHOUT_IMAGE: e = d->get_device_entry(6); e.conf = nullptr; break;
+    default: e.conf = &conf; break;
+    }
+    QVERIFY(source == WITHOUT_IMAGE || e.conf == &conf);
+    if (storedZone >= 0)
+        put_u16_le(e.ref + 9, uint16_t(storedZone));
+
+    char buf[40];
+    std::memset(buf, 'x', sizeof buf);
+    QCOMPARE(e.get_name(buf), nameResult);
+    QCOMPARE(QByteArray(buf), name);
+    QCOMPARE(int(e.current_zone()), zone);
+    QCOMPARE(int(e.board_flag()), flag);
+    QCOMPARE(e.get_name(nullptr), int(LIB_ERR_NULL));
+}
+
+void TstDeviceProg::entryConverters_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("pointRef");
+
+    auto b = [](std::initializer_list<int> v) {
+        QByteArray r;
+        for (int x : v)
+            r.append(char(x));
+        return r;
+    };
+    // CPU 2, line 3, module, sub 3, type 43 mode 1, code 0x400A, address 10, block 4, record 6.
+    QTest::newRow("module mode 1") << b({0x82, 0xCD, 0x6B, 0x0A, 0x40, 10, 4, 6, 0, 0x08, 0x02}) << b({10, 0x73})
+                                   << b({0xC2, 0x26, 10});
+    // CPU 2, line 2, detector PHOT mode 0, address 4.
+    QTest::newRow("detector") << b({0x02, 0x81, 0x02, 0x03, 0x40, 4, 4, 7, 0, 7, 0}) << b({4, 0x00})
+                              << b({0x82, 0x00, 4});
+    // CPU 63, line 7, module, sub 9, APND mode 2, code 0xA800, address 158, block 5, record 699.
+    QTest::newRow("module mode 2 line 7") << b({0xBF, 0xE7, 0x8D, 0x00, 0xA8, 158, 5, 0xBB, 0x02, 1, 0})
+                                          << b({158, 0xB9}) << b({0xFF, 0x33, 158});
+    QTest::newRow("invalid") << QByteArray(11, char(0xFF)) << b({0xFF, 0xFF}) << b({0xFF, 0xFF, 0xFF});
+}
+
+void TstDeviceProg::entryConverters()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, pointRef);
+    DeviceEntry e;
+    std::memcpy(e.ref, entry.constData(), 11);
+    const DeviceStatusEntry s = DeviceStatusEntry::from_entry(e);
+    QCOMPARE(bytes(&s.address, 1) + bytes(&s.info, 1), status);
+    QCOMPARE(bytes(PointRef::from_entry(e).b, 3), pointRef);
+}
+
+void TstDeviceProg::flagOffset_data()
+{
+    QTest::addColumn<uint>("entry");
+    QTest::addColumn<uint>("index");
+    QTest::addColumn<uint>("offset");
+    QTest::newRow("first flag") << 0u << 0u << 2u;
+    QTest::newRow("record 7") << 0u << 7u << 2u;
+    QTest::newRow("record 8") << 0u << 8u << 3u;
+    QTest::newRow("entry 1 record 699") << 1u << 699u << 179u;
+    QTest::newRow("last flag byte") << 63u << 699u << 5759u;
+    QTest::newRow("entry 64") << 64u << 0u << 0u;
+    QTest::newRow("record 700") << 0u << 700u << 0u;
+    QTest::newRow("entry 63 record 700") << 63u << 700u << 0u;
+}
+
+void TstDeviceProg::flagOffset()
+{
+    QFETCH(uint, entry);
+    QFETCH(uint, index);
+    QFETCH(uint, offset);
+    QCOMPARE(uint(IF_DeviceAuxProg::flag_offset(entry, index)), offset);
 }
 
 QTEST_APPLESS_MAIN(TstDeviceProg)

@@ -111,6 +111,8 @@ private slots:
     void secondRunNoChange();
     void brandNotAllowed();
     void brandApolloAndBack();
+    void brandApolloEveryLine_data();
+    void brandApolloEveryLine();
     void duplicateBoardHeaders();
     void noFreeBoardBlock();
     void zoneNames_data();
@@ -224,6 +226,32 @@ void TstKRConf::brandApolloAndBack()
     setByte(conf, 2, 5247, 3);
     QCOMPARE(int(lib0(conf, 0, 0)), 0x2F);
     QCOMPARE(int(lib0(conf, 17, 3)), 0x28);
+}
+
+void TstKRConf::brandApolloEveryLine_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("lib");    // LIB 0 byte 0 of CPU 0 written before the change
+    QTest::addColumn<int>("after");  // and after the change to brand 4
+    // Installed, closed loops, both sides Apollo.
+    const int apollo = 0x01 | 0x06 | (2 << 3) | (2 << 5);
+    // Family 8 has no ADV, yet an ADV side still becomes Apollo, and so does a side without protocol (3).
+    QTest::newRow("ADV side") << 6 << (0x01 | 0x06 | (0 << 3) | (1 << 5)) << apollo;
+    QTest::newRow("side without protocol") << 6 << (0x01 | 0x06 | (1 << 3) | (3 << 5)) << apollo;
+}
+
+void TstKRConf::brandApolloEveryLine()
+{
+    QFETCH(int, model);
+    QFETCH(int, lib);
+    QFETCH(int, after);
+    KRConf conf;
+    conf.init_model(model);
+    QCOMPARE(int(conf.conf()[2]->data()[5247]), 3);
+    setByte(conf, 2, 4, uint8_t(lib));
+    QCOMPARE(int(lib0(conf, 0, 0)), lib); // kept while the brand stays
+    setByte(conf, 2, 5247, 4);
+    QCOMPARE(int(lib0(conf, 0, 0)), after);
 }
 
 void TstKRConf::duplicateBoardHeaders()

@@ -82,6 +82,8 @@ private slots:
     void insertByName();
     void deviceNumber_data();
     void deviceNumber();
+    void extendedAddress_data();
+    void extendedAddress();
     void addressText_data();
     void addressText();
     void addressTextBuffer();
@@ -658,6 +660,32 @@ void TstPointTypes::deviceNumber()
     QFETCH(int, address);
     QFETCH(int, number);
     QCOMPARE(device_number(entry(0, 1, sub, module, type, mode, 0x4003, address)), number);
+}
+
+void TstPointTypes::extendedAddress_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("brand");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("mode 0") << 0 << 10 << 2 << 10;
+    QTest::newRow("mode 1") << 1 << 10 << 2 << 10;
+    QTest::newRow("mode 2") << 2 << 10 << 2 << 169;
+    QTest::newRow("mode 3 brand 0") << 3 << 10 << 0 << 169;
+    QTest::newRow("mode 2 at 158") << 2 << 158 << 2 << 317;
+    QTest::newRow("mode 2 brand 4") << 2 << 10 << 4 << 10;
+    QTest::newRow("mode 3 brand 4") << 3 << 0 << 4 << 0;
+    QTest::newRow("mode 2 brand 5") << 2 << 0 << 5 << 159;
+}
+
+void TstPointTypes::extendedAddress()
+{
+    QFETCH(int, mode);
+    QFETCH(int, address);
+    QFETCH(int, brand);
+    QFETCH(int, expected);
+    QCOMPARE(device_extended_address(entry(1, 2, 3, true, 13, mode, 0x400B, address), uint8_t(brand)), expected);
 }
 
 void TstPointTypes::addressText_data()
