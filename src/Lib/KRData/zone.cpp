@@ -251,6 +251,20 @@ int Zones::zone_status_update()
     return LIB_OK;
 }
 
+int Zones::zone_status_update(uint32_t zone)
+{
+    if (zone > LAST)
+        return LIB_ERR_RANGE;
+    KRConfBlock *block = m_owner->get_block(0, 198, 198);
+    const bool locked = block->rd_lock() == 0;
+    auto *aux = dynamic_cast<KRData::IF_DeviceAuxProg *>(block->iface());
+    if (aux)
+        m_zones[zone].update_status(*aux, *this);
+    if (locked)
+        block->unlock();
+    return aux ? LIB_OK : LIB_ERR_INVALID;
+}
+
 int Zones::status_bit(uint32_t zone) const
 {
     return m_status && (m_status->get_nibble(zone) & kAllSetBit) ? 1 : 0;

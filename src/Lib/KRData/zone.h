@@ -101,6 +101,8 @@ public:
     // Status of zones 0 to N from the board-assignment block (dataType 198): 0, or 1003 when the
     // block does not hold a current record object (nothing updated).
     int zone_status_update();
+    // The same for one zone (0 to 2001; 1013 above), the block locked for that zone alone.
+    int zone_status_update(uint32_t zone);
 
     // Bit value 2 of the zone's status nibble: 0 or 1.
     int status_bit(uint32_t zone) const;

@@ -106,6 +106,7 @@ private slots:
     void zoneZeroValue_data();
     void zoneZeroValue();
     void updateRange();
+    void updateOneZone();
     void updateManyActive();
     void updateWithoutCurrentRecord();
 };
@@ -514,6 +515,24 @@ void TstZones::updateRange()
     QCOMPARE(zones.status_bit(500), 1);
     QCOMPARE(int(zones[501].activeCount), 7); // beyond the model's zones: not visited
     QCOMPARE(zones.status_bit(501), 0);
+}
+
+void TstZones::updateOneZone()
+{
+    KRConf conf(0);
+    conf.set_default(198, 0x2602);
+    KRStatus status(&conf);
+    Zones zones(&conf, &status);
+    set_flag(conf, 3, 0, true);
+    set_flag(conf, 3, 1, true);
+    zones.add_device(40, entry(1, 2, 0, 10, 0, 1, 3, 0, 40));
+    zones.add_device(41, entry(1, 2, 0, 11, 0, 1, 3, 1, 41));
+    QCOMPARE(zones.zone_status_update(40), 0);
+    QCOMPARE(zones.status_bit(40), 1);
+    QCOMPARE(int(zones[40].activeCount), 1);
+    QCOMPARE(zones.status_bit(41), 0); // not visited
+    QCOMPARE(int(zones[41].activeCount), 0);
+    QCOMPARE(zones.zone_status_update(2002), int(LIB_ERR_RANGE));
 }
 
 // More flagged devices than a byte counts.
