@@ -32,3 +32,28 @@ function(tessivo_test name)
     FIXTURES_REQUIRED test-home
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TESSIVO_TEST_HOME=${home};LSAN_OPTIONS=suppressions=${TESSIVO_LSAN_SUPP}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1")
 endfunction()
+
+# tessivo_embed_files(<target> NAME <name> PREFIX <prefix> DIR <dir> FILES <names...> [DEPENDS <outputs...>])
+# Compiles the files of <dir> into Qt resources under ":<prefix>/<name of file>". The resource object
+# goes on the link line of everything that links <target>, so its static registration is never
+# dropped from the archive.
+function(tessivo_embed_files target)
+  cmake_parse_arguments(ARG "" "NAME;PREFIX;DIR" "FILES;DEPENDS" ${ARGN})
+  set(body "<RCC>\n  <qresource prefix=\"${ARG_PREFIX}\">\n")
+  foreach(f IN LISTS ARG_FILES)
+    string(APPEND body "    <file>${f}</file>\n")
+  endforeach()
+  string(APPEND body "  </qresource>\n</RCC>\n")
+  set(qrc ${ARG_DIR}/${ARG_NAME}.qrc)
+  file(CONFIGURE OUTPUT ${qrc} CONTENT "${body}")
+  set(cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_${ARG_NAME}.cpp)
+  add_custom_command(OUTPUT ${cpp}
+    COMMAND Qt5::rcc --name ${ARG_NAME} --output ${cpp} ${qrc}
+    DEPENDS ${qrc} ${ARG_DEPENDS}
+    VERBATIM)
+  add_library(${target}_${ARG_NAME} OBJECT ${cpp})
+  target_link_libraries(${target}_${ARG_NAME} PRIVATE Qt5::Core)
+  set_target_properties(${target}_${ARG_NAME} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${target} INTERFACE "$<TARGET_OBJECTS:${target}_${ARG_NAME}>")
+  add_dependencies(${target} ${target}_${ARG_NAME})
+endfunction()
