@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "krfixtures.h"
 #include "testutil.h"
 
 #include <cstring>
@@ -131,12 +132,6 @@ QByteArray v1File(const QByteArray &panel, int version, const QByteArray &device
         f += img + le16(testutil::crc16Modbus(img));
     }
     return f;
-}
-
-QByteArray blockBytes(KRConf &conf, int type)
-{
-    KRConfBlock *b = conf.conf()[uint32_t(type)];
-    return QByteArray(reinterpret_cast<const char *>(b->data()), int(b->get_length()));
 }
 
 QByteArray readAll(const QString &path)

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "krfixtures.h"
 #include "testutil.h"
 
 #include <cstring>
@@ -18,12 +19,6 @@ namespace {
 QByteArray bytes(const uint8_t *p, uint32_t n)
 {
     return QByteArray(reinterpret_cast<const char *>(p), int(n));
-}
-
-QByteArray block_bytes(KRConf &conf, uint32_t type)
-{
-    KRConfBlock *b = conf.conf()[type];
-    return bytes(b->data(), b->get_length());
 }
 
 // The empty 43-byte record: flags bit 4, expression 0xF0.
@@ -97,19 +92,6 @@ QByteArray two(uint8_t a, uint8_t b)
     r[1] = char(b);
     return r;
 }
-
-// A configuration block that records its change events.
-class RecordingBlock : public KRConfBlock
-{
-public:
-    using KRConfBlock::KRConfBlock;
-    void on_change(const ChangeEvent &e) override
-    {
-        events.push_back(e);
-        KRConfBlock::on_change(e);
-    }
-    std::vector<ChangeEvent> events;
-};
 
 class RecordingSink : public DeviceListSink
 {
@@ -213,7 +195,7 @@ void TstDeviceProg::defaults()
     QFETCH(uint, crc);
     KRConf conf(0);
     QCOMPARE(conf.set_default(uint32_t(dataType), 0x2602), 0);
-    QCOMPARE(block_bytes(conf, uint32_t(dataType)), expected);
+    QCOMPARE(blockBytes(conf, uint32_t(dataType)), expected);
     QCOMPARE(uint(testutil::crc16Modbus(expected)), crc);
     QCOMPARE(uint(conf.conf().crcList[dataType - 2]), crc);
     if (dataType == 70 || dataType == 71) {
@@ -234,7 +216,7 @@ void TstDeviceProg::recordBounds()
     // Record 699 occupies the last 43 bytes of the block.
     const QByteArray last = record(158, MOD | SIDE1, 0x4011, 0x40 | 43, 2000, 9);
     put_record(conf, 1, 699, last);
-    QCOMPARE(block_bytes(conf, 71).right(43), last);
+    QCOMPARE(blockBytes(conf, 71).right(43), last);
     QCOMPARE(int(d->get_point_type(699)), 43);
     QCOMPARE(uint(d->get_code(699)), 0x4011u);
     QCOMPARE(int(d->get_zone(699)), 2000);
@@ -276,35 +258,35 @@ void TstDeviceProg::assignLeavesUnassigned()
     // Block 0 starts as CPU 0 / LIB 0; unassigning it must not leave it looking assigned.
     IF_DeviceProg *d0 = dev(conf, 0);
     QCOMPARE(d0->assign(255, 255), 0);
-    QCOMPARE(block_bytes(conf, 70), two(0xFF, 0xFF) + empty_record().repeated(700));
+    QCOMPARE(blockBytes(conf, 70), two(0xFF, 0xFF) + empty_record().repeated(700));
     QCOMPARE(int(d0->is_assigned()), 0);
     QCOMPARE(d0->assign(255, 255), -1);
     // An out-of-range pair unassigns as well.
     QCOMPARE(d0->assign(2, 1), 0);
-    QCOMPARE(block_bytes(conf, 70).left(2), two(2, 1));
+    QCOMPARE(blockBytes(conf, 70).left(2), two(2, 1));
     QCOMPARE(d0->assign(64, 0), 0);
-    QCOMPARE(block_bytes(conf, 70).left(2), two(0xFF, 0xFF));
+    QCOMPARE(blockBytes(conf, 70).left(2), two(0xFF, 0xFF));
     QCOMPARE(d0->assign(0, 4), -1);
 
     // Assigning resets the records.
     IF_DeviceProg *d1 = dev(conf, 1);
     put_record(conf, 1, 0, record(7, DET, 0x4003, 2, 1));
     QCOMPARE(d1->assign(3, 2), 0);
-    QCOMPARE(block_bytes(conf, 71), two(3, 2) + empty_record().repeated(700));
+    QCOMPARE(blockBytes(conf, 71), two(3, 2) + empty_record().repeated(700));
     QCOMPARE(d1->assign(3, 2), -1);
 
     // Name block 0 and board-assignment entry 0 unassign to 255/255 too.
     IF_NameProg *n0 = name_block(conf, 0);
     QCOMPARE(n0->set_name(uint16_t(4), "Kitchen"), 0);
     QCOMPARE(n0->assign(255, 255), 0);
-    QCOMPARE(block_bytes(conf, 134), two(0xFF, 0xFF) + QByteArray(22400, '\0'));
+    QCOMPARE(blockBytes(conf, 134), two(0xFF, 0xFF) + QByteArray(22400, '\0'));
     QCOMPARE(n0->assign(255, 255), 0);
 
     auto *aux = dynamic_cast<IF_DeviceAuxProg *>(conf.conf()[198]->iface());
     QVERIFY(aux);
     QCOMPARE(aux->set_device_flag(0, 12, true), 0);
     QCOMPARE(aux->set_cpu_llId(0, 255, 255), 0);
-    QCOMPARE(block_bytes(conf, 198).left(90), two(0xFF, 0xFF) + QByteArray(88, '\0'));
+    QCOMPARE(blockBytes(conf, 198).left(90), two(0xFF, 0xFF) + QByteArray(88, '\0'));
     QCOMPARE(aux->set_cpu_llId(0, 255, 255), -1);
     QCOMPARE(aux->set_cpu_llId(64, 1, 1), int(LIB_ERR_RANGE));
 }
@@ -686,12 +668,12 @@ void TstDeviceProg::zombies()
     for (int i = 0; i < 8; ++i)
         put_record(conf, 0, uint32_t(i), recs[i]);
     QCOMPARE(name_block(conf, 0)->set_name(uint16_t(3), "zombie"), 0);
-    const QByteArray before = block_bytes(conf, 70);
+    const QByteArray before = blockBytes(conf, 70);
 
     // Without duplicate checking every record stays.
     auto st = new_status(conf);
     QCOMPARE(st->update_device_status(false), 0);
-    QCOMPARE(block_bytes(conf, 70), before);
+    QCOMPARE(blockBytes(conf, 70), before);
     QCOMPARE(status_entry(*st, 0, 3), two(5, 0x00));
     QCOMPARE(status_entry(*st, 0, 4), two(5, 0x21));
 
@@ -700,7 +682,7 @@ void TstDeviceProg::zombies()
     QByteArray after = before;
     for (int i : {3, 4, 7})
         after.replace(2 + 43 * i, 43, empty_record());
-    QCOMPARE(block_bytes(conf, 70), after);
+    QCOMPARE(blockBytes(conf, 70), after);
     for (int i : {0, 1, 2, 5, 6})
         QVERIFY(status_entry(*st, 0, uint32_t(i)) != two(0xFF, 0xFF));
     for (int i : {3, 4, 7})

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "krfixtures.h"
 #include "testutil.h"
 
 #include <cstring>
@@ -74,12 +75,6 @@ QByteArray expectedPanelRecord(int model)
     b[5246] = char(model);
     b[5247] = char(model == 0 ? 0 : 2); // model 10: brand 3 from the default, corrected to 2
     return b;
-}
-
-QByteArray blockBytes(KRConf &conf, int type)
-{
-    KRConfBlock *b = conf.conf()[uint32_t(type)];
-    return QByteArray(reinterpret_cast<const char *>(b->data()), int(b->get_length()));
 }
 
 IF_KrxProg *krxOf(KRConf &conf)

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "krfixtures.h"
 #include "testutil.h"
 
 #include <sys/wait.h>
@@ -14,23 +15,6 @@
 #include "KRData/records_v2602.h"
 #include "OS/result.h"
 #include "OS/utils.h"
-
-namespace {
-
-// A configuration block that records its change events.
-class RecordingBlock : public KRConfBlock
-{
-public:
-    using KRConfBlock::KRConfBlock;
-    void on_change(const ChangeEvent &e) override
-    {
-        events.push_back(e);
-        KRConfBlock::on_change(e);
-    }
-    std::vector<ChangeEvent> events;
-};
-
-} // namespace
 
 class TstVersions : public QObject
 {

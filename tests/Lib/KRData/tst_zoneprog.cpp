@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "krfixtures.h"
 #include "testutil.h"
 
 #include <cstring>
@@ -9,29 +10,6 @@
 #include "KRData/records_v2602.h"
 #include "KRData/zoneprog.h"
 #include "OS/result.h"
-
-namespace {
-
-QByteArray block_bytes(KRConf &conf, uint32_t type)
-{
-    KRConfBlock *b = conf.conf()[type];
-    return QByteArray(reinterpret_cast<const char *>(b->data()), int(b->get_length()));
-}
-
-// A configuration block that records its change events.
-class RecordingBlock : public KRConfBlock
-{
-public:
-    using KRConfBlock::KRConfBlock;
-    void on_change(const ChangeEvent &e) override
-    {
-        events.push_back(e);
-        KRConfBlock::on_change(e);
-    }
-    std::vector<ChangeEvent> events;
-};
-
-} // namespace
 
 class TstZoneProg : public QObject
 {
@@ -67,7 +45,7 @@ void TstZoneProg::defaults()
     QFETCH(uint, crc);
     KRConf conf(0);
     QCOMPARE(conf.set_default(uint32_t(dataType), 0x2602), 0);
-    QCOMPARE(block_bytes(conf, uint32_t(dataType)), expected);
+    QCOMPARE(blockBytes(conf, uint32_t(dataType)), expected);
     QCOMPARE(uint(testutil::crc16Modbus(expected)), crc);
     QCOMPARE(uint(conf.conf().crcList[dataType - 2]), crc);
 }
@@ -135,11 +113,11 @@ void TstZoneProg::zoneNames()
     QCOMPARE(zn->set_name(65536 + 1, "x"), int(LIB_ERR_RANGE));
     QCOMPARE(zn->set_name(-1, "x"), int(LIB_ERR_RANGE));
     QCOMPARE(zn->set_name(uint16_t(1), nullptr), int(LIB_ERR_INVALID));
-    QCOMPARE(block_bytes(conf, 4), QByteArray(64000, '\0'));
+    QCOMPARE(blockBytes(conf, 4), QByteArray(64000, '\0'));
 
     // Zone 5 starts at 32 * 4 = 128; a short name is zero-padded.
     QCOMPARE(zn->set_name(uint16_t(5), "Hall"), 0);
-    QByteArray img = block_bytes(conf, 4);
+    QByteArray img = blockBytes(conf, 4);
     QCOMPARE(img.mid(128, 32), QByteArray("Hall") + QByteArray(28, '\0'));
     QCOMPARE(zn->get_name(5, buf), 0);
     QCOMPARE(QByteArray(buf), QByteArray("Hall"));
@@ -148,7 +126,7 @@ void TstZoneProg::zoneNames()
     // so zone 2000 is the last 32 bytes of the block.
     const char *longText = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
     QCOMPARE(zn->set_name(uint16_t(2000), longText), 0);
-    img = block_bytes(conf, 4);
+    img = blockBytes(conf, 4);
     QCOMPARE(img.mid(63968), QByteArray(longText, 32));
     QCOMPARE(zn->set_name(uint16_t(2000), longText), -1);
     QCOMPARE(zn->set_name(uint16_t(2000), QByteArray(longText, 32).constData()), -1);
@@ -159,7 +137,7 @@ void TstZoneProg::zoneNames()
 
     QCOMPARE(zn->set_name(uint16_t(5), "Hall"), -1);
     QCOMPARE(zn->set_name(uint32_t(5), ""), 0);
-    QCOMPARE(block_bytes(conf, 4).mid(128, 32), QByteArray(32, '\0'));
+    QCOMPARE(blockBytes(conf, 4).mid(128, 32), QByteArray(32, '\0'));
 }
 
 void TstZoneProg::nameSetterReportsItsRange()
