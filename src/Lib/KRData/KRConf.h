@@ -172,7 +172,6 @@ public:
     int signals_waiting() const;
 
 private:
-    KRData::IF_DeviceStatusProg *device_index();
     KRData::DevSlot locate(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub);
     void set_network_from(const uint8_t *krx);
 

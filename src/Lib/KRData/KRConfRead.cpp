@@ -88,11 +88,6 @@ int KRConf::is_point_type_allowed(uint8_t kind, uint8_t pointType) const
 
 // ---- lookups ----
 
-IF_DeviceStatusProg *KRConf::device_index()
-{
-    return dynamic_cast<IF_DeviceStatusProg *>(get_block(0, 199, 199)->iface());
-}
-
 DevSlot KRConf::locate(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub)
 {
     KRConfBlock *block = get_block(0, 199, 199);
