@@ -1,6 +1,7 @@
-// Export and import of a full configuration file next to a floor that only reads the file and
-// computes its CRC-32 and the per-block CRC-16s.
+// Import, export, Modbus map and expressions of the full plant, each beside its floor in the same
+// run: the physical floor (read the file and its CRC-32 with zlib) and writing the same bytes.
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,111 +10,27 @@
 #include <string>
 #include <vector>
 
-#include "KRData/KRConf.h"
-#include "KRData/KRConfIO.h"
-#include "KRData/deviceprog.h"
-#include "KRData/krxprog.h"
 #include "OS/debuglog.h"
-#include "OS/utils.h"
+#include "full_plant.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace KRData;
 
-constexpr int kModel = 6;   // a networked family with 64 CPUs and 128 lines
-constexpr int kCpus = 16;   // 16 CPUs with 4 LIBs each: all 64 board blocks
-constexpr int kLibs = 4;
-
-// Detectors on addresses 1-158 of both sides, then modules with sub-addresses 0 and 1.
-DeviceProgRec device(uint16_t i, uint32_t serial)
-{
-    DeviceProgRec r = DeviceProgRec::empty();
-    const uint8_t side = i & 1;
-    const uint16_t j = uint16_t(i >> 1);
-    if (j < 158) {
-        r.b[DeviceProgRec::OFF_ADDRESS] = uint8_t(j + 1);
-        r.b[DeviceProgRec::OFF_FLAGS] = side ? DeviceProgRec::FLAG_SIDE : 0;
-        r.set_point_type(2);
-    } else {
-        const uint16_t k = uint16_t(j - 158);
-        r.b[DeviceProgRec::OFF_ADDRESS] = uint8_t(k % 158 + 1);
-        r.b[DeviceProgRec::OFF_FLAGS] = uint8_t(DeviceProgRec::FLAG_MODULE | (side ? DeviceProgRec::FLAG_SIDE : 0));
-        r.set_point_type(42);
-        r.b[DeviceProgRec::OFF_PARAM1] = uint8_t(k / 158);
-    }
-    put_u16_le(r.b + DeviceProgRec::OFF_ZONE, 1 + serial % 2000);
-    return r;
-}
-
-template <class T, class F>
-void edit(KRConfBlock *block, F f)
-{
-    block->wr_lock();
-    if (auto *obj = dynamic_cast<T *>(block->iface()))
-        f(*obj);
-    block->mark_dirty();
-    block->unlock();
-}
-
-// Every board block assigned, every device record and name used, every zone named.
-std::unique_ptr<KRConf> full_image(std::string *error)
-{
-    auto conf = std::make_unique<KRConf>();
-    conf->init_model(kModel);
-    conf->set_hooks_suspended(true);
-    edit<IF_KrxProg>(conf->conf()[2], [](IF_KrxProg &krx) {
-        krx.set_canloop_enable(true);
-        for (int c = 0; c < kCpus; ++c) {
-            krx.set_cpu_installed(c, true);
-            krx.set_cpu_type(c, 8);
-            krx.set_cpu_ll_num(c, kLibs);
-        }
-    });
-    conf->set_hooks_suspended(false);
-    conf->post_load();
-
-    conf->set_hooks_suspended(true);
-    for (uint32_t b = 0; b < BOARD_BLOCKS; ++b) {
-        edit<IF_DeviceProg>(conf->conf()[70 + b], [b](IF_DeviceProg &dev) {
-            for (uint16_t i = 0; i < DEVICE_RECORDS; ++i)
-                dev.prog().rec[i] = device(i, b * DEVICE_RECORDS + i);
-        });
-        edit<IF_NameProg>(conf->conf()[134 + b], [b](IF_NameProg &names) {
-            char text[40];
-            for (uint16_t i = 0; i < DEVICE_RECORDS; ++i) {
-                std::snprintf(text, sizeof text, "Board %02u device %03u", unsigned(b), unsigned(i));
-                names.set_name(i, text);
-            }
-        });
-    }
-    KRConfBlock *zoneNames = conf->conf()[4];
-    zoneNames->wr_lock();
-    for (uint32_t z = 0; z < 2000; ++z)
-        std::snprintf(reinterpret_cast<char *>(zoneNames->data()) + 32 * z, 32, "Zone %04u", unsigned(z + 1));
-    zoneNames->mark_dirty();
-    zoneNames->unlock();
-    conf->set_hooks_suspended(false);
-    conf->post_load();
-
-    for (int c = 0; c < kCpus; ++c)
-        for (int l = 0; l < kLibs; ++l) {
-            const uint8_t b = conf->get_device_prog_id(c, l);
-            if (b >= BOARD_BLOCKS || conf->count_devices(b) != DEVICE_RECORDS) {
-                *error = "CPU " + std::to_string(c) + " LIB " + std::to_string(l) + ": board " + std::to_string(b) +
-                         " not full";
-                return nullptr;
-            }
-        }
-    return conf;
-}
+// An expression of the image with its owner.
+struct Expression {
+    uint8_t stored[CBE_STORED_SIZE];
+    uint8_t ownerKind;
+    uint8_t owner[3];
+};
 
 struct Fixture {
     fs::path dir;
-    std::string file;
-    std::string out;
+    std::string file, v2, v1, out, map;
     std::unique_ptr<KRConf> source;
     std::unique_ptr<KRConf> target;
+    std::vector<Expression> expressions;
     std::string error;
 
     Fixture()
@@ -122,10 +39,19 @@ struct Fixture {
         dir = fs::temp_directory_path() / ("bench_confio-" + std::to_string(std::random_device{}()));
         fs::create_directories(dir);
         file = (dir / "CFG_IN.BIN").string();
+        v2 = (dir / "v2.bin").string();
+        v1 = (dir / "v1.bin").string();
         out = (dir / "out.bin").string();
-        source = full_image(&error);
+        map = (dir / "ModbusMap.csv").string();
+        source = full_plant::image(&error);
         if (source && export_cfg(source.get(), file.c_str()) != 0)
             error = "export failed";
+        if (error.empty()) {
+            const std::vector<uint8_t> v3 = full_plant::read_all(file);
+            write(v2, full_plant::v2_file(v3));
+            write(v1, full_plant::v1_file(v3));
+            collect_expressions();
+        }
         target = std::make_unique<KRConf>();
         target->init_model(KRCONF_MODEL_UNSET);
     }
@@ -133,6 +59,39 @@ struct Fixture {
     {
         std::error_code ec;
         fs::remove_all(dir, ec);
+    }
+
+    static void write(const std::string &path, const std::vector<uint8_t> &bytes)
+    {
+        FILE *f = std::fopen(path.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+
+    void collect_expressions()
+    {
+        for (uint32_t b = 0; b < BOARD_BLOCKS; ++b)
+            for (uint16_t i = 0; i < DEVICE_RECORDS; ++i) {
+                DeviceProgRec rec;
+                source->get_device(b, i, &rec);
+                const PointRef ref = PointRef::from_entry(source->get_device_ref(b, i));
+                Expression e{};
+                std::memcpy(e.stored, rec.b + DeviceProgRec::OFF_CBE, CBE_STORED_SIZE);
+                e.ownerKind = (rec.b[DeviceProgRec::OFF_FLAGS] & DeviceProgRec::FLAG_MODULE) ? CBE_OWNER_MODULE
+                                                                                             : CBE_OWNER_DETECTOR;
+                std::memcpy(e.owner, ref.b, 3);
+                expressions.push_back(e);
+            }
+        std::vector<uint8_t> groups(IF_GroupProg::LENGTH);
+        source->get_data(KIND_GROUP, groups.data(), 0, 0);
+        for (uint32_t g = 0; g < IF_GroupProg::GROUP_COUNT; ++g) {
+            Expression e{};
+            std::memcpy(e.stored, &groups[IF_GroupProg::group_offset(g)], CBE_STORED_SIZE);
+            e.ownerKind = CBE_OWNER_GROUP;
+            e.owner[0] = uint8_t(g);
+            e.owner[1] = uint8_t(g >> 8);
+            expressions.push_back(e);
+        }
     }
 };
 
@@ -142,36 +101,95 @@ Fixture &fixture()
     return f;
 }
 
-void BM_Floor_ReadAndCrcs(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    if (!f.error.empty())
+#define FIXTURE_OR_SKIP(f)                                                                                         \
+    Fixture &f = fixture();                                                                                        \
+    if (!f.error.empty())                                                                                          \
         return state.SkipWithError(f.error.c_str());
+
+std::vector<uint8_t> read_file(const std::string &path)
+{
     std::vector<uint8_t> buf;
+    FILE *in = std::fopen(path.c_str(), "rb");
+    if (!in)
+        return buf;
+    std::fseek(in, 0, SEEK_END);
+    buf.resize(size_t(std::ftell(in)));
+    std::fseek(in, 0, SEEK_SET);
+    buf.resize(std::fread(buf.data(), 1, buf.size(), in));
+    std::fclose(in);
+    return buf;
+}
+
+// Reading a file and its CRC-32 with zlib.
+void physical_floor(benchmark::State &state, const std::string &path)
+{
+    size_t size = 0;
     for (auto _ : state) {
-        FILE *in = std::fopen(f.file.c_str(), "rb");
-        std::fseek(in, 0, SEEK_END);
-        buf.resize(size_t(std::ftell(in)));
-        std::fseek(in, 0, SEEK_SET);
-        const size_t got = std::fread(buf.data(), 1, buf.size(), in);
-        std::fclose(in);
-        uint32_t sum = crc32(buf.data(), uint32_t(got));
-        for (size_t pos = CFG_V3_HEADER_SIZE; pos + CFG_RECORD_HEADER_SIZE <= got;) {
-            const uint32_t len = get_u32_le(&buf[pos + 1]);
-            sum += crc16(&buf[pos + CFG_RECORD_HEADER_SIZE], len);
-            pos += CFG_RECORD_HEADER_SIZE + len;
-        }
-        benchmark::DoNotOptimize(sum);
+        const std::vector<uint8_t> buf = read_file(path);
+        benchmark::DoNotOptimize(crc32_z(0, buf.data(), buf.size()));
+        size = buf.size();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
+}
+
+// Writing the bytes of a file to another file.
+void write_floor(benchmark::State &state, const std::string &path, const std::string &to)
+{
+    const std::vector<uint8_t> buf = read_file(path);
+    for (auto _ : state) {
+        FILE *f = std::fopen(to.c_str(), "wb");
+        const size_t n = std::fwrite(buf.data(), 1, buf.size(), f);
+        if (std::fclose(f) != 0 || n != buf.size())
+            return state.SkipWithError("write failed");
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(buf.size()));
 }
-BENCHMARK(BM_Floor_ReadAndCrcs)->Unit(benchmark::kMillisecond);
+
+void import(benchmark::State &state, const std::string &path)
+{
+    FIXTURE_OR_SKIP(f);
+    for (auto _ : state)
+        if (import_cfg(f.target.get(), path.c_str()) > 0)
+            return state.SkipWithError("import failed");
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(fs::file_size(path)));
+}
+
+void BM_Floor_Physical(benchmark::State &state)
+{
+    FIXTURE_OR_SKIP(f);
+    physical_floor(state, f.file);
+}
+BENCHMARK(BM_Floor_Physical)->Unit(benchmark::kMillisecond);
+
+void BM_Floor_WriteCfgBytes(benchmark::State &state)
+{
+    FIXTURE_OR_SKIP(f);
+    write_floor(state, f.file, f.out);
+}
+BENCHMARK(BM_Floor_WriteCfgBytes)->Unit(benchmark::kMillisecond);
+
+void BM_Import(benchmark::State &state)
+{
+    import(state, fixture().file);
+}
+BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
+
+// The upgrade path: the same plant at 0x2601 as a v2 and as a v1 file.
+void BM_ImportV2(benchmark::State &state)
+{
+    import(state, fixture().v2);
+}
+BENCHMARK(BM_ImportV2)->Unit(benchmark::kMillisecond);
+
+void BM_ImportV1(benchmark::State &state)
+{
+    import(state, fixture().v1);
+}
+BENCHMARK(BM_ImportV1)->Unit(benchmark::kMillisecond);
 
 void BM_Export(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    if (!f.error.empty())
-        return state.SkipWithError(f.error.c_str());
+    FIXTURE_OR_SKIP(f);
     for (auto _ : state)
         if (export_cfg(f.source.get(), f.out.c_str()) != 0)
             return state.SkipWithError("export failed");
@@ -179,24 +197,60 @@ void BM_Export(benchmark::State &state)
 }
 BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond);
 
-void BM_Import(benchmark::State &state)
+void BM_PostLoad(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    if (!f.error.empty())
-        return state.SkipWithError(f.error.c_str());
+    FIXTURE_OR_SKIP(f);
     for (auto _ : state)
-        if (import_cfg(f.target.get(), f.file.c_str()) > 0)
-            return state.SkipWithError("import failed");
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(fs::file_size(f.file)));
+        if (f.source->post_load() > 0)
+            return state.SkipWithError("post_load failed");
 }
-BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostLoad)->Unit(benchmark::kMillisecond);
+
+void BM_ModbusMap(benchmark::State &state)
+{
+    FIXTURE_OR_SKIP(f);
+    for (auto _ : state)
+        if (f.source->modbus().write_map(f.map.c_str()) != 0)
+            return state.SkipWithError("write_map failed");
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(fs::file_size(f.map)));
+}
+BENCHMARK(BM_ModbusMap)->Unit(benchmark::kMillisecond);
+
+void BM_Floor_WriteMapBytes(benchmark::State &state)
+{
+    FIXTURE_OR_SKIP(f);
+    if (!fs::exists(f.map) && f.source->modbus().write_map(f.map.c_str()) != 0)
+        return state.SkipWithError("write_map failed");
+    write_floor(state, f.map, f.out);
+}
+BENCHMARK(BM_Floor_WriteMapBytes)->Unit(benchmark::kMillisecond);
+
+// Every expression of the image turned to text and compiled again.
+void BM_Expressions(benchmark::State &state)
+{
+    FIXTURE_OR_SKIP(f);
+    char text[CBE_TEXT_SIZE];
+    for (auto _ : state)
+        for (const Expression &x : f.expressions) {
+            std::memcpy(text, x.stored, CBE_STORED_SIZE);
+            CBEExpr e;
+            e.text = text;
+            e.textSize = sizeof text;
+            e.ownerKind = x.ownerKind;
+            std::memcpy(e.owner, x.owner, 3);
+            e.conf = f.source.get();
+            if (CBEExpr_ToText(&e) != 0 || CBEExpr_Parse(&e) < 0 ||
+                std::memcmp(text, x.stored, CBE_STORED_SIZE) != 0)
+                return state.SkipWithError("expression did not come back");
+        }
+    state.counters["expressions"] = double(f.expressions.size());
+}
+BENCHMARK(BM_Expressions)->Unit(benchmark::kMillisecond);
 
 // The records read with the image's change reactions running on every block installed.
 void BM_ImportRecordsWithHooks(benchmark::State &state)
 {
-    Fixture &f = fixture();
-    if (!f.error.empty())
-        return state.SkipWithError(f.error.c_str());
+    FIXTURE_OR_SKIP(f);
     for (auto _ : state) {
         FILE *in = std::fopen(f.file.c_str(), "rb");
         uint8_t head[CFG_V3_HEADER_SIZE];

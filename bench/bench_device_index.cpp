@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "KRData/KRConf.h"
+#include "KRData/blockaccess.h"
 #include "KRData/deviceprog.h"
 #include "KRData/krxprog.h"
 
@@ -17,9 +18,7 @@ KRConf &fullImage()
         auto *c = new KRConf;
         c->init_model(17);
         for (uint32_t b = 0; b < BOARD_BLOCKS; ++b) {
-            KRConfBlock *block = c->conf()[70 + b];
-            block->wr_lock();
-            auto *dev = dynamic_cast<IF_DeviceProg *>(block->iface());
+            WriteAccess<IF_DeviceProg> dev(c->device_block(b));
             DeviceProgImage &img = dev->prog();
             img.cpu = uint8_t(b / 4);
             img.ll = uint8_t(b % 4);
@@ -31,8 +30,7 @@ KRConf &fullImage()
                 r.b[DeviceProgRec::OFF_TYPE] = i >= 318 ? 13 : 2;
                 r.b[DeviceProgRec::OFF_ZONE] = uint8_t(1 + i % 200);
             }
-            block->mark_dirty();
-            block->unlock();
+            dev.block()->mark_dirty();
         }
         return c;
     }();

@@ -18,8 +18,13 @@ set(TESSIVO_LSAN_SUPP ${CMAKE_CURRENT_LIST_DIR}/../tests/lsan.supp)
 
 # tessivo_test(<name> SOURCES ... LIBS ...)
 # A QtTest executable run by ctest with a private config/data home, offscreen Qt and the sanitizer options.
+# A second call for a test already registered (by tessivo_test_folder) adds its libraries only.
 function(tessivo_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(TARGET ${name})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${TESSIVO_TEST_COMMON})
@@ -31,6 +36,18 @@ function(tessivo_test name)
   set_tests_properties(${name} PROPERTIES
     FIXTURES_REQUIRED test-home
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TESSIVO_TEST_HOME=${home};LSAN_OPTIONS=suppressions=${TESSIVO_LSAN_SUPP}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1")
+endfunction()
+
+# tessivo_test_folder(LIBS ...)
+# One tessivo_test per tst_<name>.cpp of the current folder, each linked with LIBS. Per-test extras
+# (compile definitions, more libraries) go on the target tst_<name> afterwards.
+function(tessivo_test_folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(source IN LISTS sources)
+    get_filename_component(name ${source} NAME_WE)
+    tessivo_test(${name} SOURCES ${source} LIBS ${ARG_LIBS})
+  endforeach()
 endfunction()
 
 # tessivo_embed_files(<target> NAME <name> PREFIX <prefix> DIR <dir> FILES <names...> [DEPENDS <outputs...>])

@@ -64,12 +64,12 @@ private:
     {
         const std::string now = fingerprint();
         m_conf.set_model(KRCONF_MODEL_UNSET);
-        m_conf.set_hooks_suspended(true);
+        HooksSuspended held(&m_conf);
         int rc = 0;
         for (uint32_t t = 2; t <= 198 && rc == 0; ++t)
             if (m_fresh.empty() || m_fresh.compare(1 + 4 * t, 4, now, 1 + 4 * t, 4) != 0)
                 rc = m_conf.set_default(t, 0x2602);
-        m_conf.set_hooks_suspended(false);
+        held.resume();
         if (rc != 0 || m_conf.post_load() > 0)
             std::abort();
         if (!m_fresh.empty() && fingerprint() != m_fresh) {

@@ -9,10 +9,8 @@
 #include <iterator>
 
 #include "KRData/KRConf.h"
-#include "KRData/krxprog.h"
 #include "KRData/pointtypes.h"
 #include "KRData/tables.h"
-#include "OS/os.h"
 
 namespace {
 
@@ -125,8 +123,6 @@ Configuration *Configuration::instance()
 
 Configuration::Configuration(KRConf *image) : QObject(nullptr), m_image(image ? image : KRConf::instance())
 {
-    connect(this, &Configuration::current_brandChanged, this, &Configuration::onCurrentBrandChanged,
-            Qt::DirectConnection);
 }
 
 Configuration::~Configuration() = default;
@@ -155,7 +151,13 @@ bool Configuration::set_proto_adv(bool v) { return assign(m_proto_adv, v, &Confi
 bool Configuration::set_proto_apollo(bool v) { return assign(m_proto_apollo, v, &Configuration::proto_apolloChanged); }
 bool Configuration::set_proto_zefa(bool v) { return assign(m_proto_zefa, v, &Configuration::proto_zefaChanged); }
 bool Configuration::set_central_brand(int v) { return assign(m_central_brand, v, &Configuration::central_brandChanged); }
-bool Configuration::set_current_brand(int v) { return assign(m_current_brand, v, &Configuration::current_brandChanged); }
+bool Configuration::set_current_brand(int v)
+{
+    if (v == m_current_brand)
+        return false;
+    onCurrentBrandChanged(v);
+    return true;
+}
 bool Configuration::set_brandChoices(const QVariantList &v)
 {
     return assign(m_brandChoices, v, &Configuration::brandChoicesChanged);
@@ -189,10 +191,7 @@ void Configuration::writeNotify(const QString &text)
 
 int Configuration::recordBrand() const
 {
-    BlockLock lock(m_image);
-    if (!lock.krx())
-        os_FatalF("panel-wide record not readable\n");
-    return lock.krx()->get_brand();
+    return m_image->brand();
 }
 
 bool Configuration::setConfig(int n, bool newPlant)
@@ -225,10 +224,7 @@ bool Configuration::setConfig(int n, bool newPlant)
     }
 
     if (n == ConfigurationCommon::VTJ2_03 || n == ConfigurationCommon::VTJ2_03A) {
-        BlockLock lock(m_image);
-        if (!lock.krx())
-            os_FatalF("panel-wide record not readable\n");
-        qDebug().noquote() << "TYPE OF 0 CPU " + QString::fromLatin1(board_name(lock.krx()->get_cpu_type(0)));
+        qDebug().noquote() << "TYPE OF 0 CPU " + QString::fromLatin1(board_name(m_image->cpu_type(0)));
     }
 
     const uint32_t model = uint32_t(m_image->model());
@@ -237,7 +233,7 @@ bool Configuration::setConfig(int n, bool newPlant)
     set_proto_apollo(family_has_proto_apollo(family) != 0);
     set_proto_zefa(family_has_proto_zefa(family) != 0);
     set_has_network_type(family_has_network(family) != 0);
-    set_maxDevPerZone(family_platform(family) == 2 ? 50 : 32);
+    set_maxDevPerZone(family_platform(family) == PLATFORM_VTJ ? 50 : 32);
     const int brand = recordBrand();
     qDebug().noquote() << "CFG CURRENT BRAND " + QString::number(brand);
     set_current_brand(brand);
@@ -450,22 +446,19 @@ void Configuration::onCurrentBrandChanged(int c)
     qDebug() << "NOTIFY CHANGES change brand" << c << m_image->model();
     if (recordBrand() != c) {
         qDebug() << "CHANGING CONFIG BRAND TYPE TO:" << c;
-        KRConfBlock *block = m_image->get_block(0, 2, 2);
-        if (block->wr_lock() == 0) {
-            auto *krx = dynamic_cast<KRData::IF_KrxProg *>(block->iface());
-            const int rc = krx ? krx->set_brand(c) : -1;
-            block->unlock();
-            if (!krx)
-                os_FatalF("panel-wide record not readable\n");
-            if (rc > 0)
-                qWarning() << "brand" << c << "not stored in the panel record:" << rc;
-        } else {
-            qWarning() << "panel record locked, brand" << c << "not stored";
-        }
+        const int rc = m_image->set_brand(c);
+        if (rc > 0)
+            qWarning() << "brand" << c << "not stored in the panel record:" << rc;
     }
-    set_sirenMaxType(brand_siren_limits(uint32_t(recordBrand())) & 0xFF);
-    set_sirenMaxVolume(brand_siren_limits(uint32_t(recordBrand())) >> 8);
+    // The image may keep another brand than the one offered: only the brand it holds is announced.
+    const int kept = recordBrand();
+    if (kept == m_current_brand)
+        return;
+    m_current_brand = kept;
+    set_sirenMaxType(brand_siren_limits(uint32_t(kept)) & 0xFF);
+    set_sirenMaxVolume(brand_siren_limits(uint32_t(kept)) >> 8);
     writeNotify(QString());
+    emit current_brandChanged(kept);
 }
 
 void Configuration::printCfg() const

@@ -176,7 +176,8 @@ signals:
 
 public slots:
     // Each stores a different value, emits its change signal and returns true; an equal value
-    // does nothing and returns false.
+    // does nothing and returns false. set_current_brand stores the brand the image keeps (see
+    // onCurrentBrandChanged).
     bool set_configNumber(int configNumber);
     bool set_orgName(const QString &orgName);
     bool set_orgDomain(const QString &orgDomain);
@@ -198,8 +199,10 @@ public slots:
     bool set_sirenMaxType(int sirenMaxType);
     bool set_sirenMaxVolume(int sirenMaxVolume);
 
-    // Runs on every change of current_brand: stores the brand in the panel-wide record and
-    // updates the siren limits.
+    // Offers device brand c to the panel-wide record and takes over the brand the record keeps
+    // (the model may not allow c): when that differs from current_brand, the siren limits follow,
+    // notifyChanged and then current_brandChanged are emitted. set_current_brand runs it for a brand
+    // other than the current one (and then answers true).
     void onCurrentBrandChanged(int c);
 
 public:

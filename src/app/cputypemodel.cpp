@@ -5,7 +5,8 @@
 #include "configuration.h"
 
 cpuTypeModel::cpuTypeModel(Configuration *config, QObject *parent)
-    : QAbstractListModel(parent), m_config(config ? config : Configuration::instance())
+    : TableModel({QStringLiteral("name")}, Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren, parent),
+      m_config(config ? config : Configuration::instance())
 {
     fillModel();
 }
@@ -15,41 +16,39 @@ void cpuTypeModel::fillModel()
     const QVariantList types = m_config->cpuTypeList();
     for (const QVariant &t : types) {
         const int c = t.toInt();
-        names << Configuration::getCpuTypeName(c);
-        codes << c;
+        m_rows.append({Configuration::getCpuTypeName(c), c});
     }
 }
 
 void cpuTypeModel::resetModel()
 {
-    beginResetModel();
-    names.clear();
-    codes.clear();
-    fillModel();
-    endResetModel();
-}
-
-int cpuTypeModel::rowCount(const QModelIndex &parent) const
-{
-    // a list: rows have no children
-    return parent.isValid() ? 0 : names.size();
+    resetRows([this] {
+        m_rows.clear();
+        fillModel();
+    });
 }
 
 QVariant cpuTypeModel::data(const QModelIndex &index, int role) const
 {
+    QStringList names;
+    for (const Row &r : m_rows)
+        names << r.name;
     qDebug() << "GET DATA CPU TYPE " << index.isValid() << index.row() << names;
-    if (!index.isValid() || index.row() < 0 || index.row() >= names.size())
-        return QVariant();
+    return TableModel::data(index, role);
+}
+
+QVariant cpuTypeModel::cell(int row, int, int role) const
+{
     switch (role) {
-    case name: return names.at(index.row());
-    case code: return codes.at(index.row());
+    case name: return m_rows.at(row).name;
+    case code: return m_rows.at(row).code;
     default: return QVariant();
     }
 }
 
 QHash<int, QByteArray> cpuTypeModel::roleNames() const
 {
-    QHash<int, QByteArray> roles = QAbstractListModel::roleNames();
+    QHash<int, QByteArray> roles = TableModel::roleNames();
     roles.insert(name, "name");
     roles.insert(code, "code");
     return roles;
@@ -57,13 +56,16 @@ QHash<int, QByteArray> cpuTypeModel::roleNames() const
 
 int cpuTypeModel::getIndexFromCode(int c)
 {
+    QList<int> codes;
+    for (const Row &r : m_rows)
+        codes << r.code;
     qDebug() << "CPU TYPE CODES" << codes;
     return codes.indexOf(c);
 }
 
 int cpuTypeModel::getCodeFromIndex(int index)
 {
-    if (index < 0 || index >= codes.size())
+    if (index < 0 || index >= m_rows.size())
         return -1;
-    return codes.at(index);
+    return m_rows.at(index).code;
 }

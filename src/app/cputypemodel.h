@@ -1,13 +1,14 @@
 // The CPU board types that the active preset allows, one row each, for the board-type choice.
 #pragma once
 
-#include <QAbstractListModel>
-#include <QList>
-#include <QStringList>
+#include <QString>
+#include <QVector>
+
+#include "tablemodel.h"
 
 class Configuration;
 
-class cpuTypeModel : public QAbstractListModel
+class cpuTypeModel : public TableModel
 {
     Q_OBJECT
 
@@ -26,7 +27,6 @@ public:
     // Refills the rows from the preset.
     void resetModel();
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QHash<int, QByteArray> roleNames() const override;
 
 public slots:
@@ -36,8 +36,16 @@ public slots:
     // Code of a row; -1 outside the rows.
     int getCodeFromIndex(int index);
 
+protected:
+    int rows() const override { return m_rows.size(); }
+    QVariant cell(int row, int column, int role) const override;
+
 private:
+    struct Row {
+        QString name;
+        int code;
+    };
+
     Configuration *m_config;
-    QStringList names;
-    QList<int> codes;
+    QVector<Row> m_rows;
 };

@@ -26,7 +26,9 @@ QString storedLanguage()
 ZDLanguageModel::ZDLanguageModel(QObject *parent) : ZDLanguageModel(defaultTranslationsFolder(), parent) {}
 
 ZDLanguageModel::ZDLanguageModel(const QString &translationsFolder, QObject *parent)
-    : QAbstractTableModel(parent), m_folder(translationsFolder)
+    : TableModel({QStringLiteral("icon"), QStringLiteral("active"), QStringLiteral("description"), QStringLiteral("code")},
+                 Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren, parent),
+      m_folder(translationsFolder)
 {
     buildList();
 }
@@ -100,34 +102,14 @@ int ZDLanguageModel::rowOfStoredLanguage() const
 
 void ZDLanguageModel::resetModel()
 {
-    beginResetModel();
-    buildList();
-    emit dataUpdated();
-    endResetModel();
+    resetRows([this] {
+        buildList();
+        emit dataUpdated();
+    });
 }
 
-int ZDLanguageModel::rowCount(const QModelIndex &parent) const
+QVariant ZDLanguageModel::cell(int row, int, int role) const
 {
-    return parent.isValid() ? 0 : m_files.size();
-}
-
-int ZDLanguageModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 4;
-}
-
-Qt::ItemFlags ZDLanguageModel::flags(const QModelIndex &index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-}
-
-QVariant ZDLanguageModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.model() != this || index.row() >= m_files.size() || index.column() >= 4)
-        return QVariant();
-    const int row = index.row();
     switch (role) {
     case IconNameRole: {
         const QString icon = QStringLiteral("../Resources/") + languageCode(m_files.at(row)) + QStringLiteral(".png");

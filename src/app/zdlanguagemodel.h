@@ -1,12 +1,13 @@
 // The languages the program can speak, one row per translation file, for the language page.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QStringList>
+
+#include "tablemodel.h"
 
 class QTranslator;
 
-class ZDLanguageModel : public QAbstractTableModel
+class ZDLanguageModel : public TableModel
 {
     Q_OBJECT
     Q_PROPERTY(QString emptyString READ getEmptyString)
@@ -25,10 +26,6 @@ public:
     // The same with another folder in place of the one beside the program.
     explicit ZDLanguageModel(const QString &translationsFolder, QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     // Lists the files again.
@@ -63,6 +60,10 @@ public slots:
     QString getEmptyString() const { return QString(); }
     // Moves the active mark to the row of the stored language.
     void onApplicationLanguageChanged();
+
+protected:
+    int rows() const override { return m_files.size(); }
+    QVariant cell(int row, int column, int role) const override;
 
 private:
     void buildList();

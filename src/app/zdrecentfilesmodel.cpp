@@ -4,7 +4,8 @@
 
 #include "zdparametersreference.h"
 
-ZDRecentFilesModel::ZDRecentFilesModel(QObject *parent) : QAbstractTableModel(parent)
+ZDRecentFilesModel::ZDRecentFilesModel(QObject *parent)
+    : TableModel({QStringLiteral("file")}, Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren, parent)
 {
     reload();
 }
@@ -16,38 +17,19 @@ void ZDRecentFilesModel::reload()
 
 void ZDRecentFilesModel::resetModel()
 {
-    beginResetModel();
-    reload();
-    emit dataUpdated();
-    endResetModel();
+    resetRows([this] {
+        reload();
+        emit dataUpdated();
+    });
 }
 
-int ZDRecentFilesModel::rowCount(const QModelIndex &parent) const
+QVariant ZDRecentFilesModel::cell(int row, int, int role) const
 {
-    return parent.isValid() ? 0 : m_files.size();
-}
-
-int ZDRecentFilesModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 1;
-}
-
-Qt::ItemFlags ZDRecentFilesModel::flags(const QModelIndex &index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-}
-
-QVariant ZDRecentFilesModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.model() != this || index.row() >= m_files.size() || index.column() >= 1)
-        return QVariant();
     switch (role) {
     case FileIndexRole:
-        return index.row();
+        return row;
     case FileNameRole:
-        return m_files.at(index.row());
+        return m_files.at(row);
     default:
         qDebug().noquote().nospace() << "ZDRecentFilesModel::data:Role: " << role << "\tNot Handled";
         return QVariant();

@@ -1,10 +1,11 @@
 // The recent plant files of the file menu, as kept by the settings.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QStringList>
 
-class ZDRecentFilesModel : public QAbstractTableModel
+#include "tablemodel.h"
+
+class ZDRecentFilesModel : public TableModel
 {
     Q_OBJECT
     Q_PROPERTY(QString emptyString READ getEmptyString)
@@ -18,10 +19,6 @@ public:
 
     explicit ZDRecentFilesModel(QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     // Copies the stored list, without telling the views.
@@ -40,6 +37,10 @@ public slots:
     // Asks to open the file of row i; nothing outside the list.
     void clicked(int i);
     QString getEmptyString() const { return QString(); }
+
+protected:
+    int rows() const override { return m_files.size(); }
+    QVariant cell(int row, int column, int role) const override;
 
 private:
     QStringList m_files;

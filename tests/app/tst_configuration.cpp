@@ -207,6 +207,8 @@ private slots:
     void fileExtension();
     void brandString();
     void brandChange();
+    void brandReadBack_data();
+    void brandReadBack();
     void checkApolloBrand_data();
     void checkApolloBrand();
 
@@ -615,8 +617,10 @@ void TstConfiguration::brandedIcon()
 void TstConfiguration::artwork()
 {
     QStringList expected;
-    auto add = [&expected](const QStringList &bases, const QStringList &variants) {
-        for (const QString &b : bases)
+    QStringList bases; // the theme's own images share the folder; only branded names are compared
+    auto add = [&expected, &bases](const QStringList &names, const QStringList &variants) {
+        bases += names;
+        for (const QString &b : names)
             for (const QString &v : variants)
                 expected << b + v + QStringLiteral(".png");
     };
@@ -633,7 +637,11 @@ void TstConfiguration::artwork()
     expected.sort();
     QCOMPARE(expected.size(), 87);
 
-    QStringList present = QDir(QStringLiteral(":/Resources")).entryList(QDir::Files);
+    QStringList present;
+    for (const QString &n : QDir(QStringLiteral(":/Resources")).entryList(QDir::Files))
+        if (n.endsWith(QLatin1String(".ico"))
+            || std::any_of(bases.cbegin(), bases.cend(), [&n](const QString &b) { return n.startsWith(b); }))
+            present << n;
     present.sort();
     QCOMPARE(present, expected);
 
@@ -757,6 +765,49 @@ void TstConfiguration::brandChange()
     QCOMPARE(recordBrand(g.image), 2);
     QCOMPARE(g.cfg.sirenMaxType(), 32);
     QCOMPARE(g.cfg.sirenMaxVolume(), 3);
+}
+
+void TstConfiguration::brandReadBack_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("offered");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("VTJ1-02 refuses Apollo") << 9 << 4 << 2;
+    QTest::newRow("VTJ1-02 refuses Tamberline") << 9 << 3 << 2;
+    QTest::newRow("VTJ1-02 refuses an unknown brand") << 9 << 9 << 2;
+    QTest::newRow("VTJ1-03 takes Apollo") << 5 << 4 << 4;
+    QTest::newRow("VTJ1-03 takes Tamberline") << 5 << 3 << 3;
+    QTest::newRow("VTJ1-03 puts its first brand for an unknown one") << 5 << 9 << 4;
+}
+
+// The brand the image keeps is the configuration's brand; a refused brand is not announced.
+void TstConfiguration::brandReadBack()
+{
+    QFETCH(int, model);
+    QFETCH(int, offered);
+    QFETCH(int, kept);
+    Fixture f;
+    f.cfg.loadDefaultConfig();
+    QCOMPARE(f.image.init_model(model), 0);
+    QVERIFY(f.cfg.setConfig(9, false));
+    f.cfg.set_current_brand(2);
+    QCOMPARE(f.cfg.current_brand(), 2);
+
+    SignalLog log(&f.cfg);
+    QVERIFY(f.cfg.set_current_brand(offered));
+    QCOMPARE(recordBrand(f.image), kept);
+    QCOMPARE(f.cfg.current_brand(), kept);
+    const uint16_t limits = brand_siren_limits(uint32_t(kept));
+    QCOMPARE(f.cfg.sirenMaxType(), limits & 0xFF);
+    QCOMPARE(f.cfg.sirenMaxVolume(), limits >> 8);
+    QSignalSpy &changed = log["current_brandChanged"];
+    if (kept == 2) {
+        QCOMPARE(log.emitted(), QStringList());
+    } else {
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toInt(), kept);
+        QCOMPARE(log["notifyChanged"].count(), 1);
+    }
 }
 
 void TstConfiguration::checkApolloBrand_data()
@@ -888,6 +939,9 @@ void TstConfiguration::qml()
     QCOMPARE(obj->property("cpuCount").toInt(), 2);
     QCOMPARE(obj->property("lastCpu").toInt(), 8);
 
+    // VTJ2-02 keeps brand 2 only; an image of VTJ2-01 takes Apollo
+    QCOMPARE(f.image.init_model(8), 0);
+    QVERIFY(f.cfg.setConfig(10, false));
     QSignalSpy notify(&f.cfg, &Configuration::notifyChanged);
     QVERIFY(QMetaObject::invokeMethod(obj.get(), "useApollo"));
     QCOMPARE(f.cfg.current_brand(), 4);

@@ -6,6 +6,7 @@
 #include "KRData/KRConf.h"
 #include "configuration.h"
 #include "cputypemodel.h"
+#include "modeltext.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ void TstCpuTypeModel::rows()
         QCOMPARE(model.data(idx, 258), QVariant(codes[row]));
         QCOMPARE(model.data(idx, cpuTypeModel::name).toString(), names[row]);
         QCOMPARE(model.data(idx, cpuTypeModel::code).toInt(), codes[row]);
+        // no other role answers
+        QCOMPARE(testutil::rowText(model, row), QStringLiteral("name=%1 code=%2").arg(names[row]).arg(codes[row]));
     }
     const QHash<int, QByteArray> roles = model.roleNames();
     QCOMPARE(roles.value(257), QByteArray("name"));

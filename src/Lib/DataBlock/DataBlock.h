@@ -77,7 +77,7 @@ public:
     IFace *iface() { return m_iface.get(); }
     const IFace *iface() const { return m_iface.get(); }
 
-    // 1013 when offset + length goes past the image, else 0.
+    // LIB_ERR_RANGE when offset + length goes past the image, else 0.
     int check_range(uint32_t offset, uint32_t length) const;
     // Copies from `offset`; length 0 copies to the end. Bytes copied go to *lengthOut.
     int get_data(void *dst, uint32_t length, uint32_t offset, uint32_t *lengthOut = nullptr);

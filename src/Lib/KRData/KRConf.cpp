@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "KRData/blockaccess.h"
 #include "KRData/krxprog.h"
 #include "KRData/pointtypes.h"
 #include "KRData/tables.h"
@@ -10,6 +11,8 @@
 #include "OS/result.h"
 
 #define KC_LOG(...) os_DbgPrint(__FILE__, __func__, __LINE__, __VA_ARGS__)
+
+using namespace KRData;
 
 // ---- Conf ----
 
@@ -193,6 +196,11 @@ KRConfBlock *KRConf::get_block(uint32_t id, uint32_t first, uint32_t last)
     return block;
 }
 
+KRConfBlock *KRConf::kind_block(KRData::RecordKind kind, uint32_t id)
+{
+    return get_block(id, kind, KRData::kind_last(kind));
+}
+
 int KRConf::get_data(uint32_t dataType, void *dst, uint32_t length, uint32_t offset, uint32_t *lengthOut)
 {
     if (dataType >= KRCONF_BLOCKS)
@@ -289,7 +297,7 @@ int KRConf::set_default(uint32_t dataType, uint16_t version)
 
 int KRConf::set_default_all(uint16_t version)
 {
-    for (uint32_t t = 2; t <= 198; ++t) {
+    for (uint32_t t = KIND_KRX; t <= KIND_DEVICE_AUX; ++t) {
         const int rc = set_default(t, version);
         if (rc != LIB_OK)
             return rc;
@@ -299,7 +307,7 @@ int KRConf::set_default_all(uint16_t version)
 
 int KRConf::update_all(uint16_t version)
 {
-    for (uint32_t t = 2; t < KRCONF_BLOCKS; ++t) {
+    for (uint32_t t = KIND_KRX; t <= KIND_DEVICE_STATUS; ++t) {
         const int rc = m_conf[t]->update(version);
         if (rc != LIB_OK)
             return rc;
@@ -311,17 +319,22 @@ void KRConf::on_block_change(const ChangeEvent &event)
 {
     if (m_hooksSuspended)
         return;
-    const uint8_t type = event.dataType;
-    if (type == 2) {
+    switch (record_kind(event.dataType)) {
+    case KIND_KRX:
         if (!m_checking)
             check_krxProg(false);
-    } else if (type >= 70 && type <= 133) {
+        break;
+    case KIND_DEVICE:
         if (!m_rebuilding) {
             rebuild_device_status(false);
             m_zones.zone_status_update();
         }
-    } else if (type == 198) {
+        break;
+    case KIND_DEVICE_AUX:
         m_zones.zone_status_update();
+        break;
+    default:
+        break;
     }
 }
 
@@ -339,10 +352,9 @@ int KRConf::init_model(int model)
 {
     m_model = model;
     // The blocks are rebuilt together; post_load brings them into agreement once at the end.
-    const bool suspended = hooks_suspended();
-    set_hooks_suspended(true);
+    HooksSuspended held(this);
     const int rc = set_default_all(KRData_curr::VERSION);
-    set_hooks_suspended(suspended);
+    held.resume();
     if (rc != LIB_OK)
         return rc;
     post_load();
@@ -351,11 +363,10 @@ int KRConf::init_model(int model)
 
 int KRConf::post_load(KRData::ProgressFn progress, void *context)
 {
-    KRConfBlock *krx = get_block(0, 2, 2);
-    if (krx->rd_lock() == 0) {
-        if (krx->data() && krx->get_length() == KRData::krx::LENGTH)
-            set_network_from(krx->data());
-        krx->unlock();
+    {
+        const ReadAccess<DataBlock::IFace> record(krx_block());
+        if (record.held() && record && record->length() == krx::LENGTH)
+            set_network_from(record->image());
     }
     int rc = rebuild_device_status(true, progress, context);
     if (rc > 0)
@@ -369,7 +380,7 @@ int KRConf::post_load(KRData::ProgressFn progress, void *context)
 
 int KRConf::rebuild_device_status(bool checkDuplicates, KRData::ProgressFn progress, void *context)
 {
-    KRConfBlock *block = get_block(0, 199, 199);
+    KRConfBlock *block = device_index_block();
     std::unique_ptr<DataBlock::IFace> obj(block->create_iface(0, block->iface() ? block->iface()->version()
                                                                                 : KRData_curr::VERSION));
     auto *index = dynamic_cast<KRData::IF_DeviceStatusProg *>(obj.get());

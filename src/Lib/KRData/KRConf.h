@@ -9,6 +9,7 @@
 #include "KRData/KRModbus.h"
 #include "KRData/KRStatus.h"
 #include "KRData/deviceprog.h"
+#include "KRData/records.h"
 #include "KRData/zone.h"
 #include "OS/os.h"
 
@@ -53,7 +54,8 @@ struct Conf {
 
 namespace KRData {
 class IF_KrxProg;
-}
+class BlockHold;
+} // namespace KRData
 
 class KRConf
 {
@@ -73,6 +75,15 @@ public:
 
     // The block first + id; an id outside first..last is a broken invariant (fatal).
     KRConfBlock *get_block(uint32_t id, uint32_t first, uint32_t last);
+    // The block number `id` of a record kind (fatal outside the kind's range).
+    KRConfBlock *kind_block(KRData::RecordKind kind, uint32_t id = 0);
+    KRConfBlock *krx_block() { return kind_block(KRData::KIND_KRX); }
+    KRConfBlock *zone_name_block() { return kind_block(KRData::KIND_ZONE_NAME); }
+    KRConfBlock *annunc_block(uint32_t cpu) { return kind_block(KRData::KIND_ANNUNC, cpu); }
+    KRConfBlock *device_block(uint32_t board) { return kind_block(KRData::KIND_DEVICE, board); }
+    KRConfBlock *name_block(uint32_t board) { return kind_block(KRData::KIND_NAME, board); }
+    KRConfBlock *aux_block() { return kind_block(KRData::KIND_DEVICE_AUX); }
+    KRConfBlock *device_index_block() { return kind_block(KRData::KIND_DEVICE_STATUS); }
 
     int get_data(uint32_t dataType, void *dst, uint32_t length, uint32_t offset, uint32_t *lengthOut = nullptr);
     int set_data(uint32_t dataType, const void *src, uint32_t length, uint32_t offset);
@@ -99,9 +110,10 @@ public:
     int rebuild_device_status(bool checkDuplicates, KRData::ProgressFn progress = nullptr, void *context = nullptr);
 
     // Adjusts the panel-wide record to the model and brings the board blocks into agreement:
-    // 0 changed, -1 nothing changed, 1000 coherence failed, 1011 no device index.
+    // LIB_OK changed, LIB_NOCHANGE nothing changed, LIB_ERR_GENERAL coherence failed,
+    // LIB_ERR_NO_DEVICE_INDEX no device index.
     int check_krxProg(bool force);
-    // Gives every installed LIB a board block: 0, or 1008 when none is free.
+    // Gives every installed LIB a board block: LIB_OK, or LIB_ERR_NOT_FOUND when none is free.
     int check_coeherence();
 
     KRStatus &status() { return m_status; }
@@ -116,6 +128,14 @@ public:
     int is_point_type_allowed(uint8_t kind, uint8_t pointType) const;
     // Platform of the model's family (255 while unset).
     uint8_t platform() const;
+
+    // The panel-wide record: device brand, stored brand (LIB_OK changed, LIB_NOCHANGE equal;
+    // check_krxProg puts the model's first brand back when the model does not allow it) and board
+    // code of a CPU.
+    // A record that is not at the current version is a broken invariant (fatal).
+    uint8_t brand();
+    int set_brand(int brand);
+    uint8_t cpu_type(uint32_t cpu);
 
     // Typed readers.
     int get_device_name(uint32_t board, uint32_t index, char *dst);
@@ -152,7 +172,7 @@ public:
     int read_chunk(uint32_t dataType, uint32_t n, uint32_t size, void *dst, uint32_t *lengthOut);
     // 1 when written, else 0.
     int write_at(uint32_t dataType, const void *src, uint32_t length, uint32_t offset);
-    // 1013 when the range lies outside the block, else 0.
+    // LIB_ERR_RANGE when the range lies outside the block, else 0.
     int check_range(uint32_t dataType, uint32_t offset, uint32_t length);
     // The block of a dataType 2 to 199, else null.
     KRConfBlock *data_block(uint32_t dataType);
@@ -172,6 +192,12 @@ public:
     int signals_waiting() const;
 
 private:
+    // Steps of check_krxProg.
+    bool take_snapshot(const uint8_t *krx, bool &force);
+    bool check_cpu(uint32_t cpu, uint8_t *krx, bool force, KRData::BlockHold &krxHold);
+    void clear_changed_lines(uint32_t cpu, const uint8_t *cpuRec, const uint8_t *before, KRData::BlockHold &krxHold);
+    int finish_check(bool changed, bool force);
+
     KRData::DevSlot locate(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub);
     void set_network_from(const uint8_t *krx);
 
@@ -198,26 +224,45 @@ private:
     os_RWLock m_ringLock = nullptr;
 };
 
-// Scoped read access to the panel-wide record (dataType 2).
+// Holds back the image's change reactions while it lives; the earlier setting comes back at
+// resume() or scope end.
+class HooksSuspended
+{
+public:
+    explicit HooksSuspended(KRConf *conf) : m_conf(conf), m_before(conf->hooks_suspended())
+    {
+        m_conf->set_hooks_suspended(true);
+    }
+    ~HooksSuspended() { resume(); }
+    HooksSuspended(const HooksSuspended &) = delete;
+    HooksSuspended &operator=(const HooksSuspended &) = delete;
+
+    void resume() { m_conf->set_hooks_suspended(m_before); }
+
+private:
+    KRConf *m_conf;
+    bool m_before;
+};
+
+namespace KRData {
+template <class T, Access Mode>
+class BlockAccess;
+} // namespace KRData
+
+// Scoped read access to the panel-wide record (dataType 2): a const view, released once.
 class BlockLock
 {
 public:
-    BlockLock(KRConf *conf, uint32_t id = 0);
-    ~BlockLock() { release(); }
+    explicit BlockLock(KRConf *conf);
+    ~BlockLock();
     BlockLock(const BlockLock &) = delete;
     BlockLock &operator=(const BlockLock &) = delete;
 
     void release();
-    bool held() const { return m_held; }
-    uint8_t dataType() const { return 2; }
-    KRConfBlock *block() const { return m_block; }
+    bool held() const;
     // The typed record; null when the block holds an older record version.
-    KRData::IF_KrxProg *krx() const { return m_krx; }
-    const uint8_t *data() const { return m_block ? m_block->data() : nullptr; }
+    const KRData::IF_KrxProg *krx() const;
 
 private:
-    bool m_held = false;
-    KRConf *m_conf;
-    KRConfBlock *m_block = nullptr;
-    KRData::IF_KrxProg *m_krx = nullptr;
+    std::unique_ptr<KRData::BlockAccess<KRData::IF_KrxProg, KRData::Access::Read>> m_access;
 };

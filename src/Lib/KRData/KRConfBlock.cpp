@@ -1,6 +1,7 @@
 #include "KRConfBlock.h"
 
 #include "KRData/KRConf.h"
+#include "KRData/blockaccess.h"
 #include "KRData/krxprog.h"
 #include "KRData/records_v2602.h"
 #include "OS/debuglog.h"
@@ -168,16 +169,7 @@ int KRConfBlock::update(uint16_t target)
 {
     if (iface() && iface()->version() == target)
         return LIB_OK;
-    const bool locked = wr_lock() == 0;
-    struct Unlock {
-        KRConfBlock *b;
-        bool locked;
-        ~Unlock()
-        {
-            if (locked)
-                b->unlock();
-        }
-    } unlockAtExit{this, locked};
+    const KRData::BlockHold hold(this, KRData::Access::Write);
 
     if (!iface())
         return LIB_ERR_INVALID;

@@ -7,6 +7,11 @@
 class KRConf;
 struct Conf;
 
+namespace KRData {
+// How a block is held: shared for reading, alone for writing.
+enum class Access { Read, Write };
+} // namespace KRData
+
 class KRConfBlock : public DataBlock
 {
 public:
@@ -21,7 +26,7 @@ public:
     void on_change(const ChangeEvent &event) override;
     void on_crc_change(uint16_t crc) override;
 
-    // Brings the block to `target` through the version chain: 0, or 1003.
+    // Brings the block to `target` through the version chain: 0, or LIB_ERR_INVALID.
     int update(uint16_t target);
 
     KRData::IFace *kr_iface() { return static_cast<KRData::IFace *>(iface()); }

@@ -3,22 +3,28 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "KRData/KRConf.h"
+#include "KRData/blockaccess.h"
 #include "KRData/krxprog.h"
 #include "OS/debuglog.h"
 #include "OS/result.h"
 #include "OS/utils.h"
 
 #define IO_LOG(...) os_DbgPrint(__FILE__, __func__, __LINE__, __VA_ARGS__)
+// Logs the failure and yields its result code.
+#define IO_FAIL(rc, ...) (IO_LOG(__VA_ARGS__), (rc))
+
+using namespace KRData;
 
 namespace {
 
-constexpr uint32_t FIRST_TYPE = 2;
-constexpr uint32_t LAST_TYPE = 199;
-constexpr uint32_t LAST_V1_TYPE = 198;
+constexpr uint32_t FIRST_TYPE = KIND_KRX;
+constexpr uint32_t LAST_TYPE = KIND_DEVICE_STATUS;
+constexpr uint32_t LAST_V1_TYPE = KIND_DEVICE_AUX;
 
 struct FileCloser {
     void operator()(FILE *f) const
@@ -48,8 +54,8 @@ struct ProcessForward {
 
 // Which kinds of block an import replaced.
 struct Installed {
-    bool devices = false; // 70-133
-    bool aux = false;     // 198
+    bool devices = false; // device blocks
+    bool aux = false;     // board assignment
 
     // Installs `obj` as the content of its block; the block takes ownership.
     void install(KRConfBlock *block, std::unique_ptr<KRData::IFace> obj, uint16_t crc)
@@ -57,28 +63,30 @@ struct Installed {
         const uint8_t type = block->dataType();
         os_DbgMask(1, "L_ImportCfg dataType=%d crc=%04X size=%d\n", int(type), unsigned(crc), int(obj->length()));
         block->set_iface(obj.release());
-        devices |= type >= 70 && type <= 133;
-        aux |= type == 198;
+        devices |= record_kind(type) == KIND_DEVICE;
+        aux |= record_kind(type) == KIND_DEVICE_AUX;
     }
 };
 
-// Holds back the image's change reactions for the lifetime of the object.
-class HooksHeld
+// The write locks of blocks 2-199 for the whole of an import, released in order.
+class ImageHeld
 {
 public:
-    explicit HooksHeld(KRConf *conf) : m_conf(conf), m_before(conf->hooks_suspended())
+    explicit ImageHeld(KRConf *conf)
     {
-        m_conf->set_hooks_suspended(true);
+        for (uint32_t t = FIRST_TYPE; t <= LAST_TYPE; ++t)
+            m_holds[t - FIRST_TYPE].emplace(conf->conf()[t], Access::Write);
     }
-    ~HooksHeld() { resume(); }
-    HooksHeld(const HooksHeld &) = delete;
-    HooksHeld &operator=(const HooksHeld &) = delete;
-
-    void resume() { m_conf->set_hooks_suspended(m_before); }
+    ~ImageHeld()
+    {
+        for (auto &h : m_holds)
+            h->release();
+    }
+    ImageHeld(const ImageHeld &) = delete;
+    ImageHeld &operator=(const ImageHeld &) = delete;
 
 private:
-    KRConf *m_conf;
-    bool m_before;
+    std::optional<BlockHold> m_holds[LAST_TYPE - FIRST_TYPE + 1];
 };
 
 // A file opened for writing; removed again unless close() succeeds.
@@ -140,17 +148,12 @@ int write_image(KRConf *conf, OutFile &out, uint32_t type, uint32_t length, bool
     uint32_t got = CFG_CHUNK_SIZE;
     while (got == CFG_CHUNK_SIZE && offset < length) {
         got = 0;
-        if (conf->get_data(type, buf, CFG_CHUNK_SIZE, offset, &got) != LIB_OK) {
-            std::memset(buf, 0xAA, sizeof buf);
-            IO_LOG("get data failed!\n");
-            return LIB_ERR_GENERAL;
-        }
+        if (conf->get_data(type, buf, CFG_CHUNK_SIZE, offset, &got) != LIB_OK)
+            return IO_FAIL(LIB_ERR_GENERAL, "get data failed!\n");
         if (logChunks)
             os_DbgMask(1, "L_ExportCfg dataType=%d offset=%d\n", int(type), int(offset));
-        if (!out.write(buf, got)) {
-            IO_LOG("write failed!\n");
-            return LIB_ERR_GENERAL;
-        }
+        if (!out.write(buf, got))
+            return IO_FAIL(LIB_ERR_GENERAL, "write failed!\n");
         offset += got;
     }
     return LIB_OK;
@@ -159,113 +162,250 @@ int write_image(KRConf *conf, OutFile &out, uint32_t type, uint32_t length, bool
 // CRC-16 of a block's image under its read lock.
 uint16_t block_crc(KRConfBlock *block, uint32_t *length)
 {
-    const bool locked = block->rd_lock() == 0;
-    *length = block->get_length();
-    const uint16_t crc = block->data() ? crc16(block->data(), *length) : crc16(nullptr, 0);
-    if (locked)
-        block->unlock();
-    return crc;
+    const ReadAccess<DataBlock::IFace> obj(block);
+    *length = obj ? obj->length() : 0;
+    return obj && obj->image() ? crc16(obj->image(), *length) : crc16(nullptr, 0);
 }
 
-int read_records(KRConf *conf, FILE *file, const CfgHeader &header, CfgImportProgressFn progress, void *context,
-                 Installed &installed)
+// The two file layouts: v2/v3 records (a header before each image) and v1 (a CRC after each image).
+enum class Layout { Records, V1 };
+
+// Writes blocks 2-199 in `layout` and closes the file; 0 or 1000.
+int write_blocks(KRConf *conf, OutFile &out, Layout layout, CfgExportProgressFn progress, void *context)
 {
-    for (uint32_t n = 0; n < header.count; ++n) {
+    for (uint32_t t = FIRST_TYPE; t <= LAST_TYPE; ++t) {
+        uint32_t length = 0;
+        const uint16_t crc = block_crc(conf->conf()[t], &length);
+        os_DbgMask(1, "Write dataType = %d (%lu bytes)\n", int(t), static_cast<unsigned long>(length));
+        if (progress)
+            progress(context, t);
         uint8_t rec[CFG_RECORD_HEADER_SIZE];
-        if (!read_exact(file, rec, sizeof rec)) {
-            IO_LOG("too few blocks (%u < %u)\n", n, unsigned(header.count));
-            return LIB_ERR_BAD_VALUE;
+        rec[0] = uint8_t(t);
+        put_u32_le(rec + 1, length);
+        put_u16_le(rec + 5, crc);
+        if (layout == Layout::Records && !out.write(rec, sizeof rec))
+            return IO_FAIL(LIB_ERR_GENERAL, "write elem_header failed!\n");
+        const int rc = write_image(conf, out, t, length, layout == Layout::V1);
+        if (rc != LIB_OK)
+            return rc;
+        os_DbgMask(1, "L_ExportCfg dataType=%d crc=%04X\n", int(t), unsigned(crc));
+        if (layout == Layout::V1 && !out.write(rec + 5, 2))
+            return IO_FAIL(LIB_ERR_GENERAL, "write crc failed!\n");
+    }
+    if (!out.close())
+        return IO_FAIL(LIB_ERR_GENERAL, "close failed!\n");
+    os_DbgMask(1, "Write cfg ok\n");
+    return LIB_OK;
+}
+
+// Reads the blocks of a file into the image, one data object each, and updates them to the current
+// version: `count` records at `version`, or for v1 blocks 2-198 at the version word of the first.
+class BlockReader
+{
+public:
+    BlockReader(KRConf *conf, FILE *file, CfgImportProgressFn progress, void *context, Installed &installed)
+        : m_conf(conf), m_file(file), m_progress(progress), m_context(context), m_installed(installed)
+    {
+    }
+
+    int read(Layout layout, uint16_t version, uint32_t count)
+    {
+        m_version = version;
+        for (uint32_t n = 0; n < count; ++n) {
+            const int rc = layout == Layout::V1 ? read_v1_block(uint8_t(FIRST_TYPE + n)) : read_record(n, count);
+            if (rc != LIB_OK)
+                return rc;
         }
+        return m_conf->update_all(KRData_curr::VERSION);
+    }
+
+private:
+    // A v2/v3 record: dataType u8, image length u32, CRC u16, image.
+    int read_record(uint32_t n, uint32_t count)
+    {
+        uint8_t rec[CFG_RECORD_HEADER_SIZE];
+        if (!read_exact(m_file, rec, sizeof rec))
+            return IO_FAIL(LIB_ERR_BAD_VALUE, "too few blocks (%u < %u)\n", n, unsigned(count));
         const uint8_t type = rec[0];
         const uint32_t size = get_u32_le(rec + 1);
         const uint16_t crc = get_u16_le(rec + 5);
         os_DbgMask(1, "Read dataType=%d size=%d crc=%04X\n", int(type), int(size), unsigned(crc));
-        if (progress)
-            progress(context, "Read", type);
-        if (type >= KRCONF_BLOCKS) {
-            IO_LOG("invalid datatype (%u)\n", unsigned(type));
-            return LIB_ERR_BAD_VALUE;
-        }
-        KRConfBlock *block = conf->conf()[type];
-        std::unique_ptr<KRData::IFace> obj(new_iface(block, 0, header.version));
-        if (!obj) {
-            IO_LOG("KRData::new_iface FAIL\n");
-            return LIB_ERR_GENERAL;
-        }
-        if (obj->length() != size) {
-            IO_LOG("Size mismatch (%d != %d)\n", int(obj->length()), int(size));
-            return LIB_ERR_GENERAL;
-        }
-        if (!read_exact(file, obj->image(), size)) {
-            IO_LOG("Can't read\n");
-            return LIB_ERR_READ;
-        }
-        const uint16_t computed = crc16(obj->image(), size);
-        if (computed != crc) {
-            IO_LOG("Crc err (%04X != %04X)\n", unsigned(computed), unsigned(crc));
-            return LIB_ERR_CRC;
-        }
-        installed.install(block, std::move(obj), crc);
+        if (m_progress)
+            m_progress(m_context, "Read", type);
+        if (type >= KRCONF_BLOCKS)
+            return IO_FAIL(LIB_ERR_BAD_VALUE, "invalid datatype (%u)\n", unsigned(type));
+        std::unique_ptr<IFace> obj;
+        int rc = new_object(type, obj);
+        if (rc == LIB_OK && obj->length() != size)
+            rc = IO_FAIL(LIB_ERR_GENERAL, "Size mismatch (%d != %d)\n", int(obj->length()), int(size));
+        if (rc == LIB_OK)
+            rc = read_image(*obj);
+        return rc == LIB_OK ? install(type, std::move(obj), crc) : rc;
     }
-    return conf->update_all(KRData_curr::VERSION);
+
+    // A v1 block: image, CRC u16. The first block's version word fixes the version of all.
+    int read_v1_block(uint8_t type)
+    {
+        if (m_progress)
+            m_progress(m_context, "Read", type);
+        std::unique_ptr<IFace> obj;
+        int rc = new_object(type, obj);
+        if (rc == LIB_OK)
+            rc = read_image(*obj);
+        if (rc == LIB_OK && type == FIRST_TYPE)
+            rc = take_v1_version(type, obj);
+        uint8_t crcBytes[2];
+        if (rc == LIB_OK && !read_exact(m_file, crcBytes, sizeof crcBytes))
+            rc = IO_FAIL(LIB_ERR_READ, "Can't read\n");
+        return rc == LIB_OK ? install(type, std::move(obj), get_u16_le(crcBytes)) : rc;
+    }
+
+    int new_object(uint8_t type, std::unique_ptr<IFace> &obj)
+    {
+        obj.reset(new_iface(m_conf->conf()[type], 0, m_version));
+        return obj ? LIB_OK : IO_FAIL(LIB_ERR_GENERAL, "KRData::new_iface FAIL\n");
+    }
+
+    int read_image(IFace &obj)
+    {
+        return read_exact(m_file, obj.image(), obj.length()) ? LIB_OK : IO_FAIL(LIB_ERR_READ, "Can't read\n");
+    }
+
+    // The version word of a v1 panel-wide record: 0x2600, or 0x2601 (the object is remade at it).
+    int take_v1_version(uint8_t type, std::unique_ptr<IFace> &obj)
+    {
+        const uint16_t word = get_u16_le(obj->image() + krx::OFF_VERSION);
+        if (word != VERSION_2600 && word != VERSION_2601)
+            return IO_FAIL(LIB_ERR_BAD_VALUE, "KRData VERSION 0x%.4X invalid for bin v1\n", unsigned(word));
+        if (word == VERSION_2600) {
+            os_DbgMask(1, "Check KRData_curr::VERSION OK\n");
+            return LIB_OK;
+        }
+        os_DbgMask(1, "Check KRData_curr::VERSION already 0x2601\n");
+        m_version = VERSION_2601;
+        std::unique_ptr<IFace> moved;
+        const int rc = new_object(type, moved);
+        if (rc != LIB_OK)
+            return rc;
+        std::memcpy(moved->image(), obj->image(), obj->length());
+        obj = std::move(moved);
+        return LIB_OK;
+    }
+
+    int install(uint8_t type, std::unique_ptr<IFace> obj, uint16_t crc)
+    {
+        const uint16_t computed = crc16(obj->image(), obj->length());
+        if (computed != crc)
+            return IO_FAIL(LIB_ERR_CRC, "Crc err (%04X != %04X)\n", unsigned(computed), unsigned(crc));
+        m_installed.install(m_conf->conf()[type], std::move(obj), crc);
+        return LIB_OK;
+    }
+
+    KRConf *m_conf;
+    FILE *m_file;
+    CfgImportProgressFn m_progress;
+    void *m_context;
+    Installed &m_installed;
+    uint16_t m_version = 0;
+};
+
+int read_records(KRConf *conf, FILE *file, const CfgHeader &header, CfgImportProgressFn progress, void *context,
+                 Installed &installed)
+{
+    return BlockReader(conf, file, progress, context, installed).read(Layout::Records, header.version, header.count);
 }
 
 int read_v1(KRConf *conf, FILE *file, CfgImportProgressFn progress, void *context, Installed &installed)
 {
     os_DbgMask(1, "Import Cfg\n");
-    if (std::fseek(file, 0, SEEK_SET) != 0) {
-        IO_LOG("Can't read\n");
-        return LIB_ERR_READ;
+    if (std::fseek(file, 0, SEEK_SET) != 0)
+        return IO_FAIL(LIB_ERR_READ, "Can't read\n");
+    const int rc = BlockReader(conf, file, progress, context, installed)
+                       .read(Layout::V1, VERSION_2600, LAST_V1_TYPE - FIRST_TYPE + 1);
+    if (rc == LIB_OK)
+        os_DbgMask(1, "Import Cfg ok\n");
+    return rc;
+}
+
+// Reads the file after its 8 header bytes: v3, v2 or else v1.
+int read_file(KRConf *conf, FILE *file, const uint8_t *head, CfgImportProgressFn progress, void *context,
+              Installed &installed)
+{
+    CfgHeader header;
+    header.magic = get_u32_le(head);
+    header.version = get_u16_le(head + 4);
+    header.count = head[6];
+    if (header.magic == CFG_V3_MAGIC) {
+        header.model = head[7];
+        os_DbgMask(1, "Import v3 Cfg %04X\n", unsigned(header.version));
+        return read_records(conf, file, header, progress, context, installed);
     }
-    uint16_t version = KRData::VERSION_2600;
-    for (uint32_t type = FIRST_TYPE; type <= LAST_V1_TYPE; ++type) {
-        if (progress)
-            progress(context, "Read", type);
-        KRConfBlock *block = conf->conf()[type];
-        std::unique_ptr<KRData::IFace> obj(new_iface(block, 0, version));
-        if (!obj) {
-            IO_LOG("KRData::new_iface FAIL\n");
-            return LIB_ERR_GENERAL;
-        }
-        if (!read_exact(file, obj->image(), obj->length())) {
-            IO_LOG("Can't read\n");
-            return LIB_ERR_READ;
-        }
-        if (type == FIRST_TYPE) {
-            const uint16_t word = get_u16_le(obj->image() + KRData::krx::OFF_VERSION);
-            if (word != KRData::VERSION_2600 && word != KRData::VERSION_2601) {
-                IO_LOG("KRData VERSION 0x%.4X invalid for bin v1\n", unsigned(word));
-                return LIB_ERR_BAD_VALUE;
-            }
-            if (word == KRData::VERSION_2601) {
-                os_DbgMask(1, "Check KRData_curr::VERSION already 0x2601\n");
-                version = KRData::VERSION_2601;
-                std::unique_ptr<KRData::IFace> moved(new_iface(block, 0, version));
-                if (!moved) {
-                    IO_LOG("KRData::new_iface FAIL\n");
-                    return LIB_ERR_GENERAL;
-                }
-                std::memcpy(moved->image(), obj->image(), obj->length());
-                obj = std::move(moved);
-            } else {
-                os_DbgMask(1, "Check KRData_curr::VERSION OK\n");
-            }
-        }
-        uint8_t crcBytes[2];
-        if (!read_exact(file, crcBytes, sizeof crcBytes)) {
-            IO_LOG("Can't read\n");
-            return LIB_ERR_READ;
-        }
-        const uint16_t stored = get_u16_le(crcBytes);
-        const uint16_t computed = crc16(obj->image(), obj->length());
-        if (computed != stored) {
-            IO_LOG("Crc err (%04X != %04X)\n", unsigned(computed), unsigned(stored));
-            return LIB_ERR_CRC;
-        }
-        installed.install(block, std::move(obj), stored);
+    if (header.magic == CFG_V2_MAGIC) {
+        os_DbgMask(1, "Import v2 Cfg %04X\n", unsigned(header.version));
+        return std::fseek(file, CFG_V2_HEADER_SIZE, SEEK_SET) == 0
+                   ? read_records(conf, file, header, progress, context, installed)
+                   : LIB_ERR_READ;
     }
-    os_DbgMask(1, "Import Cfg ok\n");
-    return conf->update_all(KRData_curr::VERSION);
+    return read_v1(conf, file, progress, context, installed);
+}
+
+// After a file was read: the model and valid bits, then post_load; after a failure, the index and
+// zone status the held-back reactions would have derived from the blocks read.
+int finish_import(KRConf *conf, int rc, const Installed &installed, CfgImportProgressFn progress, void *context)
+{
+    if (rc != LIB_OK) {
+        if (installed.devices)
+            conf->rebuild_device_status(false);
+        if (installed.devices || installed.aux)
+            conf->zones().zone_status_update();
+        return rc;
+    }
+    {
+        const ReadAccess<DataBlock::IFace> record(conf->krx_block());
+        if (record && record->length() > krx::OFF_MODEL)
+            conf->set_model(record->image()[krx::OFF_MODEL]);
+    }
+    conf->conf().set_valid_all_if_changed(true);
+    ProcessForward forward{progress, context};
+    return conf->post_load(progress ? &ProcessForward::call : nullptr, progress ? &forward : nullptr);
+}
+
+// Opens a file and reads its first 8 bytes: 0, 1008 no file, 1015 shorter.
+int open_cfg(const char *path, FilePtr &file, uint8_t *head)
+{
+    file.reset(path && *path ? std::fopen(path, "rb") : nullptr);
+    if (!file)
+        return IO_FAIL(LIB_ERR_NOT_FOUND, "Import Cfg file <%s> non found\n", path ? path : "");
+    if (!read_exact(file.get(), head, CFG_V3_HEADER_SIZE))
+        return IO_FAIL(LIB_ERR_READ, "file <%s> errore lettura\n", path);
+    return LIB_OK;
+}
+
+// The record version of the image for a v3 header; 1003 when a block is at another version or
+// length.
+int image_version(KRConf *conf, uint16_t *version)
+{
+    // The header carries the version of the data objects, which fixes the record lengths a reader
+    // expects; every block has to be at that version.
+    uint16_t word = 0;
+    *version = 0;
+    {
+        const ReadAccess<DataBlock::IFace> record(conf->krx_block());
+        if (record) {
+            *version = record->version();
+            if (record->length() >= 2)
+                word = get_u16_le(record->image() + krx::OFF_VERSION);
+        }
+    }
+    if (word != *version)
+        os_DbgMask(1, "KRData version word 0x%04X, header 0x%04X\n", unsigned(word), unsigned(*version));
+    for (uint32_t t = FIRST_TYPE; t <= LAST_TYPE; ++t) {
+        const uint16_t v = conf->conf()[t]->get_version();
+        if (v != *version || record_length(uint8_t(t), v) != conf->conf()[t]->get_length())
+            return IO_FAIL(LIB_ERR_INVALID, "dataType=%d version 0x%04X, header 0x%04X\n", int(t), unsigned(v),
+                           unsigned(*version));
+    }
+    return LIB_OK;
 }
 
 } // namespace
@@ -290,83 +430,35 @@ int import_cfg(KRConf *conf, const char *path, CfgImportProgressFn progress, voi
 {
     if (!conf)
         return LIB_ERR_INVALID;
-    Conf &table = conf->conf();
-    table.set_valid_all_if_changed(false);
-
+    conf->conf().set_valid_all_if_changed(false);
     os_DbgMask(1, "Import Config %s started\n", path ? path : "");
-    FilePtr file(path && *path ? std::fopen(path, "rb") : nullptr);
-    if (!file) {
-        IO_LOG("Import Cfg file <%s> non found\n", path ? path : "");
-        return LIB_ERR_NOT_FOUND;
-    }
+    FilePtr file;
     uint8_t head[CFG_V3_HEADER_SIZE];
-    if (!read_exact(file.get(), head, sizeof head)) {
-        IO_LOG("file <%s> errore lettura\n", path);
-        return LIB_ERR_READ;
+    int rc = open_cfg(path, file, head);
+    if (rc != LIB_OK)
+        return rc;
+
+    {
+        const ImageHeld locks(conf);
+        Installed installed;
+        {
+            // Blocks are installed one by one and may pass through older versions: the change
+            // reactions wait for post_load, which rebuilds everything they would derive.
+            const HooksSuspended held(conf);
+            rc = read_file(conf, file.get(), head, progress, context, installed);
+        }
+        rc = finish_import(conf, rc, installed, progress, context);
     }
-
-    for (uint32_t t = FIRST_TYPE; t <= LAST_TYPE; ++t)
-        table[t]->wr_lock();
-
-    // Blocks are installed one by one and may pass through older versions: the change reactions
-    // wait for post_load, which rebuilds everything they would derive.
-    HooksHeld held(conf);
-    Installed installed;
-    CfgHeader header;
-    header.magic = get_u32_le(head);
-    header.version = get_u16_le(head + 4);
-    header.count = head[6];
-    int rc;
-    if (header.magic == CFG_V3_MAGIC) {
-        header.model = head[7];
-        os_DbgMask(1, "Import v3 Cfg %04X\n", unsigned(header.version));
-        rc = read_records(conf, file.get(), header, progress, context, installed);
-    } else if (header.magic == CFG_V2_MAGIC) {
-        os_DbgMask(1, "Import v2 Cfg %04X\n", unsigned(header.version));
-        rc = std::fseek(file.get(), CFG_V2_HEADER_SIZE, SEEK_SET) == 0
-                 ? read_records(conf, file.get(), header, progress, context, installed)
-                 : LIB_ERR_READ;
-    } else {
-        rc = read_v1(conf, file.get(), progress, context, installed);
-    }
-    held.resume();
-
-    if (rc == LIB_OK) {
-        KRConfBlock *krx = conf->get_block(0, 2, 2);
-        const bool locked = krx->wr_lock() == 0;
-        if (krx->data() && krx->get_length() > KRData::krx::OFF_MODEL)
-            conf->set_model(krx->data()[KRData::krx::OFF_MODEL]);
-        if (locked)
-            krx->unlock();
-        table.set_valid_all_if_changed(true);
-        ProcessForward forward{progress, context};
-        rc = conf->post_load(progress ? &ProcessForward::call : nullptr, progress ? &forward : nullptr);
-    } else {
-        // The index and zone status the held-back reactions would have derived from the blocks read.
-        if (installed.devices)
-            conf->rebuild_device_status(false);
-        if (installed.devices || installed.aux)
-            conf->zones().zone_status_update();
-    }
-
-    for (uint32_t t = FIRST_TYPE; t <= LAST_TYPE; ++t)
-        table[t]->unlock();
     os_DbgMask(1, "Import Config completed\n");
     return rc;
 }
 
 int read_cfg_model(KRConf *, const char *path)
 {
-    FilePtr file(path && *path ? std::fopen(path, "rb") : nullptr);
-    if (!file) {
-        IO_LOG("Import Cfg file <%s> non found\n", path ? path : "");
-        return KRCONF_MODEL_UNSET;
-    }
+    FilePtr file;
     uint8_t head[CFG_V3_HEADER_SIZE];
-    if (!read_exact(file.get(), head, sizeof head)) {
-        IO_LOG("file <%s> errore lettura\n", path);
+    if (open_cfg(path, file, head) != LIB_OK)
         return KRCONF_MODEL_UNSET;
-    }
     return get_u32_le(head) == CFG_V3_MAGIC ? head[7] : KRCONF_MODEL_UNSET;
 }
 
@@ -375,74 +467,23 @@ int export_bin_v3(KRConf *conf, const char *path, CfgExportProgressFn progress, 
     os_DbgMask(1, "Export Cfg v3\n");
     if (!conf)
         return LIB_ERR_INVALID;
-    if (!path || !*path) {
-        IO_LOG("Can't open file\n");
-        return LIB_ERR_NOT_FOUND;
-    }
-
-    // The header carries the version of the data objects, which fixes the record lengths a reader
-    // expects; every block has to be at that version.
-    KRConfBlock *krx = conf->get_block(0, 2, 2);
-    uint16_t version = 0, word = 0;
-    if (krx->rd_lock() == 0) {
-        if (krx->iface()) {
-            version = krx->iface()->version();
-            if (krx->get_length() >= 2)
-                word = get_u16_le(krx->data() + KRData::krx::OFF_VERSION);
-        }
-        krx->unlock();
-    }
-    if (word != version)
-        os_DbgMask(1, "KRData version word 0x%04X, header 0x%04X\n", unsigned(word), unsigned(version));
-    for (uint32_t t = FIRST_TYPE; t <= LAST_TYPE; ++t) {
-        const uint16_t v = conf->conf()[t]->get_version();
-        if (v != version || record_length(uint8_t(t), v) != conf->conf()[t]->get_length()) {
-            IO_LOG("dataType=%d version 0x%04X, header 0x%04X\n", int(t), unsigned(v), unsigned(version));
-            return LIB_ERR_INVALID;
-        }
-    }
-
+    if (!path || !*path)
+        return IO_FAIL(LIB_ERR_NOT_FOUND, "Can't open file\n");
+    uint16_t version = 0;
+    const int rc = image_version(conf, &version);
+    if (rc != LIB_OK)
+        return rc;
     OutFile out(path);
-    if (!out.is_open()) {
-        IO_LOG("Can't open file\n");
-        return LIB_ERR_NOT_FOUND;
-    }
+    if (!out.is_open())
+        return IO_FAIL(LIB_ERR_NOT_FOUND, "Can't open file\n");
     uint8_t head[CFG_V3_HEADER_SIZE];
     put_u32_le(head, CFG_V3_MAGIC);
     put_u16_le(head + 4, version);
     head[6] = CFG_V3_RECORDS;
     head[7] = uint8_t(conf->model());
-    if (!out.write(head, sizeof head)) {
-        IO_LOG("write header failed!\n");
-        return LIB_ERR_WRITE;
-    }
-
-    for (uint32_t t = FIRST_TYPE; t <= LAST_TYPE; ++t) {
-        uint32_t length = 0;
-        const uint16_t crc = block_crc(conf->conf()[t], &length);
-        os_DbgMask(1, "Write dataType = %d (%lu bytes)\n", int(t), static_cast<unsigned long>(length));
-        if (progress)
-            progress(context, t);
-        uint8_t rec[CFG_RECORD_HEADER_SIZE];
-        rec[0] = uint8_t(t);
-        put_u32_le(rec + 1, length);
-        put_u16_le(rec + 5, crc);
-        if (!out.write(rec, sizeof rec)) {
-            IO_LOG("write elem_header failed!\n");
-            return LIB_ERR_GENERAL;
-        }
-        const int rc = write_image(conf, out, t, length, false);
-        if (rc != LIB_OK)
-            return rc;
-        os_DbgMask(1, "L_ExportCfg dataType=%d crc=%04X\n", int(t), unsigned(crc));
-        os_DbgMask(1, "bin file pos = 0x%0X\n", unsigned(out.pos()));
-    }
-    if (!out.close()) {
-        IO_LOG("close failed!\n");
-        return LIB_ERR_GENERAL;
-    }
-    os_DbgMask(1, "Write cfg ok\n");
-    return LIB_OK;
+    if (!out.write(head, sizeof head))
+        return IO_FAIL(LIB_ERR_WRITE, "write header failed!\n");
+    return write_blocks(conf, out, Layout::Records, progress, context);
 }
 
 int export_cfg(KRConf *conf, const char *path, CfgExportProgressFn progress, void *context)
@@ -456,31 +497,7 @@ int export_bin_v1(KRConf *conf, const char *path, CfgExportProgressFn progress, 
     if (!conf)
         return LIB_ERR_INVALID;
     OutFile out(path);
-    if (!out.is_open()) {
-        IO_LOG("Can't open file\n");
-        return LIB_ERR_NOT_FOUND;
-    }
-    for (uint32_t t = FIRST_TYPE; t <= LAST_TYPE; ++t) {
-        uint32_t length = 0;
-        const uint16_t crc = block_crc(conf->conf()[t], &length);
-        os_DbgMask(1, "Write dataType = %d (%lu bytes)\n", int(t), static_cast<unsigned long>(length));
-        if (progress)
-            progress(context, t);
-        const int rc = write_image(conf, out, t, length, true);
-        if (rc != LIB_OK)
-            return rc;
-        os_DbgMask(1, "L_ExportCfg dataType=%d crc=%d\n", int(t), int(crc));
-        uint8_t crcBytes[2];
-        put_u16_le(crcBytes, crc);
-        if (!out.write(crcBytes, sizeof crcBytes)) {
-            IO_LOG("write crc failed!\n");
-            return LIB_ERR_GENERAL;
-        }
-    }
-    if (!out.close()) {
-        IO_LOG("close failed!\n");
-        return LIB_ERR_GENERAL;
-    }
-    os_DbgMask(1, "Write cfg ok\n");
-    return LIB_OK;
+    if (!out.is_open())
+        return IO_FAIL(LIB_ERR_NOT_FOUND, "Can't open file\n");
+    return write_blocks(conf, out, Layout::V1, progress, context);
 }

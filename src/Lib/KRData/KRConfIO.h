@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "KRData/records.h"
+
 class KRConf;
 
 constexpr uint32_t CFG_V3_MAGIC = 0x284B2A4F;
@@ -18,7 +20,7 @@ constexpr uint32_t CFG_V2_MAGIC = 0xA55ADEAD;
 constexpr uint32_t CFG_V3_HEADER_SIZE = 8;
 constexpr uint32_t CFG_V2_HEADER_SIZE = 7;
 constexpr uint32_t CFG_RECORD_HEADER_SIZE = 7;
-constexpr uint8_t CFG_V3_RECORDS = 198; // dataType 2 to 199
+constexpr uint8_t CFG_V3_RECORDS = KRData::KIND_DEVICE_STATUS - KRData::KIND_KRX + 1; // dataType 2 to 199
 constexpr uint32_t CFG_CHUNK_SIZE = 4096;
 
 // The header of a v2 or v3 file (model 0 for v2).
@@ -35,15 +37,17 @@ using CfgImportProgressFn = void (*)(void *context, const char *phase, unsigned 
 // Export progress: the dataType before each block is written.
 using CfgExportProgressFn = void (*)(void *context, unsigned dataType);
 
-// Reads a v1, v2 or v3 file into the image. 0 or -1 (the result of KRConf::post_load) on
-// success, else the first error: 1008 no file, 1015 short header or image, 1005 bad content
-// (too few records, dataType 200+, bad v1 version), 1000 unknown version or size mismatch,
-// 1018 CRC error, 1003 no image. After a failure the blocks read so far hold the file's content
-// and the valid bits stay clear.
+// Reads a v1, v2 or v3 file into the image. LIB_OK or LIB_NOCHANGE (the result of
+// KRConf::post_load) on success, else the first error: LIB_ERR_NOT_FOUND no file, LIB_ERR_READ
+// short header or image, LIB_ERR_BAD_VALUE bad content (too few records, dataType 200+, bad v1
+// version), LIB_ERR_GENERAL unknown version or size mismatch, LIB_ERR_CRC CRC error,
+// LIB_ERR_INVALID no image. After a failure the blocks read so far hold the file's content and the
+// valid bits stay clear.
 int import_cfg(KRConf *conf, const char *path, CfgImportProgressFn progress = nullptr, void *context = nullptr);
 
-// Writes the image as v3: 0, 1008 no path or file not creatable, 1003 blocks at differing record
-// versions, 1016 header not written, 1000 write or close failure (the partial file is removed).
+// Writes the image as v3: LIB_OK, LIB_ERR_NOT_FOUND no path or file not creatable,
+// LIB_ERR_INVALID blocks at differing record versions, LIB_ERR_WRITE header not written,
+// LIB_ERR_GENERAL write or close failure (the partial file is removed).
 int export_cfg(KRConf *conf, const char *path, CfgExportProgressFn progress = nullptr, void *context = nullptr);
 
 // The model code in byte 7 of a v3 file; 255 when the file is not v3, missing or shorter than 8 bytes.

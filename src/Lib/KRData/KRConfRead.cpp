@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "KRData/annuncprog.h"
+#include "KRData/blockaccess.h"
 #include "KRData/krxprog.h"
+#include "KRData/namefield.h"
 #include "KRData/pointtypes.h"
 #include "KRData/tables.h"
 #include "KRData/zoneprog.h"
@@ -15,40 +17,12 @@ using namespace KRData;
 
 namespace {
 
-constexpr uint32_t FIRST_ANNUNC = 6, FIRST_DEVICE = 70, FIRST_NAME = 134;
-
-// Holds a block's read or write lock for one call.
-class Locked
+// The text a name reader puts into a buffer; "" when it fails.
+template <class F>
+std::string name_text(F read)
 {
-public:
-    Locked(KRConfBlock *block, bool write) : m_block(block)
-    {
-        m_held = (write ? block->wr_lock() : block->rd_lock()) == 0;
-    }
-    ~Locked()
-    {
-        if (m_held)
-            m_block->unlock();
-    }
-    template <class T>
-    T *as() const
-    {
-        return dynamic_cast<T *>(m_block->iface());
-    }
-
-private:
-    KRConfBlock *m_block;
-    bool m_held;
-};
-
-// Runs `f` on the typed object of block first + id under its read or write lock; `fallback` when
-// the block holds another record class.
-template <class T, class R, class F>
-R with_typed(KRConf &conf, uint32_t id, uint32_t first, bool write, R fallback, F f)
-{
-    Locked lock(conf.get_block(id, first, first + 63), write);
-    T *obj = lock.as<T>();
-    return obj ? R(f(*obj)) : fallback;
+    char buf[name_field::SIZE + 1] = {};
+    return read(buf) == LIB_OK ? name_field::text(buf) : std::string();
 }
 
 bool device_in_range(uint32_t board, uint32_t index)
@@ -86,13 +60,45 @@ int KRConf::is_point_type_allowed(uint8_t kind, uint8_t pointType) const
     return check_device_mode(rec);
 }
 
+// ---- panel-wide record ----
+
+namespace {
+
+template <class Access>
+void require_record(const Access &krx)
+{
+    if (!krx)
+        os_FatalF("panel-wide record not readable\n");
+}
+
+} // namespace
+
+uint8_t KRConf::brand()
+{
+    const ReadAccess<IF_KrxProg> krx(krx_block());
+    require_record(krx);
+    return krx->get_brand();
+}
+
+int KRConf::set_brand(int brand)
+{
+    const WriteAccess<IF_KrxProg> krx(krx_block());
+    require_record(krx);
+    return krx->set_brand(brand);
+}
+
+uint8_t KRConf::cpu_type(uint32_t cpu)
+{
+    const ReadAccess<IF_KrxProg> krx(krx_block());
+    require_record(krx);
+    return krx->get_cpu_type(cpu);
+}
+
 // ---- lookups ----
 
 DevSlot KRConf::locate(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub)
 {
-    KRConfBlock *block = get_block(0, 199, 199);
-    Locked lock(block, false);
-    auto *index = lock.as<IF_DeviceStatusProg>();
+    const ReadAccess<IF_DeviceStatusProg> index(device_index_block());
     return index ? index->find_device(cpu, line, kind, address, sub) : DevSlot();
 }
 
@@ -101,32 +107,28 @@ int KRConf::get_device_name(uint32_t board, uint32_t index, char *dst)
     dst[0] = '\0';
     if (board >= BOARD_BLOCKS)
         return LIB_ERR_RANGE;
-    return with_typed<IF_NameProg>(*this, board, FIRST_NAME, false, int(LIB_ERR_NOT_FOUND), [&](IF_NameProg &n) {
+    return read_block<IF_NameProg>(name_block(board), int(LIB_ERR_NOT_FOUND), [&](const IF_NameProg &n) {
         return n.get_name(uint16_t(index > 0xFFFF ? 0xFFFF : index), dst);
     });
 }
 
 std::string KRConf::get_device_name(uint32_t board, uint32_t index)
 {
-    char buf[33] = {};
-    if (get_device_name(board, index, buf) != LIB_OK)
-        return std::string();
-    return std::string(buf, strnlen(buf, 32));
+    return name_text([&](char *buf) { return get_device_name(board, index, buf); });
 }
 
 int KRConf::set_device_name(uint32_t board, uint32_t index, const char *text)
 {
     if (board >= BOARD_BLOCKS)
         return LIB_ERR_RANGE;
-    return with_typed<IF_NameProg>(*this, board, FIRST_NAME, true, int(LIB_ERR_NOT_FOUND),
+    return write_block<IF_NameProg>(name_block(board), int(LIB_ERR_NOT_FOUND),
                                    [&](IF_NameProg &n) { return n.set_name(index, text); });
 }
 
 int KRConf::get_free_device_prog()
 {
     for (uint32_t b = 0; b < BOARD_BLOCKS; ++b) {
-        Locked lock(get_block(b, FIRST_DEVICE, FIRST_DEVICE + 63), false);
-        auto *dev = lock.as<IF_DeviceProg>();
+        const ReadAccess<IF_DeviceProg> dev(device_block(b));
         if (dev && !dev->is_assigned())
             return int(b);
     }
@@ -137,22 +139,21 @@ int KRConf::get_first_free_device(uint32_t board)
 {
     if (board >= BOARD_BLOCKS)
         return -1;
-    return with_typed<IF_DeviceProg>(*this, board, FIRST_DEVICE, false, -1,
-                                     [](IF_DeviceProg &d) { return d.first_free(); });
+    return read_block<IF_DeviceProg>(device_block(board), -1,
+                                     [](const IF_DeviceProg &d) { return d.first_free(); });
 }
 
 int KRConf::get_zone_name(uint32_t zone, char *dst)
 {
     if (zone == 0) {
-        std::strcpy(dst, platform() == 2 ? "unassigned" : "default");
+        std::strcpy(dst, platform() == PLATFORM_VTJ ? "unassigned" : "default");
         return LIB_OK;
     }
     if (zone > 2000) {
         std::strcpy(dst, "Zone not available");
         return LIB_OK;
     }
-    Locked lock(get_block(0, 4, 4), false);
-    auto *names = lock.as<IF_ZoneName>();
+    const ReadAccess<IF_ZoneName> names(zone_name_block());
     if (!names) {
         dst[0] = '\0';
         return LIB_ERR_NOT_FOUND;
@@ -160,40 +161,42 @@ int KRConf::get_zone_name(uint32_t zone, char *dst)
     return names->get_name(uint16_t(zone), dst);
 }
 
-int KRConf::get_viewer_name(uint32_t cpu, uint32_t viewer, char *dst)
+namespace {
+
+using AnnuncNameFn = int (IF_AnnuncProg::*)(uint8_t, char *) const;
+
+// A name of the annunciator block of a CPU: LIB_ERR_RANGE for a CPU above 63, LIB_ERR_NOT_FOUND for
+// another record class.
+int annunc_block_name(KRConf &conf, uint32_t cpu, uint32_t index, char *dst, AnnuncNameFn get)
 {
     dst[0] = '\0';
-    if (cpu >= 64)
+    if (cpu >= krx::CPU_COUNT)
         return LIB_ERR_RANGE;
-    return with_typed<IF_AnnuncProg>(*this, cpu, FIRST_ANNUNC, false, int(LIB_ERR_NOT_FOUND), [&](IF_AnnuncProg &a) {
-        return a.get_viewer_name(uint8_t(viewer > 255 ? 255 : viewer), dst);
+    return read_block<IF_AnnuncProg>(conf.annunc_block(cpu), int(LIB_ERR_NOT_FOUND), [&](const IF_AnnuncProg &a) {
+        return (a.*get)(uint8_t(index > 255 ? 255 : index), dst);
     });
+}
+
+} // namespace
+
+int KRConf::get_viewer_name(uint32_t cpu, uint32_t viewer, char *dst)
+{
+    return annunc_block_name(*this, cpu, viewer, dst, &IF_AnnuncProg::get_viewer_name);
 }
 
 std::string KRConf::get_viewer_name(uint32_t cpu, uint32_t viewer)
 {
-    char buf[33] = {};
-    if (get_viewer_name(cpu, viewer, buf) != LIB_OK)
-        return std::string();
-    return std::string(buf, strnlen(buf, 32));
+    return name_text([&](char *buf) { return get_viewer_name(cpu, viewer, buf); });
 }
 
 int KRConf::get_annunc_name(uint32_t cpu, uint32_t annunc, char *dst)
 {
-    dst[0] = '\0';
-    if (cpu >= 64)
-        return LIB_ERR_RANGE;
-    return with_typed<IF_AnnuncProg>(*this, cpu, FIRST_ANNUNC, false, int(LIB_ERR_NOT_FOUND), [&](IF_AnnuncProg &a) {
-        return a.get_annunc_name(uint8_t(annunc > 255 ? 255 : annunc), dst);
-    });
+    return annunc_block_name(*this, cpu, annunc, dst, &IF_AnnuncProg::get_annunc_name);
 }
 
 std::string KRConf::get_annunc_name(uint32_t cpu, uint32_t annunc)
 {
-    char buf[33] = {};
-    if (get_annunc_name(cpu, annunc, buf) != LIB_OK)
-        return std::string();
-    return std::string(buf, strnlen(buf, 32));
+    return name_text([&](char *buf) { return get_annunc_name(cpu, annunc, buf); });
 }
 
 DeviceEntry KRConf::get_device_ref(uint32_t board, uint32_t index)
@@ -201,8 +204,7 @@ DeviceEntry KRConf::get_device_ref(uint32_t board, uint32_t index)
     DeviceEntry e;
     if (board >= BOARD_BLOCKS)
         return e;
-    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
-    auto *dev = lock.as<IF_DeviceProg>();
+    const ReadAccess<IF_DeviceProg> dev(device_block(board));
     if (dev)
         e = dev->get_device_entry(uint16_t(index > 0xFFFF ? 0xFFFF : index));
     return e;
@@ -231,48 +233,48 @@ int KRConf::count_devices(uint32_t board)
 {
     if (board >= BOARD_BLOCKS)
         return 0;
-    return with_typed<IF_DeviceProg>(*this, board, FIRST_DEVICE, false, 0,
-                                     [](IF_DeviceProg &d) { return d.count_devices(2); });
+    return read_block<IF_DeviceProg>(device_block(board), 0,
+                                     [](const IF_DeviceProg &d) { return d.count_devices(2); });
 }
 
 int KRConf::is_device_present(uint32_t board, uint32_t index)
 {
     if (!device_in_range(board, index))
         return 0;
-    return with_typed<IF_DeviceProg>(*this, board, FIRST_DEVICE, false, 0,
-                                     [&](IF_DeviceProg &d) { return d.is_used(uint16_t(index)); });
+    return read_block<IF_DeviceProg>(device_block(board), 0,
+                                     [&](const IF_DeviceProg &d) { return d.is_used(uint16_t(index)); });
 }
 
 int KRConf::get_device_protocol(uint32_t board, uint32_t index)
 {
     if (!device_in_range(board, index))
         return -1;
-    return with_typed<IF_DeviceProg>(*this, board, FIRST_DEVICE, false, -1,
-                                     [&](IF_DeviceProg &d) { return d.get_mode(uint16_t(index)); });
+    return read_block<IF_DeviceProg>(device_block(board), -1,
+                                     [&](const IF_DeviceProg &d) { return d.get_mode(uint16_t(index)); });
 }
 
 int KRConf::get_device_code(uint32_t board, uint32_t index)
 {
     if (!device_in_range(board, index))
         return 0;
-    return with_typed<IF_DeviceProg>(*this, board, FIRST_DEVICE, false, 0,
-                                     [&](IF_DeviceProg &d) { return d.get_code(uint16_t(index)); });
+    return read_block<IF_DeviceProg>(device_block(board), 0,
+                                     [&](const IF_DeviceProg &d) { return d.get_code(uint16_t(index)); });
 }
 
 int KRConf::get_device_type(uint32_t board, uint32_t index)
 {
     if (!device_in_range(board, index))
         return 0;
-    return with_typed<IF_DeviceProg>(*this, board, FIRST_DEVICE, false, 0,
-                                     [&](IF_DeviceProg &d) { return d.get_point_type(uint16_t(index)); });
+    return read_block<IF_DeviceProg>(device_block(board), 0,
+                                     [&](const IF_DeviceProg &d) { return d.get_point_type(uint16_t(index)); });
 }
 
 int KRConf::get_device_zone(uint32_t board, uint32_t index)
 {
     if (!device_in_range(board, index))
         return 0;
-    return with_typed<IF_DeviceProg>(*this, board, FIRST_DEVICE, false, 0,
-                                     [&](IF_DeviceProg &d) { return d.get_zone(uint16_t(index)); });
+    return read_block<IF_DeviceProg>(device_block(board), 0,
+                                     [&](const IF_DeviceProg &d) { return d.get_zone(uint16_t(index)); });
 }
 
 int KRConf::get_device(uint32_t board, uint32_t index, DeviceProgRec *out)
@@ -280,8 +282,7 @@ int KRConf::get_device(uint32_t board, uint32_t index, DeviceProgRec *out)
     std::memset(out->b, 0, sizeof out->b);
     if (board >= BOARD_BLOCKS)
         return LIB_ERR_NOT_FOUND;
-    Locked lock(get_block(board, FIRST_DEVICE, FIRST_DEVICE + 63), false);
-    auto *dev = lock.as<IF_DeviceProg>();
+    const ReadAccess<IF_DeviceProg> dev(device_block(board));
     if (!dev)
         return LIB_ERR_NOT_FOUND;
     return dev->get_record(uint16_t(index > 0xFFFF ? 0xFFFF : index), *out);
@@ -301,7 +302,7 @@ int KRConf::clear_device(DevSlot slot)
 {
     if (slot.block >= BOARD_BLOCKS)
         return LIB_ERR_NOT_FOUND;
-    return with_typed<IF_DeviceProg>(*this, slot.block, FIRST_DEVICE, true, int(LIB_ERR_NOT_FOUND),
+    return write_block<IF_DeviceProg>(device_block(slot.block), int(LIB_ERR_NOT_FOUND),
                                      [&](IF_DeviceProg &d) { return d.clear_record(slot.record); });
 }
 
@@ -310,8 +311,7 @@ PointRef KRConf::get_point_ref(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t 
     const DevSlot slot = locate(cpu, line, kind, address, sub);
     if (!slot.found())
         return PointRef();
-    Locked lock(get_block(slot.block, FIRST_DEVICE, FIRST_DEVICE + 63), false);
-    auto *dev = lock.as<IF_DeviceProg>();
+    const ReadAccess<IF_DeviceProg> dev(device_block(slot.block));
     return dev ? dev->get_point_ref(slot.record) : PointRef();
 }
 
@@ -330,8 +330,7 @@ uint8_t KRConf::get_device_prog_id(uint32_t cpu, uint32_t ll)
 {
     if (cpu > 63 || ll > 3)
         return BOARD_BLOCKS;
-    Locked lock(get_block(0, 199, 199), false);
-    auto *index = lock.as<IF_DeviceStatusProg>();
+    const ReadAccess<IF_DeviceStatusProg> index(device_index_block());
     if (!index)
         return BOARD_BLOCKS;
     const uint8_t b = index->get_block_of(uint8_t(cpu), uint8_t(ll));
@@ -345,8 +344,8 @@ int KRConf::get_device_num(uint32_t cpu, uint32_t line)
         OS_DBG_PRINT("devProg cpu%d line%d non trovato\n", int(cpu), int(line));
         return 0;
     }
-    return with_typed<IF_DeviceProg>(*this, b, FIRST_DEVICE, false, 0,
-                                     [&](IF_DeviceProg &d) { return d.count_devices(uint8_t(line % 2)); });
+    return read_block<IF_DeviceProg>(device_block(b), 0,
+                                     [&](const IF_DeviceProg &d) { return d.count_devices(uint8_t(line % 2)); });
 }
 
 int KRConf::get_device_num(uint32_t cpu, uint32_t ll, uint32_t side)
@@ -356,8 +355,8 @@ int KRConf::get_device_num(uint32_t cpu, uint32_t ll, uint32_t side)
         OS_DBG_PRINT("devProg cpu%d ll%d non trovato\n", int(cpu), int(ll));
         return 0;
     }
-    return with_typed<IF_DeviceProg>(*this, b, FIRST_DEVICE, false, 0,
-                                     [&](IF_DeviceProg &d) { return d.count_devices(uint8_t(side > 1 ? 2 : side)); });
+    return read_block<IF_DeviceProg>(device_block(b), 0,
+                                     [&](const IF_DeviceProg &d) { return d.count_devices(uint8_t(side > 1 ? 2 : side)); });
 }
 
 int KRConf::clear_line_devices(uint32_t cpu, uint32_t line)
@@ -367,23 +366,27 @@ int KRConf::clear_line_devices(uint32_t cpu, uint32_t line)
     const uint8_t b = get_device_prog_id(cpu, line / 2);
     if (b >= BOARD_BLOCKS)
         return LIB_ERR_RANGE;
-    return with_typed<IF_DeviceProg>(*this, b, FIRST_DEVICE, true, int(LIB_ERR_RANGE),
+    return write_block<IF_DeviceProg>(device_block(b), int(LIB_ERR_RANGE),
                                      [&](IF_DeviceProg &d) { return d.clear_side(uint8_t(line % 2)); });
 }
 
 // ---- BlockLock ----
 
-BlockLock::BlockLock(KRConf *conf, uint32_t id) : m_conf(conf)
-{
-    m_block = conf->get_block(id, 2, 2);
-    m_held = m_block->rd_lock() == 0;
-    m_krx = dynamic_cast<IF_KrxProg *>(m_block->iface());
-}
+BlockLock::BlockLock(KRConf *conf) : m_access(std::make_unique<ReadAccess<IF_KrxProg>>(conf->krx_block())) {}
+
+BlockLock::~BlockLock() = default;
 
 void BlockLock::release()
 {
-    if (m_held) {
-        m_held = false;
-        m_block->unlock();
-    }
+    m_access->release();
+}
+
+bool BlockLock::held() const
+{
+    return m_access->held();
+}
+
+const IF_KrxProg *BlockLock::krx() const
+{
+    return m_access->get();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "KRData/KRConf.h"
+#include "KRData/namefield.h"
 #include "KRData/pointtypes.h"
 #include "OS/debuglog.h"
 #include "OS/result.h"
@@ -151,6 +152,68 @@ std::string name_suffix(const std::string &name)
     return name.empty() ? std::string() : " (" + name + ")";
 }
 
+// The fixed part of the map: the slave 101-164 and slave 1 layouts, coils and registers.
+void write_legend(MapFile &out)
+{
+    out.line("Address description slave address 101 - 164 maps CPU 1-64");
+    out.line("This range of slave addresses map the data for direct access of device based on CxLxDx coordinates");
+    out.line("Module Reg Address = Line * 5000 + module address * 10 + submodule");
+    out.line("Sensor Reg Address = Line * 5000 + 2000 + sensor address");
+    out.line("Sensor Analog Reg Address = Line * 5000 + 3000 + sensor address");
+    out.line();
+    out.line("HOLDING REGISTERS (examples)");
+    out.line("Modbus address;Coord;Read Desc;Write Desc");
+    for (const Example &e : kExamples)
+        out.row({std::to_string(e.reg), e.coord, e.analog ? kAnalog : kStatus, e.analog ? kNone : kCommand});
+    out.line();
+    out.line();
+    out.line();
+    out.line("Address description slave address 1");
+    out.line("The slave 1 address is for plant status and compressed mapping of devices");
+    out.line();
+    out.line("COILS (read only)");
+    out.line("Name;Modbus address;Read Desc");
+    for (const Coil &c : kCoils)
+        out.row({c.name, std::to_string(c.address), c.desc});
+    out.line();
+    out.line("HOLDING REGISTERS");
+    out.line("Name;Modbus address;Read Desc;Write Desc");
+    for (const Register &r : kRegisters)
+        out.row({r.name, std::to_string(r.address), r.read, r.write});
+}
+
+// One row per zone with devices.
+void write_zones(KRConf &conf, MapFile &out)
+{
+    Zones &zones = conf.zones();
+    const uint32_t last = zones.max_zone();
+    for (uint32_t z = 0; z <= last && !out.failed(); ++z) {
+        if (zones[z].count() == 0)
+            continue;
+        char name[64] = {};
+        conf.get_zone_name(z, name);
+        const std::string label = "Zone" + std::to_string(z) + name_suffix(KRData::name_field::text(name));
+        out.row({label, std::to_string(z + ZONE_BASE), z == 0 ? kZone0Status : kZoneStatus,
+                 z == 0 ? "-" : kZoneCommand});
+    }
+}
+
+// Flushes and closes the file: LIB_OK, or LIB_ERR_GENERAL when any write failed.
+int close_map(std::FILE *f, MapFile &out, const char *path)
+{
+    errno = 0;
+    if (std::fflush(f) != 0)
+        out.fail(errno);
+    errno = 0;
+    if (std::fclose(f) != 0)
+        out.fail(errno);
+    if (out.failed()) {
+        OS_DBG_ERROR("Can't write %s: %s\n", path, out.error() ? std::strerror(out.error()) : "write error");
+        return LIB_ERR_GENERAL;
+    }
+    return LIB_OK;
+}
+
 } // namespace
 
 // ---- KRModbus ----
@@ -256,47 +319,9 @@ int KRModbus::write_map(const char *path)
         return LIB_ERR_GENERAL;
     }
     MapFile out(f);
-
-    out.line("Address description slave address 101 - 164 maps CPU 1-64");
-    out.line("This range of slave addresses map the data for direct access of device based on CxLxDx coordinates");
-    out.line("Module Reg Address = Line * 5000 + module address * 10 + submodule");
-    out.line("Sensor Reg Address = Line * 5000 + 2000 + sensor address");
-    out.line("Sensor Analog Reg Address = Line * 5000 + 3000 + sensor address");
-    out.line();
-    out.line("HOLDING REGISTERS (examples)");
-    out.line("Modbus address;Coord;Read Desc;Write Desc");
-    for (const Example &e : kExamples)
-        out.row({std::to_string(e.reg), e.coord, e.analog ? kAnalog : kStatus, e.analog ? kNone : kCommand});
-    out.line();
-    out.line();
-    out.line();
-    out.line("Address description slave address 1");
-    out.line("The slave 1 address is for plant status and compressed mapping of devices");
-    out.line();
-    out.line("COILS (read only)");
-    out.line("Name;Modbus address;Read Desc");
-    for (const Coil &c : kCoils)
-        out.row({c.name, std::to_string(c.address), c.desc});
-    out.line();
-    out.line("HOLDING REGISTERS");
-    out.line("Name;Modbus address;Read Desc;Write Desc");
-    for (const Register &r : kRegisters)
-        out.row({r.name, std::to_string(r.address), r.read, r.write});
-
+    write_legend(out);
     if (m_owner) {
-        // Zones with devices.
-        Zones &zones = m_owner->zones();
-        const uint32_t last = zones.max_zone();
-        for (uint32_t z = 0; z <= last && !out.failed(); ++z) {
-            if (zones[z].count() == 0)
-                continue;
-            char name[64] = {};
-            m_owner->get_zone_name(z, name);
-            const std::string label = "Zone" + std::to_string(z) + name_suffix(std::string(name, strnlen(name, 32)));
-            out.row({label, std::to_string(z + ZONE_BASE), z == 0 ? kZone0Status : kZoneStatus,
-                     z == 0 ? "-" : kZoneCommand});
-        }
-
+        write_zones(*m_owner, out);
         lock();
         auto label = [this](const DeviceEntry &e) {
             char text[128];
@@ -309,16 +334,5 @@ int KRModbus::write_map(const char *path)
             out.row({label(m_analogDevices[j]), std::to_string(ANALOG_LIST_BASE + j), kAnalog, kNone});
         unlock();
     }
-
-    errno = 0;
-    if (std::fflush(f) != 0)
-        out.fail(errno);
-    errno = 0;
-    if (std::fclose(f) != 0)
-        out.fail(errno);
-    if (out.failed()) {
-        OS_DBG_ERROR("Can't write %s: %s\n", path, out.error() ? std::strerror(out.error()) : "write error");
-        return LIB_ERR_GENERAL;
-    }
-    return LIB_OK;
+    return close_map(f, out, path);
 }

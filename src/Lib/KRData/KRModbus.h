@@ -23,7 +23,7 @@ public:
     // Empties both lists; their storage is kept.
     void clear();
     // Appends a copy to the device list and, for a detector (kind bit 0), to the analog list: 0.
-    // 1006 when there is no memory for it (nothing appended).
+    // LIB_ERR_NO_OBJECT when there is no memory for it (nothing appended).
     int add(const DeviceEntry &entry);
 
     const std::vector<DeviceEntry> &devices() const { return m_devices; }
@@ -36,7 +36,7 @@ public:
     // coordinate (line 1..8, address 1..159, sub-address 1..10) gives an invalid entry.
     DeviceEntry reg_to_device(uint32_t slave, uint32_t reg);
 
-    // Writes the map with CR LF line ends: 0; 1000 when the file cannot be created or a write,
+    // Writes the map with CR LF line ends: 0; LIB_ERR_GENERAL when the file cannot be created or a write,
     // flush or close fails (logged).
     int write_map(const char *path);
 

@@ -26,15 +26,15 @@ public:
     KRStatus &operator=(const KRStatus &) = delete;
 
     // Sets (on) or clears (off) `bits` of a zone and keeps the aggregate up to date:
-    // 0 changed, -1 nothing to do, 1003 zone above the model's highest zone.
+    // 0 changed, -1 nothing to do, LIB_ERR_INVALID zone above the model's highest zone.
     int set_status(uint32_t zone, uint8_t bits, bool on);
     // Replaces the four bits of a zone (zone 0: the whole byte); the aggregate is left alone.
-    // 0, or 1003 for a zone above the model's highest zone.
+    // 0, or LIB_ERR_INVALID for a zone above the model's highest zone.
     int set_status(uint32_t zone, uint8_t bits);
     // The four bits of a zone; zone 0 answers its whole byte, a zone above 2000 answers 0.
     uint8_t get_nibble(uint32_t zone) const;
 
-    // Raw range access to the status image: 0, 1003 null buffer, 1013 range beyond the image.
+    // Raw range access to the status image: 0, LIB_ERR_INVALID null buffer, LIB_ERR_RANGE range beyond the image.
     int get_data(uint32_t offset, uint32_t length, void *dst);
     // Writes a range, recomputes the CRC and reports changed zone bytes to the callback.
     int set_data(uint32_t offset, uint32_t length, const void *src);

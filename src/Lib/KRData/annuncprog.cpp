@@ -2,25 +2,11 @@
 
 #include <cstring>
 
+#include "KRData/namefield.h"
 #include "OS/debuglog.h"
 #include "OS/result.h"
 
 namespace KRData {
-
-namespace {
-
-// Bounded copy of a 32-byte name: stops at the first zero and pads with zeros.
-void copy_name(char *dst, const uint8_t *src)
-{
-    std::strncpy(dst, reinterpret_cast<const char *>(src), IF_AnnuncProg::NAME_SIZE);
-}
-
-std::string name_string(const uint8_t *src)
-{
-    return std::string(reinterpret_cast<const char *>(src), strnlen(reinterpret_cast<const char *>(src), 32));
-}
-
-} // namespace
 
 int IF_AnnuncProg::is_viewer_present(uint8_t viewer) const
 {
@@ -39,7 +25,7 @@ int IF_AnnuncProg::get_viewer_name(uint8_t viewer, char *dst) const
         dst[0] = '\0';
         return LIB_ERR_RANGE;
     }
-    copy_name(dst, image() + viewer_offset(viewer) + 1);
+    name_field::get(image() + viewer_offset(viewer) + 1, dst);
     return LIB_OK;
 }
 
@@ -49,7 +35,7 @@ std::string IF_AnnuncProg::get_viewer_name(uint8_t viewer) const
         OS_DBG_PRINT("viewerId = %d ( >= %d )\n", int(viewer), int(COUNT));
         return std::string();
     }
-    return name_string(image() + viewer_offset(viewer) + 1);
+    return name_field::text(image() + viewer_offset(viewer) + 1);
 }
 
 int IF_AnnuncProg::get_annunc_name(uint8_t annunc, char *dst) const
@@ -59,7 +45,7 @@ int IF_AnnuncProg::get_annunc_name(uint8_t annunc, char *dst) const
         dst[0] = '\0';
         return LIB_ERR_RANGE;
     }
-    copy_name(dst, image() + annunc_offset(annunc) + ANNUNC_NAME);
+    name_field::get(image() + annunc_offset(annunc) + ANNUNC_NAME, dst);
     return LIB_OK;
 }
 
@@ -69,7 +55,7 @@ std::string IF_AnnuncProg::get_annunc_name(uint8_t annunc) const
         OS_DBG_PRINT("annuncId = %d ( >= %d )\n", int(annunc), int(COUNT));
         return std::string();
     }
-    return name_string(image() + annunc_offset(annunc) + ANNUNC_NAME);
+    return name_field::text(image() + annunc_offset(annunc) + ANNUNC_NAME);
 }
 
 } // namespace KRData

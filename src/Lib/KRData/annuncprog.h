@@ -4,6 +4,7 @@
 #include <string>
 
 #include "KRData/interface.h"
+#include "KRData/namefield.h"
 
 namespace KRData {
 
@@ -19,7 +20,7 @@ public:
     static constexpr uint32_t ANNUNC_PRESENT = 290;
     static constexpr uint32_t VIEWER_BASE = 4672;
     static constexpr uint32_t VIEWER_SIZE = 33;
-    static constexpr uint32_t NAME_SIZE = 32;
+    static constexpr uint32_t NAME_SIZE = name_field::SIZE;
 
     using IFace::IFace;
 
@@ -31,7 +32,7 @@ public:
 
     int is_viewer_present(uint8_t viewer) const;
     int is_annunc_present(uint8_t annunc) const;
-    // Copies the 32 name bytes (no terminator added); 1013 and an empty destination above 15.
+    // Copies the 32 name bytes (no terminator added); LIB_ERR_RANGE and an empty destination above 15.
     int get_viewer_name(uint8_t viewer, char *dst) const;
     std::string get_viewer_name(uint8_t viewer) const;
     int get_annunc_name(uint8_t annunc, char *dst) const;

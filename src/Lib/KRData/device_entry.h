@@ -43,8 +43,8 @@ struct DeviceEntry {
     uint16_t zone() const { return get_u16_le(ref + 9); }
 
     // Through the configuration image (defined with the device records):
-    // The device's name into dst (at least 33 bytes, always terminated): 0; 1001 without an image,
-    // else the image's error (1013 for a block or record out of range) with dst empty.
+    // The device's name into dst (at least 33 bytes, always terminated): 0; LIB_ERR_NULL without an image,
+    // else the image's error (LIB_ERR_RANGE for a block or record out of range) with dst empty.
     int get_name(char *dst) const;
     // The stored zone; a stored zone of 2000 or more is read again from the device record.
     uint16_t current_zone() const;

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "KRData/KRConf.h"
 #include "KRData/KRConfBlock.h"
+#include "KRData/blockaccess.h"
+#include "KRData/namefield.h"
+#include "KRData/records.h"
 #include "OS/debuglog.h"
 #include "OS/os.h"
 #include "OS/result.h"
@@ -15,8 +19,6 @@ namespace KRData {
 
 namespace {
 
-constexpr uint8_t FIRST_DEVICE_TYPE = 70;
-constexpr uint8_t FIRST_NAME_TYPE = 134;
 
 void check_length(uint32_t length, uint32_t expected, const char *what)
 {
@@ -331,7 +333,7 @@ IF_DeviceProg::IF_DeviceProg(KRConfBlock *block, uint32_t length, uint16_t versi
 
 uint8_t IF_DeviceProg::block_index() const
 {
-    return block_of(conf_block(), FIRST_DEVICE_TYPE);
+    return block_of(conf_block(), KIND_DEVICE);
 }
 
 int IF_DeviceProg::assign(uint8_t cpu, uint8_t ll)
@@ -456,7 +458,7 @@ IF_NameProg::IF_NameProg(KRConfBlock *block, uint32_t length, uint16_t version) 
 
 uint8_t IF_NameProg::block_index() const
 {
-    return block_of(conf_block(), FIRST_NAME_TYPE);
+    return block_of(conf_block(), KIND_NAME);
 }
 
 int IF_NameProg::assign(uint8_t cpu, uint8_t ll)
@@ -479,7 +481,7 @@ int IF_NameProg::get_name(uint16_t index, char *dst) const
         dst[0] = '\0';
         return LIB_ERR_RANGE;
     }
-    std::strncpy(dst, reinterpret_cast<const char *>(image() + name_offset(index)), NAME_SIZE);
+    name_field::get(image() + name_offset(index), dst);
     return LIB_OK;
 }
 
@@ -489,10 +491,8 @@ int IF_NameProg::set_name(uint16_t index, const char *text)
         return LIB_ERR_RANGE;
     if (!text)
         return LIB_ERR_INVALID;
-    char *name = reinterpret_cast<char *>(image() + name_offset(index));
-    if (std::strncmp(name, text, NAME_SIZE) == 0)
+    if (name_field::set(image() + name_offset(index), text) != LIB_OK)
         return LIB_NOCHANGE;
-    std::strncpy(name, text, NAME_SIZE);
     notify(CHANGE_INSTALLED, name_offset(index), NAME_SIZE);
     return LIB_OK;
 }
@@ -577,6 +577,96 @@ struct SeenDevices {
     }
 };
 
+void for_each_sink(DeviceListSink *const (&sinks)[2], void (DeviceListSink::*step)())
+{
+    for (DeviceListSink *s : sinks)
+        if (s)
+            (s->*step)();
+}
+
+// Fills the device index from the board blocks, one block at a time.
+class BoardIndexer
+{
+public:
+    BoardIndexer(DeviceStatusImage &st, bool checkDuplicates, DeviceListSink *zones, DeviceListSink *modbus)
+        : m_st(st), m_checkDuplicates(checkDuplicates), m_sinks{zones, modbus}
+    {
+        m_unused.reserve(DEVICE_RECORDS);
+    }
+
+    // Indexes board b of the image and empties the names of its unused records.
+    void index(KRConf &conf, uint8_t b)
+    {
+        m_unused.clear();
+        // Zombies are emptied in place: the block is marked dirty for its CRC but no change hook
+        // runs, since the hook of a device block would start this rebuild again.
+        if (m_checkDuplicates)
+            scan_block<WriteAccess<IF_DeviceProg>>(conf.device_block(b), b);
+        else
+            scan_block<ReadAccess<IF_DeviceProg>>(conf.device_block(b), b);
+        conf.signal(SIG_DEVICE_INDEX);
+        if (!m_unused.empty())
+            write_block<IF_NameProg>(conf.name_block(b), 0, [&](IF_NameProg &names) {
+                for (uint16_t i : m_unused)
+                    names.set_name(i, "");
+                return 0;
+            });
+    }
+
+private:
+    template <class Access>
+    void scan_block(KRConfBlock *block, uint8_t b)
+    {
+        Access dev(block);
+        if (!dev)
+            OS_DBG_PRINT("dataType:%d - no device records at version 0x%04X\n", int(block->dataType()),
+                         unsigned(block->iface() ? block->iface()->version() : 0));
+        else if (dev->is_assigned())
+            scan(*dev, b);
+    }
+
+    template <class Dev>
+    void scan(Dev &dev, uint8_t b)
+    {
+        auto &p = dev.prog();
+        m_st.map[p.cpu][p.ll] = b;
+        for (uint16_t i = 0; i < DEVICE_RECORDS; ++i) {
+            auto &r = p.rec[i];
+            if (!r.is_used()) {
+                m_unused.push_back(i);
+                continue;
+            }
+            if constexpr (!std::is_const<Dev>::value) {
+                if (m_seen.seen_before(r, b)) {
+                    OS_DBG_PRINT("Trovato device zombie (C%dL%d%c%d.%d llId=%d ll_devId=%d)\n", int(p.cpu),
+                                 int(2 * p.ll + r.get_side()), r.get_kind() == DEVICE_KIND_MODULE ? 'M' : 'S',
+                                 int(r.get_address()), int(r.get_sub_address()), int(b), int(i));
+                    r.clear();
+                    dev.conf_block()->mark_dirty();
+                    m_unused.push_back(i);
+                    continue;
+                }
+            }
+            m_st.entry[b][i] = DeviceStatusEntry::from_record(r);
+            if ((m_sinks[0] || m_sinks[1]) && point_type_is_listed(r.get_point_type()))
+                add_to_sinks(dev.get_device_entry(i));
+        }
+    }
+
+    void add_to_sinks(const DeviceEntry &e)
+    {
+        for (DeviceListSink *s : m_sinks)
+            if (s)
+                s->add(e);
+    }
+
+    DeviceStatusImage &m_st;
+    bool m_checkDuplicates;
+    DeviceListSink *const m_sinks[2];
+    SeenDevices m_seen;
+    std::vector<uint16_t> m_unused;
+};
+
 } // namespace
 
 int IF_DeviceStatusProg::update_device_status(bool checkDuplicates, ProgressFn progress, void *context,
@@ -584,16 +674,9 @@ int IF_DeviceStatusProg::update_device_status(bool checkDuplicates, ProgressFn p
 {
     std::memset(image(), 0xFF, length());
     DeviceListSink *const sinks[2] = {zones, modbus};
-    for (DeviceListSink *s : sinks)
-        if (s)
-            s->clear();
-
-    KRConf *image_conf = conf();
-    if (image_conf) {
-        DeviceStatusImage &st = status();
-        SeenDevices seen;
-        std::vector<uint16_t> unused;
-        unused.reserve(DEVICE_RECORDS);
+    for_each_sink(sinks, &DeviceListSink::clear);
+    if (KRConf *image_conf = conf()) {
+        BoardIndexer indexer(status(), checkDuplicates, zones, modbus);
         uint32_t workStart = os_GetMsTick();
         for (uint8_t b = 0; b < BOARD_BLOCKS; ++b) {
             if (progress)
@@ -602,61 +685,10 @@ int IF_DeviceStatusProg::update_device_status(bool checkDuplicates, ProgressFn p
                 os_Sleep(1);
                 workStart = os_GetMsTick();
             }
-            KRConfBlock *block = image_conf->get_block(b, FIRST_DEVICE_TYPE, FIRST_DEVICE_TYPE + 63);
-            // Zombies are emptied in place: the block is marked dirty for its CRC but no change hook
-            // runs, since the hook of a device block would start this rebuild again.
-            const bool locked = (checkDuplicates ? block->wr_lock() : block->rd_lock()) == 0;
-            auto *dev = dynamic_cast<IF_DeviceProg *>(block->iface());
-            unused.clear();
-            if (!dev) {
-                OS_DBG_PRINT("dataType:%d - no device records at version 0x%04X\n", int(block->dataType()),
-                             unsigned(block->iface() ? block->iface()->version() : 0));
-            } else if (dev->is_assigned()) {
-                DeviceProgImage &p = dev->prog();
-                st.map[p.cpu][p.ll] = b;
-                for (uint16_t i = 0; i < DEVICE_RECORDS; ++i) {
-                    DeviceProgRec &r = p.rec[i];
-                    if (!r.is_used()) {
-                        unused.push_back(i);
-                        continue;
-                    }
-                    if (checkDuplicates && seen.seen_before(r, b)) {
-                        OS_DBG_PRINT("Trovato device zombie (C%dL%d%c%d.%d llId=%d ll_devId=%d)\n", int(p.cpu),
-                                     int(2 * p.ll + r.get_side()), r.get_kind() == DEVICE_KIND_MODULE ? 'M' : 'S',
-                                     int(r.get_address()), int(r.get_sub_address()), int(b), int(i));
-                        r.clear();
-                        block->mark_dirty();
-                        unused.push_back(i);
-                        continue;
-                    }
-                    st.entry[b][i] = DeviceStatusEntry::from_record(r);
-                    if ((zones || modbus) && point_type_is_listed(r.get_point_type())) {
-                        const DeviceEntry e = dev->get_device_entry(i);
-                        for (DeviceListSink *s : sinks)
-                            if (s)
-                                s->add(e);
-                    }
-                }
-            }
-            if (locked)
-                block->unlock();
-            image_conf->signal(SIG_DEVICE_INDEX);
-
-            if (!unused.empty()) {
-                KRConfBlock *nameBlock = image_conf->get_block(b, FIRST_NAME_TYPE, FIRST_NAME_TYPE + 63);
-                const bool nameLocked = nameBlock->wr_lock() == 0;
-                if (auto *names = dynamic_cast<IF_NameProg *>(nameBlock->iface()))
-                    for (uint16_t i : unused)
-                        names->set_name(i, "");
-                if (nameLocked)
-                    nameBlock->unlock();
-            }
+            indexer.index(*image_conf, b);
         }
     }
-
-    for (DeviceListSink *s : sinks)
-        if (s)
-            s->finish();
+    for_each_sink(sinks, &DeviceListSink::finish);
     notify(CHANGE_INSTALLED, 0, 0);
     return LIB_OK;
 }
@@ -712,13 +744,9 @@ uint8_t DeviceEntry::board_flag() const
 {
     if (!conf)
         return 0;
-    KRConfBlock *aux = conf->get_block(0, 198, 198);
-    const bool locked = aux->rd_lock() == 0;
-    const auto *flags = dynamic_cast<const KRData::IF_DeviceAuxProg *>(aux->iface());
-    const uint8_t flag = flags ? flags->get_device_flag(block(), record()) : 0;
-    if (locked)
-        aux->unlock();
-    return flag;
+    return KRData::read_block<KRData::IF_DeviceAuxProg>(conf->aux_block(), uint8_t(0), [&](const KRData::IF_DeviceAuxProg &flags) {
+        return flags.get_device_flag(block(), record());
+    });
 }
 
 namespace KRData_v2602 {

@@ -6,6 +6,7 @@
 
 #include "KRData/device_entry.h"
 #include "KRData/interface.h"
+#include "KRData/namefield.h"
 #include "KRData/krxprog.h"
 #include "KRData/pointtypes.h"
 
@@ -64,10 +65,10 @@ struct DeviceProgRec {
 
     // 0 changed, -1 equal.
     int set_code(uint16_t code);
-    // 0 changed, -1 equal, 1013 above 3.
+    // 0 changed, -1 equal, LIB_ERR_RANGE above 3.
     int set_mode(uint8_t mode);
     // Stores the type (mode kept), clears bytes 7-10 and fills the sensitivity or alarm-level
-    // defaults of (code, type): 0 changed, -1 equal, 1013 above 63.
+    // defaults of (code, type): 0 changed, -1 equal, LIB_ERR_RANGE above 63.
     int set_point_type(uint8_t type);
 
     // -1 empty; a module in mode 1, 2 or 3: address + byte 8 (mod 256); else the address.
@@ -127,9 +128,9 @@ struct DeviceProgImage {
     int find_record(uint8_t line, uint8_t kind, uint8_t address, uint8_t sub) const;
     // Records in use on a side; side 2 counts both.
     int count(uint8_t side) const;
-    // Empties the used records of a side (2 both): 0, -1 when none was used, 1013 above 2.
+    // Empties the used records of a side (2 both): 0, -1 when none was used, LIB_ERR_RANGE above 2.
     int clear_records(uint8_t side);
-    // Copy of record `index`: 0; beyond 699 an empty record and 1013.
+    // Copy of record `index`: 0; beyond 699 an empty record and LIB_ERR_RANGE.
     int get_record(uint16_t index, DeviceProgRec &out) const;
 };
 static_assert(sizeof(DeviceProgImage) == 30102, "DeviceProgImage must be 30102 bytes");
@@ -216,7 +217,7 @@ public:
     template <typename I, if_integral<I> = 0>
     int clear_record(I index) { return clear_record(clamp_to<uint16_t>(index)); }
 
-    // Copy of a record: 0; beyond 699 an empty record and 1013.
+    // Copy of a record: 0; beyond 699 an empty record and LIB_ERR_RANGE.
     int get_record(uint16_t index, DeviceProgRec &out) const { return prog().get_record(index, out); }
     PointRef get_point_ref(uint16_t index) const;
     // Invalid beyond 699.
@@ -229,7 +230,7 @@ class IF_NameProg : public IFace
 public:
     static constexpr uint32_t LENGTH = 22402;
     static constexpr uint32_t HEADER = 2;
-    static constexpr uint32_t NAME_SIZE = 32;
+    static constexpr uint32_t NAME_SIZE = name_field::SIZE;
 
     IF_NameProg(KRConfBlock *block, uint32_t length, uint16_t version);
 
@@ -239,9 +240,9 @@ public:
     // When the header differs: empties every name and stores the pair. Always 0.
     int assign(uint8_t cpu, uint8_t ll);
     // The 32 name bytes into dst (at least 32; no terminator added after 32 characters): 0;
-    // beyond 699 an empty string and 1013.
+    // beyond 699 an empty string and LIB_ERR_RANGE.
     int get_name(uint16_t index, char *dst) const;
-    // At most 32 characters: 0, -1 equal, 1013 beyond 699, 1003 for a null text.
+    // At most 32 characters: 0, -1 equal, LIB_ERR_RANGE beyond 699, LIB_ERR_INVALID for a null text.
     int set_name(uint16_t index, const char *text);
     template <typename I, if_integral<I> = 0>
     int set_name(I index, const char *text) { return set_name(clamp_to<uint16_t>(index), text); }
@@ -264,10 +265,10 @@ public:
     {
         return entry < BOARD_BLOCKS && index < DEVICE_RECORDS ? entry_offset(entry) + 2 + index / 8 : 0;
     }
-    // Sets or clears bit `index` of an entry's flag array: 0, -1 equal, 1013 beyond 699.
+    // Sets or clears bit `index` of an entry's flag array: 0, -1 equal, LIB_ERR_RANGE beyond 699.
     static int set_flag_bit(uint8_t *flags, uint16_t index, bool on);
 
-    // 1013 above entry 63, -1 equal; else clears the entry's flags and stores the pair; 0.
+    // LIB_ERR_RANGE above entry 63, -1 equal; else clears the entry's flags and stores the pair; 0.
     int set_cpu_llId(uint8_t entry, uint8_t cpu, uint8_t ll);
     uint8_t get_device_flag(uint8_t entry, uint16_t index) const;
     int set_device_flag(uint8_t entry, uint16_t index, bool on);
@@ -325,7 +326,7 @@ class DeviceProg final : public KRData::IF_DeviceProg
 {
 public:
     using IF_DeviceProg::IF_DeviceProg;
-    // Upgrade from 0x2601 (42-byte records): 0; -1 from the same version; 1003 from another.
+    // Upgrade from 0x2601 (42-byte records): 0; -1 from the same version; LIB_ERR_INVALID from another.
     int copy_from(const DataBlock::IFace &other) override;
     // Empty records; header 255/255, block 0 0/0; reports the whole block.
     int set_default() override;

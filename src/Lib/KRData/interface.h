@@ -22,7 +22,7 @@ public:
     KRConf *conf() const { return m_conf; }
     KRConfBlock *conf_block() const { return m_confBlock; }
 
-    // The owning block's DataBlock::get_data; 1000 without a block.
+    // The owning block's DataBlock::get_data; LIB_ERR_GENERAL without a block.
     int get_data(void *dst, uint32_t length, uint32_t offset);
     // Reports a change of the image to the block, when this object is the block's current one.
     // Kinds 1 and 2 also mark the block dirty, so its CRC is recomputed at the next unlock.

@@ -4,6 +4,8 @@
 
 #include "KRData/KRConf.h"
 #include "KRData/KRConfBlock.h"
+#include "KRData/blockaccess.h"
+#include "KRData/namefield.h"
 #include "OS/debuglog.h"
 #include "OS/os.h"
 #include "OS/result.h"
@@ -14,9 +16,7 @@ using KRData::NetSettings;
 
 namespace {
 
-constexpr uint8_t BRAND_APOLLO = 4;
 constexpr uint8_t BRAND_PLATFORM_VTJ = 3; // default brand of the VTJx platform
-constexpr uint8_t PLATFORM_VTJ = 2;
 constexpr uint8_t ZONE_POINTS_VTJ = 50;
 constexpr uint8_t ZONE_POINTS = 32;
 
@@ -253,19 +253,6 @@ void write_net(uint8_t *p, const NetSettings &n)
     put_u32_le(p + 8, n.gateway);
 }
 
-void copy_text(char *dst, const uint8_t *src)
-{
-    std::memcpy(dst, src, TEXT_SIZE);
-    dst[TEXT_SIZE] = '\0';
-}
-
-std::unique_ptr<char[]> new_text(const uint8_t *src)
-{
-    std::unique_ptr<char[]> out(new char[TEXT_SIZE + 1]());
-    if (src)
-        copy_text(out.get(), src);
-    return out;
-}
 
 } // namespace
 
@@ -455,12 +442,12 @@ uint8_t IF_KrxProg::get_platform() const
 
 void IF_KrxProg::get_description(char *dst) const
 {
-    copy_text(dst, image() + OFF_DESCRIPTION);
+    KRData::name_field::get_terminated(image() + OFF_DESCRIPTION, dst);
 }
 
 std::unique_ptr<char[]> IF_KrxProg::get_description() const
 {
-    return new_text(image() + OFF_DESCRIPTION);
+    return KRData::name_field::get_new(image() + OFF_DESCRIPTION);
 }
 
 uint8_t IF_KrxProg::get_brand() const
@@ -848,15 +835,15 @@ int IF_KrxProg::get_cpu_name(uint32_t cpu, char *dst) const
         dst[0] = '\0';
         return LIB_ERR_RANGE;
     }
-    std::memcpy(dst, cpu_record(cpu) + CPU_OFF_NAME, TEXT_SIZE);
+    KRData::name_field::get(cpu_record(cpu) + CPU_OFF_NAME, dst);
     return LIB_OK;
 }
 
 std::unique_ptr<char[]> IF_KrxProg::get_cpu_name(uint32_t cpu) const
 {
     if (int64_t(cpu) > get_last_cpu())
-        return new_text(nullptr);
-    return new_text(cpu_record(cpu) + CPU_OFF_NAME);
+        return KRData::name_field::get_new(nullptr);
+    return KRData::name_field::get_new(cpu_record(cpu) + CPU_OFF_NAME);
 }
 
 uint8_t IF_KrxProg::get_max_plant_lines_net() const
@@ -924,15 +911,15 @@ int IF_KrxProg::get_repeater_name(uint32_t repeater, char *dst) const
         dst[0] = '\0';
         return LIB_ERR_RANGE;
     }
-    copy_text(dst, image() + repeater_offset(repeater) + 1);
+    KRData::name_field::get_terminated(image() + repeater_offset(repeater) + 1, dst);
     return LIB_OK;
 }
 
 std::unique_ptr<char[]> IF_KrxProg::get_repeater_name(uint32_t repeater) const
 {
     if (repeater >= REPEATER_COUNT)
-        return new_text(nullptr);
-    return new_text(image() + repeater_offset(repeater) + 1);
+        return KRData::name_field::get_new(nullptr);
+    return KRData::name_field::get_new(image() + repeater_offset(repeater) + 1);
 }
 
 uint16_t IF_KrxProg::get_max_zones_net() const
@@ -1102,7 +1089,7 @@ int KrxProg::set_default()
     KRConfBlock *block = conf_block();
     if (!block)
         os_FatalF("block == nullptr\n");
-    const bool locked = block->wr_lock() == 0;
+    const KRData::BlockHold hold(block, KRData::Access::Write);
 
     uint8_t *img = image();
     std::memset(img, 0, LENGTH);
@@ -1148,8 +1135,6 @@ int KrxProg::set_default()
     img[OFF_PRINTER_RATE] = 4; // 9600 baud
 
     notify(CHANGE_INSTALLED, 0, 0);
-    if (locked)
-        block->unlock();
     return LIB_OK;
 }
 

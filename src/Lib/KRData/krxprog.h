@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "KRData/interface.h"
+#include "KRData/namefield.h"
 #include "KRData/tables.h"
 
 namespace KRData {
@@ -32,7 +33,7 @@ constexpr uint32_t OFF_REPEATER = 4880;     // repeater r at OFF_REPEATER + REPE
 constexpr uint32_t REPEATER_SIZE = 33;      // byte 0 present, bytes 1-32 name
 constexpr uint32_t REPEATER_COUNT = 8;
 constexpr uint32_t OFF_DESCRIPTION = 5144;
-constexpr uint32_t TEXT_SIZE = 32;          // Latin-1, not terminated when full
+constexpr uint32_t TEXT_SIZE = name_field::SIZE; // Latin-1, not terminated when full
 constexpr uint32_t OFF_OPTIONS1 = 5176;
 constexpr uint32_t OFF_OPTIONS2 = 5177;
 constexpr uint32_t OFF_OPTIONS3 = 5178;
@@ -170,7 +171,7 @@ using if_integral = std::enable_if_t<(std::is_integral<T>::value && ...), int>;
 
 // Typed accessors of the panel-wide record. Callers hold the block's lock around every call.
 // Setters answer 0 when the image changed (and report the changed bytes), -1 when it already
-// held the value, else a library error (1003, 1010, 1013) with the image unchanged.
+// held the value, else a library error (LIB_ERR_INVALID, LIB_ERR_FULL, LIB_ERR_RANGE) with the image unchanged.
 class IF_KrxProg : public IFace
 {
 public:
@@ -265,7 +266,7 @@ public:
     uint8_t get_cpu_line_style(uint32_t cpu, uint32_t line) const;
     uint8_t get_cpu_ll_style(uint32_t cpu, uint32_t ll, uint32_t side) const;
 
-    // The 32 name bytes into dst (at least 32 bytes, no terminator added); 1013 above get_last_cpu.
+    // The 32 name bytes into dst (at least 32 bytes, no terminator added); LIB_ERR_RANGE above get_last_cpu.
     int get_cpu_name(uint32_t cpu, char *dst) const;
     std::unique_ptr<char[]> get_cpu_name(uint32_t cpu) const;
 
@@ -280,7 +281,7 @@ public:
     uint8_t get_lines_per_ll() const;
 
     uint8_t is_repeater_enabled(uint32_t repeater) const;
-    // 32 name bytes and a terminator into dst (at least 33 bytes); 1013 above repeater 7.
+    // 32 name bytes and a terminator into dst (at least 33 bytes); LIB_ERR_RANGE above repeater 7.
     int get_repeater_name(uint32_t repeater, char *dst) const;
     std::unique_ptr<char[]> get_repeater_name(uint32_t repeater) const;
 
@@ -330,9 +331,9 @@ private:
 // the fitting changed nothing or failed, else 0.
 int cpu_set_board(uint8_t *cpuRec, uint8_t *image, uint8_t board);
 // Brings the installed LIBs within the board's limits (0 for an uninstalled CPU): 0 changed,
-// -1 already within, 1010 over the plant's LIB capacity.
+// -1 already within, LIB_ERR_FULL over the plant's LIB capacity.
 int cpu_fit_ll(uint8_t *cpuRec, uint8_t *image);
-// Rebuilds the CPU record and sets its installed bit: 0, or 1010 (record unchanged) when on
+// Rebuilds the CPU record and sets its installed bit: 0, or LIB_ERR_FULL (record unchanged) when on
 // would take the plant over its LIB capacity.
 int set_installed(uint8_t *cpuRec, uint8_t *image, bool on);
 // As set_installed; -1 when the installed bit already equals on.
@@ -345,13 +346,13 @@ int ll_get_line_prot(const uint8_t *llRec, const uint8_t *image, uint32_t side);
 uint8_t ll_get_line_style(const uint8_t *llRec, const uint8_t *image, uint32_t side);
 // Style bit of LIB `ll` of a LIB array (a CPU record); 255 above LIB 3.
 uint8_t ll_get_side_style(const uint8_t *llArray, uint32_t ll, uint32_t side);
-// Stores the protocol of LIB `ll`, side 0 or 1: 0, -1 equal, 1013 above LIB 3, 1003 above side 1.
+// Stores the protocol of LIB `ll`, side 0 or 1: 0, -1 equal, LIB_ERR_RANGE above LIB 3, LIB_ERR_INVALID above side 1.
 int ll_set_line_prot(uint8_t *llArray, uint8_t *image, uint32_t ll, uint32_t side, uint8_t protocol);
 uint8_t get_brand(const uint8_t *image);
 int set_brand(uint8_t *image, uint8_t brand);
 uint8_t get_panel_option_raw(const uint8_t *image);
 int set_panel_option_raw(uint8_t *image, uint8_t value);
-// Levels 2 to 4: 0 and the value in *out; 1003 for any other level.
+// Levels 2 to 4: 0 and the value in *out; LIB_ERR_INVALID for any other level.
 int get_password_raw(const uint8_t *image, uint32_t level, uint32_t *out);
 int set_password_raw(uint8_t *image, uint32_t level, uint32_t value);
 // The CPU whose record holds `offset`; -1 outside the CPU records.
@@ -371,7 +372,7 @@ class KrxProg final : public KRData::IF_KrxProg
 public:
     using IF_KrxProg::IF_KrxProg;
 
-    // Upgrade from 0x2601: 0; -1 from the same version; 1003 from any other version.
+    // Upgrade from 0x2601: 0; -1 from the same version; LIB_ERR_INVALID from any other version.
     int copy_from(const DataBlock::IFace &other) override;
     // Defaults for the model of the configuration image; takes the block's lock itself.
     int set_default() override;

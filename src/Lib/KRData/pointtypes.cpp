@@ -693,7 +693,6 @@ int device_number(const DeviceEntry &entry)
 
 int device_extended_address(const DeviceEntry &entry, uint8_t brand)
 {
-    constexpr uint8_t BRAND_APOLLO = 4;
     if ((entry.type_byte() & 0x80) && brand != BRAND_APOLLO)
         return entry.address() + 159;
     return entry.address();

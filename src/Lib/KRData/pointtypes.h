@@ -109,7 +109,7 @@ const char *device_model_name(uint16_t code);
 uint8_t code_sub_count(uint16_t code);
 
 // Inserts `code` before the first entry whose catalogue text compares greater (strcmp), i.e.
-// after the entries of equal text. 0, or 1010 when the list is full (list unchanged).
+// after the entries of equal text. 0, or LIB_ERR_FULL when the list is full (list unchanged).
 int insert_code_by_name(DeviceCodeList &list, uint16_t code);
 
 // Codes a platform offers for a class and a kind (DEVICE_KIND_*).

@@ -11,17 +11,14 @@ namespace KRData {
 
 RecordKind record_kind(uint8_t dataType)
 {
-    if (dataType < 2)
+    if (dataType < KIND_KRX)
         return KIND_PROG;
-    if (dataType <= 5)
+    if (dataType < KIND_ANNUNC)
         return RecordKind(dataType);
-    if (dataType <= 69)
-        return KIND_ANNUNC;
-    if (dataType <= 133)
-        return KIND_DEVICE;
-    if (dataType <= 197)
-        return KIND_NAME;
-    return dataType == 198 ? KIND_DEVICE_AUX : KIND_DEVICE_STATUS;
+    for (RecordKind kind : {KIND_ANNUNC, KIND_DEVICE, KIND_NAME, KIND_DEVICE_AUX})
+        if (dataType <= kind_last(kind))
+            return kind;
+    return KIND_DEVICE_STATUS;
 }
 
 } // namespace KRData

@@ -20,6 +20,18 @@ enum RecordKind : uint8_t {
     KIND_DEVICE_STATUS = 199,
 };
 
+// The last dataType of a kind's range.
+constexpr uint8_t kind_last(RecordKind kind)
+{
+    switch (kind) {
+    case KIND_PROG: return KIND_KRX - 1;
+    case KIND_ANNUNC: return KIND_DEVICE - 1;
+    case KIND_DEVICE: return KIND_NAME - 1;
+    case KIND_NAME: return KIND_DEVICE_AUX - 1;
+    default: return kind;
+    }
+}
+
 // The record kind of a dataType (0-199).
 RecordKind record_kind(uint8_t dataType);
 

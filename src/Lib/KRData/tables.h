@@ -9,6 +9,7 @@ enum : uint8_t {
     MODEL_NOT_SET = 255,   // model code of an image that has none yet
     FAMILY_NONE = 255,
     PLATFORM_NONE = 255,
+    PLATFORM_VTJ = 2,
     BOARD_UNDEFINED = 0,
 };
 
@@ -78,7 +79,8 @@ uint8_t board_family(uint32_t board);
 uint8_t board_min_lines(uint32_t board);
 uint8_t board_max_lines(uint32_t board);
 
-// Device brands 0-5.
+// Device brands 0-5. With Apollo every loop line speaks the Apollo protocol.
+constexpr uint8_t BRAND_APOLLO = 4;
 const char *brand_name(uint32_t brand);
 // Siren tone count in the low byte, volume-level count in the high byte.
 uint16_t brand_siren_limits(uint32_t brand);
@@ -98,9 +100,9 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "SerialRec fields are l
 #endif
 
 // Stores the code of `rate` (0 = none, 1200 ... 115200 baud): 0 changed, -1 equal,
-// 1005 for a rate without a code (record left as it was).
+// LIB_ERR_BAD_VALUE for a rate without a code (record left as it was).
 int set_baud_code(SerialRec &rec, uint32_t rate);
 // The rate of the record's code 1-8; 0 for code 0 and any other value.
 uint32_t baud_rate(const SerialRec &rec);
-// Stores 0, 1 or 2 into the record's second byte: 0 changed, -1 equal, 1005 above 2.
+// Stores 0, 1 or 2 into the record's second byte: 0 changed, -1 equal, LIB_ERR_BAD_VALUE above 2.
 int set_serial_byte(SerialRec &rec, uint8_t value);

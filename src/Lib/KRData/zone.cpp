@@ -4,6 +4,7 @@
 
 #include "KRData/KRConf.h"
 #include "KRData/KRStatus.h"
+#include "KRData/blockaccess.h"
 #include "KRData/deviceprog.h"
 #include "KRData/pointtypes.h"
 #include "KRData/tables.h"
@@ -232,21 +233,17 @@ int Zones::zone_status_update()
     os_DbgMask(1, "Inizio aggiornamento stato zone\n");
     const uint32_t start = os_GetMsTick();
     const uint32_t last = max_zone();
-    KRConfBlock *block = m_owner->get_block(0, 198, 198);
-    const bool locked = block->rd_lock() == 0;
-    // While a file is being read the block may still hold an older record object;
-    // the status is brought up to date after the upgrade.
-    auto *aux = dynamic_cast<KRData::IF_DeviceAuxProg *>(block->iface());
-    if (!aux) {
-        if (locked)
-            block->unlock();
-        os_DbgPrint(__FILE__, __func__, __LINE__, "board assignment not at the current version\n");
-        return LIB_ERR_INVALID;
+    {
+        // While a file is being read the block may still hold an older record object;
+        // the status is brought up to date after the upgrade.
+        const KRData::ReadAccess<KRData::IF_DeviceAuxProg> aux(m_owner->aux_block());
+        if (!aux) {
+            os_DbgPrint(__FILE__, __func__, __LINE__, "board assignment not at the current version\n");
+            return LIB_ERR_INVALID;
+        }
+        for (uint32_t z = 0; z <= last; ++z)
+            m_zones[z].update_status(*aux, *this);
     }
-    for (uint32_t z = 0; z <= last; ++z)
-        m_zones[z].update_status(*aux, *this);
-    if (locked)
-        block->unlock();
     os_DbgMask(1, "Stato zone aggiornato (%d ms)\n", int(os_Elapsed(start)));
     return LIB_OK;
 }
@@ -255,13 +252,9 @@ int Zones::zone_status_update(uint32_t zone)
 {
     if (zone > LAST)
         return LIB_ERR_RANGE;
-    KRConfBlock *block = m_owner->get_block(0, 198, 198);
-    const bool locked = block->rd_lock() == 0;
-    auto *aux = dynamic_cast<KRData::IF_DeviceAuxProg *>(block->iface());
+    const KRData::ReadAccess<KRData::IF_DeviceAuxProg> aux(m_owner->aux_block());
     if (aux)
         m_zones[zone].update_status(*aux, *this);
-    if (locked)
-        block->unlock();
     return aux ? LIB_OK : LIB_ERR_INVALID;
 }
 

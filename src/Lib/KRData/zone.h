@@ -95,13 +95,13 @@ public:
     void clear();
     void lock_all();
     void unlock_all();
-    // 0, or 1013 for a zone above 2001 (nothing listed).
+    // 0, or LIB_ERR_RANGE for a zone above 2001 (nothing listed).
     int add_device(uint32_t zone, const DeviceEntry &entry);
 
-    // Status of zones 0 to N from the board-assignment block (dataType 198): 0, or 1003 when the
+    // Status of zones 0 to N from the board-assignment block (dataType 198): 0, or LIB_ERR_INVALID when the
     // block does not hold a current record object (nothing updated).
     int zone_status_update();
-    // The same for one zone (0 to 2001; 1013 above), the block locked for that zone alone.
+    // The same for one zone (0 to 2001; LIB_ERR_RANGE above), the block locked for that zone alone.
     int zone_status_update(uint32_t zone);
 
     // Bit value 2 of the zone's status nibble: 0 or 1.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "KRData/namefield.h"
 #include "OS/debuglog.h"
 #include "OS/os.h"
 #include "OS/result.h"
@@ -66,7 +67,7 @@ int IF_ZoneName::get_name(uint16_t zone, char *dst) const
         dst[0] = '\0';
         return LIB_ERR_RANGE;
     }
-    std::strncpy(dst, reinterpret_cast<const char *>(image()) + NAME_SIZE * (zone - 1), NAME_SIZE);
+    name_field::get(image() + NAME_SIZE * (zone - 1), dst);
     return LIB_OK;
 }
 
@@ -79,10 +80,8 @@ int IF_ZoneName::set_name(uint16_t zone, const char *text)
     if (!text)
         return LIB_ERR_INVALID;
     const uint32_t offset = NAME_SIZE * (zone - 1);
-    char *name = reinterpret_cast<char *>(image()) + offset;
-    if (std::strncmp(name, text, NAME_SIZE) == 0)
+    if (name_field::set(image() + offset, text) != LIB_OK)
         return LIB_NOCHANGE;
-    std::strncpy(name, text, NAME_SIZE);
     notify(CHANGE_INSTALLED, offset, NAME_SIZE);
     return LIB_OK;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "KRData/interface.h"
+#include "KRData/namefield.h"
 #include "KRData/krxprog.h"
 
 namespace KRData {
@@ -33,14 +34,14 @@ class IF_ZoneName : public IFace
 {
 public:
     static constexpr uint32_t LENGTH = 64000;
-    static constexpr uint32_t NAME_SIZE = 32;
+    static constexpr uint32_t NAME_SIZE = name_field::SIZE;
 
     IF_ZoneName(KRConfBlock *block, uint32_t length, uint16_t version);
 
     // Copies the 32 name bytes into dst (at least 32 bytes; zero-padded, no terminator added
-    // after 32 characters): 0. Outside 1..2000 an empty string and 1013.
+    // after 32 characters): 0. Outside 1..2000 an empty string and LIB_ERR_RANGE.
     int get_name(uint16_t zone, char *dst) const;
-    // At most 32 characters: 0 changed, -1 equal, 1013 outside 1..2000, 1003 for a null text.
+    // At most 32 characters: 0 changed, -1 equal, LIB_ERR_RANGE outside 1..2000, LIB_ERR_INVALID for a null text.
     int set_name(uint16_t zone, const char *text);
     template <typename Z, if_integral<Z> = 0>
     int set_name(Z zone, const char *text) { return set_name(clamp_to<uint16_t>(zone), text); }

@@ -63,7 +63,7 @@ public:
     void maskSet(int m, bool on);
     void listMasks();
 
-    // Closes an open file and opens `name` for appending; 0, or 1000 for an empty name (the file
+    // Closes an open file and opens `name` for appending; 0, or LIB_ERR_GENERAL for an empty name (the file
     // switch is cleared) or a file that cannot be opened.
     int setFile(const char *name, bool fileOutput);
     void closeFile();

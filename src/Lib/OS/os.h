@@ -155,11 +155,11 @@ struct os_Queue
 // os_Fatal("Out of Memory") when the buffer cannot be allocated.
 os_Queue *os_QueueCreate(uint32_t count, uint32_t itemSize);
 void os_QueueFree(os_Queue *q);
-// 0, 1001 null queue, 1003 null item, 1010 full.
+// 0, LIB_ERR_NULL null queue, LIB_ERR_INVALID null item, LIB_ERR_FULL full.
 int os_QueuePut(os_Queue *q, const void *item, int32_t timeoutMs);
-// 0, 1001 null queue, 1009 empty. A null dst drops the item.
+// 0, LIB_ERR_NULL null queue, LIB_ERR_EMPTY empty. A null dst drops the item.
 int os_QueueGet(os_Queue *q, void *dst, int32_t timeoutMs);
-// As os_QueueGet but the item stays; 1003 for a null dst.
+// As os_QueueGet but the item stays; LIB_ERR_INVALID for a null dst.
 int os_QueuePeek(os_Queue *q, void *dst, int32_t timeoutMs);
 uint32_t os_QueueCount(const os_Queue *q);
 int os_QueueIsFull(const os_Queue *q);

@@ -194,10 +194,9 @@ void TstDeviceProg::defaults()
     QFETCH(QByteArray, expected);
     QFETCH(uint, crc);
     KRConf conf(0);
-    QCOMPARE(conf.set_default(uint32_t(dataType), 0x2602), 0);
-    QCOMPARE(blockBytes(conf, uint32_t(dataType)), expected);
-    QCOMPARE(uint(testutil::crc16Modbus(expected)), crc);
-    QCOMPARE(uint(conf.conf().crcList[dataType - 2]), crc);
+    compareDefaults(conf, dataType, expected, crc);
+    if (QTest::currentTestFailed())
+        return;
     if (dataType == 70 || dataType == 71) {
         IF_DeviceProg *d = dev(conf, uint32_t(dataType - 70));
         QCOMPARE(int(d->is_assigned()), dataType == 70 ? 1 : 0);

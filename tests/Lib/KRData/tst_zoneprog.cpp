@@ -44,10 +44,7 @@ void TstZoneProg::defaults()
     QFETCH(QByteArray, expected);
     QFETCH(uint, crc);
     KRConf conf(0);
-    QCOMPARE(conf.set_default(uint32_t(dataType), 0x2602), 0);
-    QCOMPARE(blockBytes(conf, uint32_t(dataType)), expected);
-    QCOMPARE(uint(testutil::crc16Modbus(expected)), crc);
-    QCOMPARE(uint(conf.conf().crcList[dataType - 2]), crc);
+    compareDefaults(conf, dataType, expected, crc);
 }
 
 void TstZoneProg::zoneFlags_data()

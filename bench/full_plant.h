@@ -1,0 +1,298 @@
+// The full plant of the largest family, for the benchmarks and the structure-aware import fuzzer:
+// every board block assigned, every device record and name used, every zone named, an expression
+// on every device and group, annunciators, viewers, repeaters and passwords set.
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KRData/KRConf.h"
+#include "KRData/KRConfIO.h"
+#include "KRData/annuncprog.h"
+#include "KRData/blockaccess.h"
+#include "KRData/deviceprog.h"
+#include "KRData/krxprog.h"
+#include "KRData/zoneprog.h"
+#include "OS/utils.h"
+#include "cbe/cbeexpr.h"
+
+namespace full_plant {
+
+using namespace KRData;
+
+constexpr int kModel = 6; // a networked family with 64 CPUs and 128 lines
+constexpr int kCpus = 16; // 16 CPUs with 4 LIBs each: all 64 board blocks
+constexpr int kLibs = 4;
+// The expression of every device and group: zones only, so any owner accepts it.
+constexpr const char *kExpression = "OR(AND(Z1 Z2) NOT(Z3) PRE(Z4))";
+
+// Detectors on addresses 1-158 of both sides, then modules with sub-addresses 0 and 1.
+inline DeviceProgRec device(uint16_t i, uint32_t serial, const uint8_t *cbe)
+{
+    DeviceProgRec r = DeviceProgRec::empty();
+    const uint8_t side = i & 1;
+    const uint16_t j = uint16_t(i >> 1);
+    if (j < 158) {
+        r.b[DeviceProgRec::OFF_ADDRESS] = uint8_t(j + 1);
+        r.b[DeviceProgRec::OFF_FLAGS] = side ? DeviceProgRec::FLAG_SIDE : 0;
+        r.set_point_type(2);
+    } else {
+        const uint16_t k = uint16_t(j - 158);
+        r.b[DeviceProgRec::OFF_ADDRESS] = uint8_t(k % 158 + 1);
+        r.b[DeviceProgRec::OFF_FLAGS] = uint8_t(DeviceProgRec::FLAG_MODULE | (side ? DeviceProgRec::FLAG_SIDE : 0));
+        r.set_point_type(42);
+        r.b[DeviceProgRec::OFF_PARAM1] = uint8_t(k / 158);
+    }
+    put_u16_le(r.b + DeviceProgRec::OFF_ZONE, 1 + serial % 2000);
+    std::memcpy(r.b + DeviceProgRec::OFF_CBE, cbe, CBE_STORED_SIZE);
+    return r;
+}
+
+// Edits the typed object of a block in place; the CRC follows at release.
+template <class T, class F>
+void edit(KRConfBlock *block, F f)
+{
+    WriteAccess<T> obj(block);
+    if (obj)
+        f(*obj);
+    block->mark_dirty();
+}
+
+// A name field of 32 bytes, blank-padded.
+inline void put_name(uint8_t *dst, const char *text)
+{
+    std::memset(dst, ' ', 32);
+    std::memcpy(dst, text, std::min<size_t>(std::strlen(text), 32));
+}
+
+inline bool compile(KRConf *conf, const char *text, uint8_t *stored)
+{
+    char buf[CBE_TEXT_SIZE] = {};
+    std::snprintf(buf, sizeof buf, "%s", text);
+    CBEExpr e;
+    e.text = buf;
+    e.textSize = sizeof buf;
+    e.ownerKind = CBE_OWNER_GROUP;
+    e.conf = conf;
+    if (CBEExpr_Parse(&e) < 0)
+        return false;
+    std::memcpy(stored, buf, CBE_STORED_SIZE);
+    return true;
+}
+
+inline void set_panel(KRConf *conf)
+{
+    edit<IF_KrxProg>(conf->krx_block(), [](IF_KrxProg &krx) {
+        krx.set_canloop_enable(true);
+        for (int c = 0; c < kCpus; ++c) {
+            krx.set_cpu_installed(c, true);
+            krx.set_cpu_type(c, 8);
+            krx.set_cpu_ll_num(c, kLibs);
+        }
+        for (uint8_t level = 2; level <= 4; ++level)
+            krx.set_password(level, 1000u * level + 234u);
+        char text[40];
+        for (uint32_t r = 0; r < krx::REPEATER_COUNT; ++r) {
+            uint8_t *rep = krx.image() + krx::repeater_offset(r);
+            rep[0] = 1;
+            std::snprintf(text, sizeof text, "Repeater %u", unsigned(r + 1));
+            put_name(rep + 1, text);
+        }
+    });
+}
+
+inline void set_annunciators(KRConf *conf)
+{
+    char text[40];
+    for (int c = 0; c < kCpus; ++c)
+        edit<IF_AnnuncProg>(conf->annunc_block(uint32_t(c)), [&](IF_AnnuncProg &a) {
+            for (uint8_t k = 0; k < IF_AnnuncProg::COUNT; ++k) {
+                uint8_t *rec = a.image() + IF_AnnuncProg::annunc_offset(k);
+                rec[IF_AnnuncProg::ANNUNC_PRESENT] = 1;
+                std::snprintf(text, sizeof text, "CPU %02d annunciator %02u", c + 1, unsigned(k + 1));
+                put_name(rec + IF_AnnuncProg::ANNUNC_NAME, text);
+                uint8_t *viewer = a.image() + IF_AnnuncProg::viewer_offset(k);
+                viewer[0] = 1;
+                std::snprintf(text, sizeof text, "CPU %02d viewer %02u", c + 1, unsigned(k + 1));
+                put_name(viewer + 1, text);
+            }
+        });
+}
+
+inline void set_boards(KRConf *conf, const uint8_t *cbe)
+{
+    for (uint32_t b = 0; b < BOARD_BLOCKS; ++b) {
+        edit<IF_DeviceProg>(conf->device_block(b), [b, cbe](IF_DeviceProg &dev) {
+            for (uint16_t i = 0; i < DEVICE_RECORDS; ++i)
+                dev.prog().rec[i] = device(i, b * DEVICE_RECORDS + i, cbe);
+        });
+        edit<IF_NameProg>(conf->name_block(b), [b](IF_NameProg &names) {
+            char text[40];
+            for (uint16_t i = 0; i < DEVICE_RECORDS; ++i) {
+                std::snprintf(text, sizeof text, "Board %02u device %03u", unsigned(b), unsigned(i));
+                names.set_name(i, text);
+            }
+        });
+    }
+}
+
+inline void set_zones_and_groups(KRConf *conf, const uint8_t *cbe)
+{
+    edit<DataBlock::IFace>(conf->zone_name_block(), [](DataBlock::IFace &names) {
+        for (uint32_t z = 0; z < ZONE_COUNT; ++z)
+            std::snprintf(reinterpret_cast<char *>(names.image()) + 32 * z, 32, "Zone %04u", unsigned(z + 1));
+    });
+    for (uint32_t t = KIND_GROUP; t < KIND_ANNUNC; ++t)
+        edit<IF_GroupProg>(conf->conf()[t], [cbe](IF_GroupProg &groups) {
+            for (uint32_t g = 0; g < IF_GroupProg::GROUP_COUNT; ++g)
+                std::memcpy(groups.image() + IF_GroupProg::group_offset(g), cbe, CBE_STORED_SIZE);
+        });
+}
+
+// The full image, its device lists feeding its Modbus map; null with *error set when a board is not
+// full or the expression is refused.
+inline std::unique_ptr<KRConf> image(std::string *error)
+{
+    auto conf = std::make_unique<KRConf>();
+    conf->init_model(kModel);
+    conf->set_modbus_sink(conf->modbus().sink());
+    {
+        const HooksSuspended held(conf.get());
+        set_panel(conf.get());
+    }
+    conf->post_load();
+
+    uint8_t cbe[CBE_STORED_SIZE];
+    if (!compile(conf.get(), kExpression, cbe)) {
+        *error = "expression refused";
+        return nullptr;
+    }
+    HooksSuspended held(conf.get());
+    set_annunciators(conf.get());
+    set_boards(conf.get(), cbe);
+    set_zones_and_groups(conf.get(), cbe);
+    held.resume();
+    conf->post_load();
+
+    for (int c = 0; c < kCpus; ++c)
+        for (int l = 0; l < kLibs; ++l) {
+            const uint8_t b = conf->get_device_prog_id(uint32_t(c), uint32_t(l));
+            if (b >= BOARD_BLOCKS || conf->count_devices(b) != DEVICE_RECORDS) {
+                *error = "CPU " + std::to_string(c) + " LIB " + std::to_string(l) + ": board " + std::to_string(b) +
+                         " not full";
+                return nullptr;
+            }
+        }
+    return conf;
+}
+
+inline std::vector<uint8_t> read_all(const std::string &path)
+{
+    std::vector<uint8_t> bytes;
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return bytes;
+    uint8_t buf[1 << 16];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        bytes.insert(bytes.end(), buf, buf + n);
+    std::fclose(f);
+    return bytes;
+}
+
+// One block record of a v2 or v3 file.
+struct Record {
+    uint8_t type;
+    std::vector<uint8_t> image;
+};
+
+inline std::vector<Record> records(const std::vector<uint8_t> &v3)
+{
+    std::vector<Record> out;
+    for (size_t pos = CFG_V3_HEADER_SIZE; pos + CFG_RECORD_HEADER_SIZE <= v3.size();) {
+        const uint32_t len = get_u32_le(&v3[pos + 1]);
+        const size_t start = pos + CFG_RECORD_HEADER_SIZE;
+        if (start + len > v3.size())
+            break;
+        out.push_back({v3[pos], std::vector<uint8_t>(v3.begin() + long(start), v3.begin() + long(start + len))});
+        pos = start + len;
+    }
+    return out;
+}
+
+// A current device block as its 0x2601 image (42-byte records: the hardware code's high bit and the
+// protocol mode's bit ride in the type byte).
+inline std::vector<uint8_t> device_block_2601(const std::vector<uint8_t> &cur)
+{
+    constexpr uint32_t OLD = 42;
+    std::vector<uint8_t> old(DeviceProgImage::HEADER + DEVICE_RECORDS * OLD, 0);
+    old[0] = cur[0];
+    old[1] = cur[1];
+    for (uint32_t i = 0; i < DEVICE_RECORDS; ++i) {
+        const uint8_t *n = &cur[DeviceProgImage::record_offset(i)];
+        uint8_t *o = &old[DeviceProgImage::HEADER + OLD * i];
+        const uint16_t code = get_u16_le(n + 2);
+        o[0] = n[0];
+        o[1] = n[1];
+        o[2] = uint8_t(code);
+        o[3] = uint8_t((n[4] & 0x3F) | ((code & 0x4000) ? 0x40 : 0) | ((n[4] & 0x40) ? 0x80 : 0));
+        std::memcpy(o + 4, n + 5, OLD - 4);
+    }
+    return old;
+}
+
+inline std::vector<Record> records_2601(const std::vector<uint8_t> &v3)
+{
+    std::vector<Record> recs = records(v3);
+    for (Record &r : recs) {
+        if (record_kind(r.type) == KIND_DEVICE)
+            r.image = device_block_2601(r.image);
+        if (r.type == KIND_KRX)
+            put_u16_le(r.image.data() + krx::OFF_VERSION, VERSION_2601);
+    }
+    return recs;
+}
+
+inline void append(std::vector<uint8_t> &out, const uint8_t *p, size_t n)
+{
+    out.insert(out.end(), p, p + n);
+}
+
+// The same plant as a v2 file at 0x2601.
+inline std::vector<uint8_t> v2_file(const std::vector<uint8_t> &v3)
+{
+    const std::vector<Record> recs = records_2601(v3);
+    std::vector<uint8_t> out(CFG_V2_HEADER_SIZE);
+    put_u32_le(out.data(), CFG_V2_MAGIC);
+    put_u16_le(out.data() + 4, VERSION_2601);
+    out[6] = uint8_t(recs.size());
+    for (const Record &r : recs) {
+        uint8_t head[CFG_RECORD_HEADER_SIZE];
+        head[0] = r.type;
+        put_u32_le(head + 1, uint32_t(r.image.size()));
+        put_u16_le(head + 5, crc16(r.image.data(), uint32_t(r.image.size())));
+        append(out, head, sizeof head);
+        append(out, r.image.data(), r.image.size());
+    }
+    return out;
+}
+
+// The same plant as a v1 file at 0x2601: blocks 2-198, each image followed by its CRC.
+inline std::vector<uint8_t> v1_file(const std::vector<uint8_t> &v3)
+{
+    std::vector<uint8_t> out;
+    for (const Record &r : records_2601(v3)) {
+        if (r.type > KIND_DEVICE_AUX)
+            continue;
+        append(out, r.image.data(), r.image.size());
+        uint8_t crc[2];
+        put_u16_le(crc, crc16(r.image.data(), uint32_t(r.image.size())));
+        append(out, crc, 2);
+    }
+    return out;
+}
+
+} // namespace full_plant

@@ -1,0 +1,60 @@
+// The 32-byte name field of the records: Latin-1, zero-padded when shorter, not terminated when full.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "OS/result.h"
+
+namespace KRData {
+namespace name_field {
+
+constexpr uint32_t SIZE = 32;
+
+// The field into dst (at least SIZE bytes): its text, zero-padded; no terminator after SIZE characters.
+inline void get(const uint8_t *field, char *dst)
+{
+    std::strncpy(dst, reinterpret_cast<const char *>(field), SIZE);
+}
+
+// The field and a terminator into dst (at least SIZE + 1 bytes).
+inline void get_terminated(const uint8_t *field, char *dst)
+{
+    get(field, dst);
+    dst[SIZE] = '\0';
+}
+
+// A terminated copy of the field (SIZE + 1 bytes); empty for a null field.
+inline std::unique_ptr<char[]> get_new(const uint8_t *field)
+{
+    std::unique_ptr<char[]> out(new char[SIZE + 1]());
+    if (field)
+        get_terminated(field, out.get());
+    return out;
+}
+
+// The text of a field, or of a name buffer of at least SIZE bytes.
+inline std::string text(const char *field)
+{
+    return std::string(field, strnlen(field, SIZE));
+}
+
+inline std::string text(const uint8_t *field)
+{
+    return text(reinterpret_cast<const char *>(field));
+}
+
+// Stores at most SIZE characters of text, zero-padded: LIB_OK changed, LIB_NOCHANGE equal.
+inline int set(uint8_t *field, const char *text)
+{
+    char *name = reinterpret_cast<char *>(field);
+    if (std::strncmp(name, text, SIZE) == 0)
+        return LIB_NOCHANGE;
+    std::strncpy(name, text, SIZE);
+    return LIB_OK;
+}
+
+} // namespace name_field
+} // namespace KRData
