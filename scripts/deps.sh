@@ -7,8 +7,9 @@ PACKAGES=(
   qtbase5-dev qtdeclarative5-dev qttools5-dev-tools
   qml-module-qtquick2 qml-module-qtquick-controls qml-module-qtquick-layouts
   qml-module-qtquick-window2 qml-module-qtquick-dialogs qml-module-qtqml-models2
-  qml-module-qttest
+  qml-module-qttest fonts-dejavu-core
   libbackward-cpp-dev libdw-dev libbenchmark-dev
+  poppler-utils fonts-liberation
 )
 
 missing=()

@@ -1,0 +1,57 @@
+import QtQuick 2.15
+
+// The device brand of the plant: one radio button per brand the preset offers (at most four).
+// A choice goes to the main window's changedBrandType; the button of config.current_brand is
+// checked again on every brand change and new plant, so a refused change shows the brand that
+// stays.
+ParameterBox {
+    id: root
+
+    // The brands offered, in the preset's order.
+    readonly property var brands: config.brandChoices.slice(0, 4)
+
+    function select(row) {
+        for (let i = 0; i < buttons.count; ++i) {
+            const button = buttons.itemAt(i)
+            if (button)
+                button.ctrlChecked = i === row
+        }
+    }
+
+    function showCurrentBrand() {
+        select(brands.indexOf(config.current_brand))
+    }
+
+    lbText: qsTrId("Device Brand Chooser")
+    implicitWidth: Math.max(220, choices.width + 2 * frameMargin)
+
+    Column {
+        id: choices
+        spacing: 8
+
+        Repeater {
+            id: buttons
+            model: root.brands
+
+            ZDRadioBtn {
+                objectName: "brand" + modelData
+                infoText: config.getBrandString(modelData)
+                ctrlChecked: modelData === config.current_brand
+                onCtrlActivated: {
+                    root.select(index)
+                    appWnd.changedBrandType(modelData)
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: config
+        function onCurrent_brandChanged() { root.showCurrentBrand() }
+    }
+
+    Connections {
+        target: theApp
+        function onNewPlant() { root.showCurrentBrand() }
+    }
+}

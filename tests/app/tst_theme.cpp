@@ -1,0 +1,344 @@
+// The theme model: the values of both themes, the theme switch and its stored index, the menu
+// rows and the font families.
+#include <QtTest>
+
+#include <QAbstractItemModelTester>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QSettings>
+
+#include "windowgeometry.h"
+#include "zdparameters.h"
+#include "zdparametersreference.h"
+#include "zdthememdl.h"
+
+namespace {
+
+// Calls a slot by name, as QML does; arg is passed when valid.
+QVariant callSlot(ZDThemeMdl &model, const char *name, const QVariant &arg)
+{
+    const QMetaObject *mo = model.metaObject();
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        if (m.methodType() != QMetaMethod::Slot || m.name() != name || m.parameterCount() != (arg.isValid() ? 1 : 0))
+            continue;
+        QVariant ret(QMetaType(m.returnType()).id(), nullptr);
+        QGenericReturnArgument r(m.typeName(), ret.data());
+        bool b = arg.toBool();
+        const bool ok = arg.isValid() ? m.invoke(&model, Qt::DirectConnection, r, Q_ARG(bool, b))
+                                      : m.invoke(&model, Qt::DirectConnection, r);
+        return ok ? ret : QVariant();
+    }
+    return QVariant();
+}
+
+// The signals of the model as one text, in the order they come.
+class SignalHistory : public QObject
+{
+public:
+    explicit SignalHistory(ZDThemeMdl &model)
+    {
+        connect(&model, &ZDThemeMdl::dataChanged, this,
+                [this](const QModelIndex &tl, const QModelIndex &br, const QVector<int> &roles) {
+                    m_log << QStringLiteral("dataChanged(%1,%2-%3,%4%5)")
+                                 .arg(tl.row()).arg(tl.column()).arg(br.row()).arg(br.column())
+                                 .arg(roles.isEmpty() ? QString() : QStringLiteral(",roles"));
+                });
+        connect(&model, &ZDThemeMdl::themeChanged, this, [this] { m_log << QStringLiteral("themeChanged"); });
+        connect(&model, &ZDThemeMdl::currentFontChanged, this, [this] { m_log << QStringLiteral("currentFontChanged"); });
+        connect(&model, &ZDThemeMdl::modelChanged, this, [this] { m_log << QStringLiteral("modelChanged"); });
+    }
+    QString take()
+    {
+        const QString out = m_log.join(QLatin1Char(' '));
+        m_log.clear();
+        return out;
+    }
+
+private:
+    QStringList m_log;
+};
+
+// One menu row as text: description, icon, active.
+QString rowText(const ZDThemeMdl &model, int row, int column = 0)
+{
+    const QModelIndex i = model.index(row, column);
+    return QStringLiteral("%1|%2|%3")
+        .arg(i.data(ZDThemeMdl::themeDescription).toString(), i.data(ZDThemeMdl::themeIconName).toString(),
+             i.data(ZDThemeMdl::themeActive).toBool() ? QStringLiteral("active") : QStringLiteral("-"));
+}
+
+QString storedFont()
+{
+    return ZDParametersReference().GetApplicationFontFamilyName();
+}
+
+} // namespace
+
+class TstTheme : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void values_data();
+    void values();
+    void imagesAmongResources();
+    void darkForAnyOtherStoredIndex();
+    void menuRows();
+    void switchStoresIndexAndSignals();
+    void clickOutsideRowsIgnored();
+    void modelTester();
+    void fontsByIndex();
+    void setFontSavesEveryTime();
+    void fontMenuFontName_data();
+    void fontMenuFontName();
+    void fallbackFontIsInstalled();
+    void resourceFontsInOrder();
+};
+
+void TstTheme::init()
+{
+    ZDParameters::openSettings()->remove(QStringLiteral("mainWnd/themeIndex"));
+    ZDParameters::openSettings()->remove(QStringLiteral("applicationFontFamily"));
+}
+
+void TstTheme::values_data()
+{
+    QTest::addColumn<QByteArray>("getter");
+    QTest::addColumn<QVariant>("arg");
+    QTest::addColumn<QVariant>("dark");
+    QTest::addColumn<QVariant>("light");
+    const QVariant none;
+    const struct {
+        const char *getter;
+        QVariant arg;
+        QVariant dark;
+        QVariant light;
+    } rows[] = {
+        {"getToolBarName", none, "Toolbar.png", "lightToolbar.png"},
+        {"toolTipBgImage", none, "Fondo_2.png", "lightFondo_2.png"},
+        {"toolTipTextColor", none, "white", "black"},
+        {"menuBgImage", none, "menuBar.png", "lightMenuBar.png"},
+        {"menuTextColor", true, "white", "black"},
+        {"menuTextColor", false, "lightgrey", "black"},
+        {"waBgImage", none, "WorkigArea_BLU.png", "lightWorkinAreaBg.png"},
+        {"waBgFillMode", none, 3, 3},
+        {"editTextColor", true, "black", "white"},
+        {"editTextColor", false, "white", "black"},
+        {"infoBarBgImage", none, "Infobar.png", "lightInfobar.png"},
+        {"rowBgColor", true, "#e8e7e7", "#1a2129"},
+        {"rowBgColor", false, "#00000000", "#00000000"},
+        {"placeholderTextColor", true, "#e8e7e7", "#353333"},
+        {"placeholderTextColor", false, "#e8e7e7", "#353333"},
+        {"boxBorderColor", none, "white", "black"},
+        {"boxFillColor", none, "#1a2129", "#e4dbdb"},
+        {"tabBgImage", none, "tabPage.png", "lightTabPage.png"},
+        {"getEmptyString", none, "", ""},
+    };
+    for (const auto &r : rows) {
+        const QString name = QString::fromLatin1(r.getter) +
+                             (r.arg.isValid() ? QStringLiteral("(%1)").arg(r.arg.toString()) : QString());
+        QTest::newRow(qPrintable(name)) << QByteArray(r.getter) << r.arg << r.dark << r.light;
+    }
+}
+
+// Each getter through the meta-object, in the dark theme and after the switch to the light one.
+void TstTheme::values()
+{
+    QFETCH(QByteArray, getter);
+    QFETCH(QVariant, arg);
+    QFETCH(QVariant, dark);
+    QFETCH(QVariant, light);
+    ZDThemeMdl model;
+    QCOMPARE(model.activeTheme(), ZDThemeMdl::kDark);
+    QCOMPARE(callSlot(model, getter.constData(), arg), dark);
+    model.clicked(ZDThemeMdl::kLight);
+    QCOMPARE(callSlot(model, getter.constData(), arg), light);
+}
+
+// Every image the model names is drawn into the resources, for both themes and the menu rows.
+void TstTheme::imagesAmongResources()
+{
+    ZDThemeMdl model;
+    QStringList names;
+    for (int theme : {ZDThemeMdl::kDark, ZDThemeMdl::kLight}) {
+        model.clicked(theme);
+        names << model.getToolBarName() << model.toolTipBgImage() << model.menuBgImage() << model.waBgImage()
+              << model.infoBarBgImage() << model.tabBgImage();
+        for (int row = 0; row < model.rowCount(); ++row)
+            names << model.index(row, 0).data(ZDThemeMdl::themeIconName).toString().mid(int(strlen("../")));
+    }
+    names.removeDuplicates();
+    QCOMPARE(names.size(), 14);
+    for (const QString &name : names) {
+        const QString path = name.startsWith(QLatin1String("Resources/")) ? QStringLiteral(":/") + name
+                                                                          : QStringLiteral(":/Resources/") + name;
+        QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+    }
+}
+
+void TstTheme::darkForAnyOtherStoredIndex()
+{
+    saveThemeIndex(7);
+    ZDThemeMdl model;
+    QCOMPARE(model.activeTheme(), 7);
+    QCOMPARE(model.getToolBarName(), QStringLiteral("Toolbar.png"));
+    QCOMPARE(rowText(model, 0) + QLatin1Char(' ') + rowText(model, 1),
+             QStringLiteral("Dark|../Resources/null.png|- Light|../Resources/null.png|-"));
+    // From there either theme can be chosen.
+    model.clicked(ZDThemeMdl::kDark);
+    QCOMPARE(loadThemeIndex(), 0);
+}
+
+void TstTheme::menuRows()
+{
+    ZDThemeMdl model;
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.columnCount(), 2);
+    for (int column = 0; column < 2; ++column) {
+        QCOMPARE(rowText(model, 0, column), QStringLiteral("Dark|../Resources/tickOn.png|active"));
+        QCOMPARE(rowText(model, 1, column), QStringLiteral("Light|../Resources/null.png|-"));
+    }
+    QCOMPARE(int(model.flags(model.index(0, 0))), 163);
+    QCOMPARE(int(model.flags(QModelIndex())), 0);
+    QVERIFY(!model.data(QModelIndex(), ZDThemeMdl::themeDescription).isValid());
+    QVERIFY(!model.index(0, 0).data(Qt::DisplayRole).isValid());
+    const QHash<int, QByteArray> names = model.roleNames();
+    QCOMPARE(names.value(256), QByteArray("themeIconName"));
+    QCOMPARE(names.value(257), QByteArray("themeActive"));
+    QCOMPARE(names.value(258), QByteArray("themeDescription"));
+    QCOMPARE(names.value(Qt::DisplayRole), QByteArray("display"));
+}
+
+void TstTheme::switchStoresIndexAndSignals()
+{
+    ZDThemeMdl model;
+    SignalHistory history(model);
+    model.clicked(ZDThemeMdl::kLight);
+    QCOMPARE(history.take(), QStringLiteral("dataChanged(1,0-1,1) dataChanged(0,0-0,1) themeChanged"));
+    QCOMPARE(loadThemeIndex(), 1);
+    QCOMPARE(rowText(model, 1), QStringLiteral("Light|../Resources/tickOn.png|active"));
+    QCOMPARE(model.editTextColor(true), QStringLiteral("white"));
+
+    // The active theme again: nothing.
+    model.clicked(ZDThemeMdl::kLight);
+    QCOMPARE(history.take(), QString());
+
+    // A new instance reads the stored index.
+    ZDThemeMdl next;
+    QCOMPARE(next.activeTheme(), ZDThemeMdl::kLight);
+    QCOMPARE(next.getToolBarName(), QStringLiteral("lightToolbar.png"));
+
+    model.clicked(ZDThemeMdl::kDark);
+    QCOMPARE(history.take(), QStringLiteral("dataChanged(0,0-0,1) dataChanged(1,0-1,1) themeChanged"));
+    QCOMPARE(ZDThemeMdl().activeTheme(), ZDThemeMdl::kDark);
+}
+
+void TstTheme::clickOutsideRowsIgnored()
+{
+    ZDThemeMdl model;
+    SignalHistory history(model);
+    for (int i : {-1, 2, 100})
+        model.clicked(i);
+    QCOMPARE(history.take(), QString());
+    QCOMPARE(model.activeTheme(), ZDThemeMdl::kDark);
+    QVERIFY(!ZDParameters::openSettings()->contains(QStringLiteral("mainWnd/themeIndex")));
+}
+
+void TstTheme::modelTester()
+{
+    ZDThemeMdl model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.clicked(ZDThemeMdl::kLight);
+    model.clicked(ZDThemeMdl::kDark);
+    // A table: the rows have no children.
+    QCOMPARE(model.rowCount(model.index(0, 0)), 0);
+    QCOMPARE(model.columnCount(model.index(1, 1)), 0);
+}
+
+void TstTheme::fontsByIndex()
+{
+    ZDThemeMdl model;
+    const QStringList families = QFontDatabase().families();
+    QVERIFY(families.size() >= 2);
+    QCOMPARE(model.getFontFamilySize(), families.size());
+    QCOMPARE(model.getFontFamily(0), families.at(0));
+    QCOMPARE(model.getFontFamily(families.size() - 1), families.last());
+    QCOMPARE(model.getFontFamily(-1), QStringLiteral("Verdana"));
+    QCOMPARE(model.getFontFamily(families.size()), QStringLiteral("Verdana"));
+    // No resource font is shipped: the application font stays the fallback.
+    QCOMPARE(model.getFont(), QStringLiteral("Verdana"));
+    QCOMPARE(model.getCurrentFont(), QStringLiteral("Verdana"));
+
+    SignalHistory history(model);
+    model.setFontFamily(0);
+    QCOMPARE(history.take(), QStringLiteral("currentFontChanged"));
+    QCOMPARE(model.getFont(), families.at(0));
+    QCOMPARE(model.property("fontFamily").toString(), families.at(0));
+    QCOMPARE(model.getCurrentFont(), QStringLiteral("Verdana")); // index 0 reads as the fallback
+    model.setFontFamily(0);
+    QCOMPARE(history.take(), QString());
+    model.setFontFamily(1);
+    QCOMPARE(model.getCurrentFont(), families.at(1));
+    QCOMPARE(storedFont(), families.at(1));
+    QCOMPARE(history.take(), QStringLiteral("currentFontChanged"));
+    // Outside the list: nothing changes.
+    model.setFontFamily(families.size());
+    model.setFontFamily(-1);
+    QCOMPARE(history.take(), QString());
+    QCOMPARE(model.getCurrentFont(), families.at(1));
+}
+
+void TstTheme::setFontSavesEveryTime()
+{
+    ZDThemeMdl model;
+    SignalHistory history(model);
+    QVERIFY(model.setProperty("fontFamily", QStringLiteral("DejaVu Serif")));
+    QCOMPARE(storedFont(), QStringLiteral("DejaVu Serif"));
+    ZDParameters::openSettings()->remove(QStringLiteral("applicationFontFamily"));
+    model.setFont(QStringLiteral("DejaVu Serif"));
+    QCOMPARE(storedFont(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(history.take(), QStringLiteral("currentFontChanged currentFontChanged"));
+}
+
+void TstTheme::fontMenuFontName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("known family") << "DejaVu Sans" << "DejaVu Sans";
+    QTest::newRow("current font") << "Verdana" << "Verdana";
+    QTest::newRow("menu text") << "Colour Theme" << "Verdana";
+    QTest::newRow("empty") << "" << "Verdana";
+}
+
+void TstTheme::fontMenuFontName()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    ZDThemeMdl model;
+    QCOMPARE(model.getFontMenuFontName(text), expected);
+}
+
+// The fallback family resolves to a font of the Debian packages that the scripts install.
+void TstTheme::fallbackFontIsInstalled()
+{
+    ZDThemeMdl model;
+    const QString resolved = QFontInfo(QFont(model.getFont())).family();
+    QVERIFY2(QFontDatabase().families().contains(resolved), qPrintable(resolved));
+    QVERIFY2(resolved.startsWith(QLatin1String("DejaVu")), qPrintable(resolved));
+}
+
+void TstTheme::resourceFontsInOrder()
+{
+    const QStringList fonts = ZDThemeMdl::resourceFonts();
+    QCOMPARE(fonts.size(), 12);
+    QCOMPARE(fonts.first(), QStringLiteral(":/Resources/fonts/OrlimarSansWebBlack.ttf"));
+    QCOMPARE(fonts.at(7), QStringLiteral(":/Resources/fonts/OrlimarSansWebExtraboldItalic.ttf"));
+    QCOMPARE(fonts.at(10), QStringLiteral(":/Resources/fonts/OrlimarSansWebMedium.ttf"));
+    QCOMPARE(fonts.last(), QStringLiteral(":/Resources/fonts/OrlimarSansWebMediumItalic.ttf"));
+}
+
+QTEST_MAIN(TstTheme)
+#include "tst_theme.moc"

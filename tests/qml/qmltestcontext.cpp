@@ -1,0 +1,91 @@
+#include "qmltestcontext.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QStringList>
+
+#include "KRData/KRConf.h"
+#include "configuration.h"
+#include "zdparametersreference.h"
+#include "zdthememdl.h"
+
+QmlTestContext::QmlTestContext() = default;
+
+QmlTestContext::~QmlTestContext() = default;
+
+void QmlTestContext::create()
+{
+    if (m_theme)
+        return;
+    m_image = std::make_unique<KRConf>();
+    m_config = std::make_unique<Configuration>(m_image.get());
+    m_config->loadDefaultConfig();
+    m_theme = std::make_unique<ZDThemeMdl>();
+    m_parameters = std::make_unique<ZDParametersReference>();
+    m_app = std::make_unique<AppStandIn>();
+    ConfigurationCommon::registerQmlType();
+}
+
+void QmlTestContext::install(QQmlEngine *engine)
+{
+    create();
+    QQmlContext *root = engine->rootContext();
+    const std::pair<const char *, QObject *> objects[] = {
+        {"theThemeModel", m_theme.get()},
+        {"config", m_config.get()},
+        {"theParameters", m_parameters.get()},
+        {"theApp", m_app.get()},
+    };
+    for (const auto &o : objects) {
+        QQmlEngine::setObjectOwnership(o.second, QQmlEngine::CppOwnership);
+        root->setContextProperty(QLatin1String(o.first), o.second);
+    }
+}
+
+ZDThemeMdl *QmlTestContext::themeModel()
+{
+    create();
+    return m_theme.get();
+}
+
+Configuration *QmlTestContext::config()
+{
+    create();
+    return m_config.get();
+}
+
+AppStandIn *QmlTestContext::app()
+{
+    create();
+    return m_app.get();
+}
+
+namespace {
+QtMessageHandler g_previous = nullptr;
+QStringList g_warnings;
+} // namespace
+
+WarningCollector::WarningCollector()
+{
+    g_warnings.clear();
+    g_previous = qInstallMessageHandler(&WarningCollector::handler);
+}
+
+WarningCollector::~WarningCollector()
+{
+    qInstallMessageHandler(g_previous);
+    g_previous = nullptr;
+}
+
+QString WarningCollector::text() const
+{
+    return g_warnings.join(QLatin1Char('\n'));
+}
+
+void WarningCollector::handler(QtMsgType type, const QMessageLogContext &context, const QString &msg)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << msg;
+    if (g_previous)
+        g_previous(type, context, msg);
+}

@@ -1,0 +1,111 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/qml"
+
+// The buttons, the information bar with its clock, the editable combo box and the theme switch.
+Item {
+    id: appWnd
+
+    function showToolTip(message, show, leftAlign) {}
+
+    width: 500
+    height: 400
+
+    OkCancelButton { id: ok; x: 10; y: 10 }
+    OkCancelButton { id: cancel; x: 70; y: 10; okButton: false }
+    ZDToolButton { id: tool; x: 130; y: 10; sourceDef: "openFile.png"; sourceOn: "openFileOn.png"; sourceOff: "openFileOff.png" }
+    ZDInfoBar { id: info; x: 0; y: 80; width: 500 }
+    CComboBox { id: combo; x: 10; y: 120; width: 200; model: ["one", "two"] }
+    ZDTimeInfo { id: clock; x: 10; y: 200 }
+    ListView { id: list; x: 250; y: 200; width: 100; height: 100; model: 20; delegate: Item { width: 100; height: 20 } }
+    ScrollBar { id: bar; x: 352; y: 200; height: 100; scrollArea: list }
+    ZDTheme { id: theme }
+
+    SignalSpy { id: okSpy; target: ok.btnMouseAreaID; signalName: "clicked" }
+    SignalSpy { id: toolSpy; target: tool; signalName: "zdButtonPressed" }
+    SignalSpy { id: comboSpy; target: combo; signalName: "textAccepted" }
+    SignalSpy { id: clockSpy; target: clock; signalName: "timeChanged" }
+    SignalSpy { id: themeSpy; target: theThemeModel; signalName: "themeChanged" }
+
+    TestCase {
+        name: "SmallControls"
+        when: windowShown
+
+        function test_okCancelButton() {
+            compare(ok.source.toString(), "qrc:/Resources/okBtn.png")
+            compare(cancel.source.toString(), "qrc:/Resources/cancelBtn.png")
+            mouseClick(ok)
+            compare(okSpy.count, 1)
+            ok.btnEnabled = false
+            mouseClick(ok)
+            compare(okSpy.count, 1)
+            ok.btnEnabled = true
+        }
+
+        function test_toolButton() {
+            mouseClick(tool)
+            compare(toolSpy.count, 1)
+            tool.btnDisabled = true
+            mouseClick(tool)
+            compare(toolSpy.count, 1)
+            tool.btnDisabled = false
+        }
+
+        function test_infoBar() {
+            const message = findChild(info, "message")
+            info.showInfoMessage("hello")
+            compare(message.text, "hello")
+            info.clearInfoMsg()
+            compare(message.text, "")
+            compare(info.height, 24)
+        }
+
+        // Local date and time, read again every 500 ms.
+        function test_clock() {
+            clockSpy.clear()
+            clockSpy.wait(1000)
+            clockSpy.wait(1000)
+            const match = /^(\d\d)\/(\d\d)\/(\d{4}) (\d\d):(\d\d):(\d\d)$/.exec(clock.timeString)
+            verify(match !== null, clock.timeString)
+            compare(Number(match[4]) * 3600 + Number(match[5]) * 60 + Number(match[6]),
+                    clock.hours * 3600 + clock.minutes * 60 + clock.seconds)
+            compare(clock.text, clock.timeString)
+        }
+
+        function test_comboEndsEditing_data() {
+            return [{ tag: "enter", key: Qt.Key_Return, cont: false }, { tag: "tab", key: Qt.Key_Tab, cont: true }]
+        }
+
+        function test_comboEndsEditing(data) {
+            comboSpy.clear()
+            combo.forceActiveFocus()
+            combo.editText = "three"
+            keyClick(data.key)
+            compare(comboSpy.count, 1)
+            compare(comboSpy.signalArguments[0][0], data.cont)
+        }
+
+        // The bar shows the visible part of the list: 5 of 20 rows, from the top to the end.
+        function test_scrollBar() {
+            verify(bar.visible)
+            compare(bar.size(), 0.25)
+            compare(bar.position(), 0)
+            list.positionViewAtEnd()
+            compare(bar.position(), 0.75)
+            list.model = 3
+            verify(!bar.visible)
+        }
+
+        // The controls' values follow the theme switch.
+        function test_themeSwitch() {
+            verify(Qt.colorEqual(theme.boxFillColor, "#1a2129"))
+            compare(theme.tabBgImage.toString(), "qrc:/Resources/tabPage.png")
+            theThemeModel.clicked(1)
+            compare(themeSpy.count, 1)
+            verify(Qt.colorEqual(theme.boxFillColor, "#e4dbdb"))
+            compare(theme.tabBgImage.toString(), "qrc:/Resources/lightTabPage.png")
+            theThemeModel.clicked(0)
+            verify(Qt.colorEqual(theme.boxFillColor, "#1a2129"))
+        }
+    }
+}
