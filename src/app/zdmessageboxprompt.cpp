@@ -1,0 +1,61 @@
+// The application's prompt: modal message boxes without a parent window.
+#include "zdmessageboxprompt.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+
+struct StandardPair {
+    int flag;
+    QMessageBox::StandardButton button;
+};
+
+const StandardPair kStandard[] = {
+    {PromptRequest::Ok, QMessageBox::Ok},         {PromptRequest::Save, QMessageBox::Save},
+    {PromptRequest::Discard, QMessageBox::Discard}, {PromptRequest::Cancel, QMessageBox::Cancel},
+    {PromptRequest::Yes, QMessageBox::Yes},       {PromptRequest::No, QMessageBox::No},
+};
+
+QMessageBox::Icon boxIcon(PromptRequest::Icon icon)
+{
+    switch (icon) {
+    case PromptRequest::Information: return QMessageBox::Information;
+    case PromptRequest::Warning: return QMessageBox::Warning;
+    case PromptRequest::Critical: return QMessageBox::Critical;
+    case PromptRequest::Question: return QMessageBox::Question;
+    case PromptRequest::NoIcon: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+int ZDMessageBoxPrompt::ask(const PromptRequest &request)
+{
+    QMessageBox box(boxIcon(request.icon), request.title(), request.text());
+    box.setWindowModality(Qt::ApplicationModal);
+    if (!request.infoId.isEmpty())
+        box.setInformativeText(request.info());
+
+    std::vector<std::pair<QAbstractButton *, int>> answers;
+    for (int k = 0; k < request.choices.size(); ++k) {
+        QPushButton *b = box.addButton(request.choices.at(k), QMessageBox::ActionRole);
+        answers.emplace_back(b, PromptChoice + k);
+    }
+    for (const StandardPair &s : kStandard)
+        if (request.buttons & s.flag)
+            answers.emplace_back(box.addButton(s.button), s.flag);
+    for (const auto &a : answers)
+        if (a.second == request.defaultAnswer)
+            box.setDefaultButton(qobject_cast<QPushButton *>(a.first));
+
+    box.exec();
+    for (const auto &a : answers)
+        if (box.clickedButton() == a.first)
+            return a.second;
+    return PromptClosed;
+}

@@ -1,0 +1,161 @@
+// The prompt interface: scripted answers, the default without a prompt, and the real message box.
+#include "scriptedprompt.h"
+#include "zdmessageboxprompt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class TstPrompt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void describesWhatTheBoxShows_data();
+    void describesWhatTheBoxShows();
+    void shorthandsAndScript();
+    void withoutPromptEveryBoxIsClosed();
+    void installRestoresThePrevious();
+    void messageBoxAnswers_data();
+    void messageBoxAnswers();
+};
+
+void TstPrompt::describesWhatTheBoxShows_data()
+{
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<bool>("questionMark");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<int>("defaultAnswer");
+    QTest::addColumn<QString>("line");
+
+    const int yesNo = PromptRequest::Yes | PromptRequest::No;
+    const int saveBox = PromptRequest::Save | PromptRequest::Discard | PromptRequest::Cancel;
+    QTest::newRow("mark on text") << int(PromptRequest::Question) << QString() << true << yesNo
+                                  << QStringList() << -1 << "Question|T|X?||Yes,No";
+    QTest::newRow("mark on info") << int(PromptRequest::Question) << "I" << true << saveBox
+                                  << QStringList() << int(PromptRequest::Save)
+                                  << "Question|T|X|I?|Save,Discard,Cancel|default Save";
+    QTest::newRow("no mark") << int(PromptRequest::Critical) << "I" << false << int(PromptRequest::Ok)
+                             << QStringList() << -1 << "Critical|T|X|I|Ok";
+    QTest::newRow("own buttons first") << int(PromptRequest::Question) << QString() << false
+                                       << int(PromptRequest::Cancel) << QStringList{"A", "B"}
+                                       << int(PromptChoice) + 1 << "Question|T|X||[A],[B],Cancel|default [B]";
+}
+
+void TstPrompt::describesWhatTheBoxShows()
+{
+    QFETCH(int, icon);
+    QFETCH(QString, info);
+    QFETCH(bool, questionMark);
+    QFETCH(int, buttons);
+    QFETCH(QStringList, choices);
+    QFETCH(int, defaultAnswer);
+    QFETCH(QString, line);
+
+    PromptRequest r;
+    r.icon = PromptRequest::Icon(icon);
+    r.titleId = "T";
+    r.textId = "X";
+    r.infoId = info;
+    r.questionMark = questionMark;
+    r.buttons = buttons;
+    r.choices = choices;
+    r.defaultAnswer = defaultAnswer;
+    QCOMPARE(r.describe(), line);
+}
+
+void TstPrompt::shorthandsAndScript()
+{
+    testutil::ScriptedPrompt prompt({PromptRequest::Yes, PromptRequest::No});
+    QVERIFY(promptYesNo("T", "Q1"));
+    QVERIFY(!promptYesNo("T", "Q2", "I", PromptRequest::No));
+    QVERIFY(!promptYesNo("T", "Q3")); // script ran out: closed
+    promptInform("T", "M1");
+    promptWarn("T", "M2", "I");
+    promptCritical("T", "M3");
+    QCOMPARE(prompt.asked, QStringList({
+        "Question|T|Q1?||Yes,No",
+        "Question|T|Q2|I?|Yes,No|default No",
+        "Question|T|Q3?||Yes,No",
+        "Information|T|M1||Ok",
+        "Warning|T|M2|I|Ok",
+        "Critical|T|M3||Ok",
+    }));
+}
+
+void TstPrompt::withoutPromptEveryBoxIsClosed()
+{
+    QVERIFY(!ZDPrompt::current());
+    QTest::ignoreMessage(QtWarningMsg, "no prompt installed, box not shown: \"Question|T|Q?||Yes,No\"");
+    QVERIFY(!promptYesNo("T", "Q"));
+}
+
+void TstPrompt::installRestoresThePrevious()
+{
+    testutil::ScriptedPrompt outer({PromptRequest::Yes});
+    {
+        testutil::ScriptedPrompt inner({PromptRequest::No});
+        QVERIFY(!promptYesNo("T", "inner"));
+    }
+    QVERIFY(promptYesNo("T", "outer"));
+    QCOMPARE(outer.asked, QStringList("Question|T|outer?||Yes,No"));
+}
+
+void TstPrompt::messageBoxAnswers_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QString>("click"); // button text to click; empty: reject the box
+    QTest::addColumn<int>("answer");
+
+    const int saveBox = PromptRequest::Save | PromptRequest::Discard | PromptRequest::Cancel;
+    QTest::newRow("save") << saveBox << QStringList() << "Save" << int(PromptRequest::Save);
+    QTest::newRow("discard") << saveBox << QStringList() << "Discard" << int(PromptRequest::Discard);
+    QTest::newRow("escape is cancel") << saveBox << QStringList() << QString() << int(PromptRequest::Cancel);
+    QTest::newRow("own button") << int(PromptRequest::Cancel) << QStringList{"A", "B"} << "B"
+                                << int(PromptChoice) + 1;
+    QTest::newRow("no") << int(PromptRequest::Yes | PromptRequest::No) << QStringList() << "&No"
+                        << int(PromptRequest::No);
+}
+
+void TstPrompt::messageBoxAnswers()
+{
+    QFETCH(int, buttons);
+    QFETCH(QStringList, choices);
+    QFETCH(QString, click);
+    QFETCH(int, answer);
+
+    PromptRequest r;
+    r.icon = PromptRequest::Question;
+    r.titleId = "T";
+    r.textId = "X";
+    r.buttons = buttons;
+    r.choices = choices;
+
+    QString shownText;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shownText = box->text();
+        if (click.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == click || b->text().remove(QLatin1Char('&')) == click) {
+                b->click();
+                return;
+            }
+        QFAIL("button not found");
+    });
+    ZDMessageBoxPrompt prompt;
+    QCOMPARE(prompt.ask(r), answer);
+    QCOMPARE(shownText, QString("X"));
+}
+
+QTEST_MAIN(TstPrompt)
+#include "tst_prompt.moc"
