@@ -315,5 +315,313 @@
         <source>Apollo</source>
         <translation>Apollo</translation>
     </message>
+    <message id="CSV_FILENAME">
+        <source>CSV File Name</source>
+        <translation>CSV File Name</translation>
+    </message>
+    <message id="ID_ZD_VERSION_LBL">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="CSV_CREATEDON">
+        <source>Creation date</source>
+        <translation>Creation date</translation>
+    </message>
+    <message id="CSV_INDEX">
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message id="CSV_DESCRIPTION">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="NIGHTANDDAYCHECK">
+        <source>Day/Night</source>
+        <translation>Day/Night</translation>
+    </message>
+    <message id="PREALLARMENABLED">
+        <source>Pre-alarm</source>
+        <translation>Pre-alarm</translation>
+    </message>
+    <message id="AREA_CORRELATION">
+        <source>Correlation</source>
+        <translation>Correlation</translation>
+    </message>
+    <message id="SENSORCOUNT">
+        <source>Detectors</source>
+        <translation>Detectors</translation>
+    </message>
+    <message id="MODULECOUNT">
+        <source>Modules</source>
+        <translation>Modules</translation>
+    </message>
+    <message id="CSV_ENABLEDSTAT">
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_NONE">
+        <source>Undefined filter</source>
+        <translation>Undefined filter</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_FAIL_SYS">
+        <source>System Faults</source>
+        <translation>System Faults</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_EXCL_SYS">
+        <source>System Disablements</source>
+        <translation>System Disablements</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALARM_ZONE">
+        <source>Zone Alarms</source>
+        <translation>Zone Alarms</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_FAIL_ZONE">
+        <source>Zone Faults</source>
+        <translation>Zone Faults</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALARM_FAIL_ZONE">
+        <source>Zone Alarm &amp; Faults</source>
+        <translation>Zone Alarm &amp; Faults</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_EXCL_ZONE">
+        <source>Zone Disablements </source>
+        <translation>Zone Disablements </translation>
+    </message>
+    <message id="LBL_EVT_FILTER_TEST_ZONE">
+        <source>Zone in test</source>
+        <translation>Zone in test</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALARM_DET">
+        <source>Detector Alarms</source>
+        <translation>Detector Alarms</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_FAIL_DET">
+        <source>Detector Faults</source>
+        <translation>Detector Faults</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALARM_FAIL_DET">
+        <source>Detector Alarm &amp; Faults</source>
+        <translation>Detector Alarm &amp; Faults</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_EXCL_DET">
+        <source>Detector Disablements</source>
+        <translation>Detector Disablements</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALARM_MOD">
+        <source>Module Alarms</source>
+        <translation>Module Alarms</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_FAIL_MOD">
+        <source>Module Faults</source>
+        <translation>Module Faults</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALARM_FAIL_MOD">
+        <source>Module Alarm &amp; Faults</source>
+        <translation>Module Alarm &amp; Faults</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_EXCL_MOD">
+        <source>Module Disablements</source>
+        <translation>Module Disablements</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALL_SYSTEM">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALL_AREA">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="Dark">
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message id="Light">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="On">
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message id="Off">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="Device Brand Chooser">
+        <source>Device Brand Chooser</source>
+        <translation>Device Brand Chooser</translation>
+    </message>
+    <message id="CSV_FILTER_TYPE">
+        <source>Filter type</source>
+        <translation>Filter type</translation>
+    </message>
+    <message id="CSV_FILTER_TARGET">
+        <source>Filter target</source>
+        <translation>Filter target</translation>
+    </message>
+    <message id="VIEWERVT">
+        <source>VT-LCD7</source>
+        <translation>VT-LCD7</translation>
+    </message>
+    <message id="MIMIC">
+        <source>Mimic panel</source>
+        <translation>Mimic panel</translation>
+    </message>
+    <message id="CSV_LOWSENSIBILITYGROUPINDEX">
+        <source>Low sensitivity group</source>
+        <translation>Low sensitivity group</translation>
+    </message>
+    <message id="CSV_HIGHTSENSIBILITYGROUPINDEX">
+        <source>High sensitivity group</source>
+        <translation>High sensitivity group</translation>
+    </message>
+    <message id="CSV_GROUPTYPE">
+        <source>Group type</source>
+        <translation>Group type</translation>
+    </message>
+    <message id="CSV_DOUBLECONSENT">
+        <source>Double consent</source>
+        <translation>Double consent</translation>
+    </message>
+    <message id="CSV_CBE">
+        <source>CBE</source>
+        <translation>CBE</translation>
+    </message>
+    <message id="CSV_DIRECT">
+        <source>Direct</source>
+        <translation>Direct</translation>
+    </message>
+    <message id="CSV_REVERSE">
+        <source>Reverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message id="STR_UNDEFINED">
+        <source>Undefined</source>
+        <translation>Undefined</translation>
+    </message>
+    <message id="STR_ENABLED">
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message id="STR_DISABLED">
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message id="STR_PRESENT">
+        <source>Present</source>
+        <translation>Present</translation>
+    </message>
+    <message id="STR_ABSENT">
+        <source>Absent</source>
+        <translation>Absent</translation>
+    </message>
+    <message id="CSV_LOOP_TYPE">
+        <source>Loop type</source>
+        <translation>Loop type</translation>
+    </message>
+    <message id="CSV_LOOP_TYPE_OPEN">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="CSV_LOOP_TYPE_CLOSE">
+        <source>Closed</source>
+        <translation>Closed</translation>
+    </message>
+    <message id="CSV_LOOP_PROTOCOL">
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message id="CSV_LOOP_PROTOCOL_ADV">
+        <source>ADVANCED</source>
+        <translation>ADVANCED</translation>
+    </message>
+    <message id="CSV_LOOP_PROTOCOL_ZEFA">
+        <source>ZEFA</source>
+        <translation>ZEFA</translation>
+    </message>
+    <message id="CSV_LOOP_PROTOCOL_APOLLO">
+        <source>Apollo</source>
+        <translation>Apollo</translation>
+    </message>
+    <message id="CSV_PT_SENSOR">
+        <source>Detector</source>
+        <translation>Detector</translation>
+    </message>
+    <message id="CSV_PT_MODULE">
+        <source>Module</source>
+        <translation>Module</translation>
+    </message>
+    <message id="CSV_PT_FAMILY">
+        <source>Family</source>
+        <translation>Family</translation>
+    </message>
+    <message id="CSV_PT_INDEX">
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message id="Description">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="Type">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="checkAudit">
+        <source>Audit</source>
+        <translation>Audit</translation>
+    </message>
+    <message id="Tracking">
+        <source>Tracking</source>
+        <translation>Tracking</translation>
+    </message>
+    <message id="checkFlashing">
+        <source>Flashing</source>
+        <translation>Flashing</translation>
+    </message>
+    <message id="AlertLevel">
+        <source>Alarm level</source>
+        <translation>Alarm level</translation>
+    </message>
+    <message id="lowSensibility">
+        <source>Low sensitivity</source>
+        <translation>Low sensitivity</translation>
+    </message>
+    <message id="normalSensibility">
+        <source>Normal sensitivity</source>
+        <translation>Normal sensitivity</translation>
+    </message>
+    <message id="highSensibility">
+        <source>High sensitivity</source>
+        <translation>High sensitivity</translation>
+    </message>
+    <message id="FormulaCBE">
+        <source>CBE formula</source>
+        <translation>CBE formula</translation>
+    </message>
+    <message id="areaIndex">
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message id="checkOmniSCtrlDisa">
+        <source>Omni radio</source>
+        <translation>Omni radio</translation>
+    </message>
+    <message id="CSV_TORVA_INPUT_DEV1">
+        <source>Fast input 1</source>
+        <translation>Fast input 1</translation>
+    </message>
+    <message id="CSV_TORVA_INPUT_DEV2">
+        <source>Fast input 2</source>
+        <translation>Fast input 2</translation>
+    </message>
+    <message id="CSV_TORVA_INPUT_LGC">
+        <source>Fast input logic</source>
+        <translation>Fast input logic</translation>
+    </message>
+    <message id="CSV_PT_TYPE_IN_OUT">
+        <source>Input/output</source>
+        <translation>Input/output</translation>
+    </message>
 </context>
 </TS>

@@ -315,5 +315,313 @@
         <source>Apollo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="CSV_FILENAME">
+        <source>CSV File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ID_ZD_VERSION_LBL">
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_CREATEDON">
+        <source>Creation date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_INDEX">
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_DESCRIPTION">
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="NIGHTANDDAYCHECK">
+        <source>Day/Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PREALLARMENABLED">
+        <source>Pre-alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="AREA_CORRELATION">
+        <source>Correlation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SENSORCOUNT">
+        <source>Detectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="MODULECOUNT">
+        <source>Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_ENABLEDSTAT">
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_NONE">
+        <source>Undefined filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_FAIL_SYS">
+        <source>System Faults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_EXCL_SYS">
+        <source>System Disablements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALARM_ZONE">
+        <source>Zone Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_FAIL_ZONE">
+        <source>Zone Faults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALARM_FAIL_ZONE">
+        <source>Zone Alarm &amp; Faults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_EXCL_ZONE">
+        <source>Zone Disablements </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_TEST_ZONE">
+        <source>Zone in test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALARM_DET">
+        <source>Detector Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_FAIL_DET">
+        <source>Detector Faults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALARM_FAIL_DET">
+        <source>Detector Alarm &amp; Faults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_EXCL_DET">
+        <source>Detector Disablements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALARM_MOD">
+        <source>Module Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_FAIL_MOD">
+        <source>Module Faults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALARM_FAIL_MOD">
+        <source>Module Alarm &amp; Faults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_EXCL_MOD">
+        <source>Module Disablements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALL_SYSTEM">
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_EVT_FILTER_ALL_AREA">
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Dark">
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Light">
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="On">
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Off">
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Device Brand Chooser">
+        <source>Device Brand Chooser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_FILTER_TYPE">
+        <source>Filter type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_FILTER_TARGET">
+        <source>Filter target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="VIEWERVT">
+        <source>VT-LCD7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="MIMIC">
+        <source>Mimic panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_LOWSENSIBILITYGROUPINDEX">
+        <source>Low sensitivity group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_HIGHTSENSIBILITYGROUPINDEX">
+        <source>High sensitivity group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_GROUPTYPE">
+        <source>Group type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_DOUBLECONSENT">
+        <source>Double consent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_CBE">
+        <source>CBE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_DIRECT">
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_REVERSE">
+        <source>Reverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="STR_UNDEFINED">
+        <source>Undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="STR_ENABLED">
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="STR_DISABLED">
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="STR_PRESENT">
+        <source>Present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="STR_ABSENT">
+        <source>Absent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_LOOP_TYPE">
+        <source>Loop type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_LOOP_TYPE_OPEN">
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_LOOP_TYPE_CLOSE">
+        <source>Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_LOOP_PROTOCOL">
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_LOOP_PROTOCOL_ADV">
+        <source>ADVANCED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_LOOP_PROTOCOL_ZEFA">
+        <source>ZEFA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_LOOP_PROTOCOL_APOLLO">
+        <source>Apollo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_PT_SENSOR">
+        <source>Detector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_PT_MODULE">
+        <source>Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_PT_FAMILY">
+        <source>Family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_PT_INDEX">
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Description">
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Type">
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="checkAudit">
+        <source>Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tracking">
+        <source>Tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="checkFlashing">
+        <source>Flashing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="AlertLevel">
+        <source>Alarm level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="lowSensibility">
+        <source>Low sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="normalSensibility">
+        <source>Normal sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="highSensibility">
+        <source>High sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="FormulaCBE">
+        <source>CBE formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="areaIndex">
+        <source>Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="checkOmniSCtrlDisa">
+        <source>Omni radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_TORVA_INPUT_DEV1">
+        <source>Fast input 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_TORVA_INPUT_DEV2">
+        <source>Fast input 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_TORVA_INPUT_LGC">
+        <source>Fast input logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_PT_TYPE_IN_OUT">
+        <source>Input/output</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,68 @@
+#include "csvfile.h"
+
+#include <QDebug>
+
+CsvFile::CsvFile(const CsvFrame &frame) : m_frame(frame)
+{
+}
+
+bool CsvFile::open(const QString &path)
+{
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning() << "CSV: cannot open" << path << m_file.errorString();
+        return false;
+    }
+    m_writeFailed = false;
+    const QDateTime created = m_frame.createdOn.isNull() ? QDateTime::currentDateTime() : m_frame.createdOn;
+    writeRow({qtTrId("CSV_FILENAME"), path});
+    writeRow({m_frame.programName, qtTrId("ID_ZD_VERSION_LBL"), m_frame.version});
+    writeRow({qtTrId("CSV_CREATEDON"), created.toString(QStringLiteral("yyyyMMdd hh:mm"))});
+    writeRow({});
+    return true;
+}
+
+void CsvFile::writeRow(const QStringList &fields, RowEnd end)
+{
+    QString line;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += m_frame.separator;
+        line += field(fields.at(i), m_frame.separator);
+    }
+    if (end == Separator)
+        line += m_frame.separator;
+    line += QLatin1Char('\n');
+    writeBytes(line.toUtf8());
+}
+
+void CsvFile::writeBytes(const QByteArray &bytes)
+{
+    if (!m_file.isOpen() || m_writeFailed)
+        return;
+    if (m_file.write(bytes) != bytes.size())
+        m_writeFailed = true;
+}
+
+bool CsvFile::close()
+{
+    if (!m_file.isOpen())
+        return false;
+    bool ok = !m_writeFailed && m_file.flush();
+    m_file.close();
+    ok = ok && m_file.error() == QFileDevice::NoError;
+    if (!ok)
+        qWarning() << "CSV: cannot write" << m_file.fileName() << m_file.errorString();
+    return ok;
+}
+
+QString CsvFile::field(const QString &text, const QString &separator)
+{
+    const bool quote = (!separator.isEmpty() && text.contains(separator)) || text.contains(QLatin1Char('"'))
+                       || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    if (!quote)
+        return text;
+    QString out = text;
+    out.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}

@@ -1,0 +1,47 @@
+// The one writer of the CSV exports: four frame lines, then the rows of the export.
+#pragma once
+
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+// What the frame lines name. The caller fills it: the separator from the settings' CSV
+// token, the program's file name and version from the application.
+struct CsvFrame {
+    QString separator = QStringLiteral(",");
+    QString programName; // application name, a blank, organisation name
+    QString version;     // major "." minor
+    QDateTime createdOn; // the current local time when null
+};
+
+// Fields are written as they are, unless one holds the separator, a quote or a line break:
+// then it is quoted with its quotes doubled (RFC 4180). Texts are UTF-8, lines end with "\n".
+class CsvFile
+{
+public:
+    // How a row ends: with the last field, or with one more separator after it.
+    enum RowEnd { LastField, Separator };
+
+    explicit CsvFile(const CsvFrame &frame);
+    CsvFile(const CsvFile &) = delete;
+    CsvFile &operator=(const CsvFile &) = delete;
+
+    // Creates or truncates the file and writes the frame lines; false (logged) when it
+    // cannot be opened.
+    bool open(const QString &path);
+    void writeRow(const QStringList &fields, RowEnd end = LastField);
+    // Flushes and closes: true when every byte reached the file; a failure is logged.
+    bool close();
+    QString errorString() const { return m_file.errorString(); }
+
+    // The field as it stands in a row.
+    static QString field(const QString &text, const QString &separator);
+
+private:
+    void writeBytes(const QByteArray &bytes);
+
+    CsvFrame m_frame;
+    QFile m_file;
+    bool m_writeFailed = false;
+};

@@ -1,0 +1,293 @@
+#include "zdannunciator.h"
+
+#include <QDebug>
+#include <QStringList>
+
+#include <algorithm>
+
+#include "KRData/KRConf.h"
+#include "KRData/annuncprog.h"
+#include "KRData/namefield.h"
+#include "OS/result.h"
+#include "csvfile.h"
+
+using KRData::IF_AnnuncProg;
+
+ZDAnnunciator::ZDAnnunciator(const ZDAnnunciator &other)
+{
+    *this = other;
+}
+
+ZDAnnunciator &ZDAnnunciator::operator=(const ZDAnnunciator &other)
+{
+    if (this == &other)
+        return *this;
+    cpuNumber = other.cpuNumber;
+    index = other.index;
+    description = other.description;
+    startingZone = other.startingZone;
+    viewerType = other.viewerType;
+    std::vector<std::unique_ptr<KREventFilter>> filters;
+    filters.reserve(other.m_filters.size());
+    for (const auto &f : other.m_filters)
+        filters.push_back(f->clone());
+    m_filters = std::move(filters);
+    return *this;
+}
+
+ZDAnnunciator::~ZDAnnunciator() = default;
+
+bool ZDAnnunciator::operator==(const ZDAnnunciator &other) const
+{
+    if (description != other.description || m_filters.size() != other.m_filters.size()
+        || startingZone != other.startingZone || viewerType != other.viewerType)
+        return false;
+    for (size_t i = 0; i < m_filters.size(); ++i) {
+        if (!m_filters[i]->isEqual(other.m_filters[i].get()))
+            return false;
+    }
+    return true;
+}
+
+bool ZDAnnunciator::hasConflictingFilters() const
+{
+    for (size_t i = m_filters.size(); i-- > 1;) {
+        const KREventFilter *fi = m_filters[i].get();
+        if (fi->filterType() == 0)
+            continue;
+        for (size_t j = i; j-- > 0;) {
+            const KREventFilter *fj = m_filters[j].get();
+            if (fi->isEqual(fj) || fi->isCoveredBy(fj) || fj->isCoveredBy(fi))
+                return true;
+        }
+    }
+    return false;
+}
+
+const KREventFilter *ZDAnnunciator::filter(int position) const
+{
+    return position >= 0 && position < filterCount() ? m_filters[size_t(position)].get() : nullptr;
+}
+
+void ZDAnnunciator::setFilter(int position, const KREventFilter &filter)
+{
+    if (position < 0 || position >= filterCount())
+        m_filters.push_back(filter.clone());
+    else
+        m_filters[size_t(position)] = filter.clone();
+}
+
+void ZDAnnunciator::clearFilters()
+{
+    m_filters.clear();
+}
+
+QVector<int> ZDAnnunciatorsSystem::indexes() const
+{
+    QVector<int> out;
+    out.reserve(count());
+    for (const auto &u : m_units)
+        out << u.first;
+    return out;
+}
+
+ZDAnnunciator *ZDAnnunciatorsSystem::unit(int index)
+{
+    auto it = m_units.find(index);
+    return it == m_units.end() ? nullptr : &it->second;
+}
+
+const ZDAnnunciator *ZDAnnunciatorsSystem::unit(int index) const
+{
+    auto it = m_units.find(index);
+    return it == m_units.end() ? nullptr : &it->second;
+}
+
+void ZDAnnunciatorsSystem::insert(int index, const ZDAnnunciator &unit)
+{
+    m_units[index] = unit;
+}
+
+namespace {
+
+bool inImage(int index)
+{
+    return index >= 1 && index <= ZDAnnunciatorsSystem::kImageUnits;
+}
+
+} // namespace
+
+QVector<int> ZDAnnunciatorsSystem::merge(const ZDAnnunciatorsSystem &other)
+{
+    QVector<int> refused;
+    for (const auto &u : other.m_units) {
+        if (inImage(u.first))
+            m_units[u.first] = u.second;
+        else
+            refused << u.first;
+    }
+    if (!refused.isEmpty())
+        qWarning() << "ZDAnnunciatorsSystem::merge: CPU" << m_cpuNumber << "refused units beyond the image" << refused;
+    return refused;
+}
+
+void ZDAnnunciatorsSystem::remove(const ZDAnnunciatorsSystem &other)
+{
+    for (const auto &u : other.m_units)
+        m_units.erase(u.first);
+}
+
+bool ZDAnnunciatorsSystem::hasFilters() const
+{
+    for (const auto &u : m_units) {
+        if (u.second.filterCount() > 0)
+            return true;
+    }
+    return false;
+}
+
+bool ZDAnnunciatorsSystem::hasConflictingFilters() const
+{
+    for (const auto &u : m_units) {
+        if (u.second.hasConflictingFilters())
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+constexpr uint32_t kFirstAnnuncBlock = 6;
+constexpr int kImageCpus = 64;
+constexpr uint8_t kViewerUsed = 0x01;
+constexpr uint8_t kAnnunciatorUsed = 1;
+
+void writeAnnunciator(uint8_t *rec, const ZDAnnunciator &unit)
+{
+    rec[IF_AnnuncProg::ANNUNC_PRESENT] = kAnnunciatorUsed;
+    KRData::name_field::set(rec + IF_AnnuncProg::ANNUNC_NAME, unit.description.toLatin1().constData());
+    const int n = std::min(unit.filterCount(), ZDAnnunciatorsSystem::kImageFilters);
+    for (int k = 0; k < n; ++k)
+        unit.filter(k)->encode(rec + IF_AnnuncProg::FILTER_SIZE * uint32_t(k));
+}
+
+void writeViewer(uint8_t *rec, const ZDAnnunciator &unit)
+{
+    rec[0] |= kViewerUsed;
+    if (!unit.description.isEmpty())
+        KRData::name_field::set(rec + 1, unit.description.toLatin1().constData());
+}
+
+QString nameText(const uint8_t *field)
+{
+    const std::string text = KRData::name_field::text(field);
+    return QString::fromLatin1(text.data(), int(text.size()));
+}
+
+} // namespace
+
+void ZDAnnunciatorsSystem::writeConf(int cpuIndex, bool annunciators) const
+{
+    writeConf(*KRConf::instance(), cpuIndex, annunciators);
+}
+
+void ZDAnnunciatorsSystem::writeConf(KRConf &image, int cpuIndex, bool annunciators) const
+{
+    if (cpuIndex < 0 || cpuIndex >= kImageCpus) {
+        qWarning() << "ZDAnnunciatorsSystem::writeConf: no annunciator block for CPU index" << cpuIndex;
+        return;
+    }
+    const uint32_t dataType = kFirstAnnuncBlock + uint32_t(cpuIndex);
+    std::vector<uint8_t> block(IF_AnnuncProg::LENGTH);
+    uint32_t read = 0;
+    if (image.get_data(dataType, block.data(), IF_AnnuncProg::LENGTH, 0, &read) != LIB_OK
+        || read != IF_AnnuncProg::LENGTH) {
+        qWarning() << "ZDAnnunciatorsSystem::writeConf: annunciator block missing or too short, CPU index" << cpuIndex;
+        return;
+    }
+    for (const auto &u : m_units) {
+        if (!inImage(u.first)) {
+            qWarning() << "ZDAnnunciatorsSystem::writeConf: unit" << u.first << "of CPU index" << cpuIndex
+                       << "is beyond the image and not written";
+            continue;
+        }
+        const uint8_t c = uint8_t(u.first - 1);
+        if (annunciators)
+            writeAnnunciator(block.data() + IF_AnnuncProg::annunc_offset(c), u.second);
+        else
+            writeViewer(block.data() + IF_AnnuncProg::viewer_offset(c), u.second);
+    }
+    image.set_data(dataType, block.data(), IF_AnnuncProg::LENGTH, 0);
+}
+
+void ZDAnnunciatorsSystem::loadAnnunciator(int index, const uint8_t *record)
+{
+    if (!record)
+        return;
+    ZDAnnunciator unit;
+    unit.cpuNumber = m_cpuNumber;
+    unit.index = index;
+    unit.description = nameText(record + IF_AnnuncProg::ANNUNC_NAME);
+    for (uint32_t k = 0; k < IF_AnnuncProg::FILTERS; ++k) {
+        if (auto f = KREventFilter::fromBytes(record + IF_AnnuncProg::FILTER_SIZE * k))
+            unit.setFilter(-1, *f);
+    }
+    m_units[index] = std::move(unit);
+}
+
+void ZDAnnunciatorsSystem::loadViewer(int index, const uint8_t *record)
+{
+    if (!record)
+        return;
+    ZDAnnunciator unit;
+    unit.cpuNumber = m_cpuNumber;
+    unit.index = index;
+    unit.description = nameText(record + 1);
+    m_units[index] = std::move(unit);
+}
+
+namespace {
+
+// The viewer type of the VT family; a mimic viewer adds its zone range and a separator.
+QString viewerTypeCell(const ZDAnnunciator &unit, CsvFile::RowEnd *end)
+{
+    QString cell = qtTrId("VIEWERVT");
+    *end = CsvFile::LastField;
+    if (unit.viewerType == ZDAnnunciator::VIEWER_PLAIN)
+        return cell;
+    cell += QStringLiteral(" M (") + qtTrId("MIMIC") + QLatin1Char(')');
+    if (unit.viewerType == ZDAnnunciator::VIEWER_MIMIC) {
+        const int last = unit.startingZone + ZDAnnunciator::kMimicZones - 1;
+        cell += QStringLiteral("A:%1-%2").arg(unit.startingZone).arg(last);
+        *end = CsvFile::Separator;
+    }
+    return cell;
+}
+
+} // namespace
+
+bool ZDAnnunciatorsSystem::exportCSV(const QString &name, const QString &folder, const CsvFrame &frame,
+                                     bool vtFamily) const
+{
+    CsvFile csv(frame);
+    if (!csv.open(folder + QLatin1Char('/') + name + QStringLiteral(".csv")))
+        return false;
+    QStringList titles{qtTrId("CSV_INDEX"), qtTrId("CSV_DESCRIPTION")};
+    if (hasFilters())
+        titles << qtTrId("CSV_FILTER_TYPE") << qtTrId("CSV_FILTER_TARGET");
+    csv.writeRow(titles, CsvFile::Separator);
+    for (const auto &u : m_units) {
+        // Index and description, then the viewer type where the family has viewer types.
+        QStringList fields{QString::number(u.first), u.second.description};
+        CsvFile::RowEnd end = CsvFile::Separator;
+        if (vtFamily)
+            fields << viewerTypeCell(u.second, &end);
+        csv.writeRow(fields, end);
+        for (int k = 0; k < u.second.filterCount(); ++k) {
+            const KREventFilter *f = u.second.filter(k);
+            csv.writeRow({QString(), QString(), eventFilterTypeLabel(f->filterType()), f->targetText()},
+                         CsvFile::Separator);
+        }
+    }
+    return csv.close();
+}

@@ -1,0 +1,573 @@
+#include "zdgenericpoint.h"
+
+#include "KRData/pointtypes.h"
+
+#include <QDebug>
+
+namespace {
+
+constexpr int kCbeNotCompiled = 0xFFFF;
+
+// 1 and 2 are stored codes; anything else means unset.
+int storedCode(int value)
+{
+    return value == 1 || value == 2 ? value : 0;
+}
+
+} // namespace
+
+// ---- construction and copying ----
+
+ZDGenericPoint::ZDGenericPoint()
+{
+    clear();
+}
+
+ZDGenericPoint::ZDGenericPoint(int family, int cpu, int loop, int address)
+    : cpu(cpu)
+    , loop(loop)
+    , address(address)
+    , family(family)
+{
+    clear();
+}
+
+ZDGenericPoint::ZDGenericPoint(const ZDGenericPoint &other)
+    : channels(other.channels)
+{
+    copyMembers(other);
+    cbeStatusCode = other.cbeStatusCode;
+}
+
+ZDGenericPoint::~ZDGenericPoint() = default;
+
+ZDGenericPoint &ZDGenericPoint::operator=(const ZDGenericPoint &other)
+{
+    if (this != &other)
+        takeAll(other);
+    return *this;
+}
+
+void ZDGenericPoint::copyFields(const ZDGenericPoint &other)
+{
+    copyMembers(other);
+    cbeStatusCode = other.cbeStatusCode;
+    takeSubIndex(other);
+}
+
+void ZDGenericPoint::copySettings(const ZDGenericPoint &other)
+{
+    const int ownAddress = address;
+    copyMembers(other);
+    cbeStatusCode = other.cbeStatusCode;
+    address = ownAddress;
+}
+
+void ZDGenericPoint::copyFrom(const ZDGenericPoint &other)
+{
+    const int ownCpu = cpu;
+    const int ownLoop = loop;
+    const int ownAddress = address;
+    takeAll(other);
+    cpu = ownCpu;
+    loop = ownLoop;
+    address = ownAddress;
+    for (ZDGenericSubPoint &ch : channels) {
+        ch.cpu = cpu;
+        ch.loop = loop;
+        ch.address = address;
+    }
+}
+
+void ZDGenericPoint::assignData(const ZDGenericPoint &other)
+{
+    copyMembers(other);
+}
+
+void ZDGenericPoint::copyType(const ZDGenericPoint &other)
+{
+    if (family == other.family && protocol == other.protocol && series == other.series
+        && hwType == other.hwType && subType == other.subType)
+        return;
+    // `other` may be one of our own channels, which clear() deletes.
+    const ZDGenericPoint type(other);
+    clear();
+    family = type.family;
+    series = type.series;
+    protocol = type.protocol;
+    hwType = type.hwType;
+    subType = type.subType;
+    inputType = type.inputType;
+    if (type.channels.size() > 1) {
+        appendChannels(1, int(type.channels.size()));
+        for (size_t i = 0; i < channels.size(); ++i) {
+            channels[i].subType = type.channels[i].subType;
+            channels[i].inputType = inputTypeOf(family, series, hwType, channels[i].subType);
+        }
+    }
+    applyDefaultSensitivities();
+}
+
+void ZDGenericPoint::copyMembers(const ZDGenericPoint &o)
+{
+    cpu = o.cpu;
+    loop = o.loop;
+    address = o.address;
+    hwType = o.hwType;
+    subType = o.subType;
+    inputType = o.inputType;
+    family = o.family;
+    protocol = o.protocol;
+    series = o.series;
+    description = o.description;
+    zone = o.zone;
+    audit = o.audit;
+    flashing = o.flashing;
+    spareFlag1 = o.spareFlag1;
+    tracking = o.tracking;
+    omniRadio = o.omniRadio;
+    trackingMod = o.trackingMod;
+    flashingMod = o.flashingMod;
+    autoSilenceMod = o.autoSilenceMod;
+    spareFlag2 = o.spareFlag2;
+    silenceMod = o.silenceMod;
+    sensNormal = o.sensNormal;
+    sensLow = o.sensLow;
+    sensHigh = o.sensHigh;
+    spareText1 = o.spareText1;
+    spareText2 = o.spareText2;
+    cbeFormula = o.cbeFormula;
+    spareText3 = o.spareText3;
+    alarmLevel = o.alarmLevel;
+    fastInput1 = o.fastInput1;
+    fastInput2 = o.fastInput2;
+    fastInputLogic = o.fastInputLogic;
+}
+
+void ZDGenericPoint::takeSubIndex(const ZDGenericPoint &other)
+{
+    auto *self = dynamic_cast<ZDGenericSubPoint *>(this);
+    const auto *src = dynamic_cast<const ZDGenericSubPoint *>(&other);
+    if (self && src)
+        self->subIdx = src->subIdx;
+}
+
+void ZDGenericPoint::takeAll(const ZDGenericPoint &other)
+{
+    // Copy the channels first: `other` may be one of them.
+    std::vector<ZDGenericSubPoint> copies = other.channels;
+    copyMembers(other);
+    cbeStatusCode = other.cbeStatusCode;
+    takeSubIndex(other);
+    channels.swap(copies);
+}
+
+bool ZDGenericPoint::equalMembers(const ZDGenericPoint &o) const
+{
+    return cpu == o.cpu && loop == o.loop && address == o.address && hwType == o.hwType
+        && subType == o.subType && inputType == o.inputType && description == o.description
+        && zone == o.zone && family == o.family && protocol == o.protocol && series == o.series
+        && audit == o.audit && flashing == o.flashing && spareFlag1 == o.spareFlag1
+        && tracking == o.tracking && omniRadio == o.omniRadio && trackingMod == o.trackingMod
+        && flashingMod == o.flashingMod && autoSilenceMod == o.autoSilenceMod
+        && spareFlag2 == o.spareFlag2 && silenceMod == o.silenceMod && sensNormal == o.sensNormal
+        && sensLow == o.sensLow && sensHigh == o.sensHigh && spareText1 == o.spareText1
+        && spareText2 == o.spareText2 && cbeFormula == o.cbeFormula && spareText3 == o.spareText3
+        && alarmLevel == o.alarmLevel && fastInput1 == o.fastInput1 && fastInput2 == o.fastInput2
+        && fastInputLogic == o.fastInputLogic;
+}
+
+bool ZDGenericPoint::operator==(const ZDGenericPoint &other) const
+{
+    if (!equalMembers(other) || channels.size() != other.channels.size())
+        return false;
+    for (size_t i = 0; i < channels.size(); ++i)
+        if (!(static_cast<const ZDGenericPoint &>(channels[i]) == other.channels[i]))
+            return false;
+    return true;
+}
+
+// ---- virtual operations ----
+
+int ZDGenericPoint::subIndex() const
+{
+    return 0;
+}
+
+QString ZDGenericPoint::dumpHead() const
+{
+    return QString(family == ZD_FAMILY_SENSOR ? "Sensore" : "Modulo") + "\tCentrale: " + QString::number(cpu)
+        + "\tLoop : " + QString::number(loop) + "\tIndex = " + QString::number(address)
+        + "\tProtocollo = " + QString::number(protocol) + "\tSerie\t\t= " + QString::number(series)
+        + "\tHType = " + QString::number(hwType) + "\tSType" + QString::number(subType)
+        + "\tDescrizione = " + description + "\tZona = " + QString::number(zone);
+}
+
+void ZDGenericPoint::dump() const
+{
+    qInfo().noquote() << dumpHead() + "\tSUB SIZE = " + QString::number(channels.size());
+}
+
+bool ZDGenericPoint::isComplete() const
+{
+    return isValid() && areaAssigned();
+}
+
+void ZDGenericPoint::reset()
+{
+    clear();
+}
+
+bool ZDGenericPoint::hasCapability(int bits) const
+{
+    return subTypeHasFlag(subType, bits);
+}
+
+bool ZDGenericPoint::areaAssigned() const
+{
+    if (channels.empty())
+        return zone > 0 || !hasCapability(CAP_ZONE);
+    bool assigned = false;
+    for (const ZDGenericSubPoint &ch : channels) {
+        if (!ch.isValid())
+            continue;
+        if (ch.zone <= 0 && ch.hasCapability(CAP_ZONE))
+            return false;
+        assigned = true;
+    }
+    return assigned;
+}
+
+// ---- queries ----
+
+bool ZDGenericPoint::isValid() const
+{
+    const bool hasChannels = !channels.empty();
+    return protocol != 0 && family != 0 && series != 0 && hwType != 0 && (inputType != 0 || hasChannels)
+        && (subType != 0 || hasChannels);
+}
+
+bool ZDGenericPoint::isValid(int i) const
+{
+    if (i == 0 && channels.empty())
+        return isValid();
+    if (i < 0 || i >= int(channels.size()))
+        return false;
+    return channels[size_t(i)].isValid();
+}
+
+int ZDGenericPoint::subInputType(int i) const
+{
+    if (channels.empty())
+        return inputType;
+    if (i < 0 || i >= int(channels.size()))
+        return PointType::PT_IN_OUT;
+    return channels[size_t(i)].inputType;
+}
+
+int ZDGenericPoint::validCount() const
+{
+    if (channels.empty())
+        return isValid() ? 1 : 0;
+    int n = 0;
+    for (const ZDGenericSubPoint &ch : channels)
+        n += ch.isValid() ? 1 : 0;
+    return n;
+}
+
+int ZDGenericPoint::inputCount() const
+{
+    if (channels.empty())
+        return isValid() && inputType == PointType::PT_INPUT ? 1 : 0;
+    int n = 0;
+    for (const ZDGenericSubPoint &ch : channels)
+        n += ch.isValid() && ch.inputType == PointType::PT_INPUT ? 1 : 0;
+    return n;
+}
+
+int ZDGenericPoint::areaIndex(int i) const
+{
+    if (i == 0 && channels.empty())
+        return zone;
+    if (i < 0 || i >= int(channels.size()))
+        return -1;
+    return channels[size_t(i)].zone;
+}
+
+int ZDGenericPoint::cbeStatus() const
+{
+    if (cbeStatusCode != 0 || channels.empty())
+        return cbeStatusCode;
+    for (const ZDGenericSubPoint &ch : channels)
+        if (ch.cbeStatusCode != 0)
+            return ch.cbeStatusCode;
+    return 0;
+}
+
+bool ZDGenericPoint::isOfType(const PointType &type) const
+{
+    return hwType == type.hwType && subType == type.subType && family == type.family()
+        && protocol == type.protocol() && series == type.series();
+}
+
+int ZDGenericPoint::allowedChannel() const
+{
+    // A point asks as the device itself.
+    return subIndex() > 0 ? subIndex() - 1 : 0;
+}
+
+bool ZDGenericPoint::acceptsSubType(const ZDGenericPoint &other) const
+{
+    if (other.hwType != hwType)
+        return false;
+    return allowed_point_types(hwType, uint32_t(protocolIndex(protocol)), uint32_t(allowedChannel()))
+        .contains(other.subType);
+}
+
+bool ZDGenericPoint::acceptsPointType(const PointType &type) const
+{
+    return allowed_point_types(type.hwType, uint32_t(protocolIndex(type.protocol())),
+                               uint32_t(allowedChannel()))
+        .contains(type.subType);
+}
+
+// ---- changes ----
+
+void ZDGenericPoint::clear()
+{
+    channels.clear();
+    hwType = 0;
+    subType = 0;
+    inputType = family == ZD_FAMILY_SENSOR ? PointType::PT_INPUT : PointType::PT_NO_IO;
+    protocol = ZD_PROTOCOL_NONE;
+    series = ZD_SERIES_NONE;
+    description.clear();
+    zone = -1;
+    audit = true;
+    flashing = false;
+    spareFlag1 = false;
+    tracking = false;
+    omniRadio = false;
+    trackingMod = false;
+    flashingMod = false;
+    autoSilenceMod = false;
+    spareFlag2 = false;
+    silenceMod = false;
+    sensNormal = 1;
+    sensLow = 1;
+    sensHigh = 1;
+    spareText1.clear();
+    spareText2.clear();
+    cbeFormula.clear();
+    spareText3.clear();
+    alarmLevel = 0;
+    fastInput1 = 0;
+    fastInput2 = 0;
+    fastInputLogic = false;
+    cbeStatusCode = 0;
+}
+
+bool ZDGenericPoint::setAreaIndex(int i, int newZone)
+{
+    if (i == 0 && channels.empty())
+        zone = newZone;
+    else if (i >= 0 && i < int(channels.size()))
+        channels[size_t(i)].zone = newZone;
+    return true;
+}
+
+bool ZDGenericPoint::setCBE(const QString &text)
+{
+    if (text != cbeFormula) {
+        cbeFormula = text;
+        cbeStatusCode = kCbeNotCompiled;
+    }
+    return true;
+}
+
+bool ZDGenericPoint::setSubType(int code, bool updateInputType)
+{
+    subType = quint8(code);
+    if (updateInputType)
+        inputType = inputTypeOf(family, series, hwType, code);
+    return true;
+}
+
+bool ZDGenericPoint::setCheckAudit(bool value)
+{
+    audit = value;
+    return true;
+}
+
+bool ZDGenericPoint::setProtocol(int value)
+{
+    if (value != protocol) {
+        clear();
+        protocol = value;
+    }
+    return true;
+}
+
+void ZDGenericPoint::setFamilyCode(int value)
+{
+    family = storedCode(value);
+}
+
+void ZDGenericPoint::setProtocolCode(int value)
+{
+    protocol = storedCode(value);
+}
+
+void ZDGenericPoint::setInputTypeCode(int value)
+{
+    inputType = storedCode(value);
+}
+
+void ZDGenericPoint::setSeriesCode(int value)
+{
+    series = storedCode(value);
+}
+
+void ZDGenericPoint::applyDefaultSensitivities()
+{
+    if (hasCapability(CAP_SENSITIVITY)) {
+        const bool wide = series == ZD_SERIES_ZEFA
+            ? (hwType == 0x4002 || hwType == 0x4003 || hwType == 0x4005)
+            : (hwType == 0x14 || hwType == 0x54);
+        sensHigh = wide ? 9 : 6;
+        sensNormal = wide ? 5 : 2;
+        sensLow = 1;
+    }
+    if (hasCapability(CAP_ALARM_LEVEL))
+        alarmLevel = 4;
+}
+
+void ZDGenericPoint::typeFrom(const PointType &type, bool firstChannelOnly)
+{
+    clear();
+    hwType = type.hwType;
+    subType = type.subType;
+    family = type.family();
+    protocol = type.protocol();
+    series = type.series();
+    inputType = inputTypeOf(family, series, hwType, subType);
+    if (type.channelCount > 1) {
+        appendChannels(1, type.channelCount);
+        if (firstChannelOnly)
+            for (size_t i = 1; i < channels.size(); ++i) {
+                channels[i].subType = 0;
+                channels[i].inputType = PointType::PT_NO_IO;
+            }
+    }
+    applyDefaultSensitivities();
+}
+
+void ZDGenericPoint::setPointType(const PointType &type)
+{
+    typeFrom(type, false);
+}
+
+void ZDGenericPoint::changePointType(const PointType &type)
+{
+    typeFrom(type, true);
+}
+
+void ZDGenericPoint::appendChannels(int from, int to)
+{
+    if (subIndex() > 0)
+        return;   // a channel has no channels of its own
+    for (int k = from; k <= to; ++k)
+        channels.emplace_back(*this, k);
+}
+
+void ZDGenericPoint::splitInto(int count)
+{
+    inputType = PointType::PT_IN_OUT;
+    appendChannels(int(channels.size()) + 1, count);
+}
+
+bool ZDGenericPoint::setSubPoint(const ZDGenericSubPoint &sub)
+{
+    // A copy: `sub` may live in our own channel list, which grows below.
+    const ZDGenericSubPoint src(sub);
+    const int c = src.subIdx;
+    const int n = int(channels.size());
+    if (c < 1)
+        return false;
+    if (c <= n) {
+        channels[size_t(c - 1)].copyFields(src);
+        return true;
+    }
+    if (c == 1) {
+        // The first channel of a point without channels: split it when its device has several.
+        assignData(src);
+        const int m = code_sub_count(src.hwType);
+        if (m > 1) {
+            subType = 0;
+            inputType = PointType::PT_IN_OUT;
+            if (subIndex() == 0)
+                channels.push_back(src);
+            splitInto(m);
+        }
+        return false;
+    }
+    if (src.cpu != cpu || src.loop != loop || src.address != address)
+        return false;
+    if (hwType != 0 && hwType != src.hwType)
+        return false;
+    if (hwType == 0) {
+        assignData(src);
+        subType = 0;
+        const int m = code_sub_count(src.hwType);
+        if (channels.empty() && m > 1)
+            splitInto(m);
+    }
+    appendChannels(int(channels.size()) + 1, c);
+    if (int(channels.size()) >= c)
+        channels[size_t(c - 1)].copyFields(src);
+    return false;
+}
+
+// ---- ZDGenericSubPoint ----
+
+ZDGenericSubPoint::ZDGenericSubPoint(const ZDGenericPoint &parent, int subIndex)
+    : subIdx(subIndex)
+{
+    assignData(parent);
+    cbeStatusCode = parent.cbeStatusCode;
+}
+
+ZDGenericSubPoint::ZDGenericSubPoint(const ZDGenericSubPoint &other)
+    : ZDGenericPoint(other)
+    , subIdx(other.subIdx)
+{
+}
+
+ZDGenericSubPoint &ZDGenericSubPoint::operator=(const ZDGenericSubPoint &other)
+{
+    ZDGenericPoint::operator=(other);
+    return *this;
+}
+
+ZDGenericSubPoint::~ZDGenericSubPoint() = default;
+
+void ZDGenericSubPoint::dump() const
+{
+    qInfo().noquote() << dumpHead() + "\tSUB INDEX = " + QString::number(subIdx);
+}
+
+void ZDGenericSubPoint::reset()
+{
+    const quint16 keepHwType = hwType;
+    const int keepProtocol = protocol;
+    const int keepSeries = series;
+    clear();
+    hwType = keepHwType;
+    protocol = keepProtocol;
+    series = keepSeries;
+}
+
+bool ZDGenericSubPoint::areaAssigned() const
+{
+    return zone > 0;
+}

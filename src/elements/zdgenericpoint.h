@@ -1,0 +1,197 @@
+// A detector or module on a loop (ZDGenericPoint) and one channel of a multi-channel device
+// (ZDGenericSubPoint): deep-copying values with public members.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+#include "pointtype.h"
+
+namespace KRData {
+struct DeviceProgRec;
+}
+
+class ZDGenericSubPoint;
+
+// Loop types (the loop's protocol); a point read from the image is told its loop's type.
+enum ZDLoopType : int {
+    ZD_LOOP_ADV = 0,
+    ZD_LOOP_ZEFA = 1,
+    ZD_LOOP_APOLLO = 2,
+    ZD_LOOP_UNDEFINED = 0xFFFF,
+};
+
+class ZDGenericPoint
+{
+public:
+    // CPU and loop -1, address 0, family 0, then clear().
+    ZDGenericPoint();
+    // An empty point of `family`, as clear() leaves it, at cpu, loop and address.
+    ZDGenericPoint(int family, int cpu, int loop, int address);
+    // A point read back from one device record of the image, on loop `loop` of CPU `cpu`. The
+    // protocol follows the loop's type where the record's mode code fits it, else the mode code
+    // alone (recordProtocol).
+    ZDGenericPoint(int cpu, int loop, const KRData::DeviceProgRec &record, int loopType = ZD_LOOP_UNDEFINED);
+    ZDGenericPoint(const ZDGenericPoint &other);
+    virtual ~ZDGenericPoint();
+
+    // Every member, the CBE status and copies of the other's channels.
+    ZDGenericPoint &operator=(const ZDGenericPoint &other);
+    // Every member but the channel list, with the CBE status; between sub-points also the sub-index.
+    void copyFields(const ZDGenericPoint &other);
+    // As copyFields, keeping the address and the sub-index.
+    void copySettings(const ZDGenericPoint &other);
+    // As operator=, keeping CPU, loop and address, which are then written into every channel.
+    void copyFrom(const ZDGenericPoint &other);
+    // The configured data: every member but the channel list, the sub-index and the CBE status.
+    void assignData(const ZDGenericPoint &other);
+    // Takes the other's device type (with its channels' sub-types) unless it is already this one's;
+    // a new type clears the point first.
+    void copyType(const ZDGenericPoint &other);
+
+    // 0 for a point, the 1-based channel number for a sub-point.
+    virtual int subIndex() const;
+    // One info log line.
+    virtual void dump() const;
+    // Configured and with its zones.
+    virtual bool isComplete() const;
+    virtual void reset();
+    // Bytes 1 to 10 of a device record whose byte 0 and byte 1 bit 6 the loop has set.
+    virtual void writeDeviceRecord(KRData::DeviceProgRec &record) const;
+    // Any of `bits` among the capabilities of the sub-type.
+    virtual bool hasCapability(int bits) const;
+    // Compiles the formula into the 32 CBE bytes of a record; an empty or failing formula leaves
+    // them as they are (a failure is logged).
+    virtual void parseCBE(uint8_t destination[32]) const;
+    virtual bool areaAssigned() const;
+
+    // Protocol, family, series and hardware type set; input type and sub-type set or channels present.
+    bool isValid() const;
+    // Channel i (0-based); i = 0 on a point without channels is the point itself.
+    bool isValid(int i) const;
+    // The point's input type without channels; channel i's; 3 for an index out of range.
+    int subInputType(int i) const;
+    int validCount() const;
+    int inputCount() const;
+    // Zone of channel i (i = 0 on a point without channels: the point's); -1 out of range.
+    int areaIndex(int i) const;
+    // The point's CBE status, else the first non-zero status of its channels.
+    int cbeStatus() const;
+    bool isOfType(const PointType &type) const;
+    // Whether the other's sub-type may sit on this channel (same hardware type required).
+    bool acceptsSubType(const ZDGenericPoint &other) const;
+    bool acceptsPointType(const PointType &type) const;
+    // Every configured member and the channels; not the CBE status nor the sub-index.
+    bool operator==(const ZDGenericPoint &other) const;
+    bool operator!=(const ZDGenericPoint &other) const { return !(*this == other); }
+
+    // Back to an untyped point of the same CPU, loop, address and family; channels deleted.
+    void clear();
+    bool setAreaIndex(int i, int zone);
+    // A new formula marks the CBE status 0xFFFF (not compiled).
+    bool setCBE(const QString &text);
+    bool setSubType(int code, bool updateInputType);
+    bool setCheckAudit(bool audit);
+    // Another protocol clears the point first.
+    bool setProtocol(int protocol);
+    // Stored codes of older plant files: 1 and 2 are taken, anything else gives 0.
+    void setFamilyCode(int value);
+    void setProtocolCode(int value);
+    void setInputTypeCode(int value);
+    void setSeriesCode(int value);
+
+    // Sensitivities for CAP_SENSITIVITY, alarm level for CAP_ALARM_LEVEL; nothing else.
+    void applyDefaultSensitivities();
+    // Clears and types the point; every channel carries the type's sub-type.
+    void setPointType(const PointType &type);
+    // As setPointType; channels 2 onwards are left without sub-type and input type.
+    void changePointType(const PointType &type);
+    // Stores one channel read from the image; true only when an existing channel took it.
+    bool setSubPoint(const ZDGenericSubPoint &sub);
+    // Compiles the formula of a valid point (and of its channels) to set the CBE status.
+    void compileCBE();
+
+    // A module of series 1 with hardware type 180, 181 or 182.
+    bool isTorvaInput() const;
+    // Protocol a record reads back as on a loop of `loopType` (ZDLoopType).
+    static int recordProtocol(const KRData::DeviceProgRec &record, int loopType);
+    // Mode code (byte 4 bits 6-7) a point (channel false) or a channel writes; -1 when it writes none.
+    static int recordMode(int protocol, int series, bool channel);
+
+    std::vector<ZDGenericSubPoint> channels;   // position i holds sub-index i + 1
+    int cpu = -1;                              // 1 to 64
+    int loop = -1;                             // 1-based within the CPU
+    int address = 0;                           // 1-based on the loop
+    quint16 hwType = 0;
+    quint8 subType = 0;
+    int inputType = PointType::PT_NO_IO;
+    int family = ZD_FAMILY_NONE;
+    int protocol = ZD_PROTOCOL_NONE;
+    int series = ZD_SERIES_NONE;
+    QString description;
+    int zone = -1;                             // 1 to 2000; -1 none
+    bool audit = true;
+    bool flashing = false;
+    bool spareFlag1 = false;
+    bool tracking = false;
+    bool omniRadio = false;
+    bool trackingMod = false;
+    bool flashingMod = false;
+    bool autoSilenceMod = false;
+    bool spareFlag2 = false;
+    bool silenceMod = false;
+    int sensNormal = 1;
+    int sensLow = 1;
+    int sensHigh = 1;
+    QString spareText1;
+    QString spareText2;
+    QString cbeFormula;                        // panel text form
+    QString spareText3;
+    int alarmLevel = 0;                        // 1-based
+    int fastInput1 = 0;                        // linked detector address; 0 none
+    int fastInput2 = 0;
+    bool fastInputLogic = false;
+    int cbeStatusCode = 0;                     // 0 ok, 0xFFFF not compiled, else the error code
+
+protected:
+    // Head of the dump line, without the channel part.
+    QString dumpHead() const;
+    // The record as a point (channel false) or as a channel writes it.
+    void writeRecord(KRData::DeviceProgRec &record, bool channel) const;
+    // Runs the compiler on the formula: the stored length (1 to 32) with the bytes in `stored`, or
+    // -1 with the AppErrorCode in `error`; the failure is logged.
+    int compileFormula(uint8_t stored[32], int &error) const;
+
+private:
+    void readRecord(const KRData::DeviceProgRec &record, int loopType);
+    void readFormula(const KRData::DeviceProgRec &record);
+    void copyMembers(const ZDGenericPoint &other);
+    void takeSubIndex(const ZDGenericPoint &other);
+    void takeAll(const ZDGenericPoint &other);
+    void typeFrom(const PointType &type, bool firstChannelOnly);
+    void appendChannels(int from, int to);
+    void splitInto(int count);
+    bool equalMembers(const ZDGenericPoint &other) const;
+    int allowedChannel() const;
+};
+
+class ZDGenericSubPoint : public ZDGenericPoint
+{
+public:
+    // Every member of parent (not its channels), then the sub-index.
+    ZDGenericSubPoint(const ZDGenericPoint &parent, int subIndex);
+    ZDGenericSubPoint(const ZDGenericSubPoint &other);
+    ZDGenericSubPoint &operator=(const ZDGenericSubPoint &other);
+    ~ZDGenericSubPoint() override;
+
+    int subIndex() const override { return subIdx; }
+    void dump() const override;
+    // clear() keeping hardware type, protocol and series.
+    void reset() override;
+    void writeDeviceRecord(KRData::DeviceProgRec &record) const override;
+    bool areaAssigned() const override;
+
+    int subIdx = 0;   // 1-based channel number
+};

@@ -1,0 +1,273 @@
+#include "zdgroup.h"
+
+#include <QByteArray>
+#include <QDebug>
+
+#include <algorithm>
+#include <cstring>
+
+#include "KRData/KRConf.h"
+#include "KRData/zoneprog.h"
+#include "OS/result.h"
+#include "app/apperrors.h"
+#include "cbe/cbeexpr.h"
+#include "cbeeditor/cbetree.h"
+#include "csvfile.h"
+
+using KRData::IF_GroupProg;
+
+void ZDGroup::clear()
+{
+    m_description.clear();
+    m_direct = false;
+    m_cbe.clear();
+    m_doubleConsent = false;
+    m_cbeStatus = kCBEUnchecked;
+}
+
+bool ZDGroup::setDescription(const QString &text)
+{
+    m_description = text;
+    return true;
+}
+
+bool ZDGroup::setDoubleConsent(bool on)
+{
+    m_doubleConsent = on;
+    return true;
+}
+
+bool ZDGroup::setCBE(const QString &text)
+{
+    if (text != m_cbe) {
+        m_cbe = text;
+        m_cbeStatus = kCBEUnchecked;
+    }
+    return true;
+}
+
+namespace {
+
+// One compile of a group formula against the image: the stored length (1 to 32) with the
+// stored form in `stored`, or -1 after logging the error, whose parser code goes to *code.
+int compileGroupFormula(KRConf &image, const QString &formula, int index, bool direct, QByteArray *stored,
+                        int *code)
+{
+    const QByteArray text = formula.toLatin1();
+    QByteArray buffer(std::max(text.size(), 16) * 2 + 1, '\0');
+    std::memcpy(buffer.data(), text.constData(), size_t(text.size()));
+
+    CBEExpr request;
+    request.text = buffer.data();
+    request.textSize = size_t(buffer.size());
+    request.ownerKind = CBE_OWNER_GROUP;
+    const uint16_t anchor = uint16_t(index - 1);
+    request.owner[0] = uint8_t(anchor & 0xFF);
+    request.owner[1] = uint8_t(anchor >> 8);
+    request.direct = direct ? 1 : 0;
+    request.conf = &image;
+
+    const int16_t length = CBEExpr_Parse(&request);
+    if (length >= 1) {
+        *stored = buffer.left(std::min<int>(length, int(CBE_STORED_SIZE)));
+        return length;
+    }
+    qCritical() << "CBE ERROR: " << formula << "\t" << cbeParseErrorText(request.errorCode) << "\t("
+                << int(request.errorCode) << ")\tat pos: " << int(request.errorPos);
+    *code = request.errorCode;
+    return -1;
+}
+
+} // namespace
+
+void ZDGroup::writeConf(uint8_t *record) const
+{
+    writeConf(*KRConf::instance(), record);
+}
+
+void ZDGroup::writeConf(KRConf &image, uint8_t *record) const
+{
+    if (!record)
+        return;
+    if (!m_cbe.isEmpty()) {
+        const bool direct = ZDQ7::CBETree::textMode(m_cbe) == ZDQ7::CBETree::MODE_DIRECT;
+        QByteArray stored;
+        int code = 0;
+        if (compileGroupFormula(image, m_cbe, m_index, direct, &stored, &code) >= 1)
+            std::memcpy(record, stored.constData(), size_t(stored.size()));
+    }
+    constexpr uint8_t bit = IF_GroupProg::FLAG_DOUBLE_CONSENT;
+    uint8_t &flags = record[IF_GroupProg::OFF_FLAGS];
+    flags = uint8_t((flags & ~bit) | (m_doubleConsent ? bit : 0));
+}
+
+int ZDGroup::checkCBE() const
+{
+    return checkCBE(*KRConf::instance());
+}
+
+int ZDGroup::checkCBE(KRConf &image) const
+{
+    if (m_cbe.isEmpty())
+        return APP_ERR_NONE;
+    QByteArray stored;
+    int code = 0;
+    if (compileGroupFormula(image, m_cbe, m_index, m_direct, &stored, &code) >= 1)
+        return APP_ERR_NONE;
+    return cbeParseErrorToAppError(code);
+}
+
+ZDGroup *ZDGroupsSystem::group(int position)
+{
+    return position >= 0 && position < count() ? &m_groups[size_t(position)] : nullptr;
+}
+
+const ZDGroup *ZDGroupsSystem::group(int position) const
+{
+    return position >= 0 && position < count() ? &m_groups[size_t(position)] : nullptr;
+}
+
+void ZDGroupsSystem::init(int count)
+{
+    m_groups.clear();
+    m_lowSensitivity = -1;
+    m_highSensitivity = -1;
+    count = std::max(count, 0);
+    m_directCount = count / 2;
+    resize(count);
+}
+
+void ZDGroupsSystem::resize(int count)
+{
+    while (this->count() < count) {
+        ZDGroup g(this->count() + 1);
+        g.setDirect(this->count() < m_directCount);
+        m_groups.push_back(g);
+    }
+    if (this->count() <= std::max(count, 0))
+        return;
+    m_groups.resize(size_t(std::max(count, 0)));
+    const int length = this->count();
+    m_directCount = std::min(m_directCount, length);
+    if (m_lowSensitivity > length)
+        m_lowSensitivity = -1;
+    if (m_highSensitivity > length)
+        m_highSensitivity = -1;
+}
+
+void ZDGroupsSystem::setDefaults(unsigned n)
+{
+    if (n == 0 || n >= unsigned(count()))
+        n = unsigned(count() / 2);
+    m_directCount = int(n);
+    for (int p = 0; p < count(); ++p) {
+        ZDGroup &g = m_groups[size_t(p)];
+        const bool direct = p < m_directCount;
+        g.clear();
+        g.setDirect(direct);
+        g.setDoubleConsent(direct);
+    }
+}
+
+void ZDGroupsSystem::setDirectGroupsCount(int count)
+{
+    if (count == m_directCount || count < 0 || count > this->count())
+        return;
+    const int before = m_directCount;
+    m_directCount = count;
+    if (m_highSensitivity < count)
+        m_highSensitivity = -1;
+    if (m_lowSensitivity < count)
+        m_lowSensitivity = -1;
+    for (int p = 0; p < this->count(); ++p) {
+        ZDGroup &g = m_groups[size_t(p)];
+        const bool direct = p < count;
+        if (g.isDirect() != direct) {
+            g.clear();
+            g.setDirect(direct);
+        }
+    }
+    // From the lower of the two borders on, double consent marks exactly the direct groups.
+    const int from = std::max(std::min(before, count), 0);
+    for (int p = from; p < this->count(); ++p)
+        m_groups[size_t(p)].setDoubleConsent(p < count);
+}
+
+bool ZDGroupsSystem::setLowSensitivityGroupIndex(int index)
+{
+    m_lowSensitivity = index;
+    return true;
+}
+
+bool ZDGroupsSystem::setHighSensitivityGroupIndex(int index)
+{
+    m_highSensitivity = index;
+    return true;
+}
+
+void ZDGroupsSystem::clear()
+{
+    m_groups.clear();
+    m_directCount = -1;
+    m_lowSensitivity = -1;
+    m_highSensitivity = -1;
+}
+
+namespace {
+constexpr uint32_t kGroupProg = 5;
+} // namespace
+
+void ZDGroupsSystem::writeConf() const
+{
+    writeConf(*KRConf::instance());
+}
+
+void ZDGroupsSystem::writeConf(KRConf &image) const
+{
+    std::vector<uint8_t> block(IF_GroupProg::LENGTH);
+    uint32_t read = 0;
+    if (image.get_data(kGroupProg, block.data(), IF_GroupProg::LENGTH, 0, &read) != LIB_OK
+        || read != IF_GroupProg::LENGTH) {
+        qWarning() << "ZDGroupsSystem::writeConf: group block missing or too short";
+        return;
+    }
+    const int n = std::min(count(), kImageGroups);
+    for (int p = 0; p < n; ++p)
+        m_groups[size_t(p)].writeConf(image, block.data() + IF_GroupProg::group_offset(uint32_t(p)));
+    image.set_data(kGroupProg, block.data(), IF_GroupProg::LENGTH, 0);
+}
+
+int ZDGroupsSystem::checkCBE() const
+{
+    return checkCBE(*KRConf::instance());
+}
+
+int ZDGroupsSystem::checkCBE(KRConf &image) const
+{
+    int failed = 0;
+    for (const ZDGroup &g : m_groups) {
+        if (g.checkCBE(image) != APP_ERR_NONE)
+            ++failed;
+    }
+    return failed;
+}
+
+bool ZDGroupsSystem::exportCSV(const QString &path, const CsvFrame &frame) const
+{
+    CsvFile csv(frame);
+    if (!csv.open(path))
+        return false;
+    csv.writeRow({qtTrId("CSV_LOWSENSIBILITYGROUPINDEX"), QString::number(m_lowSensitivity)});
+    csv.writeRow({qtTrId("CSV_HIGHTSENSIBILITYGROUPINDEX"), QString::number(m_highSensitivity)});
+    csv.writeRow({});
+    csv.writeRow({qtTrId("CSV_INDEX"), qtTrId("CSV_DESCRIPTION"), qtTrId("CSV_GROUPTYPE"), qtTrId("CSV_DOUBLECONSENT"),
+                  qtTrId("CSV_CBE")},
+                 CsvFile::Separator);
+    for (const ZDGroup &g : m_groups) {
+        const QString type = g.isDirect() ? qtTrId("CSV_DIRECT") : qtTrId("CSV_REVERSE");
+        csv.writeRow({QString::number(g.index()), g.description(), type, QString::number(g.doubleConsent() ? 1 : 0),
+                      g.cbe()},
+                     CsvFile::Separator);
+    }
+    return csv.close();
+}

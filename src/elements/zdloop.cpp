@@ -1,0 +1,666 @@
+#include "zdloop.h"
+
+#include "KRData/KRConf.h"
+#include "KRData/blockaccess.h"
+#include "KRData/deviceprog.h"
+#include "KRData/krxprog.h"
+#include "OS/result.h"
+#include "csvfile.h"
+
+#include <QDebug>
+
+using KRData::DeviceProgImage;
+using KRData::DeviceProgRec;
+
+namespace {
+
+constexpr int kAllSeries = ZD_SERIES_ADV | ZD_SERIES_ZEFA | ZD_SERIES_APOLLO;
+constexpr int kCbeNotCompiled = 0xFFFF;
+constexpr quint16 kTorvaDetector = 65;
+
+// Input type as the counters see it: a point with channels is both.
+int effectiveInputType(const ZDGenericPoint &p)
+{
+    return p.channels.empty() ? p.inputType : int(PointType::PT_IN_OUT);
+}
+
+bool isTorvaModule(const ZDGenericPoint &p)
+{
+    return p.hwType >= 180 && p.hwType <= 182;
+}
+
+// Protocol given to a new empty point of the family on a loop of the type.
+int newPointProtocol(int type, int family)
+{
+    if (type == ZD_LOOP_ADV)
+        return ZD_PROTOCOL_ADV;
+    if (type == ZD_LOOP_APOLLO && family == ZD_FAMILY_SENSOR)
+        return ZD_PROTOCOL_APOLLO;
+    return ZD_PROTOCOL_ZEFA;
+}
+
+// The records a valid device takes: itself, or its valid channels.
+std::vector<const ZDGenericPoint *> recordsOf(const ZDGenericPoint &device)
+{
+    std::vector<const ZDGenericPoint *> out;
+    if (device.channels.empty()) {
+        out.push_back(&device);
+        return out;
+    }
+    for (const ZDGenericSubPoint &ch : device.channels)
+        if (ch.isValid())
+            out.push_back(&ch);
+    return out;
+}
+
+} // namespace
+
+// ---- construction and copying ----
+
+ZDLoop::ZDLoop() = default;
+
+ZDLoop::ZDLoop(int cpuIndex, int loopIndex)
+    : cpuIndex(cpuIndex)
+    , loopIndex(loopIndex)
+{
+    readLineSettings();
+    fillSensors();
+    fillModules();
+}
+
+ZDLoop::ZDLoop(int cpuIndex, int loopIndex, bool open, int type)
+    : open(open)
+    , type(type)
+    , cpuIndex(cpuIndex)
+    , loopIndex(loopIndex)
+{
+    fillSensors();
+    fillModules();
+}
+
+ZDLoop::ZDLoop(const ZDLoop &other)
+    : open(other.open)
+    , type(other.type)
+    , cpuIndex(other.cpuIndex)
+    , loopIndex(other.loopIndex)
+{
+    copyPoints(other);
+}
+
+ZDLoop &ZDLoop::operator=(const ZDLoop &other)
+{
+    if (this == &other)
+        return *this;
+    open = other.open;
+    type = other.type;
+    cpuIndex = other.cpuIndex;
+    loopIndex = other.loopIndex;
+    m_sensors.clear();
+    m_modules.clear();
+    copyPoints(other);
+    return *this;
+}
+
+ZDLoop::~ZDLoop() = default;
+
+void ZDLoop::copyPoints(const ZDLoop &other)
+{
+    for (const auto &p : other.m_sensors)
+        m_sensors.push_back(std::make_unique<ZDGenericPoint>(*p));
+    for (const auto &p : other.m_modules)
+        m_modules.push_back(std::make_unique<ZDGenericPoint>(*p));
+}
+
+// Open flag and type of this line in the panel-wide record.
+void ZDLoop::readLineSettings()
+{
+    const BlockLock lock(KRConf::instance());
+    const KRData::IF_KrxProg *krx = lock.krx();
+    if (!krx) {
+        qWarning() << "ZDLoop: panel-wide record not at the current version";
+        open = false;
+        type = ZD_LOOP_UNDEFINED;
+        return;
+    }
+    const uint32_t cpu0 = uint32_t(cpuIndex - 1);
+    const uint32_t line0 = uint32_t(loopIndex - 1);
+    const uint8_t style = krx->get_cpu_line_style(cpu0, line0);
+    qDebug() << " IDX ZDLOOP" << cpuIndex << loopIndex << style;
+    open = style == 0;
+    const int protocol = krx->get_cpu_line_prot(cpu0, line0);
+    type = protocol >= ZD_LOOP_ADV && protocol <= ZD_LOOP_APOLLO ? protocol : int(ZD_LOOP_UNDEFINED);
+}
+
+// ---- capacities and filling ----
+
+int ZDLoop::sensorCapacity(int type)
+{
+    switch (type) {
+    case ZD_LOOP_ADV:
+        return 159;
+    case ZD_LOOP_APOLLO:
+        return 126;
+    case ZD_LOOP_UNDEFINED:
+        return 0;
+    default:
+        return 99;
+    }
+}
+
+int ZDLoop::moduleCapacity(int type)
+{
+    switch (type) {
+    case ZD_LOOP_ZEFA:
+        return 99;
+    case ZD_LOOP_UNDEFINED:
+        return 0;
+    default:
+        return 159;
+    }
+}
+
+void ZDLoop::fill(PointList &list, int family)
+{
+    if (type == ZD_LOOP_UNDEFINED || cpuIndex == 0)
+        return;
+    const size_t capacity = size_t(family == ZD_FAMILY_SENSOR ? sensorCapacity(type) : moduleCapacity(type));
+    while (list.size() < capacity) {
+        const ZDGenericPoint empty(family, cpuIndex, loopIndex, int(list.size()) + 1);
+        list.push_back(std::make_unique<ZDGenericPoint>(empty));
+        list.back()->setProtocol(newPointProtocol(type, family));
+    }
+}
+
+void ZDLoop::fillSensors()
+{
+    fill(m_sensors, ZD_FAMILY_SENSOR);
+}
+
+void ZDLoop::fillModules()
+{
+    fill(m_modules, ZD_FAMILY_MODULE);
+}
+
+// ---- queries ----
+
+QString ZDLoop::typeName() const
+{
+    switch (type) {
+    case ZD_LOOP_ADV:
+        return QStringLiteral("LOOP_TYPE_ADV200");
+    case ZD_LOOP_ZEFA:
+        return QStringLiteral("LOOP_TYPE_ZEFA500");
+    case ZD_LOOP_APOLLO:
+        return QStringLiteral("LOOP_TYPE_APOLLO");
+    default:
+        return QStringLiteral("UNDEF_TYPE");
+    }
+}
+
+void ZDLoop::dump() const
+{
+    qDebug().noquote() << "Loop: owner index = " + QString::number(cpuIndex) + "\tIndex = "
+            + QString::number(loopIndex) + "\ttype = " + typeName() + (open ? "\tAperto" : "\tChiuso");
+}
+
+bool ZDLoop::isEmpty() const
+{
+    for (const PointList *list : {&m_sensors, &m_modules})
+        for (const auto &p : *list)
+            if (p->isValid())
+                return false;
+    return true;
+}
+
+namespace {
+
+ZDGenericPoint *entryAt(const ZDLoop::PointList &list, int index)
+{
+    return index >= 0 && size_t(index) < list.size() ? list[size_t(index)].get() : nullptr;
+}
+
+} // namespace
+
+ZDGenericPoint *ZDLoop::point(int index, int family)
+{
+    return entryAt(family == ZD_FAMILY_SENSOR ? m_sensors : m_modules, index);
+}
+
+const ZDGenericPoint *ZDLoop::point(int index, int family) const
+{
+    return entryAt(family == ZD_FAMILY_SENSOR ? m_sensors : m_modules, index);
+}
+
+unsigned ZDLoop::countPoints(int protocolMask, int familyMask, int inputTypeMask) const
+{
+    return countPoints(protocolMask, kAllSeries, familyMask, inputTypeMask);
+}
+
+unsigned ZDLoop::countPoints(int protocolMask, int seriesMask, int familyMask, int inputTypeMask) const
+{
+    auto passes = [&](const ZDGenericPoint &p) {
+        return p.isValid() && (p.protocol & protocolMask) != 0 && (p.series & seriesMask) != 0
+            && (effectiveInputType(p) & inputTypeMask) != 0;
+    };
+    unsigned n = 0;
+    if (familyMask & 1)
+        for (const auto &s : m_sensors)
+            n += passes(*s) ? 1 : 0;
+    if (familyMask & 2)
+        for (const auto &m : m_modules) {
+            if (!passes(*m))
+                continue;
+            if (m->channels.empty()) {
+                ++n;
+                continue;
+            }
+            for (size_t j = 0; j < m->channels.size(); ++j)
+                n += (m->subInputType(int(j)) & inputTypeMask) != 0 ? 1 : 0;
+        }
+    return n;
+}
+
+bool ZDLoop::nextModule(int inputTypeMask, int &position, ZDGenericPoint &out) const
+{
+    for (int i = position < 0 ? 0 : position + 1; size_t(i) < m_modules.size(); ++i) {
+        position = i;
+        const ZDGenericPoint &m = *m_modules[size_t(i)];
+        if (m.isValid() && (effectiveInputType(m) & inputTypeMask) != 0) {
+            out = m;
+            return true;
+        }
+    }
+    position = int(m_modules.size());
+    return false;
+}
+
+bool ZDLoop::nextSensor(int &position, ZDGenericPoint &out) const
+{
+    for (int i = position < 0 ? 0 : position + 1; size_t(i) < m_sensors.size(); ++i) {
+        position = i;
+        if (m_sensors[size_t(i)]->isValid()) {
+            out = *m_sensors[size_t(i)];
+            return true;
+        }
+    }
+    position = int(m_sensors.size());
+    return false;
+}
+
+namespace {
+
+const ZDGenericPoint *nextValid(const ZDLoop::PointList &list, const ZDGenericPoint *after)
+{
+    for (size_t i = after ? size_t(std::max(after->address, 0)) : 0; i < list.size(); ++i)
+        if (list[i]->isValid())
+            return list[i].get();
+    return nullptr;
+}
+
+} // namespace
+
+const ZDGenericPoint *ZDLoop::nextValidSensor(const ZDGenericPoint *after) const
+{
+    return nextValid(m_sensors, after);
+}
+
+const ZDGenericPoint *ZDLoop::nextValidModule(const ZDGenericPoint *after) const
+{
+    return nextValid(m_modules, after);
+}
+
+bool ZDLoop::areAreasAssigned() const
+{
+    for (const PointList *list : {&m_sensors, &m_modules})
+        for (const auto &p : *list)
+            if (p->isValid() && !p->areaAssigned())
+                return false;
+    return true;
+}
+
+bool ZDLoop::hasCBEErrors() const
+{
+    for (const PointList *list : {&m_sensors, &m_modules})
+        for (const auto &p : *list) {
+            const int status = p->cbeStatus();
+            if (status != 0 && status != kCbeNotCompiled)
+                return true;
+        }
+    return false;
+}
+
+// A fast input names a valid detector of hardware type 65 on this loop.
+bool ZDLoop::fastInputOk(int address) const
+{
+    if (address < 1 || size_t(address) > m_sensors.size())
+        return false;
+    const ZDGenericPoint &s = *m_sensors[size_t(address - 1)];
+    return s.isValid() && s.hwType == kTorvaDetector;
+}
+
+bool ZDLoop::torvaInputsOk(const ZDGenericPoint &module) const
+{
+    if (module.channels.empty())
+        return fastInputOk(module.fastInput1) && (module.hwType != 182 || fastInputOk(module.fastInput2));
+    for (const ZDGenericSubPoint &ch : module.channels)
+        if (!ch.isValid() || !fastInputOk(ch.fastInput1))
+            return false;
+    return true;
+}
+
+bool ZDLoop::hasInvalidTorvaInputs() const
+{
+    for (const auto &m : m_modules)
+        if (isTorvaModule(*m) && !torvaInputsOk(*m))
+            return true;
+    return false;
+}
+
+// ---- changes ----
+
+bool ZDLoop::setOpen(bool value)
+{
+    if (type == ZD_LOOP_UNDEFINED || cpuIndex == 0)
+        return false;
+    open = value;
+    return true;
+}
+
+void ZDLoop::setType(int value, bool rebuild)
+{
+    const int code = value & 0xFF;
+    type = code <= ZD_LOOP_APOLLO ? code : int(ZD_LOOP_UNDEFINED);
+    if (!rebuild)
+        return;
+    m_sensors.clear();
+    fillSensors();
+    m_modules.clear();
+    fillModules();
+}
+
+bool ZDLoop::changeType(int value)
+{
+    if (type == ZD_LOOP_UNDEFINED || cpuIndex == 0 || value == type)
+        return false;
+    type = value;
+    m_sensors.clear();
+    fillSensors();
+    m_modules.clear();
+    fillModules();
+    return true;
+}
+
+void ZDLoop::reset()
+{
+    readLineSettings();
+    for (const PointList *list : {&m_sensors, &m_modules})
+        for (const auto &p : *list)
+            p->clear();
+}
+
+void ZDLoop::compileCBE()
+{
+    for (const PointList *list : {&m_sensors, &m_modules})
+        for (const auto &p : *list)
+            p->compileCBE();
+}
+
+bool ZDLoop::belongs(const ZDGenericPoint &p) const
+{
+    return p.address >= 1 && p.cpu == cpuIndex && p.loop == loopIndex;
+}
+
+bool ZDLoop::assignInto(PointList &list, const ZDGenericPoint &p)
+{
+    if (!belongs(p) || size_t(p.address) > list.size())
+        return false;
+    *list[size_t(p.address - 1)] = p;
+    return true;
+}
+
+bool ZDLoop::setPoint(const ZDGenericPoint &p)
+{
+    return assignInto(p.family == ZD_FAMILY_SENSOR ? m_sensors : m_modules, p);
+}
+
+bool ZDLoop::replaceSensor(const ZDGenericPoint &p)
+{
+    return assignInto(m_sensors, p);
+}
+
+bool ZDLoop::replaceModule(const ZDGenericPoint &p)
+{
+    return assignInto(m_modules, p);
+}
+
+bool ZDLoop::setSubPoint(const ZDGenericSubPoint &s)
+{
+    if (!belongs(s))
+        return false;
+    PointList &list = s.family == ZD_FAMILY_SENSOR ? m_sensors : m_modules;
+    if (size_t(s.address) <= list.size())
+        list[size_t(s.address - 1)]->setSubPoint(s);
+    return true;
+}
+
+void ZDLoop::storePoint(const ZDGenericPoint *p)
+{
+    if (!p || !belongs(*p))
+        return;
+    const bool sensor = p->family == ZD_FAMILY_SENSOR;
+    PointList &list = sensor ? m_sensors : m_modules;
+    if (size_t(p->address) > list.size())
+        return;
+    ZDGenericPoint &entry = *list[size_t(p->address - 1)];
+    const auto *channel = dynamic_cast<const ZDGenericSubPoint *>(p);
+    if (!sensor && channel)
+        entry.setSubPoint(*channel);
+    else
+        entry = *p;
+}
+
+// ---- the device slot ----
+
+namespace {
+
+int logged(int code, const QString &text)
+{
+    qCritical().noquote() << text;
+    return code;
+}
+
+// Writes the loop's valid devices from record `first` on, whole devices only.
+int writeDevices(const ZDLoop &loop, int slot, KRData::IF_DeviceProg &devices, KRData::IF_NameProg &names,
+                 int first)
+{
+    const uint8_t side = ((loop.loopIndex - 1) & 1) != 0 ? DeviceProgRec::FLAG_SIDE : 0;
+    int r = first;
+    int result = LIB_OK;
+    for (const ZDLoop::PointList *list : {&loop.sensors(), &loop.modules()}) {
+        for (size_t pos = 0; pos < list->size() && result == LIB_OK; ++pos) {
+            const ZDGenericPoint &device = *(*list)[pos];
+            if (!device.isValid())
+                continue;
+            const std::vector<const ZDGenericPoint *> records = recordsOf(device);
+            if (r + int(records.size()) > int(KRData::DEVICE_RECORDS)) {
+                result = logged(LIB_ERR_FULL,
+                                QString("ZDLoop::writeConf: device slot %1 full, CPU %2 loop %3: %4 %5 and the "
+                                        "devices after it not written")
+                                    .arg(slot)
+                                    .arg(loop.cpuIndex)
+                                    .arg(loop.loopIndex)
+                                    .arg(device.family == ZD_FAMILY_SENSOR ? "detector" : "module")
+                                    .arg(pos + 1));
+                break;
+            }
+            for (const ZDGenericPoint *unit : records) {
+                DeviceProgRec &rec = devices.prog().rec[r];
+                rec.b[DeviceProgRec::OFF_ADDRESS] = uint8_t(pos);
+                rec.b[DeviceProgRec::OFF_FLAGS] =
+                    uint8_t((rec.b[DeviceProgRec::OFF_FLAGS] & ~DeviceProgRec::FLAG_SIDE) | side);
+                unit->writeDeviceRecord(rec);
+                names.set_name(uint16_t(r), unit->description.toLatin1().constData());
+                ++r;
+            }
+        }
+    }
+    if (r > first)
+        devices.notify(CHANGE_WRITTEN, DeviceProgImage::record_offset(uint32_t(first)),
+                       DeviceProgRec::SIZE * uint32_t(r - first));
+    return result;
+}
+
+} // namespace
+
+int ZDLoop::writeConf(int slot) const
+{
+    if (slot < 0 || slot >= KRData::BOARD_BLOCKS)
+        return logged(LIB_ERR_RANGE, QString("ZDLoop::writeConf: no device slot %1").arg(slot));
+    KRConf *image = KRConf::instance();
+    const int firstFree = image->get_first_free_device(uint32_t(slot));
+    KRData::WriteAccess<KRData::IF_DeviceProg> devices(image->device_block(uint32_t(slot)));
+    KRData::WriteAccess<KRData::IF_NameProg> names(image->name_block(uint32_t(slot)));
+    if (!devices || !names)
+        return logged(LIB_ERR_NOT_FOUND,
+                      QString("ZDLoop::writeConf: device slot %1 not at the current record version").arg(slot));
+    // A full slot (-1) leaves no record free.
+    return writeDevices(*this, slot, *devices, *names, firstFree < 0 ? int(KRData::DEVICE_RECORDS) : firstFree);
+}
+
+// ---- the CSV file ----
+
+namespace {
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Column titles of the device lines.
+QStringList csvTitles()
+{
+    return {qtTrId("CSV_PT_FAMILY"),        qtTrId("CSV_PT_INDEX"),         qtTrId("Description"),
+            qtTrId("Type"),                 qtTrId("checkAudit"),           qtTrId("Tracking"),
+            qtTrId("checkFlashing"),        qtTrId("AlertLevel"),           qtTrId("lowSensibility"),
+            qtTrId("normalSensibility"),    qtTrId("highSensibility"),      qtTrId("FormulaCBE"),
+            qtTrId("areaIndex"),            qtTrId("checkOmniSCtrlDisa"),   qtTrId("CSV_TORVA_INPUT_DEV1"),
+            qtTrId("CSV_TORVA_INPUT_DEV2"), qtTrId("CSV_TORVA_INPUT_LGC"),  qtTrId("CSV_PT_TYPE_IN_OUT")};
+}
+
+QString typeText(const ZDGenericPoint &p)
+{
+    if (!p.channels.empty())
+        return hardwareTypeName(p.hwType);
+    return pointTypeName(p.family, p.protocol, p.series, p.hwType, p.subType);
+}
+
+QStringList sensorLine(const ZDGenericPoint &s)
+{
+    return {qtTrId("CSV_PT_SENSOR"),
+            QString::number(s.address),
+            s.description,
+            typeText(s),
+            flag(s.audit),
+            flag(s.tracking),
+            flag(s.flashing),
+            QString::number(s.alarmLevel),
+            QString::number(s.sensLow),
+            QString::number(s.sensNormal),
+            QString::number(s.sensHigh),
+            s.cbeFormula,
+            QString::number(s.zone),
+            flag(s.omniRadio),
+            QString(),
+            QString(),
+            QString(),
+            QString::number(effectiveInputType(s))};
+}
+
+// A module without channels (`address` and type text given) or one channel of a module.
+QStringList moduleLine(const ZDGenericPoint &m, const QString &address, const QString &type)
+{
+    return {qtTrId("CSV_PT_MODULE"),
+            address,
+            m.description,
+            type,
+            QString(),
+            flag(m.tracking),
+            flag(m.flashing),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            m.cbeFormula,
+            QString::number(m.zone),
+            QString(),
+            QString::number(m.fastInput1),
+            QString::number(m.fastInput2),
+            flag(m.fastInputLogic),
+            QString::number(effectiveInputType(m))};
+}
+
+QStringList parentLine(const ZDGenericPoint &m)
+{
+    QStringList fields{qtTrId("CSV_PT_MODULE"), QString::number(m.address), QString(), hardwareTypeName(m.hwType)};
+    while (fields.size() < 18)
+        fields << QString();
+    return fields;
+}
+
+QString protocolText(int type)
+{
+    switch (type) {
+    case ZD_LOOP_ADV:
+        return qtTrId("CSV_LOOP_PROTOCOL_ADV");
+    case ZD_LOOP_APOLLO:
+        return qtTrId("CSV_LOOP_PROTOCOL_APOLLO");
+    default:
+        return qtTrId("CSV_LOOP_PROTOCOL_ZEFA");
+    }
+}
+
+// A module's lines: a parent line and channels addressed "address_subindex", or, for series-2
+// modules and on ZEFA loops, channels at consecutive addresses from the module's.
+void writeModule(CsvFile &csv, const ZDGenericPoint &m, int loopType)
+{
+    if (m.channels.empty()) {
+        csv.writeRow(moduleLine(m, QString::number(m.address), typeText(m)), CsvFile::Separator);
+        return;
+    }
+    const bool consecutive = m.series == ZD_SERIES_ZEFA || loopType == ZD_LOOP_ZEFA;
+    if (!consecutive)
+        csv.writeRow(parentLine(m), CsvFile::Separator);
+    for (size_t i = 0; i < m.channels.size(); ++i) {
+        const ZDGenericSubPoint &ch = m.channels[i];
+        if (!ch.isValid())
+            continue;
+        const QString address = consecutive ? QString::number(m.address + int(i))
+                                             : QStringLiteral("%1_%2").arg(m.address).arg(ch.subIndex());
+        csv.writeRow(moduleLine(ch, address, subTypeRow(ch.subType).name), CsvFile::Separator);
+    }
+}
+
+} // namespace
+
+QString ZDLoop::csvFileName() const
+{
+    return QStringLiteral("Loop_%1_%2.csv").arg(cpuIndex, 2).arg(loopIndex, 2);
+}
+
+bool ZDLoop::exportCSV(const QString &folder, const CsvFrame &frame) const
+{
+    CsvFile csv(frame);
+    if (!csv.open(folder + QLatin1Char('/') + csvFileName()))
+        return false;
+    csv.writeRow({qtTrId("CSV_LOOP_TYPE"), open ? qtTrId("CSV_LOOP_TYPE_OPEN") : qtTrId("CSV_LOOP_TYPE_CLOSE")});
+    csv.writeRow({qtTrId("CSV_LOOP_PROTOCOL"), protocolText(type)});
+    csv.writeRow({});
+    csv.writeRow(csvTitles(), CsvFile::Separator);
+    for (const auto &s : m_sensors)
+        if (s->isValid())
+            csv.writeRow(sensorLine(*s));
+    for (const auto &m : m_modules)
+        if (m->isValid())
+            writeModule(csv, *m, type);
+    return csv.close();
+}

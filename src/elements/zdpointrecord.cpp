@@ -1,0 +1,291 @@
+// Device records of points: the 43-byte record a point or channel writes and is read back from,
+// and the compile of its CBE formula into the record and into its CBE status.
+#include "zdgenericpoint.h"
+
+#include "KRData/deviceprog.h"
+#include "KRData/pointtypes.h"
+#include "OS/utils.h"
+#include "app/apperrors.h"
+#include "cbe/cbeexpr.h"
+#include "cbeeditor/cbetokens.h"
+#include "cbeeditor/cbetree.h"
+
+#include <QByteArray>
+#include <QDebug>
+
+#include <algorithm>
+#include <cstring>
+
+using KRData::DeviceProgRec;
+
+namespace {
+
+constexpr int kCbeNotCompiled = 0xFFFF;
+
+// Byte 1.
+constexpr uint8_t kFlashingBit = 0x10;
+constexpr uint8_t kTrackingBit = 0x20;
+// Byte 7: sensor audit / module silence, sensor omni radio / module auto-silence, fast-input logic.
+constexpr uint8_t kOption0Bit = 0x01;
+constexpr uint8_t kOption1Bit = 0x02;
+constexpr uint8_t kFastLogicBit = 0x04;
+
+void setBit(uint8_t &byte, uint8_t bit, bool on)
+{
+    byte = on ? uint8_t(byte | bit) : uint8_t(byte & ~bit);
+}
+
+bool hasBit(uint8_t byte, uint8_t bit)
+{
+    return (byte & bit) != 0;
+}
+
+uint8_t lowByte(int value)
+{
+    return uint8_t(value & 0xFF);
+}
+
+// Protocol of a mode code read alone: 0 ADV, 1 ZEFA, 2 APOLLO, 3 none.
+int protocolOfMode(int mode)
+{
+    switch (mode) {
+    case 0:
+        return ZD_PROTOCOL_ADV;
+    case 1:
+        return ZD_PROTOCOL_ZEFA;
+    case 2:
+        return ZD_PROTOCOL_APOLLO;
+    default:
+        return ZD_PROTOCOL_NONE;
+    }
+}
+
+// Protocol of the devices a loop of this type is typed with; none for an undefined loop.
+int protocolOfLoop(int loopType)
+{
+    switch (loopType) {
+    case ZD_LOOP_ADV:
+        return ZD_PROTOCOL_ADV;
+    case ZD_LOOP_ZEFA:
+        return ZD_PROTOCOL_ZEFA;
+    case ZD_LOOP_APOLLO:
+        return ZD_PROTOCOL_APOLLO;
+    default:
+        return ZD_PROTOCOL_NONE;
+    }
+}
+
+// Series from bits 14 and 15 of the hardware type.
+int seriesOfRecord(quint16 hwType)
+{
+    if (hwType & 0x8000)
+        return ZD_SERIES_APOLLO;
+    return (hwType & 0x4000) ? ZD_SERIES_ZEFA : ZD_SERIES_ADV;
+}
+
+} // namespace
+
+// ---- the record ----
+
+int ZDGenericPoint::recordMode(int protocol, int series, bool channel)
+{
+    if (channel)
+        return protocol == ZD_PROTOCOL_ADV ? 0 : 1;
+    if (protocol == ZD_PROTOCOL_ZEFA)
+        return 1;
+    if (protocol == ZD_PROTOCOL_ADV)
+        return series == ZD_SERIES_ADV ? 0 : 1;
+    return -1;   // APOLLO points keep the empty record's 0
+}
+
+int ZDGenericPoint::recordProtocol(const DeviceProgRec &record, int loopType)
+{
+    const int byMode = protocolOfMode(record.get_mode());
+    const int own = protocolOfLoop(loopType);
+    if (own == ZD_PROTOCOL_NONE)
+        return byMode;
+    const quint16 hw = record.get_code();
+    const int series = seriesOfRecord(hw);
+    // APOLLO devices are series-4 hardware.
+    if (own == ZD_PROTOCOL_APOLLO && series != ZD_SERIES_APOLLO)
+        return byMode;
+    // A multi-channel device is written one record per channel.
+    const int expected = recordMode(own, series, code_sub_count(hw) > 1);
+    return std::max(expected, 0) == record.get_mode() ? own : byMode;
+}
+
+bool ZDGenericPoint::isTorvaInput() const
+{
+    return family == ZD_FAMILY_MODULE && series == ZD_SERIES_ADV && hwType >= 180 && hwType <= 182;
+}
+
+void ZDGenericPoint::writeDeviceRecord(DeviceProgRec &record) const
+{
+    writeRecord(record, false);
+}
+
+void ZDGenericSubPoint::writeDeviceRecord(DeviceProgRec &record) const
+{
+    writeRecord(record, true);
+}
+
+void ZDGenericPoint::writeRecord(DeviceProgRec &record, bool channel) const
+{
+    uint8_t *b = record.b;
+    b[DeviceProgRec::OFF_FLAGS] = uint8_t((b[DeviceProgRec::OFF_FLAGS] & DeviceProgRec::FLAG_SIDE)
+                                          | (flashing ? kFlashingBit : 0) | (tracking ? kTrackingBit : 0)
+                                          | (family != ZD_FAMILY_SENSOR ? DeviceProgRec::FLAG_MODULE : 0));
+    record.set_code(hwType);
+    // A new sub-type also resets bytes 7 to 10 to the library's defaults.
+    record.set_point_type(subType);
+    const int mode = recordMode(protocol, series, channel);
+    if (mode >= 0)
+        record.set_mode(uint8_t(mode));
+    put_u16_le(b + DeviceProgRec::OFF_ZONE, zone < 0 ? 0u : uint32_t(zone) & 0xFFFF);
+
+    uint8_t &options = b[DeviceProgRec::OFF_OPTION];
+    if (family == ZD_FAMILY_SENSOR) {
+        if (hasCapability(CAP_ALARM_LEVEL)) {
+            b[DeviceProgRec::OFF_PARAM1] = lowByte(alarmLevel);
+        } else {
+            b[DeviceProgRec::OFF_PARAM2] = lowByte(sensHigh);
+            b[DeviceProgRec::OFF_PARAM3] = lowByte(sensLow);
+            b[DeviceProgRec::OFF_PARAM1] = lowByte(sensNormal);
+        }
+        setBit(options, kOption1Bit, omniRadio);
+        setBit(options, kOption0Bit, audit);
+    } else if (family == ZD_FAMILY_MODULE) {
+        setBit(options, kOption0Bit, silenceMod);
+        setBit(options, kOption1Bit, autoSilenceMod);
+        setBit(options, kFastLogicBit, isTorvaInput() && fastInputLogic);
+        b[DeviceProgRec::OFF_PARAM1] = channel ? lowByte(subIndex() - 1) : 0;
+        if (isTorvaInput()) {
+            b[DeviceProgRec::OFF_PARAM2] = lowByte(std::max(fastInput1, 0));
+            b[DeviceProgRec::OFF_PARAM3] = lowByte(std::max(fastInput2, 0));
+        }
+    }
+}
+
+ZDGenericPoint::ZDGenericPoint(int cpu, int loop, const DeviceProgRec &record, int loopType)
+    : cpu(cpu)
+    , loop(loop)
+{
+    readRecord(record, loopType);
+    dump();
+}
+
+void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType)
+{
+    const uint8_t *b = record.b;
+    address = record.get_address() + 1;
+    family = hasBit(b[DeviceProgRec::OFF_FLAGS], DeviceProgRec::FLAG_MODULE) ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR;
+    clear();
+    hwType = record.get_code();
+    series = seriesOfRecord(hwType);
+    protocol = recordProtocol(record, loopType);
+    subType = record.get_point_type();
+    inputType = inputTypeOf(family, protocol, hwType, subType);
+    zone = record.get_zone() == 0 ? -1 : int(record.get_zone());
+    flashing = hasBit(b[DeviceProgRec::OFF_FLAGS], kFlashingBit);
+    tracking = hasBit(b[DeviceProgRec::OFF_FLAGS], kTrackingBit);
+    readFormula(record);
+
+    const uint8_t options = b[DeviceProgRec::OFF_OPTION];
+    if (family == ZD_FAMILY_SENSOR) {
+        if (hasCapability(CAP_ALARM_LEVEL)) {
+            alarmLevel = b[DeviceProgRec::OFF_PARAM1];
+        } else {
+            sensHigh = b[DeviceProgRec::OFF_PARAM2];
+            sensLow = b[DeviceProgRec::OFF_PARAM3];
+            sensNormal = b[DeviceProgRec::OFF_PARAM1];
+        }
+        omniRadio = hasBit(options, kOption1Bit);
+        audit = hasBit(options, kOption0Bit);
+        return;
+    }
+    // Every module writes its silence flags, so every module reads them back.
+    silenceMod = hasBit(options, kOption0Bit);
+    autoSilenceMod = hasBit(options, kOption1Bit);
+    if (isTorvaInput()) {
+        fastInputLogic = hasBit(options, kFastLogicBit);
+        fastInput1 = b[DeviceProgRec::OFF_PARAM2];
+        fastInput2 = b[DeviceProgRec::OFF_PARAM3];
+    }
+}
+
+// The stored CBE bytes as text, through the editor's tree; no formula when they do not decode.
+void ZDGenericPoint::readFormula(const DeviceProgRec &record)
+{
+    QByteArray buffer(int(CBE_TEXT_SIZE), '\0');
+    std::memcpy(buffer.data(), record.b + DeviceProgRec::OFF_CBE, CBE_STORED_SIZE);
+    CBEExpr request;
+    request.text = buffer.data();
+    request.textSize = size_t(buffer.size());
+    if (CBEExpr_ToText(&request) != 0 || request.textLength == 0)
+        return;
+    QString text = QString::fromLatin1(buffer.constData());
+    const bool direct = inputType == PointType::PT_INPUT;
+    ZDQ7::CBETree tree(direct);
+    tree.loadPanelText(direct, text);
+    cbeFormula = ZDQ7::editorToPanelText(tree.getString());
+}
+
+// ---- the CBE formula ----
+
+int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error) const
+{
+    const QByteArray text = cbeFormula.toLatin1();
+    QByteArray buffer(std::max(text.size(), 16) * 2 + 1, '\0');
+    std::memcpy(buffer.data(), text.constData(), size_t(text.size()));
+
+    CBEExpr request;
+    request.text = buffer.data();
+    request.textSize = size_t(buffer.size());
+    request.direct = ZDQ7::CBETree::textMode(cbeFormula) == ZDQ7::CBETree::MODE_DIRECT ? 1 : 0;
+    request.ownerKind = family == ZD_FAMILY_SENSOR ? CBE_OWNER_DETECTOR : CBE_OWNER_MODULE;
+    // The point as the compiler names devices: CPU, line, channel and address counted from 0.
+    const KRData::PointRef owner = KRData::PointRef::make(
+        uint8_t(cpu - 1), uint8_t(loop - 1), family == ZD_FAMILY_SENSOR ? 0 : 1,
+        uint8_t(subIndex() > 0 ? subIndex() - 1 : 0), uint8_t(address - 1));
+    std::memcpy(request.owner, owner.b, sizeof owner.b);
+
+    const int16_t length = CBEExpr_Parse(&request);
+    if (length >= 1) {
+        std::memcpy(stored, buffer.constData(), std::min<size_t>(size_t(length), CBE_STORED_SIZE));
+        return length;
+    }
+    qCritical().noquote() << "CBE ERROR: " + cbeFormula + "\t" + cbeParseErrorText(request.errorCode) + "\t("
+            + QString::number(request.errorCode) + ")\tat pos: " + QString::number(request.errorPos);
+    error = cbeParseErrorToAppError(request.errorCode);
+    return -1;
+}
+
+void ZDGenericPoint::parseCBE(uint8_t destination[32]) const
+{
+    if (cbeFormula.isEmpty())
+        return;
+    uint8_t stored[CBE_STORED_SIZE];
+    int error = 0;
+    const int length = compileFormula(stored, error);
+    if (length < 1)
+        return;
+    std::memcpy(destination, stored, size_t(length));
+    qInfo().noquote() << "CBEExpr_Parse: OK. LEN = " + QString::number(length);
+}
+
+void ZDGenericPoint::compileCBE()
+{
+    if (!isValid()) {
+        cbeStatusCode = 0;
+        return;
+    }
+    cbeStatusCode = 0;
+    if (!cbeFormula.isEmpty()) {
+        uint8_t stored[CBE_STORED_SIZE];
+        int error = kCbeNotCompiled;
+        cbeStatusCode = compileFormula(stored, error) >= 1 ? 0 : error;
+    }
+    // Channels carry formulas of their own, whatever the point's own formula.
+    for (ZDGenericSubPoint &ch : channels)
+        ch.compileCBE();
+}
