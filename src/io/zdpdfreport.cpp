@@ -1,0 +1,251 @@
+#include "zdpdfreport.h"
+
+#include <QDate>
+#include <QDebug>
+#include <QPixmap>
+
+namespace {
+
+// Fonts are made as "Arial" and then carry the report family; the toolkit substitutes an
+// installed family when it is missing.
+const char kReportFamily[] = "OrlimarSansWebMedium";
+
+QFont reportFont(int pointSize, bool italic)
+{
+    QFont font(QStringLiteral("Arial"), pointSize, -1, italic);
+    font.setFamily(QLatin1String(kReportFamily));
+    return font;
+}
+
+// Distance between the bottom of the content rectangle and the bottom of the page.
+constexpr int kFooterHeight = 400;
+// A label row is this many label heights tall.
+constexpr double kRowFactor = 1.8;
+
+QRect rectFromCoords(int left, int top, int right, int bottom)
+{
+    QRect r;
+    r.setCoords(left, top, right, bottom);
+    return r;
+}
+
+} // namespace
+
+ZDPdfReport::ZDPdfReport(const QString &fileName, const QString &footerTitle)
+    : m_file(fileName),
+      m_writer(&m_file),
+      m_footerTitle(footerTitle),
+      m_dateText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
+      m_coverFont(reportFont(32, false)),
+      m_footerFont(reportFont(8, true)),
+      m_textFont(reportFont(10, false)),
+      m_titleFont(reportFont(18, false))
+{
+    m_writer.setPageSize(QPageSize(QPageSize::A4));
+    // The writer does not open a device of its own: painting starts only on an open file.
+    if (m_file.open(QIODevice::WriteOnly))
+        m_painter.begin(&m_writer);
+    else
+        qWarning().noquote() << "ZDPdfReport: cannot write " + fileName + ": " + m_file.errorString();
+    qInfo() << "XR = " << m_writer.logicalDpiX();
+    qInfo() << "YR = " << m_writer.logicalDpiY();
+    qInfo() << "PAGE WITH = " << m_writer.width();
+    qInfo() << "PAGE HEIGHT = " << m_writer.height();
+    qInfo() << "PAGE WITH[mm] = " << m_writer.widthMM();
+    qInfo() << "PAGE HEIGHT[mm] = " << m_writer.heightMM();
+}
+
+ZDPdfReport::~ZDPdfReport() = default;
+
+bool ZDPdfReport::finish()
+{
+    if (!m_painter.isActive())
+        return false;
+    if (!m_painter.end() || !m_file.commit()) {
+        qWarning().noquote() << "ZDPdfReport: writing " + m_file.fileName() + " failed: " + m_file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QRect ZDPdfReport::contentRect() const
+{
+    return QRect(0, 0, pageWidth(), pageHeight() - kFooterHeight);
+}
+
+QRect ZDPdfReport::newPage()
+{
+    m_writer.newPage();
+    ++m_pageCount;
+    printFooter(m_pageCount);
+    return contentRect();
+}
+
+void ZDPdfReport::beginContent()
+{
+    m_savedFont = m_painter.font();
+    m_savedPen = m_painter.pen();
+    m_painter.setPen(Qt::black);
+    m_painter.setFont(m_textFont);
+}
+
+void ZDPdfReport::endContent()
+{
+    m_painter.setFont(m_savedFont);
+    m_painter.setPen(m_savedPen);
+}
+
+int ZDPdfReport::printLabelValue(QRect &cursor, const QString &label, QString &value)
+{
+    QRect labelBox;
+    m_painter.drawText(cursor, Qt::AlignLeft | Qt::AlignTop, QLatin1Char('\t') + label, &labelBox);
+    if (value.isEmpty())
+        value = qtTrId("STR_UNDEFINED");
+    QRect valueBox;
+    m_painter.drawText(cursor, Qt::AlignRight | Qt::AlignTop, value, &valueBox);
+    if (valueBox.width() == 0 && valueBox.height() == 0)
+        qInfo() << "x0 = " << labelBox << "\tx1 = " << valueBox;
+    else
+        m_painter.drawLine(labelBox.left(), labelBox.bottom(), valueBox.right(), valueBox.bottom());
+    const double advance = (labelBox.bottom() - labelBox.top() + 1) * kRowFactor;
+    cursor.setTop(int(cursor.top() + advance));
+    return int(advance);
+}
+
+int ZDPdfReport::printLabelNumber(QRect &cursor, const QString &label, int value)
+{
+    QString text = QString::number(value);
+    return printLabelValue(cursor, label, text);
+}
+
+int ZDPdfReport::printLabelFlag(QRect &cursor, const QString &label, bool value, bool enabledKind)
+{
+    QString text;
+    if (enabledKind)
+        text = value ? qtTrId("STR_ENABLED") : qtTrId("STR_DISABLED");
+    else
+        text = value ? qtTrId("STR_PRESENT") : qtTrId("STR_ABSENT");
+    return printLabelValue(cursor, label, text);
+}
+
+void ZDPdfReport::pageBreakAfterRow(QRect &cursor, int advance)
+{
+    if (cursor.bottom() - cursor.top() + 1 < advance)
+        cursor = newPage();
+}
+
+void ZDPdfReport::printText(QRect &cursor, const QString &text)
+{
+    const QFont font = m_painter.font();
+    const QPen pen = m_painter.pen();
+    m_painter.setPen(Qt::darkBlue);
+    m_painter.setFont(m_titleFont);
+    QRect box;
+    m_painter.drawText(cursor, Qt::AlignHCenter | Qt::AlignTop, text, &box);
+    m_painter.setFont(font);
+    m_painter.setPen(pen);
+    cursor.setTop(cursor.top() + 2 * (box.bottom() - box.top()) + 2);
+}
+
+void ZDPdfReport::printSectionHeader(const QPixmap &picture, QRect &cursor, const QString &title)
+{
+    const QFont font = m_painter.font();
+    const QPen pen = m_painter.pen();
+    m_painter.setPen(Qt::darkBlue);
+    m_painter.setFont(m_titleFont);
+    const int pictureWidth = cursor.width() / 4;
+    const QPixmap scaled = picture.scaledToWidth(pictureWidth, Qt::FastTransformation);
+    m_painter.drawPixmap(0, 0, scaled);
+    const QRect titleBox = rectFromCoords(cursor.left() + pictureWidth + 100, cursor.top(), cursor.right(),
+                                          scaled.height() - 1);
+    m_painter.drawText(titleBox, Qt::AlignJustify | Qt::AlignVCenter, title);
+    cursor.setTop(scaled.height() - 1 + 100);
+    m_painter.setFont(font);
+    m_painter.setPen(pen);
+}
+
+void ZDPdfReport::printFooter(int page)
+{
+    const int w = pageWidth();
+    const int h = pageHeight();
+    const int top = h - kFooterHeight;
+    m_painter.drawLine(0, top, w, top);
+    const QFont font = m_painter.font();
+    m_painter.setFont(m_footerFont);
+    m_painter.drawText(rectFromCoords(0, top, w / 2 - 1, h - 1), Qt::AlignLeft | Qt::AlignTop, m_footerTitle);
+    QString right = m_dateText + QLatin1Char('\n');
+    if (page != 0)
+        right += QStringLiteral("Page %1").arg(page, 3);
+    m_painter.drawText(rectFromCoords(w / 2, top, w / 2 + w / 2 - 1, h - 1), Qt::AlignRight | Qt::AlignTop, right);
+    m_painter.setFont(font);
+}
+
+QPageLayout ZDPdfReport::beginLandscape()
+{
+    const QPageLayout previous = m_writer.pageLayout();
+    m_writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                       QPageLayout::Point, QMarginsF(0, 0, 0, 0)));
+    return previous;
+}
+
+void ZDPdfReport::endLandscape(const QPageLayout &previous)
+{
+    m_writer.setPageLayout(previous);
+}
+
+ZDPdfReport::Table::Table(ZDPdfReport &report, QRect &cursor, const QVector<Column> &columns)
+    : m_report(report), m_cursor(cursor), m_columns(columns)
+{
+    QVector<int> offsets;
+    for (const Column &c : columns)
+        offsets << c.offset;
+    setBounds(cursor.left(), offsets, cursor.right());
+    drawHeader(cursor.top());
+}
+
+void ZDPdfReport::Table::setBounds(int x, const QVector<int> &offsets, int r)
+{
+    m_bounds.clear();
+    for (int offset : offsets)
+        m_bounds << x + offset;
+    m_bounds << r;
+}
+
+void ZDPdfReport::Table::drawHeader(int top)
+{
+    QPainter &p = m_report.m_painter;
+    const int bottom = top + kHeaderHeight;
+    for (int x : qAsConst(m_bounds))
+        p.drawLine(x, top, x, bottom);
+    p.drawLine(left(), top, right(), top);
+    const int n = qMin(m_columns.size(), m_bounds.size() - 1);
+    for (int i = 0; i < n; ++i) {
+        const QRect box = rectFromCoords(m_bounds[i] + kHeaderInset, top, m_bounds[i + 1] - 1, bottom - 1);
+        p.drawText(box, m_columns[i].flags, m_columns[i].header);
+    }
+    p.drawLine(left(), bottom, right(), bottom);
+    m_rowTop = bottom;
+}
+
+void ZDPdfReport::Table::rowLines()
+{
+    for (int x : qAsConst(m_bounds))
+        m_report.m_painter.drawLine(x, rowTop(), x, rowBottom());
+}
+
+void ZDPdfReport::Table::cell(int left, int right, int flags, const QString &text)
+{
+    m_report.m_painter.drawText(rectFromCoords(left, rowTop(), right, rowBottom() - 1), flags, text);
+}
+
+void ZDPdfReport::Table::endRow()
+{
+    m_report.m_painter.drawLine(left(), rowBottom(), right(), rowBottom());
+    m_rowTop += kRowHeight;
+    if (rowBottom() <= m_cursor.bottom())
+        return;
+    m_cursor = m_report.newPage();
+    if (m_continuation)
+        m_continuation(*this, m_cursor);
+    drawHeader(m_cursor.top());
+}

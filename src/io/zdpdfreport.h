@@ -1,0 +1,154 @@
+// The PDF plant report: one object per export, drawing A4 pages at fixed device coordinates.
+#pragma once
+
+#include <QFont>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRect>
+#include <QSaveFile>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class QPixmap;
+
+// Coordinates are device units of the writer at its default resolution (1200 dpi). W and H are
+// the writer's width and height, read anew each time. A page's content rectangle runs from (0, 0)
+// to (W-1, H-401); the footer band below it from H-400 to H-1.
+//
+// The target file is written through a temporary file and moved into place by finish(): a report
+// that could not be written, or that is destroyed before finish(), leaves no file behind.
+class ZDPdfReport
+{
+public:
+    // Alignment flags of the page texts.
+    enum TextFlags : int {
+        TextLeft = Qt::AlignLeft | Qt::AlignVCenter,
+        TextCentred = Qt::AlignHCenter | Qt::AlignVCenter,
+        TextCentredWrapped = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
+        TextJustifiedWrapped = Qt::AlignJustify | Qt::AlignVCenter | Qt::TextWordWrap,
+    };
+
+    class Table;
+
+    // Starts painting on the first page of fileName. footerTitle is the application title that
+    // every footer shows (application name, a blank, organisation name). A file that cannot be
+    // created leaves the report inactive.
+    ZDPdfReport(const QString &fileName, const QString &footerTitle);
+    ~ZDPdfReport();
+    ZDPdfReport(const ZDPdfReport &) = delete;
+    ZDPdfReport &operator=(const ZDPdfReport &) = delete;
+
+    // True while painting: from a successful construction until finish().
+    bool isActive() const { return m_painter.isActive(); }
+    // Pages started by newPage(); the first page (the cover) is not counted.
+    int pageCount() const { return m_pageCount; }
+
+    // Ends painting and moves the file into place. False when the report was inactive or the
+    // file could not be written completely; then no file is left.
+    bool finish();
+
+    // Starts a page with its footer (numbered from 1) and returns its content rectangle.
+    QRect newPage();
+
+    // The black pen and the 10-point text font for a page's content; endContent() sets back
+    // the font and pen that were in force.
+    void beginContent();
+    void endContent();
+
+    // A label row: the label at the left, the value at the right, a rule under both. An empty
+    // value becomes "STR_UNDEFINED" in the caller's string. The cursor's top moves down by 1.8
+    // label heights; the advance is returned.
+    int printLabelValue(QRect &cursor, const QString &label, QString &value);
+    int printLabelNumber(QRect &cursor, const QString &label, int value);
+    // enabledKind: "STR_ENABLED"/"STR_DISABLED", else "STR_PRESENT"/"STR_ABSENT".
+    int printLabelFlag(QRect &cursor, const QString &label, bool value, bool enabledKind);
+    // After a row that returned advance: a new page when less than advance is left.
+    void pageBreakAfterRow(QRect &cursor, int advance);
+
+    // A page title, centred, in dark blue; the cursor moves down by twice its height.
+    void printText(QRect &cursor, const QString &text);
+    // A page title beside its picture, which is drawn at the page's top-left corner a quarter
+    // of the cursor wide; the cursor's top moves to 100 below the picture.
+    void printSectionHeader(const QPixmap &picture, QRect &cursor, const QString &title);
+    // The footer of the current page: title at the left, date and "Page %1" at the right;
+    // page 0 shows the date only.
+    void printFooter(int page);
+
+    // Switches the pages started from now on to A4 landscape and returns the layout in force.
+    QPageLayout beginLandscape();
+    // Sets back the layout that beginLandscape() returned; pages already started keep theirs.
+    void endLandscape(const QPageLayout &previous);
+
+private:
+    int pageWidth() const { return m_writer.width(); }
+    int pageHeight() const { return m_writer.height(); }
+    QRect contentRect() const;
+
+    QSaveFile m_file;
+    QPdfWriter m_writer;
+    QPainter m_painter;
+    QString m_footerTitle;
+    QString m_dateText;
+    QFont m_coverFont;
+    QFont m_footerFont;
+    QFont m_textFont;
+    QFont m_titleFont;
+    int m_pageCount = 0;
+    QFont m_savedFont;
+    QPen m_savedPen;
+};
+
+// One table of a page: a header band 600 high, then rows 200 high, continued on a new page with
+// its header repeated when the next row would end below the cursor. Column boundaries run from
+// the table's left edge X to its right edge R.
+class ZDPdfReport::Table
+{
+public:
+    struct Column {
+        int offset;     // left boundary, from X
+        QString header; // translated text
+        int flags;      // header alignment
+    };
+    // Called on a continued page before the header is drawn again; may change the columns.
+    using Continuation = std::function<void(Table &table, const QRect &page)>;
+
+    // Draws the header at the cursor's top: X = cursor left, R = cursor right. The cursor is the
+    // page writer's; a continuation replaces it by the new page's content rectangle.
+    Table(ZDPdfReport &report, QRect &cursor, const QVector<Column> &columns);
+
+    void setContinuation(Continuation continuation) { m_continuation = std::move(continuation); }
+    // New boundaries for the following header and rows: x + each offset, then r.
+    void setBounds(int x, const QVector<int> &offsets, int r);
+    void setHeaderFlags(int column, int flags) { m_columns[column].flags = flags; }
+
+    int left() const { return m_bounds.first(); }
+    int right() const { return m_bounds.last(); }
+    int rowTop() const { return m_rowTop; }
+    int rowBottom() const { return m_rowTop + kRowHeight; }
+    // The boundaries, X first and R last.
+    const QVector<int> &bounds() const { return m_bounds; }
+
+    // Vertical lines of the current row at every boundary.
+    void rowLines();
+    // A cell text from left to right (inclusive), row top to row bottom - 1.
+    void cell(int left, int right, int flags, const QString &text);
+    // The current row's bottom line; the next row below it, on a new page when it does not fit.
+    void endRow();
+
+    static constexpr int kHeaderHeight = 600;
+    static constexpr int kRowHeight = 200;
+    static constexpr int kHeaderInset = 20;
+
+private:
+    void drawHeader(int top);
+
+    ZDPdfReport &m_report;
+    QRect &m_cursor;
+    QVector<Column> m_columns;
+    QVector<int> m_bounds;
+    int m_rowTop = 0;
+    Continuation m_continuation;
+};
