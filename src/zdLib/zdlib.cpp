@@ -1,0 +1,394 @@
+#include "zdlib.h"
+
+#include "KRData/KRConf.h"
+#include "KRData/blockaccess.h"
+#include "KRData/deviceprog.h"
+#include "KRData/krxprog.h"
+#include "KRData/namefield.h"
+#include "KRData/tables.h"
+#include "OS/result.h"
+#include "csvfile.h"
+
+#include <QDebug>
+
+using KRData::DeviceProgRec;
+namespace krx = KRData::krx;
+
+namespace {
+
+// Closed-loop bits and protocol fields of the board byte.
+constexpr uint8_t kStyleBits[2] = {krx::LL_STYLE_SIDE0, krx::LL_STYLE_SIDE1};
+constexpr uint8_t kProtShift[2] = {krx::LL_PROT_SIDE0_SHIFT, krx::LL_PROT_SIDE1_SHIFT};
+constexpr uint8_t kKeptBits = 0x80;
+
+int logged(int code, const QString &text)
+{
+    qCritical().noquote() << text;
+    return code;
+}
+
+// Loop type of a protocol code of the board byte: ZEFA for 1, APOLLO for 2, ADV otherwise.
+int loopTypeOfCode(int code)
+{
+    switch (code) {
+    case PROTO_ZEFA:
+        return ZD_LOOP_ZEFA;
+    case PROTO_APOLLO:
+        return ZD_LOOP_APOLLO;
+    default:
+        return ZD_LOOP_ADV;
+    }
+}
+
+// The board byte for the loops: an APOLLO first loop makes the whole board APOLLO; otherwise a
+// loop that is not ADV (ZEFA, undefined, or APOLLO behind another type) writes ZEFA.
+uint8_t boardByte(uint8_t before, bool enabled, const std::vector<ZDLoop> &loops)
+{
+    uint8_t out = uint8_t((before & kKeptBits) | (enabled ? krx::LL_INSTALLED : 0));
+    const bool apollo = !loops.empty() && loops[0].type == ZD_LOOP_APOLLO;
+    for (size_t p = 0; p < 2 && p < loops.size(); ++p) {
+        if (!loops[p].open)
+            out |= kStyleBits[p];
+        const int code = apollo ? PROTO_APOLLO : (loops[p].type == ZD_LOOP_ADV ? PROTO_ADV : PROTO_ZEFA);
+        out |= uint8_t(code << kProtShift[p]);
+    }
+    return out;
+}
+
+QString nameText(const char *field)
+{
+    const std::string text = KRData::name_field::text(field);
+    return QString::fromLatin1(text.data(), int(text.size()));
+}
+
+} // namespace
+
+// ---- construction ----
+
+ZDLib::ZDLib(unsigned cpuIndex, unsigned idx)
+    : m_enabled(idx == 1)
+    , m_idx(int(idx))
+    , m_cpuIndex(int(cpuIndex))
+{
+    Q_ASSERT(idx > 0);
+    Q_ASSERT(cpuIndex > 0);
+    if (m_enabled)
+        createLoops();
+}
+
+ZDLib::ZDLib(int cpu0, int board0, int slot)
+    : m_idx(board0 + 1)
+    , m_cpuIndex(cpu0 + 1)
+{
+    qInfo().noquote().nospace() << "cpuIdx = " << cpu0 << "\tidx = " << board0 << "\tLIBIDX = " << slot;
+    setEnabled(true, true);
+    readLineSettings(cpu0, board0);
+    loadDevices(cpu0, board0, slot);
+}
+
+int ZDLib::loopsPerBoard()
+{
+    const BlockLock lock(KRConf::instance());
+    const KRData::IF_KrxProg *record = lock.krx();
+    return record ? record->get_lines_per_ll() : family_lines_per_ll(FAMILY_NONE);
+}
+
+void ZDLib::createLoops()
+{
+    const int perBoard = loopsPerBoard();
+    m_loops.reserve(size_t(perBoard));
+    for (int p = 0; p < perBoard; ++p)
+        m_loops.emplace_back(m_cpuIndex, (m_idx - 1) * perBoard + p + 1);
+}
+
+// Open flags from the closed-loop bits; types from the protocol fields, all APOLLO for brand 4.
+void ZDLib::readLineSettings(int cpu0, int board0)
+{
+    bool closed[2] = {false, false};
+    int codes[2] = {-1, -1};
+    bool apolloBrand = false;
+    {
+        const BlockLock lock(KRConf::instance());
+        const KRData::IF_KrxProg *record = lock.krx();
+        if (!record || cpu0 < 0 || cpu0 >= int(krx::CPU_COUNT) || board0 < 0 || board0 >= int(krx::LL_COUNT)) {
+            qWarning().nospace() << "ZDLib: no board byte for CPU " << cpu0 << " board " << board0;
+            return;
+        }
+        const uint8_t *image = record->image();
+        const uint8_t *ll = image + krx::ll_offset(uint32_t(cpu0), uint32_t(board0));
+        for (uint32_t side = 0; side < 2; ++side) {
+            closed[side] = KRData::ll_get_line_style(ll, image, side) != 0;
+            codes[side] = KRData::ll_get_line_prot(ll, image, side);
+        }
+        apolloBrand = record->get_brand() == BRAND_APOLLO;
+    }
+    for (int p = 0; p < loopCount() && p < 2; ++p) {
+        setLoopOpen(p, !closed[p]);
+        setLoopType(p, apolloBrand ? int(ZD_LOOP_APOLLO) : loopTypeOfCode(codes[p]));
+    }
+}
+
+// Every used record of the slot into its loop: detectors whole, module channels into their parent.
+void ZDLib::loadDevices(int cpu0, int board0, int slot)
+{
+    if (slot < 0 || slot >= KRData::BOARD_BLOCKS) {
+        qWarning() << "ZDLib: no device slot" << slot;
+        return;
+    }
+    KRConf *image = KRConf::instance();
+    const KRData::ReadAccess<KRData::IF_DeviceProg> devices(image->device_block(uint32_t(slot)));
+    const KRData::ReadAccess<KRData::IF_NameProg> names(image->name_block(uint32_t(slot)));
+    if (!devices || !names) {
+        qWarning() << "ZDLib: device slot" << slot << "not at the current record version";
+        return;
+    }
+    qInfo().noquote().nospace() << "CPU = " << devices->get_cpu() << "\tLIB" << devices->get_ll();
+    const uint8_t *nameHeader = names->image();
+    const bool namesOfBoard = nameHeader[0] == cpu0 && nameHeader[1] == board0;
+    for (uint16_t r = 0; r < KRData::DEVICE_RECORDS; ++r) {
+        const DeviceProgRec &rec = devices->prog().rec[r];
+        qDebug().noquote().nospace() << "LOAD POINT LIB " << board0 << " CPU " << cpu0 << "installed "
+                                     << (rec.is_used() ? "true" : "false") << " type: " << rec.get_kind();
+        if (!rec.is_used())
+            continue;
+        qInfo().noquote().nospace() << ">>> b.addr = " << rec.get_address();
+        const int loopNumber = 2 * board0 + rec.get_side() + 1;
+        const ZDLoop *owner = loopOf(m_cpuIndex, loopNumber);
+        const ZDGenericPoint point(m_cpuIndex, loopNumber, rec, owner ? owner->type : int(ZD_LOOP_UNDEFINED));
+        ZDGenericSubPoint channel(point, rec.b[DeviceProgRec::OFF_PARAM1] + 1);
+        if (namesOfBoard) {
+            char field[KRData::name_field::SIZE];
+            names->get_name(r, field);
+            const QString text = nameText(field);
+            if (!text.isEmpty())
+                channel.description = text;
+        }
+        setPoint(&channel);
+    }
+}
+
+// ---- queries ----
+
+ZDLoop *ZDLib::loop(int position)
+{
+    return position >= 0 && position < loopCount() ? &m_loops[size_t(position)] : nullptr;
+}
+
+const ZDLoop *ZDLib::loop(int position) const
+{
+    return position >= 0 && position < loopCount() ? &m_loops[size_t(position)] : nullptr;
+}
+
+ZDLoop *ZDLib::loopOf(int cpu, int loopNumber)
+{
+    const int perBoard = loopCount();
+    if (perBoard == 0 || cpu != m_cpuIndex || loopNumber < 1 || (loopNumber - 1) / perBoard + 1 != m_idx)
+        return nullptr;
+    return loop((loopNumber - 1) % perBoard);
+}
+
+ZDGenericPoint *ZDLib::point(int loopNumber0, int index, int family)
+{
+    if (loopNumber0 < 0 || m_loops.empty())
+        return nullptr;
+    ZDLoop *owner = loop(loopNumber0 % loopCount());
+    return owner ? owner->point(index, family) : nullptr;
+}
+
+int ZDLib::countPoints(int protocolMask, int familyMask, int inputTypeMask) const
+{
+    int n = 0;
+    for (const ZDLoop &l : m_loops)
+        n += int(l.countPoints(protocolMask, familyMask, inputTypeMask));
+    return n;
+}
+
+int ZDLib::countLoopPoints(int position, int protocolMask, int familyMask, int inputTypeMask) const
+{
+    const ZDLoop *l = loop(position);
+    return l ? int(l->countPoints(protocolMask, familyMask, inputTypeMask)) : 0;
+}
+
+bool ZDLib::isLoopEmpty(int position) const
+{
+    const ZDLoop *l = loop(position);
+    return l && l->isEmpty();
+}
+
+bool ZDLib::areAreasAssigned() const
+{
+    if (!m_enabled)
+        return true;
+    for (const ZDLoop &l : m_loops)
+        if (!l.areAreasAssigned())
+            return false;
+    return true;
+}
+
+bool ZDLib::hasCBEErrors() const
+{
+    if (!m_enabled)
+        return false;
+    for (const ZDLoop &l : m_loops)
+        if (l.hasCBEErrors())
+            return true;
+    return false;
+}
+
+bool ZDLib::hasInvalidTorvaInputs() const
+{
+    if (!m_enabled)
+        return false;
+    for (const ZDLoop &l : m_loops)
+        if (l.hasInvalidTorvaInputs())
+            return true;
+    return false;
+}
+
+void ZDLib::dump() const
+{
+    qDebug().noquote().nospace() << "LIB [" << m_cpuIndex << "." << m_idx
+                                 << "]: ENABLED: " << (m_enabled ? "true" : "false");
+}
+
+// ---- changes ----
+
+void ZDLib::setEnabled(bool enable, bool reset)
+{
+    if (enable == m_enabled)
+        return;
+    m_enabled = enable;
+    if (enable && m_loops.empty()) {
+        createLoops();
+        return;
+    }
+    if (reset)
+        resetLoops();
+}
+
+void ZDLib::disable()
+{
+    m_enabled = false;
+    resetLoops();
+}
+
+void ZDLib::resetLoops()
+{
+    for (ZDLoop &l : m_loops)
+        l.reset();
+}
+
+void ZDLib::compileCBE()
+{
+    if (!m_enabled)
+        return;
+    for (ZDLoop &l : m_loops)
+        l.compileCBE();
+}
+
+bool ZDLib::setLoopOpen(int position, bool open)
+{
+    ZDLoop *l = loop(position);
+    return l && l->setOpen(open);
+}
+
+bool ZDLib::setLoopType(int position, int type)
+{
+    ZDLoop *l = loop(position);
+    if (!l)
+        return false;
+    const bool known = type == ZD_LOOP_ADV || type == ZD_LOOP_ZEFA || type == ZD_LOOP_APOLLO;
+    const bool changed = known && l->changeType(type);
+    l->dump();
+    return changed;
+}
+
+void ZDLib::setLoop(const ZDLoop &other)
+{
+    if (ZDLoop *l = loopOf(other.cpuIndex, other.loopIndex))
+        *l = other;
+}
+
+void ZDLib::setPoint(const ZDGenericPoint *p)
+{
+    if (!p)
+        return;
+    if (ZDLoop *l = loopOf(p->cpu, p->loop))
+        l->storePoint(p);
+}
+
+void ZDLib::replacePoint(const ZDGenericPoint &p)
+{
+    ZDLoop *l = loopOf(p.cpu, p.loop);
+    if (!l)
+        return;
+    if (p.family == ZD_FAMILY_SENSOR)
+        l->replaceSensor(p);
+    else
+        l->replaceModule(p);
+}
+
+// ---- the image ----
+
+int ZDLib::writeConf() const
+{
+    // The board writes straight into the image; whoever transfers the plant runs the reactions.
+    const HooksSuspended held(KRConf::instance());
+    const int rc = writeBoardByte();
+    if (rc != LIB_OK || !m_enabled)
+        return rc;
+    return writeSlot();
+}
+
+int ZDLib::writeBoardByte() const
+{
+    const KRData::WriteAccess<KRData::IF_KrxProg> record(KRConf::instance()->krx_block());
+    if (!record)
+        return logged(LIB_ERR_NOT_FOUND, QStringLiteral("ZDLib::writeConf: panel-wide record not at the current version"));
+    if (m_cpuIndex < 1 || m_cpuIndex > int(krx::CPU_COUNT) || m_idx < 1 || m_idx > int(krx::LL_COUNT))
+        return logged(LIB_ERR_RANGE, QString("ZDLib::writeConf: no board byte for CPU %1 board %2").arg(m_cpuIndex).arg(m_idx));
+    const uint32_t offset = krx::ll_offset(uint32_t(m_cpuIndex - 1), uint32_t(m_idx - 1)) + krx::LL_OFF_FLAGS;
+    uint8_t &byte = record->image()[offset];
+    byte = boardByte(byte, m_enabled, m_loops);
+    record->notify(CHANGE_WRITTEN, offset, 1);
+    return LIB_OK;
+}
+
+int ZDLib::writeSlot() const
+{
+    KRConf *image = KRConf::instance();
+    const int slot = image->get_free_device_prog();
+    if (slot < 0)
+        return logged(LIB_ERR_FULL, QString("ZDLib::writeConf: every device slot is taken, CPU %1 board %2 and its "
+                                            "devices not written")
+                                        .arg(m_cpuIndex)
+                                        .arg(m_idx));
+    const uint8_t cpu0 = uint8_t(m_cpuIndex - 1);
+    const uint8_t board0 = uint8_t(m_idx - 1);
+    {
+        const KRData::WriteAccess<KRData::IF_DeviceProg> devices(image->device_block(uint32_t(slot)));
+        const KRData::WriteAccess<KRData::IF_NameProg> names(image->name_block(uint32_t(slot)));
+        if (!devices || !names)
+            return logged(LIB_ERR_NOT_FOUND,
+                          QString("ZDLib::writeConf: device slot %1 not at the current record version").arg(slot));
+        devices->assign(cpu0, board0);
+        names->assign(cpu0, board0);
+    }
+    int rc = LIB_OK;
+    for (const ZDLoop &l : m_loops) {
+        const int loopRc = l.writeConf(slot);
+        if (rc == LIB_OK)
+            rc = loopRc;
+    }
+    return rc;
+}
+
+bool ZDLib::exportCSV(const QString &folder, const CsvFrame &frame) const
+{
+    if (!m_enabled)
+        return true;
+    bool ok = true;
+    for (const ZDLoop &l : m_loops)
+        ok = l.exportCSV(folder, frame) && ok;
+    return ok;
+}
