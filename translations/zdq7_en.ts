@@ -623,5 +623,225 @@
         <source>Input/output</source>
         <translation>Input/output</translation>
     </message>
+    <message id="File">
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message id="NuovoFile">
+        <source>New File</source>
+        <translation>New File</translation>
+    </message>
+    <message id="Apri">
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message id="openRecentFile">
+        <source>Recentrly Opened Files</source>
+        <translation>Recentrly Opened Files</translation>
+    </message>
+    <message id="clearRecentFilesList">
+        <source>Clear recent File List</source>
+        <translation>Clear recent File List</translation>
+    </message>
+    <message id="Salva">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="SalvaConNome">
+        <source>Save as...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message id="EsportaPDF">
+        <source>PDF Export</source>
+        <translation>PDF Export</translation>
+    </message>
+    <message id="EsportaCSV">
+        <source>CSV Export</source>
+        <translation>CSV Export</translation>
+    </message>
+    <message id="CompilaPerCentrale">
+        <source>Compile for Panel</source>
+        <translation>Compile for Panel</translation>
+    </message>
+    <message id="ImportaFileCentrale">
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message id="Exit">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="Options">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="Language">
+        <source>Select Language</source>
+        <translation>Select Language</translation>
+    </message>
+    <message id="ColorTheme">
+        <source>Colour Theme</source>
+        <translation>Colour Theme</translation>
+    </message>
+    <message id="searchItem">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="Info">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="OpenFile">
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message id="Crea un nuovo file">
+        <source>New File</source>
+        <translation>New File</translation>
+    </message>
+    <message id="Salva modifiche">
+        <source>Save current File</source>
+        <translation>Save current File</translation>
+    </message>
+    <message id="Exporta dati in formato PDF">
+        <source>PDF Export</source>
+        <translation>PDF Export</translation>
+    </message>
+    <message id="Exporta dati in formato CSV">
+        <source>CSV Export</source>
+        <translation>CSV Export</translation>
+    </message>
+    <message id="Compila per centrale">
+        <source>Compile</source>
+        <translation>Compile</translation>
+    </message>
+    <message id="Importa file da centrale">
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message id="checkCBE">
+        <source>Check programming errors</source>
+        <translation>Check programming errors</translation>
+    </message>
+    <message id="closeInfoBtn">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="SearchDlg">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="searchZone">
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message id="searchGroup">
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message id="searchSensor">
+        <source>Detector</source>
+        <translation>Detector</translation>
+    </message>
+    <message id="searchModule">
+        <source>Module</source>
+        <translation>Module</translation>
+    </message>
+    <message id="cpuAddress">
+        <source>Panel</source>
+        <translation>Panel</translation>
+    </message>
+    <message id="lineIndex">
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message id="groupAddress">
+        <source>Enter Group Number</source>
+        <translation>Enter Group Number</translation>
+    </message>
+    <message id="address">
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message id="itemNotFound">
+        <source>Item not found</source>
+        <translation>Item not found</translation>
+    </message>
+    <message id="PANEL_DATA_VERSION">
+        <source>Panel data version</source>
+        <translation>Panel data version</translation>
+    </message>
+    <message id="ID_ZD_INFO_COPYRIGHT_NAME">
+        <source>Sandeval Group</source>
+        <translation>Sandeval Group</translation>
+    </message>
+    <message id="ID_ZD_INFO_COPYRIGHT_SUFFIX">
+        <source>All rights reserved.</source>
+        <translation>All rights reserved.</translation>
+    </message>
+    <message id="NEW_PLANT_FILE">
+        <source>New System File</source>
+        <translation>New System File</translation>
+    </message>
+    <message id="ReleCONTROLLEDNO">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="ReleCONTROLLEDDIODE">
+        <source>Diode</source>
+        <translation>Diode</translation>
+    </message>
+    <message id="ReleCONTROLLEDRESISTOR">
+        <source>Resistor</source>
+        <translation>Resistor</translation>
+    </message>
+    <message id="ReleFNessuno">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="ReleFExclusion">
+        <source>Disablement</source>
+        <translation>Disablement</translation>
+    </message>
+    <message id="ReleFGuasto">
+        <source>Fault</source>
+        <translation>Fault</translation>
+    </message>
+    <message id="ReleFEvac">
+        <source>Evacuation</source>
+        <translation>Evacuation</translation>
+    </message>
+    <message id="ReleFAllarme">
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message id="ReleFPreAllarme">
+        <source>Pre-Alarm</source>
+        <translation>Pre-Alarm</translation>
+    </message>
+    <message id="ReleFSirena">
+        <source>Sounder</source>
+        <translation>Sounder</translation>
+    </message>
+    <message id="printerParityNone">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="printerParityOdd">
+        <source>Odd</source>
+        <translation>Odd</translation>
+    </message>
+    <message id="printerParityEven">
+        <source>Even</source>
+        <translation>Even</translation>
+    </message>
+    <message id="CSV_VIWER_FILE_PREFIX">
+        <source>LCD-Q7</source>
+        <translation>LCD-Q7</translation>
+    </message>
+    <message id="CSV_ANNUNCIATOR_FILE_PREFIX">
+        <source>LCD-Q7 Partial</source>
+        <translation>LCD-Q7 Partial</translation>
+    </message>
 </context>
 </TS>

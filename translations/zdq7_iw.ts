@@ -623,5 +623,225 @@
         <source>Input/output</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="File">
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="NuovoFile">
+        <source>New File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Apri">
+        <source>Open File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="openRecentFile">
+        <source>Recentrly Opened Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="clearRecentFilesList">
+        <source>Clear recent File List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Salva">
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SalvaConNome">
+        <source>Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="EsportaPDF">
+        <source>PDF Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="EsportaCSV">
+        <source>CSV Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CompilaPerCentrale">
+        <source>Compile for Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ImportaFileCentrale">
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exit">
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Options">
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Language">
+        <source>Select Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ColorTheme">
+        <source>Colour Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="searchItem">
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Info">
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="OpenFile">
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Crea un nuovo file">
+        <source>New File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Salva modifiche">
+        <source>Save current File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exporta dati in formato PDF">
+        <source>PDF Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Exporta dati in formato CSV">
+        <source>CSV Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Compila per centrale">
+        <source>Compile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Importa file da centrale">
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="checkCBE">
+        <source>Check programming errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="closeInfoBtn">
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SearchDlg">
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="searchZone">
+        <source>Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="searchGroup">
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="searchSensor">
+        <source>Detector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="searchModule">
+        <source>Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="cpuAddress">
+        <source>Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="lineIndex">
+        <source>Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="groupAddress">
+        <source>Enter Group Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="address">
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="itemNotFound">
+        <source>Item not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PANEL_DATA_VERSION">
+        <source>Panel data version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ID_ZD_INFO_COPYRIGHT_NAME">
+        <source>Sandeval Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ID_ZD_INFO_COPYRIGHT_SUFFIX">
+        <source>All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="NEW_PLANT_FILE">
+        <source>New System File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ReleCONTROLLEDNO">
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ReleCONTROLLEDDIODE">
+        <source>Diode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ReleCONTROLLEDRESISTOR">
+        <source>Resistor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ReleFNessuno">
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ReleFExclusion">
+        <source>Disablement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ReleFGuasto">
+        <source>Fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ReleFEvac">
+        <source>Evacuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ReleFAllarme">
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ReleFPreAllarme">
+        <source>Pre-Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ReleFSirena">
+        <source>Sounder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="printerParityNone">
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="printerParityOdd">
+        <source>Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="printerParityEven">
+        <source>Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_VIWER_FILE_PREFIX">
+        <source>LCD-Q7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_ANNUNCIATOR_FILE_PREFIX">
+        <source>LCD-Q7 Partial</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

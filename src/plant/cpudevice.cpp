@@ -1,0 +1,555 @@
+#include "cpudevice.h"
+
+#include "KRData/KRConf.h"
+#include "KRData/annuncprog.h"
+#include "KRData/blockaccess.h"
+#include "KRData/krxprog.h"
+#include "KRData/namefield.h"
+#include "OS/os.h"
+#include "OS/result.h"
+#include "configuration.h"
+#include "csvfile.h"
+#include "zdgenericpoint.h"
+#include "zdloop.h"
+
+#include <QDebug>
+
+namespace krx = KRData::krx;
+using KRData::IF_AnnuncProg;
+
+namespace {
+
+int logged(int code, const QString &text)
+{
+    qCritical().noquote() << text;
+    return code;
+}
+
+const char *boolText(bool on)
+{
+    return on ? "true" : "false";
+}
+
+// "<prefix>_<number right-aligned in 2>"
+QString unitsCSVName(const char *prefixId, int number)
+{
+    return qtTrId(prefixId) + QLatin1Char('_') + QStringLiteral("%1").arg(number, 2);
+}
+
+} // namespace
+
+// ---- construction ----
+
+CPUDevice::CPUDevice() = default;
+
+CPUDevice::CPUDevice(int number)
+    : m_enabled(number == 1)
+    , m_number(number)
+    , m_annunciators(number)
+    , m_viewers(number)
+{
+    if (m_enabled)
+        ensureLib();
+}
+
+CPUDevice::CPUDevice(const CPUDevice &other) = default;
+
+CPUDevice &CPUDevice::operator=(const CPUDevice &other)
+{
+    if (this == &other)
+        return *this;
+    m_enabled = other.m_enabled;
+    m_description = other.m_description;
+    m_sib = other.m_sib;
+    m_number = other.m_number;
+    m_libs = other.m_libs;
+    m_annunciators = other.m_annunciators;
+    m_viewers = other.m_viewers;
+    m_ups = other.m_ups;
+    return *this;
+}
+
+// ---- setters ----
+
+bool CPUDevice::setEnabled(bool on)
+{
+    if (on == m_enabled)
+        return true;
+    m_enabled = on;
+    if (on && getLibCount() == 0)
+        ensureLib();
+    return true;
+}
+
+bool CPUDevice::setDescription(const QString &text)
+{
+    m_description = text;
+    return true;
+}
+
+bool CPUDevice::setUPS(bool on)
+{
+    qDebug().noquote().nospace() << "CPUDevice::setUPS(): CPU[" << m_number << "] UPS = " << boolText(on);
+    m_ups = on;
+    return true;
+}
+
+bool CPUDevice::setLibCount(unsigned count)
+{
+    qDebug().noquote().nospace() << "CPUDevice::setLibCount(): CPU[" << m_number << "]" << "LIB COUNT = " << count;
+    KRConfBlock *block = KRConf::instance()->krx_block();
+    if (!block)
+        os_FatalF("block == nullptr\n");
+    {
+        const KRData::WriteAccess<KRData::IF_KrxProg> record(block);
+        if (record)
+            record->set_cpu_ll_num(m_number - 1, count);
+        else
+            qWarning() << "CPUDevice::setLibCount: panel-wide record not at the current version";
+    }
+    int active = getActiveLibCount();
+    int before = -1;
+    while (active != int(count) && active != before) {
+        before = active;
+        if (int(count) < active)
+            disableLastLib();
+        else
+            ensureLib();
+        active = getActiveLibCount();
+    }
+    return true;
+}
+
+void CPUDevice::enableRSSIB(uint8_t address)
+{
+    m_sib.enableRSSIB(address);
+}
+
+bool CPUDevice::enableNetworkSIB(uint32_t ip, uint32_t netmask, uint32_t gateway)
+{
+    return m_sib.enableNetworkSIB(ip, netmask, gateway);
+}
+
+bool CPUDevice::setNetworkGW(uint32_t ip, uint32_t netmask, uint32_t gateway)
+{
+    return m_sib.setNetworkGW(ip, netmask, gateway);
+}
+
+void CPUDevice::setGWSupervisorBlock(const uint8_t *block)
+{
+    m_sib.setGWSupervisorBlock(block);
+}
+
+bool CPUDevice::setSupervisorNotInstalled()
+{
+    return m_sib.setSupervisorNotInstalled();
+}
+
+bool CPUDevice::setSupervisorModbusRTU(uint8_t address, uint8_t baud)
+{
+    return m_sib.setSupervisorModbusRTU(address, baud);
+}
+
+bool CPUDevice::setSupervisorModbusTCP(uint32_t ip, uint32_t netmask, uint32_t gateway)
+{
+    return m_sib.setSupervisorModbusTCP(ip, netmask, gateway);
+}
+
+bool CPUDevice::setSupervisorBacnet(uint32_t ip, uint32_t netmask, uint32_t gateway)
+{
+    return m_sib.setSupervisorBacnet(ip, netmask, gateway);
+}
+
+void CPUDevice::disableSIB()
+{
+    m_sib.setSibEnabled(false);
+}
+
+void CPUDevice::enableSIB()
+{
+    m_sib.setSibEnabled(true);
+}
+
+QString CPUDevice::cpuTypeName() const
+{
+    KRConf *image = KRConf::instance();
+    if (!image->krx_block())
+        os_FatalF("block == nullptr\n");
+    return Configuration::getCpuTypeName(image->cpu_type(uint32_t(m_number - 1)));
+}
+
+// ---- LIBs ----
+
+ZDLib *CPUDevice::lib(int position)
+{
+    return position >= 0 && position < int(m_libs.size()) ? &m_libs[size_t(position)] : nullptr;
+}
+
+const ZDLib *CPUDevice::lib(int position) const
+{
+    return position >= 0 && position < int(m_libs.size()) ? &m_libs[size_t(position)] : nullptr;
+}
+
+int CPUDevice::getLibCount() const
+{
+    int n = 0;
+    for (const ZDLib &l : m_libs)
+        n += l.isEnabled() ? 1 : 0;
+    return n;
+}
+
+int CPUDevice::getActiveLibCount() const
+{
+    return m_enabled ? getLibCount() : 0;
+}
+
+void CPUDevice::enableLib(int position)
+{
+    if (ZDLib *l = lib(position))
+        l->setEnabled(true, false);
+}
+
+void CPUDevice::disableLib(int position)
+{
+    if (ZDLib *l = lib(position))
+        l->setEnabled(false, true);
+}
+
+void CPUDevice::disableLastLib()
+{
+    for (int p = int(m_libs.size()) - 1; p >= 0; --p) {
+        if (m_libs[size_t(p)].isEnabled()) {
+            disableLib(p);
+            return;
+        }
+    }
+}
+
+void CPUDevice::ensureLib()
+{
+    for (int p = 0; p < int(m_libs.size()); ++p) {
+        if (!m_libs[size_t(p)].isEnabled()) {
+            enableLib(p);
+            return;
+        }
+    }
+    if (int(m_libs.size()) >= kMaxLibs)
+        return;
+    if (m_number < 1) {
+        qWarning() << "CPUDevice::ensureLib: no LIB for a CPU numbered" << m_number;
+        return;
+    }
+    m_libs.emplace_back(unsigned(m_number), unsigned(m_libs.size() + 1));
+    m_libs.back().setEnabled(true, false);
+}
+
+void CPUDevice::setLib(const ZDLib &other)
+{
+    if (ZDLib *l = lib(other.index() - 1))
+        *l = other;
+}
+
+void CPUDevice::setLibIfSameCPU(const ZDLib &other)
+{
+    if (other.cpu() == m_number)
+        setLib(other);
+}
+
+// ---- checks over the LIBs ----
+
+bool CPUDevice::libsAreasAssigned() const
+{
+    for (const ZDLib &l : m_libs)
+        if (l.isEnabled() && !l.areAreasAssigned())
+            return false;
+    return true;
+}
+
+bool CPUDevice::areAreasAssigned() const
+{
+    return !m_enabled || libsAreasAssigned();
+}
+
+bool CPUDevice::hasInvalidTorvaInputs() const
+{
+    if (!m_enabled)
+        return false;
+    for (const ZDLib &l : m_libs)
+        if (l.hasInvalidTorvaInputs())
+            return true;
+    return false;
+}
+
+bool CPUDevice::hasCBEErrors() const
+{
+    if (!m_enabled)
+        return false;
+    for (const ZDLib &l : m_libs)
+        if (l.hasCBEErrors())
+            return true;
+    return false;
+}
+
+// ---- loops and points ----
+
+ZDLib *CPUDevice::libOfLoop(int loop, int *position)
+{
+    const int perBoard = ZDLib::loopsPerBoard();
+    if (loop < 0 || perBoard < 1)
+        return nullptr;
+    if (position)
+        *position = loop % perBoard;
+    return lib(loop / perBoard);
+}
+
+const ZDLib *CPUDevice::libOfLoop(int loop, int *position) const
+{
+    return const_cast<CPUDevice *>(this)->libOfLoop(loop, position);
+}
+
+bool CPUDevice::isLoopEmpty(int loop) const
+{
+    int position = 0;
+    const ZDLib *l = libOfLoop(loop, &position);
+    return l && l->isLoopEmpty(position);
+}
+
+bool CPUDevice::isLoopOpen(int loop) const
+{
+    int position = 0;
+    const ZDLib *l = libOfLoop(loop, &position);
+    const ZDLoop *line = l ? l->loop(position) : nullptr;
+    return line && line->open;
+}
+
+ZDLoop CPUDevice::getLoop(int loop) const
+{
+    int position = 0;
+    const ZDLib *l = libOfLoop(loop, &position);
+    const ZDLoop *line = l ? l->loop(position) : nullptr;
+    return line ? ZDLoop(*line) : ZDLoop();
+}
+
+ZDGenericPoint *CPUDevice::getPoint(int loop, int index, int family)
+{
+    ZDLib *l = libOfLoop(loop);
+    return l ? l->point(loop, index, family) : nullptr;
+}
+
+int CPUDevice::countLoopPoints(int loop, int protocolMask, int familyMask, int inputTypeMask) const
+{
+    int position = 0;
+    const ZDLib *l = libOfLoop(loop, &position);
+    return l ? l->countLoopPoints(position, protocolMask, familyMask, inputTypeMask) : 0;
+}
+
+int CPUDevice::countPoints(int protocolMask, int familyMask, int inputTypeMask) const
+{
+    int n = 0;
+    for (const ZDLib &l : m_libs)
+        n += l.countPoints(protocolMask, familyMask, inputTypeMask);
+    return n;
+}
+
+bool CPUDevice::setLoopOpen(int loop, bool open)
+{
+    int position = 0;
+    ZDLib *l = libOfLoop(loop, &position);
+    return l && l->setLoopOpen(position, open);
+}
+
+bool CPUDevice::setLoopType(int loop, int type)
+{
+    int position = 0;
+    ZDLib *l = libOfLoop(loop, &position);
+    return l && l->setLoopType(position, type);
+}
+
+void CPUDevice::setLoop(const ZDLoop &loop)
+{
+    if (loop.cpuIndex != m_number || loop.loopIndex < 1)
+        return;
+    const int perBoard = ZDLib::loopsPerBoard();
+    if (perBoard < 1)
+        return;
+    const int position = (loop.loopIndex - 1) / perBoard;
+    if (position >= kMaxLibs)
+        return;
+    while (int(m_libs.size()) <= position) {
+        m_libs.emplace_back(unsigned(m_number), unsigned(m_libs.size() + 1));
+        m_libs.back().setEnabled(true, false);
+    }
+    m_libs[size_t(position)].setLoop(loop);
+}
+
+void CPUDevice::setPoint(const ZDGenericPoint *point)
+{
+    if (!point || point->loop < 1)
+        return;
+    if (ZDLib *l = libOfLoop(point->loop - 1))
+        l->setPoint(point);
+}
+
+void CPUDevice::setPointIfSameCPU(const ZDGenericPoint *point)
+{
+    if (point && point->cpu == m_number)
+        setPoint(point);
+}
+
+void CPUDevice::replacePoint(const ZDGenericPoint &point)
+{
+    if (point.loop < 1)
+        return;
+    if (ZDLib *l = libOfLoop(point.loop - 1))
+        l->replacePoint(point);
+}
+
+void CPUDevice::replacePointIfSameCPU(const ZDGenericPoint &point)
+{
+    if (point.cpu == m_number)
+        replacePoint(point);
+}
+
+// ---- whole record ----
+
+void CPUDevice::compileCBE()
+{
+    for (ZDLib &l : m_libs)
+        l.compileCBE();
+}
+
+void CPUDevice::compileCBEIfEnabled()
+{
+    if (m_enabled)
+        compileCBE();
+}
+
+void CPUDevice::clearElements()
+{
+    for (ZDLib &l : m_libs)
+        l.resetLoops();
+    m_description.clear();
+    m_annunciators.clear();
+    m_viewers.clear();
+}
+
+void CPUDevice::reset()
+{
+    m_enabled = m_number <= 1;
+    m_ups = false;
+    m_description.clear();
+    m_sib.reset();
+    for (ZDLib &l : m_libs)
+        l.disable();
+    if (m_enabled && !m_libs.empty())
+        m_libs.front().setEnabled(true, false);
+    m_annunciators.clear();
+    m_viewers.clear();
+}
+
+void CPUDevice::loadAnnunciators(const uint8_t *records, int count)
+{
+    m_annunciators.clear();
+    if (!records)
+        return;
+    for (int i = 1; i <= count; ++i) {
+        const uint8_t *record = records + IF_AnnuncProg::ANNUNC_SIZE * uint32_t(i - 1);
+        if (record[IF_AnnuncProg::ANNUNC_PRESENT] != 0)
+            m_annunciators.loadAnnunciator(i, record);
+    }
+}
+
+void CPUDevice::loadViewers(const uint8_t *records, int count)
+{
+    m_viewers.clear();
+    if (!records)
+        return;
+    for (int i = 1; i <= count; ++i) {
+        const uint8_t *record = records + IF_AnnuncProg::VIEWER_SIZE * uint32_t(i - 1);
+        if (record[0] & 0x01)
+            m_viewers.loadViewer(i, record);
+    }
+}
+
+// ---- the image ----
+
+int CPUDevice::writeConf() const
+{
+    if (m_number < 1 || m_number > int(krx::CPU_COUNT))
+        return logged(LIB_ERR_RANGE, QString("CPUDevice::writeConf: no CPU record for CPU %1").arg(m_number));
+    // The record is written straight into the image; whoever transfers the plant runs the reactions.
+    const HooksSuspended held(KRConf::instance());
+    int rc = writeRecord();
+    if (rc != LIB_OK)
+        return rc;
+    m_viewers.writeConf(m_number - 1, false);
+    m_annunciators.writeConf(m_number - 1, true);
+    if (!m_enabled)
+        return LIB_OK;
+    for (const ZDLib &l : m_libs) {
+        const int libRc = l.writeConf();
+        if (rc == LIB_OK)
+            rc = libRc;
+    }
+    return rc;
+}
+
+// Name, flag bits 0-2 and the board code of the CPU record.
+int CPUDevice::writeRecord() const
+{
+    const KRData::WriteAccess<KRData::IF_KrxProg> record(KRConf::instance()->krx_block());
+    if (!record)
+        return logged(LIB_ERR_NOT_FOUND, QStringLiteral("CPUDevice::writeConf: panel-wide record not at the current version"));
+    uint8_t *image = record->image();
+    const uint32_t offset = krx::cpu_offset(uint32_t(m_number - 1));
+    uint8_t *cpuRec = image + offset;
+    KRData::name_field::set(cpuRec + krx::CPU_OFF_NAME, m_description.toLatin1().constData());
+    const uint8_t bits = uint8_t((m_enabled ? krx::CPU_INSTALLED : 0) | (m_sib.sibEnabled() ? krx::CPU_SIB : 0) |
+                                 (m_ups ? krx::CPU_UPS : 0));
+    const uint8_t mask = krx::CPU_INSTALLED | krx::CPU_SIB | krx::CPU_UPS;
+    cpuRec[krx::CPU_OFF_FLAGS] = uint8_t((cpuRec[krx::CPU_OFF_FLAGS] & ~mask) | bits);
+    KRData::cpu_set_board(cpuRec, image, m_boardType);
+    record->notify(CHANGE_WRITTEN, offset, krx::CPU_SIZE);
+    return LIB_OK;
+}
+
+// ---- CSV ----
+
+bool CPUDevice::exportLoopsCSV(const QString &folder, const CsvFrame &frame) const
+{
+    if (!m_enabled)
+        return true;
+    bool ok = true;
+    for (const ZDLib &l : m_libs)
+        if (l.isEnabled())
+            ok = l.exportCSV(folder, frame) && ok;
+    return ok;
+}
+
+QString CPUDevice::viewersCSVName() const
+{
+    return unitsCSVName("CSV_VIWER_FILE_PREFIX", m_number);
+}
+
+QString CPUDevice::annunciatorsCSVName() const
+{
+    return unitsCSVName("CSV_ANNUNCIATOR_FILE_PREFIX", m_number);
+}
+
+bool CPUDevice::exportViewersCSV(const QString &folder, const CsvFrame &frame) const
+{
+    return m_viewers.exportCSV(viewersCSVName(), folder, frame, Configuration::instance()->isVT());
+}
+
+bool CPUDevice::exportAnnunciatorsCSV(const QString &folder, const CsvFrame &frame) const
+{
+    return m_annunciators.exportCSV(annunciatorsCSVName(), folder, frame, Configuration::instance()->isVT());
+}
+
+void CPUDevice::dump() const
+{
+    qDebug().noquote().nospace() << "Centrale [" << m_number << "]: ENABLED: " << boolText(m_enabled)
+                                 << " DESCRIPTION: " << m_description
+                                 << (m_sib.sibEnabled() ? "\tSIB ATTIVA" : "\tSIB DISATTIVA")
+                                 << "\tLIB = " << getActiveLibCount() << "\tUPS: " << (m_ups ? "ON" : "OFF");
+}

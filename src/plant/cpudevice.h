@@ -1,0 +1,152 @@
+// One CPU of the plant: its name and flags, SIB, loop interface boards (LIBs), annunciators and
+// viewers, and its record in the panel-wide record of the image.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+#include "sibconfiguration.h"
+#include "zdannunciator.h"
+#include "zdlib.h"
+
+struct CsvFrame;
+class ZDGenericPoint;
+class ZDLoop;
+
+// Loops are addressed by a 0-based loop index over the CPU: LIB position = loop / L and position
+// on the LIB = loop mod L, L being the lines per LIB of the image's panel family (read per call).
+class CPUDevice
+{
+public:
+    static constexpr int kMaxLibs = 4;
+
+    // Number 0, disabled, no LIBs; the placeholder where a CPU index does not exist.
+    CPUDevice();
+    // CPU `number` (1 to 64) of a new plant: CPU 1 enabled with its first LIB, the others
+    // disabled without LIBs.
+    explicit CPUDevice(int number);
+    // A full copy, board code included.
+    CPUDevice(const CPUDevice &other);
+    // Takes over everything but the board code, which stays this record's own.
+    CPUDevice &operator=(const CPUDevice &other);
+    virtual ~CPUDevice() = default;
+
+    // Setters; the bool ones answer true.
+    virtual bool setEnabled(bool on);
+    virtual bool setDescription(const QString &text);
+    virtual bool setUPS(bool on);
+    // Records the count in the image, then enables or disables LIBs one per pass until the
+    // active count is reached or stops moving.
+    virtual bool setLibCount(unsigned count);
+    virtual void enableRSSIB(uint8_t address);
+    // False (nothing stored) for a refused network triple (SIBConfiguration::acceptNetwork).
+    virtual bool enableNetworkSIB(uint32_t ip, uint32_t netmask, uint32_t gateway);
+    virtual bool setNetworkGW(uint32_t ip, uint32_t netmask, uint32_t gateway);
+    virtual void setGWSupervisorBlock(const uint8_t *block);
+    // True when the supervisor settings changed.
+    virtual bool setSupervisorNotInstalled();
+    virtual bool setSupervisorModbusRTU(uint8_t address, uint8_t baud);
+    virtual bool setSupervisorModbusTCP(uint32_t ip, uint32_t netmask, uint32_t gateway);
+    virtual bool setSupervisorBacnet(uint32_t ip, uint32_t netmask, uint32_t gateway);
+    virtual void disableSIB();
+    virtual void enableSIB();
+    // Name of the board code the image holds for this CPU.
+    virtual QString cpuTypeName() const;
+
+    bool isEnabled() const { return m_enabled; }
+    QString description() const { return m_description; }
+    const SIBConfiguration &sib() const { return m_sib; }
+    int number() const { return m_number; }
+    bool ups() const { return m_ups; }
+    uint8_t boardType() const { return m_boardType; }
+    void setBoardType(uint8_t code) { m_boardType = code; }
+    const std::vector<ZDLib> &libs() const { return m_libs; }
+    // The LIB at a list position; null when there is none.
+    ZDLib *lib(int position);
+    const ZDLib *lib(int position) const;
+    ZDAnnunciatorsSystem &annunciators() { return m_annunciators; }
+    const ZDAnnunciatorsSystem &annunciators() const { return m_annunciators; }
+    ZDAnnunciatorsSystem &viewers() { return m_viewers; }
+    const ZDAnnunciatorsSystem &viewers() const { return m_viewers; }
+
+    // LIBs whose enabled flag is set; the active count is that of an enabled CPU, else 0.
+    int getLibCount() const;
+    int getActiveLibCount() const;
+    bool libsAreasAssigned() const;
+    bool areAreasAssigned() const;
+    bool hasInvalidTorvaInputs() const;
+    bool hasCBEErrors() const;
+
+    // Loop operations by 0-based loop index; false, 0, null or a default loop without the LIB.
+    bool isLoopEmpty(int loop) const;
+    bool isLoopOpen(int loop) const;
+    ZDLoop getLoop(int loop) const;
+    // ZDLib::point: entry `index` of the family's list of the loop.
+    ZDGenericPoint *getPoint(int loop, int index, int family);
+    int countLoopPoints(int loop, int protocolMask, int familyMask, int inputTypeMask) const;
+    int countPoints(int protocolMask, int familyMask, int inputTypeMask) const;
+    bool setLoopOpen(int loop, bool open);
+    bool setLoopType(int loop, int type);
+    // Takes a loop of this CPU, appending enabled LIBs up to its LIB when needed.
+    void setLoop(const ZDLoop &loop);
+    void setPoint(const ZDGenericPoint *point);
+    void setPointIfSameCPU(const ZDGenericPoint *point);
+    void replacePoint(const ZDGenericPoint &point);
+    void replacePointIfSameCPU(const ZDGenericPoint &point);
+    // Assigns the LIB at the lib's position when it exists.
+    void setLib(const ZDLib &lib);
+    void setLibIfSameCPU(const ZDLib &lib);
+
+    // LIB enabling by list position.
+    void enableLib(int position);
+    void disableLib(int position);
+    void disableLastLib();
+    // Enables the first disabled LIB, else appends one while there are fewer than four.
+    void ensureLib();
+
+    void compileCBE();
+    void compileCBEIfEnabled();
+    // Loops reset, description, annunciators and viewers emptied.
+    void clearElements();
+    // Back to a new plant's CPU; LIBs stay in the list, the board code stays.
+    void reset();
+
+    // Units from `count` stored records (291-byte annunciator, 33-byte viewer records) that
+    // lie one after the other; unused records are skipped.
+    void loadAnnunciators(const uint8_t *records, int count);
+    void loadViewers(const uint8_t *records, int count);
+
+    // Name, flags and board code into the CPU's record of the panel-wide record, then viewers,
+    // annunciators and, for an enabled CPU, its LIBs. LIB_ERR_RANGE (logged, nothing written)
+    // for a number outside 1 to 64, LIB_ERR_NOT_FOUND when the record is not at the current
+    // version; else the first error of the units and LIBs, or LIB_OK.
+    int writeConf() const;
+
+    // The CSV files of the enabled LIBs of an enabled CPU; false when one failed.
+    bool exportLoopsCSV(const QString &folder, const CsvFrame &frame) const;
+    bool exportViewersCSV(const QString &folder, const CsvFrame &frame) const;
+    bool exportAnnunciatorsCSV(const QString &folder, const CsvFrame &frame) const;
+    // File name (no folder, no suffix) of the viewers and annunciators CSV.
+    QString viewersCSVName() const;
+    QString annunciatorsCSVName() const;
+
+    void dump() const;
+
+private:
+    // The LIB of a 0-based loop index and the loop's position on it; null without it.
+    ZDLib *libOfLoop(int loop, int *position = nullptr);
+    const ZDLib *libOfLoop(int loop, int *position = nullptr) const;
+    int writeRecord() const;
+
+    bool m_enabled = false;
+    QString m_description;
+    SIBConfiguration m_sib;
+    int m_number = 0;
+    std::vector<ZDLib> m_libs;
+    ZDAnnunciatorsSystem m_annunciators{0};
+    ZDAnnunciatorsSystem m_viewers{0};
+    bool m_ups = false;
+    uint8_t m_boardType = 0;
+};

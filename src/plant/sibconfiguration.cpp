@@ -1,0 +1,162 @@
+#include "sibconfiguration.h"
+
+#include "OS/utils.h"
+#include "apputils.h"
+
+#include <QDebug>
+
+#include <cstring>
+
+namespace krx = KRData::krx;
+
+namespace {
+
+void dumpNet(const char *label, uint32_t value)
+{
+    qInfo().noquote().nospace() << label << value << "\t[" << SIBConfiguration::addressText(value) << "]";
+}
+
+} // namespace
+
+bool SIBConfiguration::operator==(const SIBConfiguration &o) const
+{
+    return m_rsAddress == o.m_rsAddress && m_sibEnabled == o.m_sibEnabled && m_ipAddress == o.m_ipAddress &&
+           m_netMask == o.m_netMask && m_gateway == o.m_gateway && m_block == o.m_block;
+}
+
+KRData::NetSettings SIBConfiguration::getNetwork() const
+{
+    KRData::NetSettings n;
+    n.ip = m_ipAddress;
+    n.netmask = m_netMask;
+    n.gateway = m_gateway;
+    return n;
+}
+
+void SIBConfiguration::dump() const
+{
+    qInfo().noquote().nospace() << "RS SIB\t: Addr = " << int(m_rsAddress);
+    dumpNet("NET SIB\t: ip = ", m_ipAddress);
+    dumpNet("\t: gatway = ", m_gateway);
+    dumpNet("\t: netmask = ", m_netMask);
+}
+
+uint32_t SIBConfiguration::word(uint32_t offset) const
+{
+    return get_u32_le(m_block.data() + offset);
+}
+
+uint32_t SIBConfiguration::gwIpAddress() const { return word(krx::GW_OFF_IP); }
+uint32_t SIBConfiguration::gwNetMask() const { return word(krx::GW_OFF_NETMASK); }
+uint32_t SIBConfiguration::gwGateway() const { return word(krx::GW_OFF_GATEWAY); }
+uint32_t SIBConfiguration::supIpAddress() const { return word(krx::GW_OFF_SUP_IP); }
+uint32_t SIBConfiguration::supNetMask() const { return word(krx::GW_OFF_SUP_NETMASK); }
+uint32_t SIBConfiguration::supGateway() const { return word(krx::GW_OFF_SUP_GATEWAY); }
+
+void SIBConfiguration::reset()
+{
+    m_rsAddress = 0;
+    m_sibEnabled = false;
+    m_ipAddress = 0;
+    m_netMask = 0;
+    m_gateway = 0;
+}
+
+void SIBConfiguration::enableRSSIB(uint8_t address)
+{
+    m_sibEnabled = true;
+    m_rsAddress = address;
+}
+
+bool SIBConfiguration::enableNetworkSIB(uint32_t ip, uint32_t netmask, uint32_t gateway)
+{
+    if (!acceptNetwork(ip, netmask, gateway))
+        return false;
+    m_sibEnabled = true;
+    m_ipAddress = ip;
+    m_netMask = netmask;
+    m_gateway = gateway;
+    return true;
+}
+
+bool SIBConfiguration::setNetworkGW(uint32_t ip, uint32_t netmask, uint32_t gateway)
+{
+    if (!acceptNetwork(ip, netmask, gateway))
+        return false;
+    put_u32_le(m_block.data() + krx::GW_OFF_IP, ip);
+    put_u32_le(m_block.data() + krx::GW_OFF_NETMASK, netmask);
+    put_u32_le(m_block.data() + krx::GW_OFF_GATEWAY, gateway);
+    return true;
+}
+
+void SIBConfiguration::setGWSupervisorBlock(const uint8_t *block)
+{
+    if (block)
+        std::memcpy(m_block.data(), block, m_block.size());
+}
+
+bool SIBConfiguration::setSupervisorNotInstalled()
+{
+    if (supervisorType() == KRData::SUPERVISOR_NONE)
+        return false;
+    m_block[krx::GW_OFF_TYPE] = KRData::SUPERVISOR_NONE;
+    return true;
+}
+
+bool SIBConfiguration::setSupervisorModbusRTU(uint8_t address, uint8_t baud)
+{
+    if (supervisorType() == KRData::SUPERVISOR_MODBUS_RTU && mbAddress() == address && mbBaud() == baud)
+        return false;
+    m_block[krx::GW_OFF_TYPE] = KRData::SUPERVISOR_MODBUS_RTU;
+    m_block[krx::GW_OFF_MB_ADDRESS] = address;
+    m_block[krx::GW_OFF_MB_RATE] = baud;
+    return true;
+}
+
+bool SIBConfiguration::setSupervisorModbusTCP(uint32_t ip, uint32_t netmask, uint32_t gateway)
+{
+    return setSupervisorNetwork(KRData::SUPERVISOR_MODBUS_TCP, ip, netmask, gateway);
+}
+
+bool SIBConfiguration::setSupervisorBacnet(uint32_t ip, uint32_t netmask, uint32_t gateway)
+{
+    return setSupervisorNetwork(KRData::SUPERVISOR_BACNET, ip, netmask, gateway);
+}
+
+bool SIBConfiguration::setSupervisorNetwork(uint8_t type, uint32_t ip, uint32_t netmask, uint32_t gateway)
+{
+    if (supervisorType() == type && supIpAddress() == ip && supNetMask() == netmask && supGateway() == gateway)
+        return false;
+    if (!acceptNetwork(ip, netmask, gateway))
+        return false;
+    m_block[krx::GW_OFF_TYPE] = type;
+    put_u32_le(m_block.data() + krx::GW_OFF_SUP_IP, ip);
+    put_u32_le(m_block.data() + krx::GW_OFF_SUP_NETMASK, netmask);
+    put_u32_le(m_block.data() + krx::GW_OFF_SUP_GATEWAY, gateway);
+    return true;
+}
+
+bool SIBConfiguration::acceptNetwork(uint32_t ip, uint32_t netmask, uint32_t gateway)
+{
+    if (ip == 0 && netmask == 0 && gateway == 0)
+        return true;
+    const auto a = splitAddress(ip);
+    const auto m = splitAddress(netmask);
+    const bool ok = isValidNetworkIP(a[0], a[1], a[2], a[3]) && isValidNetMask(m[0], m[1], m[2], m[3]) &&
+                    (gateway == 0 || isSameSubnet(ip, netmask, gateway));
+    if (!ok)
+        qWarning().noquote().nospace() << "SIBConfiguration: network values refused, ip " << addressText(ip)
+                                       << " netmask " << addressText(netmask) << " gateway " << addressText(gateway);
+    return ok;
+}
+
+std::array<uint8_t, 4> SIBConfiguration::splitAddress(uint32_t value)
+{
+    return {uint8_t(value >> 24), uint8_t((value >> 16) & 0xFF), uint8_t((value >> 8) & 0xFF), uint8_t(value & 0xFF)};
+}
+
+QString SIBConfiguration::addressText(uint32_t value)
+{
+    const auto o = splitAddress(value);
+    return QStringLiteral("%1.%2.%3.%4").arg(o[0]).arg(o[1]).arg(o[2]).arg(o[3]);
+}
