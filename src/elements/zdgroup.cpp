@@ -101,6 +101,24 @@ void ZDGroup::writeConf(KRConf &image, uint8_t *record) const
     flags = uint8_t((flags & ~bit) | (m_doubleConsent ? bit : 0));
 }
 
+void ZDGroup::readFormula(KRConf &image, const uint8_t *record, bool direct)
+{
+    QByteArray buffer(int(CBE_TEXT_SIZE), '\0');
+    std::memcpy(buffer.data(), record, CBE_STORED_SIZE);
+    CBEExpr request;
+    request.text = buffer.data();
+    request.textSize = size_t(buffer.size());
+    request.conf = &image;
+    if (CBEExpr_ToText(&request) != 0 || request.textLength == 0)
+        return;
+    const QString text = QString::fromLatin1(buffer.constData());
+    bool whole = false;
+    setCBE(ZDQ7::CBETree::normalisePanelText(direct, text, &whole));
+    if (!whole)
+        qWarning().noquote() << "CBE formula of group" << m_index << "kept as stored, the editor does not take it:"
+                             << text;
+}
+
 int ZDGroup::checkCBE() const
 {
     return checkCBE(*KRConf::instance());

@@ -45,6 +45,10 @@ public:
     // leaves the formula bytes as they were and is logged.
     void writeConf(uint8_t *record) const;
     void writeConf(KRConf &image, uint8_t *record) const;
+    // Takes over the formula of the first 32 bytes of a group record: decoded, then normalised
+    // by the CBE editor in direct or logic mode. A record that does not decode, or an empty one, leaves the formula as it was;
+    // a text the editor does not take whole is kept as decoded, with one warning.
+    void readFormula(KRConf &image, const uint8_t *record, bool direct);
     // Compiles the formula as a group of this type, only to log an error: the AppErrorCode of
     // the failure, 0 when it compiles or is empty. The status is not changed.
     int checkCBE() const;

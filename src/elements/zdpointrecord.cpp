@@ -214,6 +214,7 @@ void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType)
 }
 
 // The stored CBE bytes as text, through the editor's tree; no formula when they do not decode.
+// A text the tree does not take whole is kept as decoded, with one warning.
 void ZDGenericPoint::readFormula(const DeviceProgRec &record)
 {
     QByteArray buffer(int(CBE_TEXT_SIZE), '\0');
@@ -223,11 +224,15 @@ void ZDGenericPoint::readFormula(const DeviceProgRec &record)
     request.textSize = size_t(buffer.size());
     if (CBEExpr_ToText(&request) != 0 || request.textLength == 0)
         return;
-    QString text = QString::fromLatin1(buffer.constData());
+    const QString text = QString::fromLatin1(buffer.constData());
     const bool direct = inputType == PointType::PT_INPUT;
-    ZDQ7::CBETree tree(direct);
-    tree.loadPanelText(direct, text);
-    cbeFormula = ZDQ7::editorToPanelText(tree.getString());
+    bool whole = false;
+    cbeFormula = ZDQ7::CBETree::normalisePanelText(direct, text, &whole);
+    if (!whole) {
+        const QString point = QStringLiteral("C%1L%2%3%4").arg(cpu).arg(loop)
+                                  .arg(family == ZD_FAMILY_SENSOR ? QLatin1Char('S') : QLatin1Char('M')).arg(address);
+        qWarning().noquote() << "CBE formula of point" << point << "kept as stored, the editor does not take it:" << text;
+    }
 }
 
 // ---- the CBE formula ----

@@ -97,7 +97,7 @@ void TstCbeTree::loadPanelText_data()
                                      << "(G3 SUB(C1L1M9))";
     QTest::newRow("logic") << false << "AND(G1 G2)" << "AND(G1 G2)" << "AND(G1 G2)";
     QTest::newRow("logic text in parentheses reads as OR") << false << "(Z1)" << "OR(Z1)" << "OR(Z1)";
-    QTest::newRow("direct text in parentheses") << true << "(Z1)" << "(Z1)" << "(Z1)";
+    QTest::newRow("direct text in parentheses") << true << "(G1)" << "(G1)" << "(G1)";
     QTest::newRow("nested operators") << false << "OR(AND(G1 G2) NOT(Z3))" << "OR(AND(G1 G2) NOT(Z3))"
                                       << "OR(AND(G1 G2) NOT(Z3))";
 }

@@ -446,32 +446,45 @@ void TstDeviceRecord::compileCBEOfChannels()
     }
 }
 
-// A compiled formula reads back as the same text and compiles to the same bytes.
+// A compiled formula reads back as the same text and compiles to the same bytes. A text the
+// editor does not take whole is kept as decoded, with one warning naming the point.
 void TstDeviceRecord::formulaReadBack_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("warning");
 
-    QTest::newRow("detector, direct tree, logic text") << 1 << "OR(Z1 Z2)";
-    QTest::newRow("detector, direct text") << 1 << "(G1)";
-    QTest::newRow("output module, logic tree") << 2 << "AND(G1 G2)";
+    QTest::newRow("detector, direct tree, logic text") << 1 << "OR(Z1 Z2)" << "";
+    QTest::newRow("detector, direct text") << 1 << "(G1)" << "";
+    QTest::newRow("output module, logic tree") << 2 << "AND(G1 G2)" << "";
+    // Decoded as AND(NOT(G1)PRE(Z4)): the editor puts the blank back.
+    QTest::newRow("blank between operators") << 2 << "AND(NOT(G1) PRE(Z4))" << "";
+    QTest::newRow("NOT inside NOT kept") << 2 << "NOT(NOT(G1))"
+        << "CBE formula of point C1L3M7 kept as stored, the editor does not take it: NOT(NOT(G1))";
+    QTest::newRow("group inside PRE kept") << 1 << "AND(NOT(G1)PRE(G2))"
+        << "CBE formula of point C1L3S7 kept as stored, the editor does not take it: AND(NOT(G1)PRE(G2))";
 }
 
 void TstDeviceRecord::formulaReadBack()
 {
     QFETCH(int, family);
     QFETCH(QString, formula);
+    QFETCH(QString, warning);
 
-    ZDGenericPoint p = family == 1 ? typed(1, 1, 1, PointType(1, 1, 1, 20, PHOT, 1))
-                                   : typed(2, 1, 1, PointType(1, 2, 1, 202, CON, 1));
+    const int loop = warning.isEmpty() ? 1 : 3;
+    const int address = warning.isEmpty() ? 1 : 7;
+    ZDGenericPoint p = family == 1 ? typed(1, loop, address, PointType(1, 1, 1, 20, PHOT, 1))
+                                   : typed(2, loop, address, PointType(1, 2, 1, 202, CON, 1));
     p.setCBE(formula);
-    DeviceProgRec rec = loopRecord(1, 1);
+    DeviceProgRec rec = loopRecord(address, loop);
     p.writeDeviceRecord(rec);
     p.parseCBE(rec.b + DeviceProgRec::OFF_CBE);
 
-    const ZDGenericPoint read(1, 1, rec, ZD_LOOP_ADV);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    const ZDGenericPoint read(1, loop, rec, ZD_LOOP_ADV);
     QCOMPARE(read.cbeFormula, formula);
-    DeviceProgRec again = loopRecord(1, 1);
+    DeviceProgRec again = loopRecord(address, loop);
     read.writeDeviceRecord(again);
     read.parseCBE(again.b + DeviceProgRec::OFF_CBE);
     QCOMPARE(bytesOf(again).toHex(' '), bytesOf(rec).toHex(' '));

@@ -130,6 +130,8 @@ private slots:
     void clearAndCopy();
     void records();
     void recordsKeepOtherFlagBits();
+    void formulaReadBack_data();
+    void formulaReadBack();
     void checkCBE_data();
     void checkCBE();
     void checkAll();
@@ -331,6 +333,69 @@ void TstGroups::records()
     expected[kRecord * 400 + 32] = '\1';
     expected.replace(kRecord * 1599, 5, QByteArray::fromHex("a09cd5a1f0"));
     QCOMPARE(blockBytes(*conf, kGroupProg), expected);
+}
+
+// A formula written into the image, read back through the CBE editor and written again: the
+// same bytes, except a logic formula in parentheses, which comes back as OR (0xA0 -> 0xA2, the
+// same condition). A text the editor does not take whole is kept as decoded, with one warning.
+void TstGroups::formulaReadBack_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QByteArray>("again");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("direct group") << 5 << "(G6)" << QByteArray("a0 96 00 a1 f0") << "(G6)"
+                                  << QByteArray("a0 96 00 a1 f0") << "";
+    QTest::newRow("reverse group") << 400 << "AND(G1 G2)" << QByteArray("a3 91 00 92 00 a1 f0") << "AND(G1 G2)"
+                                   << QByteArray("a3 91 00 92 00 a1 f0") << "";
+    QTest::newRow("logic formula in parentheses") << 1600 << "(G1500)" << QByteArray("a0 9c d5 a1 f0")
+                                                  << "OR(G1500)" << QByteArray("a2 9c d5 a1 f0") << "";
+    QTest::newRow("blank between operators") << 401 << "OR(NOT(G1) XGRP(G2))"
+                                             << QByteArray("a2 a4 91 00 a1 a5 92 00 a1 a1 f0")
+                                             << "OR(NOT(G1) XGRP(G2))"
+                                             << QByteArray("a2 a4 91 00 a1 a5 92 00 a1 a1 f0") << "";
+    QTest::newRow("group inside PRE kept") << 401 << "AND(NOT(G1) PRE(G2))"
+                                           << QByteArray("a3 a4 91 00 a1 a9 92 00 a1 a1 f0") << "AND(NOT(G1)PRE(G2))"
+                                           << QByteArray("a3 a4 91 00 a1 a9 92 00 a1 a1 f0")
+                                           << "CBE formula of group 401 kept as stored, the editor does not take "
+                                              "it: AND(NOT(G1)PRE(G2))";
+}
+
+void TstGroups::formulaReadBack()
+{
+    QFETCH(int, number);
+    QFETCH(QString, formula);
+    QFETCH(QByteArray, first);
+    QFETCH(QString, read);
+    QFETCH(QByteArray, again);
+    QFETCH(QString, warning);
+
+    auto padded = [](const QByteArray &hex) {
+        const QByteArray b = QByteArray::fromHex(hex);
+        return b + QByteArray(32 - b.size(), '\0');
+    };
+    auto conf = imageWithDirectGroups(300);
+    QVERIFY(conf);
+    ZDGroupsSystem s;
+    s.init(1600);
+    s.setDefaults(300);
+    setGroup(s, number, QString(), formula, false);
+    s.writeConf(*conf);
+    const QByteArray record = blockBytes(*conf, kGroupProg).mid(kRecord * (number - 1), 32);
+    QCOMPARE(record.toHex(' '), padded(first).toHex(' '));
+
+    ZDGroupsSystem t;
+    t.init(1600);
+    t.setDefaults(300);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    t.group(number - 1)->readFormula(*conf, reinterpret_cast<const uint8_t *>(record.constData()), number <= 300);
+    QCOMPARE(t.group(number - 1)->cbe(), read);
+    t.writeConf(*conf);
+    QCOMPARE(blockBytes(*conf, kGroupProg).mid(kRecord * (number - 1), 32).toHex(' '), padded(again).toHex(' '));
 }
 
 void TstGroups::recordsKeepOtherFlagBits()
