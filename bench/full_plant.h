@@ -24,8 +24,13 @@ namespace full_plant {
 using namespace KRData;
 
 constexpr int kModel = 6; // a networked family with 64 CPUs and 128 lines
-constexpr int kCpus = 16; // 16 CPUs with 4 LIBs each: all 64 board blocks
 constexpr int kLibs = 4;
+
+// How much of the plant is used: 16 CPUs with 4 LIBs each fill all 64 board blocks.
+struct Size {
+    int cpus = 16;
+    uint16_t devices = DEVICE_RECORDS; // per board
+};
 // The expression of every device and group: zones only, so any owner accepts it.
 constexpr const char *kExpression = "OR(AND(Z1 Z2) NOT(Z3) PRE(Z4))";
 
@@ -83,11 +88,11 @@ inline bool compile(KRConf *conf, const char *text, uint8_t *stored)
     return true;
 }
 
-inline void set_panel(KRConf *conf)
+inline void set_panel(KRConf *conf, Size size)
 {
-    edit<IF_KrxProg>(conf->krx_block(), [](IF_KrxProg &krx) {
+    edit<IF_KrxProg>(conf->krx_block(), [size](IF_KrxProg &krx) {
         krx.set_canloop_enable(true);
-        for (int c = 0; c < kCpus; ++c) {
+        for (int c = 0; c < size.cpus; ++c) {
             krx.set_cpu_installed(c, true);
             krx.set_cpu_type(c, 8);
             krx.set_cpu_ll_num(c, kLibs);
@@ -104,10 +109,10 @@ inline void set_panel(KRConf *conf)
     });
 }
 
-inline void set_annunciators(KRConf *conf)
+inline void set_annunciators(KRConf *conf, Size size)
 {
     char text[40];
-    for (int c = 0; c < kCpus; ++c)
+    for (int c = 0; c < size.cpus; ++c)
         edit<IF_AnnuncProg>(conf->annunc_block(uint32_t(c)), [&](IF_AnnuncProg &a) {
             for (uint8_t k = 0; k < IF_AnnuncProg::COUNT; ++k) {
                 uint8_t *rec = a.image() + IF_AnnuncProg::annunc_offset(k);
@@ -122,16 +127,28 @@ inline void set_annunciators(KRConf *conf)
         });
 }
 
-inline void set_boards(KRConf *conf, const uint8_t *cbe)
+// The boards of the CPUs' LIBs; 255 for a LIB without one.
+inline std::vector<uint8_t> boards(KRConf *conf, Size size)
 {
-    for (uint32_t b = 0; b < BOARD_BLOCKS; ++b) {
-        edit<IF_DeviceProg>(conf->device_block(b), [b, cbe](IF_DeviceProg &dev) {
-            for (uint16_t i = 0; i < DEVICE_RECORDS; ++i)
+    std::vector<uint8_t> out;
+    for (int c = 0; c < size.cpus; ++c)
+        for (int l = 0; l < kLibs; ++l)
+            out.push_back(conf->get_device_prog_id(uint32_t(c), uint32_t(l)));
+    return out;
+}
+
+inline void set_boards(KRConf *conf, Size size, const uint8_t *cbe)
+{
+    for (uint8_t b : boards(conf, size)) {
+        if (b >= BOARD_BLOCKS)
+            continue;
+        edit<IF_DeviceProg>(conf->device_block(b), [b, cbe, size](IF_DeviceProg &dev) {
+            for (uint16_t i = 0; i < size.devices; ++i)
                 dev.prog().rec[i] = device(i, b * DEVICE_RECORDS + i, cbe);
         });
-        edit<IF_NameProg>(conf->name_block(b), [b](IF_NameProg &names) {
+        edit<IF_NameProg>(conf->name_block(b), [b, size](IF_NameProg &names) {
             char text[40];
-            for (uint16_t i = 0; i < DEVICE_RECORDS; ++i) {
+            for (uint16_t i = 0; i < size.devices; ++i) {
                 std::snprintf(text, sizeof text, "Board %02u device %03u", unsigned(b), unsigned(i));
                 names.set_name(i, text);
             }
@@ -152,16 +169,16 @@ inline void set_zones_and_groups(KRConf *conf, const uint8_t *cbe)
         });
 }
 
-// The full image, its device lists feeding its Modbus map; null with *error set when a board is not
-// full or the expression is refused.
-inline std::unique_ptr<KRConf> image(std::string *error)
+// The image of `size` (the full plant by default), its device lists feeding its Modbus map; null
+// with *error set when a board is not filled or the expression is refused.
+inline std::unique_ptr<KRConf> image(std::string *error, Size size = Size())
 {
     auto conf = std::make_unique<KRConf>();
     conf->init_model(kModel);
     conf->set_modbus_sink(conf->modbus().sink());
     {
         const HooksSuspended held(conf.get());
-        set_panel(conf.get());
+        set_panel(conf.get(), size);
     }
     conf->post_load();
 
@@ -171,20 +188,18 @@ inline std::unique_ptr<KRConf> image(std::string *error)
         return nullptr;
     }
     HooksSuspended held(conf.get());
-    set_annunciators(conf.get());
-    set_boards(conf.get(), cbe);
+    set_annunciators(conf.get(), size);
+    set_boards(conf.get(), size, cbe);
     set_zones_and_groups(conf.get(), cbe);
     held.resume();
     conf->post_load();
 
-    for (int c = 0; c < kCpus; ++c)
-        for (int l = 0; l < kLibs; ++l) {
-            const uint8_t b = conf->get_device_prog_id(uint32_t(c), uint32_t(l));
-            if (b >= BOARD_BLOCKS || conf->count_devices(b) != DEVICE_RECORDS) {
-                *error = "CPU " + std::to_string(c) + " LIB " + std::to_string(l) + ": board " + std::to_string(b) +
-                         " not full";
-                return nullptr;
-            }
+    const std::vector<uint8_t> used = boards(conf.get(), size);
+    for (size_t k = 0; k < used.size(); ++k)
+        if (used[k] >= BOARD_BLOCKS || conf->count_devices(used[k]) != size.devices) {
+            *error = "CPU " + std::to_string(k / kLibs) + " LIB " + std::to_string(k % kLibs) + ": board " +
+                     std::to_string(used[k]) + " not filled";
+            return nullptr;
         }
     return conf;
 }
@@ -244,6 +259,19 @@ inline std::vector<uint8_t> device_block_2601(const std::vector<uint8_t> &cur)
     return old;
 }
 
+// A current panel-wide record as its 0x2601 image: no board code, one protocol bit per side.
+inline void panel_2601(uint8_t *img)
+{
+    for (uint32_t c = 0; c < krx::CPU_COUNT; ++c) {
+        img[krx::cpu_offset(c) + krx::CPU_OFF_FLAGS] &= 0x07;
+        for (uint32_t l = 0; l < krx::LL_COUNT; ++l) {
+            uint8_t &b = img[krx::ll_offset(c, l) + krx::LL_OFF_FLAGS];
+            b = uint8_t((b & 0x8F) | ((b & 0x20) >> 1));
+        }
+    }
+    put_u16_le(img + krx::OFF_VERSION, VERSION_2601);
+}
+
 inline std::vector<Record> records_2601(const std::vector<uint8_t> &v3)
 {
     std::vector<Record> recs = records(v3);
@@ -251,7 +279,7 @@ inline std::vector<Record> records_2601(const std::vector<uint8_t> &v3)
         if (record_kind(r.type) == KIND_DEVICE)
             r.image = device_block_2601(r.image);
         if (r.type == KIND_KRX)
-            put_u16_le(r.image.data() + krx::OFF_VERSION, VERSION_2601);
+            panel_2601(r.image.data());
     }
     return recs;
 }

@@ -3,15 +3,20 @@
 // First byte: bit 0 set = the rest is a stored form for CBEExpr_ToText, else a text for
 // CBEExpr_Parse; bits 1-2 the owner kind (group, detector, module, module); bit 3 the direct form;
 // bits 4-7 the owner's number. A text the parser accepts must come back from CBEExpr_ToText and
-// compile again to the same bytes.
+// compile again to the same bytes. Built with TESSIVO_FUZZ_CBE_EDITOR, every accepted text also
+// goes through the CBE editor's tree (check_editor).
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "KRData/KRConf.h"
 #include "KRData/deviceprog.h"
 #include "cbe/cbeexpr.h"
+#ifdef TESSIVO_FUZZ_CBE_EDITOR
+#include "fuzz_cbe_editor.h"
+#endif
 
 namespace {
 
@@ -94,11 +99,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::memcpy(buf.get(), data, size < CBE_STORED_SIZE ? size : CBE_STORED_SIZE);
         e.text = buf.get();
         e.textSize = CBE_TEXT_SIZE;
-        CBEExpr_ToText(&e);
+        const bool decoded = CBEExpr_ToText(&e) == 0;
         check_text(e, buf.get(), CBE_TEXT_SIZE);
+#ifdef TESSIVO_FUZZ_CBE_EDITOR
+        const std::string decodedText(buf.get());
+#endif
         // Whatever came out is a text of its own.
         e.textSize = CBE_TEXT_SIZE;
-        CBEExpr_Parse(&e);
+        if (CBEExpr_Parse(&e) < 1 || !decoded)
+            return 0;
+#ifdef TESSIVO_FUZZ_CBE_EDITOR
+        check_editor(e, decodedText.c_str(), reinterpret_cast<const uint8_t *>(buf.get()));
+#endif
         return 0;
     }
 
@@ -126,7 +138,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (CBEExpr_ToText(&e) != 0)
         std::abort();
     check_text(e, back.get(), CBE_TEXT_SIZE);
+#ifdef TESSIVO_FUZZ_CBE_EDITOR
+    const std::string decodedText(back.get());
+#endif
     if (CBEExpr_Parse(&e) != n || std::memcmp(back.get(), first, CBE_STORED_SIZE) != 0)
         std::abort();
+#ifdef TESSIVO_FUZZ_CBE_EDITOR
+    check_editor(e, decodedText.c_str(), first);
+#endif
     return 0;
 }

@@ -8,8 +8,9 @@ PACKAGES=(
   qml-module-qtquick2 qml-module-qtquick-controls qml-module-qtquick-layouts
   qml-module-qtquick-window2 qml-module-qtquick-dialogs qml-module-qtqml-models2
   qml-module-qttest fonts-dejavu-core
-  libbackward-cpp-dev libdw-dev libbenchmark-dev
+  libbackward-cpp-dev libdw-dev libbenchmark-dev zlib1g-dev
   poppler-utils fonts-liberation
+  xvfb xauth xdotool
 )
 
 missing=()

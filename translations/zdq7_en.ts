@@ -843,5 +843,361 @@
         <source>LCD-Q7 Partial</source>
         <translation>LCD-Q7 Partial</translation>
     </message>
+    <message id="USR_MSG_CONFIRM_PLANT_CHANGE_TYPE">
+        <source>This command could remove some plant data.
+Do you want to change plant type</source>
+        <translation>This command could remove some plant data.
+Do you want to change plant type</translation>
+    </message>
+    <message id="USR_MSG_CHANGE_LOOP_TYPE_RQST">
+        <source>Change loop protocol</source>
+        <translation>Change loop protocol</translation>
+    </message>
+    <message id="USR_MSG_CHANGE_LOOP_TYPE_RQST_INFO">
+        <source>This operation will remove any points on the line.
+Do you want to continue</source>
+        <translation>This operation will remove any points on the line.
+Do you want to continue</translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_LOOPS">
+        <source>It has reached the maximum loop limit for the active plant type</source>
+        <translation>It has reached the maximum loop limit for the active plant type</translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_LOOPS_DTL">
+        <source>The maximum number of programmable lines for the type of active system is </source>
+        <translation>The maximum number of programmable lines for the type of active system is </translation>
+    </message>
+    <message id="PT_NOT_ASSIGNED">
+        <source>Unassigned to Zone</source>
+        <translation>Unassigned to Zone</translation>
+    </message>
+    <message id="CPUInfo-SingleLib">
+        <source>Single Lib</source>
+        <translation>Single Lib</translation>
+    </message>
+    <message id="CPUInfo-DoubleLibs">
+        <source>Two Libs</source>
+        <translation>Two Libs</translation>
+    </message>
+    <message id="CPUInfo-ThreeLibs">
+        <source>Three Libs</source>
+        <translation>Three Libs</translation>
+    </message>
+    <message id="CPUInfo-FourLibs">
+        <source>Four Libs</source>
+        <translation>Four Libs</translation>
+    </message>
+    <message id="ID_PT_NONE">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="PlantTypeStandAlone">
+        <source>Stand-alone Panel</source>
+        <translation>Stand-alone Panel</translation>
+    </message>
+    <message id="PlantTypeSuper">
+        <source>Extended Panel Network </source>
+        <translation>Extended Panel Network </translation>
+    </message>
+    <message id="SENSOR_ALLARM_MODEL_PREFIX">
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="ANNUNCIATOR">
+        <source>Filterable KR-LCD</source>
+        <translation>Filterable KR-LCD</translation>
+    </message>
+    <message id="ANNUNCIATORVT">
+        <source>Filterable VT-LCD7</source>
+        <translation>Filterable VT-LCD7</translation>
+    </message>
+    <message id="VIEWER">
+        <source>KR-LCD</source>
+        <translation>KR-LCD</translation>
+    </message>
+    <message id="Auto-Tacitazione">
+        <source>Auto-silence</source>
+        <translation>Auto-silence</translation>
+    </message>
+    <message id="Autotacitazione abilitata">
+        <source>Auto-acknowledgement enabled</source>
+        <translation>Auto-acknowledgement enabled</translation>
+    </message>
+    <message id="Autotacitazione disabilitata">
+        <source>Auto-acknowledgement disabled</source>
+        <translation>Auto-acknowledgement disabled</translation>
+    </message>
+    <message id="AvvisoDerivaAbilitato">
+        <source>Drift warning enabled</source>
+        <translation>Drift warning enabled</translation>
+    </message>
+    <message id="AvvisoDerivaDisabilitato">
+        <source>Drift warning disabled</source>
+        <translation>Drift warning disabled</translation>
+    </message>
+    <message id="CSV_ACKNOWLEDGEMENTINHIBITIONTIME">
+        <source>Acknowledgement inhibition time</source>
+        <translation>Acknowledgement inhibition time</translation>
+    </message>
+    <message id="CSV_ADDRESS">
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message id="CSV_AREASSYSTEM">
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message id="CSV_AUTOACKNOWLEDGEMENTSTAT">
+        <source>Auto-acknowledgement</source>
+        <translation>Auto-acknowledgement</translation>
+    </message>
+    <message id="CSV_AUTOACKNOWLEDGEMENTTIME">
+        <source>Auto-acknowledgement time</source>
+        <translation>Auto-acknowledgement time</translation>
+    </message>
+    <message id="CSV_CAMERALOWVALUETIMEFAILURE">
+        <source>Chamber low value fault time</source>
+        <translation>Chamber low value fault time</translation>
+    </message>
+    <message id="CSV_CPUDESCRIPTION">
+        <source>CPU description</source>
+        <translation>CPU description</translation>
+    </message>
+    <message id="CSV_CPULINECOUNT">
+        <source>Lines</source>
+        <translation>Lines</translation>
+    </message>
+    <message id="CSV_CPUSSYSTEM">
+        <source>CPUs</source>
+        <translation>CPUs</translation>
+    </message>
+    <message id="CSV_DETECTORSCHECKSTAT">
+        <source>Detectors check</source>
+        <translation>Detectors check</translation>
+    </message>
+    <message id="CSV_DETECTORSCHECKTIME">
+        <source>Detectors check time</source>
+        <translation>Detectors check time</translation>
+    </message>
+    <message id="CSV_EVACSOUNDTYPE">
+        <source>Evacuation sound type</source>
+        <translation>Evacuation sound type</translation>
+    </message>
+    <message id="CSV_EVACSOUNDVOLUME">
+        <source>Evacuation sound volume</source>
+        <translation>Evacuation sound volume</translation>
+    </message>
+    <message id="CSV_FAILUREIVALIDRESPONSETIME">
+        <source>Invalid response fault time</source>
+        <translation>Invalid response fault time</translation>
+    </message>
+    <message id="CSV_FAILURESYSTEMTIME">
+        <source>System fault time</source>
+        <translation>System fault time</translation>
+    </message>
+    <message id="CSV_FALSEFAILURETIMETYPEID">
+        <source>False fault time type</source>
+        <translation>False fault time type</translation>
+    </message>
+    <message id="CSV_FAULTMAINTENANCETIME">
+        <source>Maintenance fault time</source>
+        <translation>Maintenance fault time</translation>
+    </message>
+    <message id="CSV_FLASHINGSTAT">
+        <source>LED flashing</source>
+        <translation>LED flashing</translation>
+    </message>
+    <message id="CSV_GROUPSSYSTEM">
+        <source>Groups</source>
+        <translation>Groups</translation>
+    </message>
+    <message id="CSV_OPENCIRCUITSFAILURETIME">
+        <source>Open circuit fault time</source>
+        <translation>Open circuit fault time</translation>
+    </message>
+    <message id="CSV_PLANTGENPARAMETER">
+        <source>General parameters</source>
+        <translation>General parameters</translation>
+    </message>
+    <message id="CSV_PRINTERSTAT">
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+    <message id="CSV_PRINTER_BAUD_RATE">
+        <source>Printer baud rate</source>
+        <translation>Printer baud rate</translation>
+    </message>
+    <message id="CSV_PRINTER_PARITY">
+        <source>Printer parity</source>
+        <translation>Printer parity</translation>
+    </message>
+    <message id="CSV_REPEATER">
+        <source>CAN bus repeater</source>
+        <translation>CAN bus repeater</translation>
+    </message>
+    <message id="CSV_SERIALNUMBERSCHECKSTAT">
+        <source>Serial numbers check</source>
+        <translation>Serial numbers check</translation>
+    </message>
+    <message id="CSV_SIBADDRESS">
+        <source>SIB IP address</source>
+        <translation>SIB IP address</translation>
+    </message>
+    <message id="CSV_SIBNETGATEWAY">
+        <source>SIB gateway</source>
+        <translation>SIB gateway</translation>
+    </message>
+    <message id="CSV_SIBNETMASK">
+        <source>SIB netmask</source>
+        <translation>SIB netmask</translation>
+    </message>
+    <message id="CSV_SIBRSADDRESS">
+        <source>SIB RS-485 address</source>
+        <translation>SIB RS-485 address</translation>
+    </message>
+    <message id="CSV_SIBTYPE">
+        <source>SIB</source>
+        <translation>SIB</translation>
+    </message>
+    <message id="CSV_SIRENDELAYTIME">
+        <source>Sounders delay time</source>
+        <translation>Sounders delay time</translation>
+    </message>
+    <message id="CSV_SIRENINSTANTACTIVATION">
+        <source>Sounders instant activation</source>
+        <translation>Sounders instant activation</translation>
+    </message>
+    <message id="CSV_SIRENPHASESTAT">
+        <source>Sounders phase</source>
+        <translation>Sounders phase</translation>
+    </message>
+    <message id="CSV_SIRENSOUNDTYPE">
+        <source>Sounders sound type</source>
+        <translation>Sounders sound type</translation>
+    </message>
+    <message id="CSV_SIRENVOLUME">
+        <source>Sounders volume</source>
+        <translation>Sounders volume</translation>
+    </message>
+    <message id="CSV_WALKTESTCPUID">
+        <source>Walk test CPU</source>
+        <translation>Walk test CPU</translation>
+    </message>
+    <message id="CSV_WALKTESTLOOPID">
+        <source>Walk test loop</source>
+        <translation>Walk test loop</translation>
+    </message>
+    <message id="CSV_WALKTESTMODULEID">
+        <source>Walk test module</source>
+        <translation>Walk test module</translation>
+    </message>
+    <message id="CSV_WALKTESTSUBID">
+        <source>Walk test channel</source>
+        <translation>Walk test channel</translation>
+    </message>
+    <message id="Deriva">
+        <source>Drift compensation</source>
+        <translation>Drift compensation</translation>
+    </message>
+    <message id="FastAnd">
+        <source>AND</source>
+        <translation>AND</translation>
+    </message>
+    <message id="FastOr">
+        <source>OR</source>
+        <translation>OR</translation>
+    </message>
+    <message id="LampeggioAbilitato">
+        <source>Flashing enabled</source>
+        <translation>Flashing enabled</translation>
+    </message>
+    <message id="LampeggioDisabilitato">
+        <source>Flashing disabled</source>
+        <translation>Flashing disabled</translation>
+    </message>
+    <message id="ModalitaNona">
+        <source>NONA modality</source>
+        <translation>NONA modality</translation>
+    </message>
+    <message id="Modulo">
+        <source>Module</source>
+        <translation>Module</translation>
+    </message>
+    <message id="Nessuna">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message id="NumeroGruppiDiretti">
+        <source>Limit between direct and reverse groups</source>
+        <translation>Limit between direct and reverse groups</translation>
+    </message>
+    <message id="PDF_LOOP_SYS">
+        <source>Loops</source>
+        <translation>Loops</translation>
+    </message>
+    <message id="PDF_MODULE_SYS">
+        <source>Modules</source>
+        <translation>Modules</translation>
+    </message>
+    <message id="PDF_SENSOR_SYS">
+        <source>Detectors</source>
+        <translation>Detectors</translation>
+    </message>
+    <message id="PRE_ALARM_LVL_PAR_LBL">
+        <source>Pre-alarm level</source>
+        <translation>Pre-alarm level</translation>
+    </message>
+    <message id="RLALLEnabled">
+        <source>Controlled alarm relay</source>
+        <translation>Controlled alarm relay</translation>
+    </message>
+    <message id="RLFU1Enabled">
+        <source>Function relay of user 1</source>
+        <translation>Function relay of user 1</translation>
+    </message>
+    <message id="RLFU2Enabled">
+        <source>Function relay of user 2</source>
+        <translation>Function relay of user 2</translation>
+    </message>
+    <message id="RLU1Enabled">
+        <source>User relay 1</source>
+        <translation>User relay 1</translation>
+    </message>
+    <message id="RLU2Enabled">
+        <source>User relay 2</source>
+        <translation>User relay 2</translation>
+    </message>
+    <message id="SIRENE_CORRELATION_ENABLED">
+        <source>Sounders activation for N alarms in the area</source>
+        <translation>Sounders activation for N alarms in the area</translation>
+    </message>
+    <message id="Sirena">
+        <source>Siren</source>
+        <translation>Siren</translation>
+    </message>
+    <message id="Stampa-ArchiviazioneAbilitata">
+        <source>Print and storage enabled</source>
+        <translation>Print and storage enabled</translation>
+    </message>
+    <message id="Stampa-ArchiviazioneDisabilitata">
+        <source>Print and storage disabled</source>
+        <translation>Print and storage disabled</translation>
+    </message>
+    <message id="Tacitazione">
+        <source>Sounders silence</source>
+        <translation>Sounders silence</translation>
+    </message>
+    <message id="Verifica rilevatori abilitata">
+        <source>Detectors check enabled</source>
+        <translation>Detectors check enabled</translation>
+    </message>
+    <message id="Verifica rilevatori disabilitata">
+        <source>Detectors check disabled</source>
+        <translation>Detectors check disabled</translation>
+    </message>
+    <message id="WalkTest">
+        <source>Zone walk test</source>
+        <translation>Zone walk test</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,359 @@
         <source>LCD-Q7 Partial</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="USR_MSG_CONFIRM_PLANT_CHANGE_TYPE">
+        <source>This command could remove some plant data.
+Do you want to change plant type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_CHANGE_LOOP_TYPE_RQST">
+        <source>Change loop protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_CHANGE_LOOP_TYPE_RQST_INFO">
+        <source>This operation will remove any points on the line.
+Do you want to continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_LOOPS">
+        <source>It has reached the maximum loop limit for the active plant type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_LOOPS_DTL">
+        <source>The maximum number of programmable lines for the type of active system is </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PT_NOT_ASSIGNED">
+        <source>Unassigned to Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CPUInfo-SingleLib">
+        <source>Single Lib</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CPUInfo-DoubleLibs">
+        <source>Two Libs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CPUInfo-ThreeLibs">
+        <source>Three Libs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CPUInfo-FourLibs">
+        <source>Four Libs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ID_PT_NONE">
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PlantTypeStandAlone">
+        <source>Stand-alone Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PlantTypeSuper">
+        <source>Extended Panel Network </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SENSOR_ALLARM_MODEL_PREFIX">
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ANNUNCIATOR">
+        <source>Filterable KR-LCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ANNUNCIATORVT">
+        <source>Filterable VT-LCD7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="VIEWER">
+        <source>KR-LCD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Auto-Tacitazione">
+        <source>Auto-silence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Autotacitazione abilitata">
+        <source>Auto-acknowledgement enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Autotacitazione disabilitata">
+        <source>Auto-acknowledgement disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="AvvisoDerivaAbilitato">
+        <source>Drift warning enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="AvvisoDerivaDisabilitato">
+        <source>Drift warning disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_ACKNOWLEDGEMENTINHIBITIONTIME">
+        <source>Acknowledgement inhibition time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_ADDRESS">
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_AREASSYSTEM">
+        <source>Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_AUTOACKNOWLEDGEMENTSTAT">
+        <source>Auto-acknowledgement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_AUTOACKNOWLEDGEMENTTIME">
+        <source>Auto-acknowledgement time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_CAMERALOWVALUETIMEFAILURE">
+        <source>Chamber low value fault time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_CPUDESCRIPTION">
+        <source>CPU description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_CPULINECOUNT">
+        <source>Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_CPUSSYSTEM">
+        <source>CPUs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_DETECTORSCHECKSTAT">
+        <source>Detectors check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_DETECTORSCHECKTIME">
+        <source>Detectors check time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_EVACSOUNDTYPE">
+        <source>Evacuation sound type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_EVACSOUNDVOLUME">
+        <source>Evacuation sound volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_FAILUREIVALIDRESPONSETIME">
+        <source>Invalid response fault time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_FAILURESYSTEMTIME">
+        <source>System fault time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_FALSEFAILURETIMETYPEID">
+        <source>False fault time type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_FAULTMAINTENANCETIME">
+        <source>Maintenance fault time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_FLASHINGSTAT">
+        <source>LED flashing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_GROUPSSYSTEM">
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_OPENCIRCUITSFAILURETIME">
+        <source>Open circuit fault time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_PLANTGENPARAMETER">
+        <source>General parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_PRINTERSTAT">
+        <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_PRINTER_BAUD_RATE">
+        <source>Printer baud rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_PRINTER_PARITY">
+        <source>Printer parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_REPEATER">
+        <source>CAN bus repeater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_SERIALNUMBERSCHECKSTAT">
+        <source>Serial numbers check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_SIBADDRESS">
+        <source>SIB IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_SIBNETGATEWAY">
+        <source>SIB gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_SIBNETMASK">
+        <source>SIB netmask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_SIBRSADDRESS">
+        <source>SIB RS-485 address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_SIBTYPE">
+        <source>SIB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_SIRENDELAYTIME">
+        <source>Sounders delay time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_SIRENINSTANTACTIVATION">
+        <source>Sounders instant activation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_SIRENPHASESTAT">
+        <source>Sounders phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_SIRENSOUNDTYPE">
+        <source>Sounders sound type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_SIRENVOLUME">
+        <source>Sounders volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_WALKTESTCPUID">
+        <source>Walk test CPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_WALKTESTLOOPID">
+        <source>Walk test loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_WALKTESTMODULEID">
+        <source>Walk test module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_WALKTESTSUBID">
+        <source>Walk test channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Deriva">
+        <source>Drift compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="FastAnd">
+        <source>AND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="FastOr">
+        <source>OR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LampeggioAbilitato">
+        <source>Flashing enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LampeggioDisabilitato">
+        <source>Flashing disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ModalitaNona">
+        <source>NONA modality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Modulo">
+        <source>Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nessuna">
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="NumeroGruppiDiretti">
+        <source>Limit between direct and reverse groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PDF_LOOP_SYS">
+        <source>Loops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PDF_MODULE_SYS">
+        <source>Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PDF_SENSOR_SYS">
+        <source>Detectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PRE_ALARM_LVL_PAR_LBL">
+        <source>Pre-alarm level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="RLALLEnabled">
+        <source>Controlled alarm relay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="RLFU1Enabled">
+        <source>Function relay of user 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="RLFU2Enabled">
+        <source>Function relay of user 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="RLU1Enabled">
+        <source>User relay 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="RLU2Enabled">
+        <source>User relay 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SIRENE_CORRELATION_ENABLED">
+        <source>Sounders activation for N alarms in the area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sirena">
+        <source>Siren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Stampa-ArchiviazioneAbilitata">
+        <source>Print and storage enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Stampa-ArchiviazioneDisabilitata">
+        <source>Print and storage disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tacitazione">
+        <source>Sounders silence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Verifica rilevatori abilitata">
+        <source>Detectors check enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Verifica rilevatori disabilitata">
+        <source>Detectors check disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="WalkTest">
+        <source>Zone walk test</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -6,7 +6,9 @@
 
 #include "KRData/KRConf.h"
 #include "configuration.h"
+#include "zdlanguagemodel.h"
 #include "zdparametersreference.h"
+#include "zdrecentfilesmodel.h"
 #include "zdthememdl.h"
 
 QmlTestContext::QmlTestContext() = default;
@@ -23,6 +25,8 @@ void QmlTestContext::create()
     m_theme = std::make_unique<ZDThemeMdl>();
     m_parameters = std::make_unique<ZDParametersReference>();
     m_app = std::make_unique<AppStandIn>();
+    m_languages = std::make_unique<ZDLanguageModel>();
+    m_recentFiles = std::make_unique<ZDRecentFilesModel>();
     ConfigurationCommon::registerQmlType();
 }
 
@@ -35,6 +39,8 @@ void QmlTestContext::install(QQmlEngine *engine)
         {"config", m_config.get()},
         {"theParameters", m_parameters.get()},
         {"theApp", m_app.get()},
+        {"theLanguageModel", m_languages.get()},
+        {"theRecentFilesModel", m_recentFiles.get()},
     };
     for (const auto &o : objects) {
         QQmlEngine::setObjectOwnership(o.second, QQmlEngine::CppOwnership);

@@ -1,10 +1,12 @@
 // The context the program gives its QML pages, for tests: the type "Config" and the context
 // properties "theThemeModel", "config" (first allowed preset on an image of its own),
-// "theParameters" and "theApp" (a stand-in with the application signals the controls follow).
+// "theParameters", "theLanguageModel", "theRecentFilesModel" and "theApp" (a stand-in with the
+// application signals the controls follow and the slots the main window calls).
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
@@ -12,16 +14,51 @@ class Configuration;
 class KRConf;
 class QQmlEngine;
 class QQuickItem;
+class ZDLanguageModel;
 class ZDParametersReference;
+class ZDRecentFilesModel;
 class ZDThemeMdl;
 
-// Stands in for the application object: the pages follow its newPlant signal.
+// Stands in for the application object: its signals and the slots the main window calls. The
+// window size and the quit answer are kept for the tests to read and set.
 class AppStandIn : public QObject
 {
     Q_OBJECT
 
+public:
+    int width = 960;
+    int height = 720;
+    bool maximized = false;
+    bool mayQuit = true;
+    int quitRequests = 0;
+    int lastSearchTargetType = -1;
+    bool searchFinds = false;
+    QVector<QVector<int>> searches;
+
 signals:
+    void applicationLanguageChanged();
+    void plantFileSaved();
     void newPlant();
+
+public slots:
+    int getWndWidth() const { return width; }
+    int getWndHeight() const { return height; }
+    void setWndWidth(int val) { width = val; }
+    void setWndHeight(int val) { height = val; }
+    void setWndMaximized(bool val) { maximized = val; }
+    int getMouseXPosition() const { return 10; }
+    int getMouseYPosition() const { return 10; }
+    bool isDragValid(const QString &) const { return false; }
+    bool onQuitRequest() { ++quitRequests; return mayQuit; }
+    QString getUpdatedTimeStr() const { return QStringLiteral("13/12/2026 19:04:05"); }
+    QString getApplicationVersionLabel() const { return QStringLiteral("Version 2.7"); }
+    QString getCopyRightInfo() const { return QStringLiteral("Copyright"); }
+    int getLastSearchTargetType() const { return lastSearchTargetType; }
+    bool doSearch(int targetType, int cpu, int loop, int address)
+    {
+        searches << QVector<int>{targetType, cpu, loop, address};
+        return searchFinds;
+    }
 };
 
 // Also the QtQuickTest setup: qmlEngineAvailable installs the context on each test's engine.
@@ -51,6 +88,8 @@ private:
     std::unique_ptr<ZDThemeMdl> m_theme;
     std::unique_ptr<ZDParametersReference> m_parameters;
     std::unique_ptr<AppStandIn> m_app;
+    std::unique_ptr<ZDLanguageModel> m_languages;
+    std::unique_ptr<ZDRecentFilesModel> m_recentFiles;
 };
 
 // Collects the warnings and errors logged while it lives (QML warnings included) and passes every

@@ -152,6 +152,16 @@ int DataBlock::set_data(const void *src, uint32_t length, uint32_t offset)
 
 int DataBlock::set_iface(IFace *obj)
 {
+    return install(obj, nullptr);
+}
+
+int DataBlock::set_iface(IFace *obj, uint16_t crc)
+{
+    return install(obj, &crc);
+}
+
+int DataBlock::install(IFace *obj, const uint16_t *crc)
+{
     if (!obj)
         return LIB_ERR_INVALID;
     const bool locked = wr_lock() == 0;
@@ -161,7 +171,10 @@ int DataBlock::set_iface(IFace *obj)
         return LIB_NOCHANGE;
     }
     m_iface.reset(obj);
-    m_dirty = true;
+    // The whole image is new: a known CRC stands for it, earlier edits included.
+    m_dirty = crc == nullptr;
+    if (crc)
+        on_crc_change(*crc);
     if (locked)
         unlock();
     on_change(ChangeEvent{CHANGE_INSTALLED, m_dataType, 0, obj->length()});

@@ -85,6 +85,9 @@ public:
     int set_data(const void *src, uint32_t length, uint32_t offset);
     // Installs `obj` (the block takes ownership); -1 when it is already installed.
     int set_iface(IFace *obj);
+    // The same for an object whose image is known to have CRC `crc` (checked by the caller): the
+    // CRC is taken as it is, not computed again.
+    int set_iface(IFace *obj, uint16_t crc);
 
     // Reading a block from a file of its own.
     void set_file_name(const char *name);
@@ -99,6 +102,9 @@ protected:
     void install_initial_iface(IFace *obj) { m_iface.reset(obj); }
 
 private:
+    // set_iface with the image's CRC when known, else computed at unlock.
+    int install(IFace *obj, const uint16_t *crc);
+
     std::string m_fileName;
     uint8_t m_dataType;
     os_RWLock m_lock = nullptr;

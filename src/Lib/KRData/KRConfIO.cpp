@@ -1,14 +1,17 @@
 #include "KRConfIO.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "KRData/KRConf.h"
 #include "KRData/blockaccess.h"
+#include "KRData/deviceprog.h"
 #include "KRData/krxprog.h"
 #include "OS/debuglog.h"
 #include "OS/result.h"
@@ -40,6 +43,62 @@ bool read_exact(FILE *file, void *dst, size_t n)
     return n == 0 || std::fread(dst, 1, n, file) == n;
 }
 
+// The bytes of a file being read, front to back.
+class ByteSource
+{
+public:
+    ByteSource(const uint8_t *data, size_t size) : m_data(data), m_size(size) {}
+
+    // Copies the next n bytes: false, and nothing consumed, when fewer are left.
+    bool read(void *dst, size_t n)
+    {
+        if (n > m_size - m_pos)
+            return false;
+        if (n)
+            std::memcpy(dst, m_data + m_pos, n);
+        m_pos += n;
+        return true;
+    }
+    bool seek(size_t pos)
+    {
+        if (pos > m_size)
+            return false;
+        m_pos = pos;
+        return true;
+    }
+
+private:
+    const uint8_t *m_data;
+    size_t m_size;
+    size_t m_pos = 0;
+};
+
+// The most any reader consumes: a v3 header and 255 records of the longest image (the device
+// index). A file is read up to this length; whatever follows is never looked at.
+constexpr size_t CFG_MAX_READ = CFG_V3_HEADER_SIZE + 255 * (CFG_RECORD_HEADER_SIZE + IF_DeviceStatusProg::LENGTH);
+
+// Reads a file from its position to its end, or to CFG_MAX_READ bytes: 0, or 1015 read error.
+int read_rest(FILE *file, std::vector<uint8_t> &bytes)
+{
+    bytes.clear();
+    const long pos = std::ftell(file);
+    long end = -1;
+    if (pos >= 0 && std::fseek(file, 0, SEEK_END) == 0) {
+        end = std::ftell(file);
+        std::fseek(file, pos, SEEK_SET);
+    }
+    if (end > pos)
+        bytes.reserve(std::min(size_t(end - pos), CFG_MAX_READ));
+    uint8_t chunk[1 << 16];
+    while (bytes.size() < CFG_MAX_READ) {
+        const size_t n = std::fread(chunk, 1, std::min(sizeof chunk, CFG_MAX_READ - bytes.size()), file);
+        bytes.insert(bytes.end(), chunk, chunk + n);
+        if (n == 0)
+            break;
+    }
+    return std::ferror(file) ? LIB_ERR_READ : LIB_OK;
+}
+
 // Carries the caller's import progress into KRConf::post_load.
 struct ProcessForward {
     CfgImportProgressFn fn;
@@ -57,12 +116,13 @@ struct Installed {
     bool devices = false; // device blocks
     bool aux = false;     // board assignment
 
-    // Installs `obj` as the content of its block; the block takes ownership.
+    // Installs `obj`, whose image was checked against `crc`, as the content of its block; the block
+    // takes ownership and keeps that CRC.
     void install(KRConfBlock *block, std::unique_ptr<KRData::IFace> obj, uint16_t crc)
     {
         const uint8_t type = block->dataType();
         os_DbgMask(1, "L_ImportCfg dataType=%d crc=%04X size=%d\n", int(type), unsigned(crc), int(obj->length()));
-        block->set_iface(obj.release());
+        block->set_iface(obj.release(), crc);
         devices |= record_kind(type) == KIND_DEVICE;
         aux |= record_kind(type) == KIND_DEVICE_AUX;
     }
@@ -101,7 +161,7 @@ public:
             std::error_code ec;
             // A failed write removes what it left behind, but only a plain file.
             m_regular = std::filesystem::is_regular_file(std::filesystem::u8path(m_path), ec);
-            std::setvbuf(m_file, nullptr, _IOFBF, 1 << 16);
+            std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
         }
     }
     ~OutFile()
@@ -140,57 +200,44 @@ private:
     bool m_regular = false;
 };
 
-// Writes the image of a block in chunks read through KRConf::get_data; 0 or 1000.
-int write_image(KRConf *conf, OutFile &out, uint32_t type, uint32_t length, bool logChunks)
-{
-    uint8_t buf[CFG_CHUNK_SIZE];
-    uint32_t offset = 0;
-    uint32_t got = CFG_CHUNK_SIZE;
-    while (got == CFG_CHUNK_SIZE && offset < length) {
-        got = 0;
-        if (conf->get_data(type, buf, CFG_CHUNK_SIZE, offset, &got) != LIB_OK)
-            return IO_FAIL(LIB_ERR_GENERAL, "get data failed!\n");
-        if (logChunks)
-            os_DbgMask(1, "L_ExportCfg dataType=%d offset=%d\n", int(type), int(offset));
-        if (!out.write(buf, got))
-            return IO_FAIL(LIB_ERR_GENERAL, "write failed!\n");
-        offset += got;
-    }
-    return LIB_OK;
-}
-
-// CRC-16 of a block's image under its read lock.
-uint16_t block_crc(KRConfBlock *block, uint32_t *length)
-{
-    const ReadAccess<DataBlock::IFace> obj(block);
-    *length = obj ? obj->length() : 0;
-    return obj && obj->image() ? crc16(obj->image(), *length) : crc16(nullptr, 0);
-}
-
 // The two file layouts: v2/v3 records (a header before each image) and v1 (a CRC after each image).
 enum class Layout { Records, V1 };
+
+// Writes one block in `layout` from its image under its read lock; 0 or 1000.
+int write_block(KRConfBlock *block, OutFile &out, Layout layout)
+{
+    const ReadAccess<DataBlock::IFace> obj(block);
+    const uint32_t type = block->dataType();
+    const uint32_t length = obj ? obj->length() : 0;
+    const uint8_t *image = obj ? obj->image() : nullptr;
+    const uint16_t crc = crc16(image, length);
+    os_DbgMask(1, "Write dataType = %d (%lu bytes)\n", int(type), static_cast<unsigned long>(length));
+    uint8_t rec[CFG_RECORD_HEADER_SIZE];
+    rec[0] = uint8_t(type);
+    put_u32_le(rec + 1, length);
+    put_u16_le(rec + 5, crc);
+    if (layout == Layout::Records && !out.write(rec, sizeof rec))
+        return IO_FAIL(LIB_ERR_GENERAL, "write elem_header failed!\n");
+    for (uint32_t offset = 0; layout == Layout::V1 && offset < length; offset += CFG_CHUNK_SIZE)
+        os_DbgMask(1, "L_ExportCfg dataType=%d offset=%d\n", int(type), int(offset));
+    // One write per image: stdio hands it on in one piece.
+    if (length && !out.write(image, length))
+        return IO_FAIL(LIB_ERR_GENERAL, "write failed!\n");
+    os_DbgMask(1, "L_ExportCfg dataType=%d crc=%04X\n", int(type), unsigned(crc));
+    if (layout == Layout::V1 && !out.write(rec + 5, 2))
+        return IO_FAIL(LIB_ERR_GENERAL, "write crc failed!\n");
+    return LIB_OK;
+}
 
 // Writes blocks 2-199 in `layout` and closes the file; 0 or 1000.
 int write_blocks(KRConf *conf, OutFile &out, Layout layout, CfgExportProgressFn progress, void *context)
 {
     for (uint32_t t = FIRST_TYPE; t <= LAST_TYPE; ++t) {
-        uint32_t length = 0;
-        const uint16_t crc = block_crc(conf->conf()[t], &length);
-        os_DbgMask(1, "Write dataType = %d (%lu bytes)\n", int(t), static_cast<unsigned long>(length));
         if (progress)
             progress(context, t);
-        uint8_t rec[CFG_RECORD_HEADER_SIZE];
-        rec[0] = uint8_t(t);
-        put_u32_le(rec + 1, length);
-        put_u16_le(rec + 5, crc);
-        if (layout == Layout::Records && !out.write(rec, sizeof rec))
-            return IO_FAIL(LIB_ERR_GENERAL, "write elem_header failed!\n");
-        const int rc = write_image(conf, out, t, length, layout == Layout::V1);
+        const int rc = write_block(conf->conf()[t], out, layout);
         if (rc != LIB_OK)
             return rc;
-        os_DbgMask(1, "L_ExportCfg dataType=%d crc=%04X\n", int(t), unsigned(crc));
-        if (layout == Layout::V1 && !out.write(rec + 5, 2))
-            return IO_FAIL(LIB_ERR_GENERAL, "write crc failed!\n");
     }
     if (!out.close())
         return IO_FAIL(LIB_ERR_GENERAL, "close failed!\n");
@@ -203,8 +250,8 @@ int write_blocks(KRConf *conf, OutFile &out, Layout layout, CfgExportProgressFn 
 class BlockReader
 {
 public:
-    BlockReader(KRConf *conf, FILE *file, CfgImportProgressFn progress, void *context, Installed &installed)
-        : m_conf(conf), m_file(file), m_progress(progress), m_context(context), m_installed(installed)
+    BlockReader(KRConf *conf, ByteSource &in, CfgImportProgressFn progress, void *context, Installed &installed)
+        : m_conf(conf), m_in(in), m_progress(progress), m_context(context), m_installed(installed)
     {
     }
 
@@ -224,7 +271,7 @@ private:
     int read_record(uint32_t n, uint32_t count)
     {
         uint8_t rec[CFG_RECORD_HEADER_SIZE];
-        if (!read_exact(m_file, rec, sizeof rec))
+        if (!m_in.read(rec, sizeof rec))
             return IO_FAIL(LIB_ERR_BAD_VALUE, "too few blocks (%u < %u)\n", n, unsigned(count));
         const uint8_t type = rec[0];
         const uint32_t size = get_u32_le(rec + 1);
@@ -255,7 +302,7 @@ private:
         if (rc == LIB_OK && type == FIRST_TYPE)
             rc = take_v1_version(type, obj);
         uint8_t crcBytes[2];
-        if (rc == LIB_OK && !read_exact(m_file, crcBytes, sizeof crcBytes))
+        if (rc == LIB_OK && !m_in.read(crcBytes, sizeof crcBytes))
             rc = IO_FAIL(LIB_ERR_READ, "Can't read\n");
         return rc == LIB_OK ? install(type, std::move(obj), get_u16_le(crcBytes)) : rc;
     }
@@ -268,7 +315,7 @@ private:
 
     int read_image(IFace &obj)
     {
-        return read_exact(m_file, obj.image(), obj.length()) ? LIB_OK : IO_FAIL(LIB_ERR_READ, "Can't read\n");
+        return m_in.read(obj.image(), obj.length()) ? LIB_OK : IO_FAIL(LIB_ERR_READ, "Can't read\n");
     }
 
     // The version word of a v1 panel-wide record: 0x2600, or 0x2601 (the object is remade at it).
@@ -302,25 +349,25 @@ private:
     }
 
     KRConf *m_conf;
-    FILE *m_file;
+    ByteSource &m_in;
     CfgImportProgressFn m_progress;
     void *m_context;
     Installed &m_installed;
     uint16_t m_version = 0;
 };
 
-int read_records(KRConf *conf, FILE *file, const CfgHeader &header, CfgImportProgressFn progress, void *context,
+int read_records(KRConf *conf, ByteSource &in, const CfgHeader &header, CfgImportProgressFn progress, void *context,
                  Installed &installed)
 {
-    return BlockReader(conf, file, progress, context, installed).read(Layout::Records, header.version, header.count);
+    return BlockReader(conf, in, progress, context, installed).read(Layout::Records, header.version, header.count);
 }
 
-int read_v1(KRConf *conf, FILE *file, CfgImportProgressFn progress, void *context, Installed &installed)
+int read_v1(KRConf *conf, ByteSource &in, CfgImportProgressFn progress, void *context, Installed &installed)
 {
     os_DbgMask(1, "Import Cfg\n");
-    if (std::fseek(file, 0, SEEK_SET) != 0)
+    if (!in.seek(0))
         return IO_FAIL(LIB_ERR_READ, "Can't read\n");
-    const int rc = BlockReader(conf, file, progress, context, installed)
+    const int rc = BlockReader(conf, in, progress, context, installed)
                        .read(Layout::V1, VERSION_2600, LAST_V1_TYPE - FIRST_TYPE + 1);
     if (rc == LIB_OK)
         os_DbgMask(1, "Import Cfg ok\n");
@@ -328,7 +375,7 @@ int read_v1(KRConf *conf, FILE *file, CfgImportProgressFn progress, void *contex
 }
 
 // Reads the file after its 8 header bytes: v3, v2 or else v1.
-int read_file(KRConf *conf, FILE *file, const uint8_t *head, CfgImportProgressFn progress, void *context,
+int read_file(KRConf *conf, ByteSource &file, const uint8_t *head, CfgImportProgressFn progress, void *context,
               Installed &installed)
 {
     CfgHeader header;
@@ -342,7 +389,7 @@ int read_file(KRConf *conf, FILE *file, const uint8_t *head, CfgImportProgressFn
     }
     if (header.magic == CFG_V2_MAGIC) {
         os_DbgMask(1, "Import v2 Cfg %04X\n", unsigned(header.version));
-        return std::fseek(file, CFG_V2_HEADER_SIZE, SEEK_SET) == 0
+        return file.seek(CFG_V2_HEADER_SIZE)
                    ? read_records(conf, file, header, progress, context, installed)
                    : LIB_ERR_READ;
     }
@@ -370,12 +417,18 @@ int finish_import(KRConf *conf, int rc, const Installed &installed, CfgImportPro
     return conf->post_load(progress ? &ProcessForward::call : nullptr, progress ? &forward : nullptr);
 }
 
+// Opens a file for reading: 0, or 1008 no file.
+int open_in(const char *path, FilePtr &file)
+{
+    file.reset(path && *path ? std::fopen(path, "rb") : nullptr);
+    return file ? LIB_OK : IO_FAIL(LIB_ERR_NOT_FOUND, "Import Cfg file <%s> non found\n", path ? path : "");
+}
+
 // Opens a file and reads its first 8 bytes: 0, 1008 no file, 1015 shorter.
 int open_cfg(const char *path, FilePtr &file, uint8_t *head)
 {
-    file.reset(path && *path ? std::fopen(path, "rb") : nullptr);
-    if (!file)
-        return IO_FAIL(LIB_ERR_NOT_FOUND, "Import Cfg file <%s> non found\n", path ? path : "");
+    if (open_in(path, file) != LIB_OK)
+        return LIB_ERR_NOT_FOUND;
     if (!read_exact(file.get(), head, CFG_V3_HEADER_SIZE))
         return IO_FAIL(LIB_ERR_READ, "file <%s> errore lettura\n", path);
     return LIB_OK;
@@ -408,22 +461,54 @@ int image_version(KRConf *conf, uint16_t *version)
     return LIB_OK;
 }
 
+// The one import of a file's bytes, named `name` in the log.
+int import_bytes(KRConf *conf, const uint8_t *data, size_t size, const char *name, CfgImportProgressFn progress,
+                 void *context)
+{
+    uint8_t head[CFG_V3_HEADER_SIZE];
+    ByteSource file(data, size);
+    if (!file.read(head, sizeof head))
+        return IO_FAIL(LIB_ERR_READ, "file <%s> errore lettura\n", name);
+    int rc;
+    {
+        const ImageHeld locks(conf);
+        Installed installed;
+        {
+            // Blocks are installed one by one and may pass through older versions: the change
+            // reactions wait for post_load, which rebuilds everything they would derive.
+            const HooksSuspended held(conf);
+            rc = read_file(conf, file, head, progress, context, installed);
+        }
+        rc = finish_import(conf, rc, installed, progress, context);
+    }
+    os_DbgMask(1, "Import Config completed\n");
+    return rc;
+}
+
 } // namespace
 
 int import_bin_v3(KRConf *conf, FILE *file, const CfgHeader &header, CfgImportProgressFn progress, void *context)
 {
     if (!conf || !file)
         return LIB_ERR_INVALID;
+    std::vector<uint8_t> bytes;
+    if (read_rest(file, bytes) != LIB_OK)
+        return IO_FAIL(LIB_ERR_READ, "Can't read\n");
+    ByteSource in(bytes.data(), bytes.size());
     Installed installed;
-    return read_records(conf, file, header, progress, context, installed);
+    return read_records(conf, in, header, progress, context, installed);
 }
 
 int import_bin_v1(KRConf *conf, FILE *file, CfgImportProgressFn progress, void *context)
 {
     if (!conf || !file)
         return LIB_ERR_INVALID;
+    std::vector<uint8_t> bytes;
+    if (std::fseek(file, 0, SEEK_SET) != 0 || read_rest(file, bytes) != LIB_OK)
+        return IO_FAIL(LIB_ERR_READ, "Can't read\n");
+    ByteSource in(bytes.data(), bytes.size());
     Installed installed;
-    return read_v1(conf, file, progress, context, installed);
+    return read_v1(conf, in, progress, context, installed);
 }
 
 int import_cfg(KRConf *conf, const char *path, CfgImportProgressFn progress, void *context)
@@ -433,24 +518,21 @@ int import_cfg(KRConf *conf, const char *path, CfgImportProgressFn progress, voi
     conf->conf().set_valid_all_if_changed(false);
     os_DbgMask(1, "Import Config %s started\n", path ? path : "");
     FilePtr file;
-    uint8_t head[CFG_V3_HEADER_SIZE];
-    int rc = open_cfg(path, file, head);
-    if (rc != LIB_OK)
-        return rc;
+    if (open_in(path, file) != LIB_OK)
+        return LIB_ERR_NOT_FOUND;
+    std::vector<uint8_t> bytes;
+    if (read_rest(file.get(), bytes) != LIB_OK)
+        return IO_FAIL(LIB_ERR_READ, "file <%s> errore lettura\n", path);
+    return import_bytes(conf, bytes.data(), bytes.size(), path, progress, context);
+}
 
-    {
-        const ImageHeld locks(conf);
-        Installed installed;
-        {
-            // Blocks are installed one by one and may pass through older versions: the change
-            // reactions wait for post_load, which rebuilds everything they would derive.
-            const HooksSuspended held(conf);
-            rc = read_file(conf, file.get(), head, progress, context, installed);
-        }
-        rc = finish_import(conf, rc, installed, progress, context);
-    }
-    os_DbgMask(1, "Import Config completed\n");
-    return rc;
+int import_cfg_data(KRConf *conf, const uint8_t *data, size_t size, CfgImportProgressFn progress, void *context)
+{
+    if (!conf || (!data && size))
+        return LIB_ERR_INVALID;
+    conf->conf().set_valid_all_if_changed(false);
+    os_DbgMask(1, "Import Config (memory) started\n");
+    return import_bytes(conf, data, size, "(memory)", progress, context);
 }
 
 int read_cfg_model(KRConf *, const char *path)

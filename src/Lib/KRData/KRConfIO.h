@@ -8,6 +8,7 @@
 // record's version word (0x2600 or 0x2601).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -44,6 +45,9 @@ using CfgExportProgressFn = void (*)(void *context, unsigned dataType);
 // LIB_ERR_INVALID no image. After a failure the blocks read so far hold the file's content and the
 // valid bits stay clear.
 int import_cfg(KRConf *conf, const char *path, CfgImportProgressFn progress = nullptr, void *context = nullptr);
+// import_cfg of a file's bytes held in memory (LIB_ERR_INVALID for no image, or no data but a size).
+int import_cfg_data(KRConf *conf, const uint8_t *data, size_t size, CfgImportProgressFn progress = nullptr,
+                    void *context = nullptr);
 
 // Writes the image as v3: LIB_OK, LIB_ERR_NOT_FOUND no path or file not creatable,
 // LIB_ERR_INVALID blocks at differing record versions, LIB_ERR_WRITE header not written,

@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
+#include <memory>
+#include <utility>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "KRData/KRConf.h"
 #include "KRData/namefield.h"
@@ -99,28 +101,56 @@ const Register kRegisters[] = {
     {"Toggle Mute Horn", 82, kNone, "On/off silence horn"},
 };
 
-// Lines with CR LF whatever the platform; remembers the first failed write.
+// The map's one output stream: fields are formatted into a buffer that goes to the file in large
+// writes; lines end with CR LF whatever the platform. Remembers the first failed write.
 class MapFile
 {
 public:
     explicit MapFile(std::FILE *f) : m_file(f) {}
+    MapFile(const MapFile &) = delete;
+    MapFile &operator=(const MapFile &) = delete;
 
-    void line(const std::string &text = std::string())
+    void line(const char *text = "")
     {
-        put(text.data(), text.size());
+        put(text, std::strlen(text));
         put("\r\n", 2);
     }
-    void row(std::initializer_list<std::string> fields)
+    // Fields separated by ';', then the line end.
+    template <class First, class... Rest>
+    void row(const First &first, const Rest &...rest)
     {
-        std::string text;
-        bool first = true;
-        for (const std::string &f : fields) {
-            if (!first)
-                text += ';';
-            text += f;
-            first = false;
+        field(first);
+        ((put(";", 1), field(rest)), ...);
+        put("\r\n", 2);
+    }
+    // Text into the current field.
+    void put(const char *p, size_t n)
+    {
+        if (n > sizeof m_buf - m_used)
+            flush();
+        if (n > sizeof m_buf) {
+            write(p, n);
+            return;
         }
-        line(text);
+        std::memcpy(m_buf + m_used, p, n);
+        m_used += n;
+    }
+    // Writes out what the buffer holds.
+    void flush()
+    {
+        write(m_buf, m_used);
+        m_used = 0;
+    }
+    // A number in decimal into the current field.
+    void number(uint32_t v)
+    {
+        char digits[10];
+        size_t n = 0;
+        do {
+            digits[sizeof digits - 1 - n++] = char('0' + v % 10);
+            v /= 10;
+        } while (v);
+        put(digits + sizeof digits - n, n);
     }
     bool failed() const { return m_failed; }
     int error() const { return m_errno; }
@@ -133,7 +163,15 @@ public:
     }
 
 private:
-    void put(const char *p, size_t n)
+    void field(const char *text) { put(text, std::strlen(text)); }
+    void field(uint32_t v) { number(v); }
+    template <class F, class = decltype(std::declval<const F &>()(std::declval<MapFile &>()))>
+    void field(const F &writer)
+    {
+        writer(*this);
+    }
+
+    void write(const char *p, size_t n)
     {
         if (m_failed || n == 0)
             return;
@@ -145,11 +183,19 @@ private:
     std::FILE *m_file;
     bool m_failed = false;
     int m_errno = 0;
+    size_t m_used = 0;
+    char m_buf[1 << 16];
 };
 
-std::string name_suffix(const std::string &name)
+// " (name)" after a label, for a name that is not empty; `name` holds at least name_field::SIZE bytes.
+void put_name_suffix(MapFile &out, const char *name)
 {
-    return name.empty() ? std::string() : " (" + name + ")";
+    const size_t n = strnlen(name, KRData::name_field::SIZE);
+    if (n == 0)
+        return;
+    out.put(" (", 2);
+    out.put(name, n);
+    out.put(")", 1);
 }
 
 // The fixed part of the map: the slave 101-164 and slave 1 layouts, coils and registers.
@@ -164,7 +210,7 @@ void write_legend(MapFile &out)
     out.line("HOLDING REGISTERS (examples)");
     out.line("Modbus address;Coord;Read Desc;Write Desc");
     for (const Example &e : kExamples)
-        out.row({std::to_string(e.reg), e.coord, e.analog ? kAnalog : kStatus, e.analog ? kNone : kCommand});
+        out.row(e.reg, e.coord, e.analog ? kAnalog : kStatus, e.analog ? kNone : kCommand);
     out.line();
     out.line();
     out.line();
@@ -174,12 +220,12 @@ void write_legend(MapFile &out)
     out.line("COILS (read only)");
     out.line("Name;Modbus address;Read Desc");
     for (const Coil &c : kCoils)
-        out.row({c.name, std::to_string(c.address), c.desc});
+        out.row(c.name, c.address, c.desc);
     out.line();
     out.line("HOLDING REGISTERS");
     out.line("Name;Modbus address;Read Desc;Write Desc");
     for (const Register &r : kRegisters)
-        out.row({r.name, std::to_string(r.address), r.read, r.write});
+        out.row(r.name, r.address, r.read, r.write);
 }
 
 // One row per zone with devices.
@@ -192,15 +238,37 @@ void write_zones(KRConf &conf, MapFile &out)
             continue;
         char name[64] = {};
         conf.get_zone_name(z, name);
-        const std::string label = "Zone" + std::to_string(z) + name_suffix(KRData::name_field::text(name));
-        out.row({label, std::to_string(z + ZONE_BASE), z == 0 ? kZone0Status : kZoneStatus,
-                 z == 0 ? "-" : kZoneCommand});
+        auto label = [&](MapFile &o) {
+            o.put("Zone", 4);
+            o.number(z);
+            put_name_suffix(o, name);
+        };
+        out.row(label, z + ZONE_BASE, z == 0 ? kZone0Status : kZoneStatus, z == 0 ? "-" : kZoneCommand);
     }
 }
 
-// Flushes and closes the file: LIB_OK, or LIB_ERR_GENERAL when any write failed.
+// One row per listed device: its address text and name, then its register and the two texts.
+void write_devices(KRConf &conf, MapFile &out, const std::vector<DeviceEntry> &devices, uint32_t base,
+                   const char *read, const char *write)
+{
+    for (size_t i = 0; i < devices.size() && !out.failed(); ++i) {
+        const DeviceEntry &e = devices[i];
+        auto label = [&](MapFile &o) {
+            char text[128];
+            device_address_text(e, text, sizeof text);
+            o.put(text, std::strlen(text));
+            char name[KRData::name_field::SIZE + 1] = {};
+            conf.get_device_name(e.block(), e.record(), name);
+            put_name_suffix(o, name);
+        };
+        out.row(label, uint32_t(base + i), read, write);
+    }
+}
+
+// Writes out the buffer, flushes and closes the file: LIB_OK, or LIB_ERR_GENERAL when any write failed.
 int close_map(std::FILE *f, MapFile &out, const char *path)
 {
+    out.flush();
     errno = 0;
     if (std::fflush(f) != 0)
         out.fail(errno);
@@ -318,21 +386,16 @@ int KRModbus::write_map(const char *path)
         OS_DBG_ERROR("Can't open %s\n", path ? path : "(null)");
         return LIB_ERR_GENERAL;
     }
-    MapFile out(f);
-    write_legend(out);
+    // The buffer is the stream's: stdio passes its large writes straight on.
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    auto out = std::make_unique<MapFile>(f);
+    write_legend(*out);
     if (m_owner) {
-        write_zones(*m_owner, out);
+        write_zones(*m_owner, *out);
         lock();
-        auto label = [this](const DeviceEntry &e) {
-            char text[128];
-            device_address_text(e, text, sizeof text);
-            return std::string(text) + name_suffix(m_owner->get_device_name(e.block(), e.record()));
-        };
-        for (size_t i = 0; i < m_devices.size() && !out.failed(); ++i)
-            out.row({label(m_devices[i]), std::to_string(DEVICE_BASE + i), kStatus, kCommand});
-        for (size_t j = 0; j < m_analogDevices.size() && !out.failed(); ++j)
-            out.row({label(m_analogDevices[j]), std::to_string(ANALOG_LIST_BASE + j), kAnalog, kNone});
+        write_devices(*m_owner, *out, m_devices, DEVICE_BASE, kStatus, kCommand);
+        write_devices(*m_owner, *out, m_analogDevices, ANALOG_LIST_BASE, kAnalog, kNone);
         unlock();
     }
-    return close_map(f, out, path);
+    return close_map(f, *out, path);
 }

@@ -698,6 +698,54 @@ int device_extended_address(const DeviceEntry &entry, uint8_t brand)
     return entry.address();
 }
 
+namespace {
+
+// Text into a buffer of `size` bytes, always terminated; what does not fit is counted, not stored.
+class TextOut
+{
+public:
+    TextOut(char *buf, size_t size) : m_buf(size ? buf : nullptr), m_size(size)
+    {
+        if (m_buf)
+            m_buf[0] = '\0';
+    }
+    void put(char c)
+    {
+        if (m_buf && m_len + 1 < m_size) {
+            m_buf[m_len] = c;
+            m_buf[m_len + 1] = '\0';
+        }
+        ++m_len;
+    }
+    void put(const char *s)
+    {
+        for (s = s ? s : "(null)"; *s; ++s)
+            put(*s);
+    }
+    void number(int v)
+    {
+        char digits[12];
+        int n = 0;
+        unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
+        do {
+            digits[n++] = char('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (v < 0)
+            put('-');
+        while (n > 0)
+            put(digits[--n]);
+    }
+    int length() const { return int(m_len); }
+
+private:
+    char *m_buf;
+    size_t m_size;
+    size_t m_len = 0;
+};
+
+} // namespace
+
 int device_address_text(const DeviceEntry &entry, char *buf, size_t size)
 {
     const bool module = entry.is_module();
@@ -712,20 +760,21 @@ int device_address_text(const DeviceEntry &entry, char *buf, size_t size)
         channels = module ? entry.sub_address() + 1 : 1;
     }
 
-    char text[128];
-    int len = std::snprintf(text, sizeof text, "C%dL%d%c%d", entry.cpu() + 1, entry.line() + 1,
-                            module ? 'M' : 'S', number + 1);
-    if (module && channels > 1)
-        len += std::snprintf(text + len, sizeof text - size_t(len), ".%d", entry.sub_address() + 1);
-    len += std::snprintf(text + len, sizeof text - size_t(len), " (%s)",
-                         module ? point_type_name(entry.point_type()) : device_model_name(entry.code()));
-
-    if (buf && size > 0) {
-        const size_t n_copy = std::min(size - 1, size_t(len));
-        std::memcpy(buf, text, n_copy);
-        buf[n_copy] = '\0';
+    TextOut text(buf, size);
+    text.put('C');
+    text.number(entry.cpu() + 1);
+    text.put('L');
+    text.number(entry.line() + 1);
+    text.put(module ? 'M' : 'S');
+    text.number(number + 1);
+    if (module && channels > 1) {
+        text.put('.');
+        text.number(entry.sub_address() + 1);
     }
-    return len;
+    text.put(" (");
+    text.put(module ? point_type_name(entry.point_type()) : device_model_name(entry.code()));
+    text.put(')');
+    return text.length();
 }
 
 std::unique_ptr<char[]> device_address_text(const DeviceEntry &entry)

@@ -2,42 +2,46 @@
 
 #include <cstring>
 
+#include <zlib.h>
+
 namespace {
 
-struct Crc16Table {
-    uint16_t v[256];
-    constexpr Crc16Table() : v{} {
+// Slicing tables of CRC-16/MODBUS: v[0] is the byte-wise table, v[k][i] the register after byte i
+// followed by k zero bytes, so that 16 bytes are folded in one step.
+constexpr int kSlices = 16;
+
+struct Crc16Tables {
+    uint16_t v[kSlices][256];
+    constexpr Crc16Tables() : v{}
+    {
         for (unsigned i = 0; i < 256; ++i) {
             uint16_t c = static_cast<uint16_t>(i);
             for (int k = 0; k < 8; ++k)
                 c = (c & 1) ? static_cast<uint16_t>((c >> 1) ^ 0xA001) : static_cast<uint16_t>(c >> 1);
-            v[i] = c;
+            v[0][i] = c;
         }
+        for (int s = 1; s < kSlices; ++s)
+            for (unsigned i = 0; i < 256; ++i)
+                v[s][i] = static_cast<uint16_t>((v[s - 1][i] >> 8) ^ v[0][v[s - 1][i] & 0xFF]);
     }
 };
 
-struct Crc32Table {
-    uint32_t v[256];
-    constexpr Crc32Table() : v{} {
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
-            v[i] = c;
-        }
-    }
-};
-
-constexpr Crc16Table kCrc16;
-constexpr Crc32Table kCrc32;
+constexpr Crc16Tables kCrc16;
 
 } // namespace
 
 uint16_t crc16_update(const void *buf, uint32_t len, uint16_t crc)
 {
     const auto *p = static_cast<const uint8_t *>(buf);
-    for (uint32_t i = 0; i < len; ++i)
-        crc = static_cast<uint16_t>((crc >> 8) ^ kCrc16.v[(crc ^ p[i]) & 0xFF]);
+    const auto &t = kCrc16.v;
+    for (; len >= kSlices; len -= kSlices, p += kSlices) {
+        crc = static_cast<uint16_t>(t[15][p[0] ^ (crc & 0xFF)] ^ t[14][p[1] ^ (crc >> 8)] ^ t[13][p[2]] ^
+                                    t[12][p[3]] ^ t[11][p[4]] ^ t[10][p[5]] ^ t[9][p[6]] ^ t[8][p[7]] ^
+                                    t[7][p[8]] ^ t[6][p[9]] ^ t[5][p[10]] ^ t[4][p[11]] ^ t[3][p[12]] ^
+                                    t[2][p[13]] ^ t[1][p[14]] ^ t[0][p[15]]);
+    }
+    for (; len > 0; --len, ++p)
+        crc = static_cast<uint16_t>((crc >> 8) ^ t[0][(crc ^ *p) & 0xFF]);
     return crc;
 }
 
@@ -46,12 +50,12 @@ uint16_t crc16(const void *buf, uint32_t len)
     return crc16_update(buf, len, 0xFFFF);
 }
 
+// zlib takes and returns finished CRCs: the raw register is their inverse.
 uint32_t crc32_update(const void *buf, uint32_t len, uint32_t reg)
 {
-    const auto *p = static_cast<const uint8_t *>(buf);
-    for (uint32_t i = 0; i < len; ++i)
-        reg = (reg >> 8) ^ kCrc32.v[(reg ^ p[i]) & 0xFF];
-    return ~reg;
+    if (len == 0)
+        return ~reg;
+    return static_cast<uint32_t>(crc32_z(~reg & 0xFFFFFFFFu, static_cast<const Bytef *>(buf), len));
 }
 
 uint32_t crc32(const void *buf, uint32_t len)
@@ -61,8 +65,13 @@ uint32_t crc32(const void *buf, uint32_t len)
 
 uint32_t crc32_fill(uint8_t value, uint32_t count, uint32_t reg)
 {
-    for (uint32_t i = 0; i < count; ++i)
-        reg = (reg >> 8) ^ kCrc32.v[(reg ^ value) & 0xFF];
+    uint8_t chunk[4096];
+    std::memset(chunk, value, count < sizeof chunk ? count : sizeof chunk);
+    while (count > 0) {
+        const uint32_t n = count < sizeof chunk ? count : uint32_t(sizeof chunk);
+        reg = ~crc32_update(chunk, n, reg);
+        count -= n;
+    }
     return ~reg;
 }
 

@@ -34,6 +34,20 @@ constexpr Keyword kKeywords[] = {
     {"DIS(", T_DIS},     {"DIS (", T_DIS},    {"TAC(", T_TAC},   {"TAC (", T_TAC},   {"TONE(", T_TONE},
     {"TONE (", T_TONE},
 };
+constexpr size_t kKeywordCount = sizeof kKeywords / sizeof kKeywords[0];
+
+// The first keyword starting with each character; kKeywordCount for none.
+struct FirstKeyword {
+    uint8_t v[256];
+    constexpr FirstKeyword() : v{}
+    {
+        for (auto &i : v)
+            i = uint8_t(kKeywordCount);
+        for (size_t k = kKeywordCount; k-- > 0;)
+            v[uint8_t(kKeywords[k].text[0])] = uint8_t(k);
+    }
+};
+constexpr FirstKeyword kFirstKeyword;
 
 // Events that select the next state.
 enum Event : uint8_t {
@@ -315,11 +329,15 @@ struct Parser {
     Tok match_keyword(size_t &klen) const
     {
         const size_t rest = len - pos;
-        for (const Keyword &k : kKeywords) {
-            const size_t n = std::strlen(k.text);
-            const size_t cmp = rest < n ? rest : n;
-            if (std::memcmp(s + pos, k.text, cmp) == 0) {
-                klen = cmp;
+        // pos < len here: the first character picks the candidates, in table order.
+        for (size_t i = kFirstKeyword.v[uint8_t(s[pos])]; i < kKeywordCount; ++i) {
+            const Keyword &k = kKeywords[i];
+            // Equal as far as both go (keywords are a few characters).
+            size_t n = 0;
+            while (k.text[n] && (n >= rest || s[pos + n] == k.text[n]))
+                ++n;
+            if (k.text[n] == '\0') {
+                klen = rest < n ? rest : n;
                 return k.tok;
             }
         }

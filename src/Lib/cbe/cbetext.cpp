@@ -66,8 +66,13 @@ struct Writer {
     bool put_number(unsigned v)
     {
         char tmp[12];
-        std::snprintf(tmp, sizeof tmp, "%u", v);
-        return put(tmp);
+        size_t n = sizeof tmp;
+        tmp[--n] = '\0';
+        do {
+            tmp[--n] = char('0' + v % 10);
+            v /= 10;
+        } while (v);
+        return put(tmp + n);
     }
     // ")" takes the place of a trailing blank unless a "-" stands before that blank.
     bool close()

@@ -36,6 +36,7 @@ private slots:
     void getData_data();
     void getData();
     void crcOncePerUnlock();
+    void setIfaceKnownCrc();
     void loadV1_data();
     void loadV1();
     void loadWithoutFileName();
@@ -193,6 +194,33 @@ void TstDataBlock::crcOncePerUnlock()
     QCOMPARE(b.rd_lock(), 0);
     b.unlock();
     QCOMPARE(int(b.crcs.size()), 1);
+}
+
+void TstDataBlock::setIfaceKnownCrc()
+{
+    RecordingBlock b(9);
+    QCOMPARE(b.wr_lock(), 0);
+    b.set_iface(b.create_iface(3, 0x2602));
+    b.mark_dirty(); // an edit of the old image, replaced below
+    b.crcs.clear();
+    auto *obj = b.create_iface(3, 0x2602);
+    const uint8_t bytes[3] = {1, 2, 3};
+    std::memcpy(obj->image(), bytes, 3);
+    // The CRC handed over is taken as it stands (0x1234 is not the image's): nothing is computed,
+    // neither now nor when the outer lock goes.
+    QCOMPARE(b.set_iface(obj, 0x1234), 0);
+    b.unlock();
+    QCOMPARE(int(b.crcs.size()), 1);
+    QCOMPARE(uint(b.crcs[0]), 0x1234u);
+    QCOMPARE(int(b.events.size()), 2);
+    QCOMPARE(b.events[1].kind, 1u);
+    QCOMPARE(b.events[1].length, 3u);
+    // A later edit is computed again.
+    QCOMPARE(b.set_data(bytes, 1, 2), 0);
+    QCOMPARE(int(b.crcs.size()), 2);
+    const uint8_t now[3] = {1, 2, 1};
+    QCOMPARE(uint(b.crcs[1]), uint(crc16(now, 3)));
+    QCOMPARE(b.set_iface(nullptr, 0), int(LIB_ERR_INVALID));
 }
 
 void TstDataBlock::loadV1_data()

@@ -228,6 +228,7 @@ private slots:
     void v2At2601Upgraded();
     void v1At2600Upgraded();
     void exportUsesObjectVersion();
+    void memoryImportArguments();
     void exportErrors();
     void exportFailureRemovesPartialFile();
     void v1Writer();
@@ -352,6 +353,17 @@ void TstConfIO::roundTrip()
 
     QCOMPARE(export_cfg(&target, encoded(second).constData()), 0);
     QCOMPARE(readAll(second), readAll(first));
+
+    // From memory: the same image and CRC list.
+    const QByteArray bytes = readAll(first);
+    KRConf fromMemory;
+    QCOMPARE(fromMemory.init_model(255), 0);
+    QCOMPARE(import_cfg_data(&fromMemory, reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size())),
+             rc);
+    for (int t = 2; t <= 199; ++t) {
+        QCOMPARE(blockBytes(fromMemory, t), blockBytes(target, t));
+        QCOMPARE(fromMemory.conf().crc(uint32_t(t)), target.conf().crc(uint32_t(t)));
+    }
 }
 
 void TstConfIO::recordsInAnyOrder()
@@ -471,6 +483,19 @@ void TstConfIO::importErrors()
     if (!installs)
         for (int t = 0; t < 200; ++t)
             QCOMPARE(blockBytes(conf, t), before[size_t(t)]);
+
+    // The same bytes from memory: the same result and the same message.
+    if (file == "<missing>")
+        return;
+    KRConf fromMemory;
+    QCOMPARE(fromMemory.init_model(255), 0);
+    LogCapture memoryLog(path("error-memory.log"));
+    QCOMPARE(import_cfg_data(&fromMemory, reinterpret_cast<const uint8_t *>(file.constData()), size_t(file.size())),
+             result);
+    const QByteArray memoryText = memoryLog.text();
+    QVERIFY2(memoryText.contains(logged), memoryText.right(600).constData());
+    for (int t = 0; t < 200; ++t)
+        QCOMPARE(blockBytes(fromMemory, t), blockBytes(conf, t));
 }
 
 void TstConfIO::failedImportKeepsBlocksRead()
@@ -579,6 +604,15 @@ void TstConfIO::exportUsesObjectVersion()
              blockBytes(source, 70 + source.get_device_prog_id(0, 0)));
 }
 
+void TstConfIO::memoryImportArguments()
+{
+    KRConf conf;
+    QCOMPARE(conf.init_model(255), 0);
+    QCOMPARE(import_cfg_data(&conf, nullptr, 8), int(LIB_ERR_INVALID));
+    QCOMPARE(import_cfg_data(nullptr, reinterpret_cast<const uint8_t *>("12345678"), 8), int(LIB_ERR_INVALID));
+    QCOMPARE(import_cfg_data(&conf, nullptr, 0), int(LIB_ERR_READ));
+}
+
 void TstConfIO::exportErrors()
 {
     KRConf conf;
@@ -586,6 +620,7 @@ void TstConfIO::exportErrors()
     QCOMPARE(export_cfg(&conf, nullptr), 1008);
     QCOMPARE(export_cfg(&conf, ""), 1008);
     QCOMPARE(export_cfg(&conf, encoded(path("no/such/folder/CFG_IN.BIN")).constData()), 1008);
+
     QCOMPARE(export_cfg(nullptr, encoded(path("x.bin")).constData()), 1003);
 
     // A block left at an older record version (an import that failed half-way) would give a file

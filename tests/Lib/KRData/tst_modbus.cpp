@@ -178,6 +178,7 @@ private slots:
     void generatedRows_data();
     void generatedRows();
     void rebuildRefillsLists();
+    void mapBeyondOneBuffer();
     void writeFailures_data();
     void writeFailures();
     void regToDevice_data();
@@ -285,6 +286,57 @@ void TstModbus::rebuildRefillsLists()
     QCOMPARE(lines.size(), 64 + 3 + 3 + 1);
     QCOMPARE(lines[64 + 3], QByteArray("C1L2M11.1 (MON3);15000;") + S + ";" + K);
     QCOMPARE(lines.last(), QByteArray("C1L1S1 (THER);3000;Analog value;'-"));
+}
+
+// 316 named detectors: a map longer than one output buffer, every row whole and in its place.
+void TstModbus::mapBeyondOneBuffer()
+{
+    constexpr int kCount = 316; // addresses 1-158 on both sides
+    KRConf conf;
+    conf.init_model(0);
+    QByteArray records, names;
+    QStringList want;
+    for (int i = 0; i < kCount; ++i) {
+        QByteArray rec(43, '\0');
+        rec[0] = char(i / 2);
+        rec[1] = char(i & 1 ? 0x40 : 0x00);
+        rec[2] = char(0x01);
+        rec[3] = char(0x40); // code 0x4001
+        rec[4] = char(3);
+        rec[5] = char(7);
+        rec[11] = char(0xF0);
+        records += rec;
+        const QByteArray name = QByteArray("Detector number ").append(QByteArray::number(i).rightJustified(16, '.'));
+        names += name;
+        want << QString("C1L%1S%2 (THER) (%3)").arg(1 + (i & 1)).arg(i / 2 + 1).arg(QString::fromLatin1(name));
+    }
+    QCOMPARE(conf.set_data(134, names.constData(), uint32_t(names.size()), 2), 0);
+    QCOMPARE(conf.set_data(70, records.constData(), uint32_t(records.size()), 2), 0);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ModbusMap.csv");
+    QCOMPARE(conf.modbus().write_map(QFile::encodeName(path).constData()), 0);
+    const QByteArray text = readAll(path);
+    QVERIFY(text.size() > 65536);
+    const QList<QByteArray> lines = crlfLines(text);
+    QCOMPARE(lines.size(), 64 + 1 + 2 * kCount); // zone 7 alone has devices
+    QStringList status, analog;
+    for (int k = 0; k < kCount; ++k) {
+        const QList<QByteArray> row = lines[64 + 1 + k].split(';');
+        QCOMPARE(row.size(), 4);
+        QCOMPARE(row[1], QByteArray::number(15000 + k));
+        QCOMPARE(row[2] + ";" + row[3], QByteArray(S) + ";" + K);
+        status << QString::fromLatin1(row[0]);
+        const QList<QByteArray> a = lines[64 + 1 + kCount + k].split(';');
+        QCOMPARE(a.size(), 4);
+        QCOMPARE(a[1] + ";" + a[2] + ";" + a[3], QByteArray::number(3000 + k) + ";Analog value;'-");
+        analog << QString::fromLatin1(a[0]);
+    }
+    want.sort();
+    status.sort();
+    analog.sort();
+    QCOMPARE(status, want);
+    QCOMPARE(analog, want);
 }
 
 void TstModbus::writeFailures_data()

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "OS/utils.h"
+#include "testutil.h"
 
 class TstUtils : public QObject
 {
@@ -12,9 +13,13 @@ private slots:
     void crc16_data();
     void crc16();
     void crc16Pieces();
+    void crc16Reference_data();
+    void crc16Reference();
     void crc32_data();
     void crc32();
     void crc32UpdateAndFill();
+    void crc32Reference_data();
+    void crc32Reference();
     void hexDigits_data();
     void hexDigits();
     void bcd_data();
@@ -54,6 +59,85 @@ void TstUtils::crc16Pieces()
         c = crc16_update(all.constData() + cut, uint32_t(all.size() - cut), c);
         QCOMPARE(uint(c), 0x4B37u);
     }
+}
+
+namespace {
+
+// Bytes 0..n-1 of a pseudo-random sequence of `seed`.
+QByteArray randomBytes(int n, uint32_t seed)
+{
+    QByteArray out(n, '\0');
+    for (int i = 0; i < n; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        out[i] = char(seed >> 16);
+    }
+    return out;
+}
+
+// CRC-32 bit by bit, independent of the library.
+uint32_t crc32Bitwise(const QByteArray &a)
+{
+    uint32_t reg = 0xFFFFFFFFu;
+    for (char ch : a) {
+        reg ^= uint8_t(ch);
+        for (int k = 0; k < 8; ++k)
+            reg = (reg & 1) ? (reg >> 1) ^ 0xEDB88320u : reg >> 1;
+    }
+    return ~reg;
+}
+
+// Lengths 0..64 at odd and even offsets into a buffer, then longer random buffers.
+void referenceRows()
+{
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<int>("offset");
+    const QByteArray base = randomBytes(64 + 8, 7);
+    for (int offset : {0, 1, 3, 7})
+        for (int n = 0; n <= 64; ++n)
+            QTest::addRow("len %d at %d", n, offset) << base.mid(0, offset + n) << offset;
+    for (int n : {255, 4097, 70001})
+        for (uint32_t seed : {1u, 2u})
+            QTest::addRow("random %d seed %u", n, seed) << randomBytes(n + 1, seed) << int(seed & 1);
+}
+
+} // namespace
+
+void TstUtils::crc16Reference_data()
+{
+    referenceRows();
+}
+
+void TstUtils::crc16Reference()
+{
+    QFETCH(QByteArray, buffer);
+    QFETCH(int, offset);
+    const char *p = buffer.constData() + offset;
+    const uint32_t n = uint32_t(buffer.size() - offset);
+    const uint16_t want = testutil::crc16Modbus(p, n);
+    QCOMPARE(uint(::crc16(p, n)), uint(want));
+    // Split anywhere, the second part starting at any alignment.
+    for (uint32_t cut : {0u, 1u, n / 3, n / 2 + 1, n})
+        if (cut <= n)
+            QCOMPARE(uint(crc16_update(p + cut, n - cut, crc16_update(p, cut, 0xFFFF))), uint(want));
+}
+
+void TstUtils::crc32Reference_data()
+{
+    referenceRows();
+}
+
+void TstUtils::crc32Reference()
+{
+    QFETCH(QByteArray, buffer);
+    QFETCH(int, offset);
+    const QByteArray data = buffer.mid(offset);
+    const uint32_t n = uint32_t(data.size());
+    const uint32_t want = crc32Bitwise(data);
+    QCOMPARE(uint(::crc32(data.constData(), n)), uint(want));
+    const uint32_t cut = n / 3;
+    QCOMPARE(uint(crc32_update(data.constData() + cut, n - cut, ~::crc32(data.constData(), cut))), uint(want));
+    QCOMPARE(uint(crc32_fill(uint8_t(offset + 0x41), n, 0xFFFFFFFFu)),
+             uint(crc32Bitwise(QByteArray(int(n), char(offset + 0x41)))));
 }
 
 void TstUtils::crc32_data()

@@ -1,0 +1,527 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+import QtQuick.Window 2.15
+
+// The main window: menu bar, tool bar, the working area whose page follows workingAreaStat, the
+// information bar, the one tool tip, the about box and the search dialog. A command is offered
+// only when the application object has the slot it ends in.
+ApplicationWindow {
+    id: appWnd
+    objectName: "appWnd"
+
+    // Page of the working area, written by the application object.
+    property string workingAreaStat: "JUST_OPEN"
+    // The open plant; null while none is open.
+    property QtObject plant: null
+    property int originalWidth: 0
+    property int originalHeight: 0
+    property real hScaleFactor: 1.0
+    property real vScaleFactor: 1.0
+    readonly property bool aboutShown: about.visible
+    readonly property bool barEnabled: !aboutShown
+    property int languageChanges: 0
+
+    signal onOpenFileMenu()
+    signal onFileNewMenu()
+    signal clickedOnFileSaveBtn()
+    signal clickedOnFileSaveAs()
+    signal qmlSignal(var anObject)
+    signal onPlantElementsClicked(var idx)
+    signal compileBtnClicked()
+    signal xlsExportBtnClicked()
+    signal importBtnClicked()
+    signal plantChangeTypeRqst(int typeIndex)
+    signal clearRecentFileListSizeRqst()
+    signal pdfExportBtnClicked()
+    signal changedBrandType(int chosenBrand)
+
+    // Whether the application object has the slot.
+    function canDo(slot) {
+        return typeof theApp[slot] === "function"
+    }
+
+    // Appended to translated texts so that their bindings follow a language change: always empty,
+    // but read again after each one.
+    function emptyString() {
+        return languageChanges < 0 ? "-" : ""
+    }
+
+    // The variant of a "%1" picture for the brand; "" when there is none.
+    function art(pattern) {
+        return config.getBrandedIcon(pattern)
+    }
+
+    function showAboutDlg() {
+        about.refresh()
+        about.visible = true
+    }
+
+    function closeAboutDlg() {
+        about.visible = false
+    }
+
+    function showInfoMsg(message) {
+        infoBar.showInfoMessage(message)
+    }
+
+    function clearInfoMsg() {
+        infoBar.clearInfoMsg()
+    }
+
+    function showToolTip(message, show, leftAlign) {
+        toolTip.text = message
+        updateToolTipXPos(leftAlign)
+        updateToolTipYPos()
+        toolTip.visible = show
+    }
+
+    // Left edge (leftAlign) or right edge at the pointer, inside the window.
+    function updateToolTipXPos(leftAlign) {
+        const p = toolTipLayer.mapFromItem(null, theApp.getMouseXPosition(), theApp.getMouseYPosition())
+        const x = leftAlign ? p.x : p.x - toolTip.width
+        toolTip.x = Math.max(0, Math.min(x, toolTipLayer.width - toolTip.width))
+    }
+
+    // Below the pointer, or above it when there is no room below.
+    function updateToolTipYPos() {
+        const p = toolTipLayer.mapFromItem(null, theApp.getMouseXPosition(), theApp.getMouseYPosition())
+        const below = p.y + 20
+        toolTip.y = below + toolTip.height <= toolTipLayer.height ? below : Math.max(0, p.y - toolTip.height - 4)
+    }
+
+    function openSearchDlg() {
+        const component = Qt.createComponent("SearchDlg.qml")
+        const dlg = component.createObject(appWnd)
+        if (dlg)
+            dlg.show()
+        else
+            console.error(component.errorString())
+    }
+
+    visible: true
+    width: theApp.getWndWidth()
+    height: theApp.getWndHeight()
+    minimumWidth: 750
+    minimumHeight: 650
+    color: "black"
+
+    onWidthChanged: {
+        theApp.setWndWidth(width)
+        if (originalWidth > 0)
+            hScaleFactor = 1 + (width - originalWidth) / originalWidth
+    }
+    onHeightChanged: {
+        theApp.setWndHeight(height)
+        if (originalHeight > 0)
+            vScaleFactor = 1 + (height - originalHeight) / originalHeight
+    }
+    onVisibilityChanged: theApp.setWndMaximized(visibility === Window.Maximized)
+    onClosing: close.accepted = theApp ? theApp.onQuitRequest() : true
+
+    Component.onCompleted: {
+        originalWidth = width
+        originalHeight = height
+    }
+
+    ZDTheme { id: theme }
+
+    Connections {
+        target: theApp
+        function onApplicationLanguageChanged() { ++appWnd.languageChanges }
+    }
+
+    Action {
+        id: exitAction
+        text: qsTrId("Exit") + appWnd.emptyString()
+        shortcut: "Ctrl+Q"
+        onTriggered: {
+            if (theApp.onQuitRequest())
+                Qt.quit()
+        }
+    }
+
+    menuBar: MenuBar {
+        style: MenuBarStyle {
+            // No size of its own, so that the bar spans the window.
+            background: Item {
+                Image {
+                    anchors.fill: parent
+                    source: theme.menuBgImage
+                }
+            }
+            itemDelegate: Item {
+                implicitWidth: menuTitle.implicitWidth + 24
+                implicitHeight: menuTitle.implicitHeight + 10
+                Rectangle {
+                    anchors.fill: parent
+                    visible: styleData.open || styleData.selected
+                    color: theme.boxBorderColor
+                    opacity: 0.5
+                }
+                Text {
+                    id: menuTitle
+                    anchors.centerIn: parent
+                    text: formatMnemonic(styleData.text, styleData.underlineMnemonic)
+                    color: styleData.enabled ? theme.menuTextColor : theme.menuTextColorDisabled
+                    font.family: theme.fontFamily
+                    font.pixelSize: 14
+                }
+            }
+            menuStyle: MenuStyle {
+                font.family: theme.fontFamily
+                frame: Rectangle {
+                    color: theme.boxFillColor
+                    border.color: theme.boxBorderColor
+                }
+                itemDelegate.background: Rectangle {
+                    color: styleData.selected && styleData.enabled ? theme.boxBorderColor : "transparent"
+                }
+                itemDelegate.label: Text {
+                    text: formatMnemonic(styleData.text, styleData.underlineMnemonic)
+                    color: styleData.enabled ? theme.editTextColor : theme.menuTextColorDisabled
+                    font.family: theme.fontFamily
+                    font.pixelSize: 14
+                }
+            }
+        }
+
+        Menu {
+            id: fileMenu
+            objectName: "fileMenu"
+            title: qsTrId("File") + appWnd.emptyString()
+            enabled: appWnd.barEnabled
+
+            MenuItem {
+                text: qsTrId("NuovoFile") + appWnd.emptyString()
+                iconSource: theme.resource(appWnd.art("FileNewOn%1.png"))
+                shortcut: StandardKey.New
+                enabled: appWnd.canDo("onFileNewMenu")
+                onTriggered: appWnd.onFileNewMenu()
+            }
+            MenuItem {
+                text: qsTrId("Apri") + appWnd.emptyString()
+                iconSource: theme.resource(appWnd.art("openFile%1.png"))
+                shortcut: StandardKey.Open
+                enabled: appWnd.canDo("onOpenFileMenu")
+                onTriggered: appWnd.onOpenFileMenu()
+            }
+            Menu {
+                id: recentMenu
+                title: qsTrId("openRecentFile") + appWnd.emptyString()
+                enabled: recentMenu.listed && appWnd.canDo("onOpenFileMenu")
+
+                property bool listed: false
+
+                function update() {
+                    listed = appWnd.canDo("getRecentFileListSize") && theApp.getRecentFileListSize() > 0
+                }
+
+                Instantiator {
+                    model: theRecentFilesModel
+                    MenuItem {
+                        text: model.itemFileIndex + " " + model.itemFileName
+                        onTriggered: theRecentFilesModel.clicked(index)
+                    }
+                    onObjectAdded: recentMenu.insertItem(index, object)
+                    onObjectRemoved: recentMenu.removeItem(object)
+                }
+                MenuSeparator {}
+                MenuItem {
+                    text: qsTrId("clearRecentFilesList") + appWnd.emptyString()
+                    enabled: recentMenu.listed && appWnd.canDo("onClearRecentFileListSizeRqst")
+                    onTriggered: appWnd.clearRecentFileListSizeRqst()
+                }
+
+                Connections {
+                    target: theRecentFilesModel
+                    function onDataUpdated() { recentMenu.update() }
+                }
+                Component.onCompleted: update()
+            }
+            MenuItem {
+                text: qsTrId("Salva") + appWnd.emptyString()
+                iconSource: theme.resource(appWnd.art("fileSave%1.png"))
+                shortcut: StandardKey.Save
+                enabled: appWnd.plant !== null && appWnd.plant.dataModified && appWnd.canDo("onSaveFileMenu")
+                onTriggered: appWnd.clickedOnFileSaveBtn()
+            }
+            MenuItem {
+                text: qsTrId("SalvaConNome") + appWnd.emptyString()
+                shortcut: "Ctrl+Shift+s"
+                enabled: appWnd.plant !== null && appWnd.canDo("onFileSaveAs")
+                onTriggered: appWnd.clickedOnFileSaveAs()
+            }
+            MenuSeparator {}
+            MenuItem {
+                text: qsTrId("EsportaPDF") + appWnd.emptyString()
+                enabled: appWnd.plant !== null && appWnd.canDo("onPdfExportBtnClicked")
+                iconSource: enabled ? theme.resource("Esp_PDF_2.png") : ""
+                onTriggered: appWnd.pdfExportBtnClicked()
+            }
+            MenuItem {
+                text: qsTrId("EsportaCSV") + appWnd.emptyString()
+                enabled: appWnd.plant !== null && appWnd.canDo("onXlsExportBtnClicked")
+                iconSource: enabled ? theme.resource("Esp_XLS_2.png") : ""
+                onTriggered: appWnd.xlsExportBtnClicked()
+            }
+            MenuSeparator {}
+            MenuItem {
+                text: qsTrId("CompilaPerCentrale") + appWnd.emptyString()
+                iconSource: theme.resource(appWnd.art("Scrivi_USB%1.png"))
+                enabled: appWnd.plant !== null && appWnd.canDo("onCompileBtnClicked")
+                onTriggered: appWnd.compileBtnClicked()
+            }
+            MenuItem {
+                text: qsTrId("ImportaFileCentrale") + appWnd.emptyString()
+                iconSource: theme.resource(appWnd.art("Leggi_USB%1.png"))
+                enabled: appWnd.canDo("onImportBtnClicked")
+                onTriggered: appWnd.importBtnClicked()
+            }
+            MenuSeparator {}
+            MenuItem {
+                objectName: "exitItem"
+                action: exitAction
+            }
+        }
+
+        Menu {
+            title: qsTrId("Options") + appWnd.emptyString()
+            enabled: appWnd.barEnabled
+
+            Menu {
+                id: languageMenu
+                title: qsTrId("Language") + appWnd.emptyString()
+                Instantiator {
+                    model: theLanguageModel
+                    MenuItem {
+                        text: model.lgDescription
+                        enabled: !model.lgActive
+                        onTriggered: theLanguageModel.clicked(index)
+                    }
+                    onObjectAdded: languageMenu.insertItem(index, object)
+                    onObjectRemoved: languageMenu.removeItem(object)
+                }
+            }
+            Menu {
+                id: themeMenu
+                title: qsTrId("ColorTheme") + appWnd.emptyString()
+                Instantiator {
+                    model: theThemeModel
+                    MenuItem {
+                        text: model.themeDescription
+                        iconSource: model.themeIconName
+                        enabled: !model.themeActive
+                        onTriggered: theThemeModel.clicked(index)
+                    }
+                    onObjectAdded: themeMenu.insertItem(index, object)
+                    onObjectRemoved: themeMenu.removeItem(object)
+                }
+            }
+            MenuItem {
+                visible: false
+                shortcut: "F2"
+                enabled: appWnd.canDo("flipFilterOnVoidAddresses")
+                onTriggered: theApp.flipFilterOnVoidAddresses(true)
+            }
+            MenuItem {
+                text: qsTrId("searchItem") + appWnd.emptyString()
+                shortcut: "Ctrl+F"
+                enabled: appWnd.canDo("doSearch")
+                onTriggered: appWnd.openSearchDlg()
+            }
+        }
+
+        Menu {
+            title: qsTrId("Info") + appWnd.emptyString()
+            enabled: appWnd.barEnabled
+
+            MenuItem {
+                text: qsTrId("ID_ZD_VERSION_LBL") + " " + config.appName + appWnd.emptyString()
+                onTriggered: appWnd.showAboutDlg()
+            }
+        }
+    }
+
+    toolBar: Item {
+        objectName: "toolBar"
+        implicitHeight: 56
+        width: appWnd.width
+
+        Image {
+            anchors.fill: parent
+            source: theme.toolBarImage
+        }
+
+        Row {
+            id: tools
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            enabled: appWnd.barEnabled
+
+            ZDToolButton {
+                objectName: "openButton"
+                sourceDef: appWnd.art("openFile%1.png")
+                sourceOn: appWnd.art("openFileOn%1.png")
+                sourceOff: appWnd.art("openFileOff%1.png")
+                toolTipText: qsTrId("OpenFile") + appWnd.emptyString()
+                btnDisabled: !tools.enabled || !appWnd.canDo("onOpenFileMenu")
+                onZdButtonPressed: appWnd.onOpenFileMenu()
+            }
+            ZDToolButton {
+                objectName: "newButton"
+                sourceDef: appWnd.art("FileNew%1.png")
+                sourceOn: appWnd.art("FileNewOn%1.png")
+                sourceOff: appWnd.art("fileNewOff%1.png")
+                toolTipText: qsTrId("Crea un nuovo file") + appWnd.emptyString()
+                btnDisabled: !tools.enabled || !appWnd.canDo("onFileNewMenu")
+                onZdButtonPressed: appWnd.onFileNewMenu()
+            }
+            ZDToolButton {
+                id: saveButton
+                objectName: "saveButton"
+                property bool modified: false
+                sourceDef: appWnd.art("fileSave%1.png")
+                sourceOn: appWnd.art("fileSaveOn%1.png")
+                sourceOff: appWnd.art("fileSaveOff%1.png")
+                toolTipText: qsTrId("Salva modifiche") + appWnd.emptyString()
+                btnDisabled: !tools.enabled || appWnd.plant === null || !modified || !appWnd.canDo("onSaveFileMenu")
+                onZdButtonPressed: {
+                    if (appWnd.plant.isModified())
+                        appWnd.clickedOnFileSaveBtn()
+                }
+            }
+            // The export pictures are not branded; they are loaded once the commands exist.
+            ZDToolButton {
+                objectName: "pdfButton"
+                readonly property bool offered: appWnd.canDo("onPdfExportBtnClicked")
+                sourceDef: offered ? "Esp_PDF_2.png" : ""
+                sourceOn: offered ? "Esp_PDF_1.png" : ""
+                sourceOff: offered ? "Esp_PDF_3.png" : ""
+                toolTipText: qsTrId("Exporta dati in formato PDF") + appWnd.emptyString()
+                btnDisabled: !tools.enabled || appWnd.plant === null || !offered
+                onZdButtonPressed: appWnd.pdfExportBtnClicked()
+            }
+            ZDToolButton {
+                objectName: "csvButton"
+                readonly property bool offered: appWnd.canDo("onXlsExportBtnClicked")
+                sourceDef: offered ? "Esp_XLS_2.png" : ""
+                sourceOn: offered ? "Esp_XLS_1.png" : ""
+                sourceOff: offered ? "Esp_XLS_3.png" : ""
+                toolTipText: qsTrId("Exporta dati in formato CSV") + appWnd.emptyString()
+                btnDisabled: !tools.enabled || appWnd.plant === null || !offered
+                onZdButtonPressed: appWnd.xlsExportBtnClicked()
+            }
+            ZDToolButton {
+                objectName: "compileButton"
+                sourceDef: appWnd.art("Scrivi_USB%1.png")
+                sourceOn: sourceDef
+                sourceOff: sourceDef
+                toolTipText: qsTrId("Compila per centrale") + appWnd.emptyString()
+                btnDisabled: !tools.enabled || appWnd.plant === null || !appWnd.canDo("onCompileBtnClicked")
+                onZdButtonPressed: appWnd.compileBtnClicked()
+            }
+            ZDToolButton {
+                objectName: "importButton"
+                sourceDef: appWnd.art("Leggi_USB%1.png")
+                sourceOn: sourceDef
+                sourceOff: sourceDef
+                toolTipText: qsTrId("Importa file da centrale") + appWnd.emptyString()
+                btnDisabled: !tools.enabled || !appWnd.canDo("onImportBtnClicked")
+                onZdButtonPressed: appWnd.importBtnClicked()
+            }
+            ZDToolButton {
+                id: checkButton
+                objectName: "checkButton"
+                readonly property bool offered: appWnd.canDo("checkCBE")
+                property bool cbeModified: false
+                sourceDef: offered ? "refreshCBEErrOn.png" : ""
+                sourceOn: offered ? "refreshCBEErrOff.png" : ""
+                sourceOff: offered ? "refreshCBEErrOff.png" : ""
+                toolTipText: qsTrId("checkCBE") + appWnd.emptyString()
+                btnDisabled: !tools.enabled || appWnd.plant === null || !cbeModified || !offered
+                onZdButtonPressed: theApp.checkCBE()
+            }
+        }
+
+        Connections {
+            target: appWnd.plant
+            ignoreUnknownSignals: true
+            function onPlantDataChanged() {
+                saveButton.modified = appWnd.plant.isModified()
+                checkButton.cbeModified = appWnd.plant.isCBESystemModified()
+            }
+            function onPlantDataModified() {
+                checkButton.cbeModified = appWnd.plant.isCBESystemModified()
+            }
+        }
+        Connections {
+            target: theApp
+            function onPlantFileSaved() {
+                saveButton.modified = appWnd.plant !== null && appWnd.plant.isModified()
+            }
+        }
+    }
+
+    statusBar: ZDInfoBar {
+        id: infoBar
+        objectName: "infoBar"
+        width: appWnd.width
+    }
+
+    // The working area: the background, and the page that workingAreaStat names.
+    Item {
+        id: workingArea
+        objectName: "workingArea"
+        anchors.fill: parent
+        focus: true
+
+        Image {
+            anchors.fill: parent
+            source: theme.waBgImage
+            fillMode: theme.waBgFillMode
+        }
+
+        Keys.onPressed: {
+            if (event.matches(StandardKey.Save)) {
+                if (appWnd.plant !== null && appWnd.plant.isModified() && appWnd.canDo("onSaveFileMenu")) {
+                    appWnd.clickedOnFileSaveBtn()
+                    event.accepted = true
+                }
+            } else if (event.matches(StandardKey.New)) {
+                if (appWnd.canDo("onFileNewMenu")) {
+                    appWnd.onFileNewMenu()
+                    event.accepted = true
+                }
+            }
+        }
+    }
+
+    DropArea {
+        anchors.fill: parent
+        enabled: appWnd.barEnabled && appWnd.canDo("fileDrop")
+        onEntered: drag.accepted = drag.urls.length === 1 && theApp.isDragValid(drag.urls[0])
+        onDropped: theApp.fileDrop(drop.text)
+    }
+
+    AboutBox {
+        id: about
+        objectName: "aboutBox"
+        anchors.centerIn: parent
+        onCloseRequested: appWnd.closeAboutDlg()
+    }
+
+    // The layer of the tool tip: the whole window, over the bars as well.
+    Item {
+        id: toolTipLayer
+        parent: Window.contentItem
+        anchors.fill: parent
+        z: 1000
+
+        ZDToolTip {
+            id: toolTip
+            objectName: "toolTip"
+        }
+    }
+}

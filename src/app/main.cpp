@@ -1,0 +1,22 @@
+// Program entry of Tessivo and TessivoXE.
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include "zdqkapp.h"
+
+int main(int argc, char **argv)
+{
+    // The marker file in the working folder asks for software rendering.
+    if (QFileInfo::exists(QStringLiteral("swgl.par"))) {
+        QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+        QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.connections.warning=false"));
+
+    // Lives for the whole run and is never deleted.
+    auto *app = new ZDQkApp(argc, argv);
+    return app->run();
+}

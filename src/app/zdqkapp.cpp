@@ -1,0 +1,363 @@
+#include "zdqkapp.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QTranslator>
+#include <QUrl>
+
+#include "KRData/interface.h"
+#include "appversion.h"
+#include "configuration.h"
+#include "cputypemodel.h"
+#include "zdlanguagemodel.h"
+#include "zdlog.h"
+#include "zdparametersreference.h"
+#include "zdrecentfilesmodel.h"
+#include "zdthememdl.h"
+
+namespace {
+
+// Shown by the panel-data label: the record version the program writes.
+const quint16 kPanelDataVersion = KRData::VERSION_2602;
+
+const char kMainQml[] = "qrc:/qml/main.qml";
+const char kEnglishFallback[] = "zdq7_en.qm";
+
+} // namespace
+
+ZDQkApp::ZDQkApp(int &argc, char **argv)
+    : QApplication(argc, argv),
+      m_defaultFileName(qtTrId("NEW_PLANT_FILE")),
+      m_versionMajor(kAppVersion.major),
+      m_versionMinor(kAppVersion.minor),
+      m_versionPatch(kAppVersion.patch)
+{
+    setAttribute(Qt::AA_DisableShaderDiskCache);
+
+    // The settings live under the preset's names, so they are fixed before anything reads them.
+    Configuration *config = Configuration::instance();
+    config->loadDefaultConfig();
+    checkConnection(connect(config, &Configuration::appNameChanged, this, &ZDQkApp::onAppNameChanged),
+                    "appNameChanged");
+    checkConnection(connect(config, &Configuration::cpuTypeListChanged, this, &ZDQkApp::updateCpuTypeMdl),
+                    "cpuTypeListChanged");
+    setOrganizationName(config->orgName());
+    setOrganizationDomain(config->orgDomain());
+    setApplicationName(config->appName());
+    ZDParameters::setSettingsNames(config->orgName(), config->appName());
+
+    checkConnection(connect(this, &ZDQkApp::fileNameChanged, this, &ZDQkApp::onPlantFileNameChanged),
+                    "fileNameChanged");
+    m_previousPrompt = ZDPrompt::install(&m_prompt);
+
+    initApplication();
+
+    // argc and argv no longer hold the options the framework took.
+    if (argc > 1) {
+        qInfo().noquote() << QStringLiteral("Application argument: ") + QString::fromUtf8(argv[1]);
+        m_plantFileName = joinArguments(argc, argv);
+    }
+}
+
+ZDQkApp::~ZDQkApp()
+{
+    setContextProperty(QStringLiteral("theParameters"), nullptr);
+    delete m_parameters;
+    m_parameters = nullptr;
+    // The window goes before the engine its bindings run on.
+    delete m_rootWindow;
+    m_rootWindow = nullptr;
+    delete m_engine;
+    m_engine = nullptr;
+    ZDPrompt::install(m_previousPrompt);
+    closeLogFile();
+}
+
+ZDQkApp *ZDQkApp::instance()
+{
+    return qobject_cast<ZDQkApp *>(QCoreApplication::instance());
+}
+
+void ZDQkApp::initApplication()
+{
+    addLibraryPath(applicationDirPath() + QStringLiteral("/plugins"));
+    m_mouseX = -1;
+    m_mouseY = -1;
+    openLogFile(versionText());
+    m_parameters = new ZDParametersReference;
+    m_geometry.load();
+    loadLanguage();
+    qDebug("<<<");
+}
+
+QString ZDQkApp::joinArguments(int argc, const char *const *argv)
+{
+    QStringList words;
+    for (int i = 1; i < argc; ++i)
+        words << QString::fromUtf8(argv[i]);
+    return words.join(QLatin1Char(' '));
+}
+
+QString ZDQkApp::versionToString(int major, int minor)
+{
+    return QStringLiteral("%1.%2").arg(major).arg(minor);
+}
+
+QString ZDQkApp::versionText() const
+{
+    return versionToString(m_versionMajor, m_versionMinor);
+}
+
+void ZDQkApp::setPlantFileName(const QString &name)
+{
+    m_plantFileName = name;
+    emit fileNameChanged();
+}
+
+void ZDQkApp::checkConnection(bool ok, const char *signal)
+{
+    if (!ok)
+        qCritical("Connecting SIGNAL %s: FAILED", signal);
+}
+
+// ---- start-up ----
+
+int ZDQkApp::run()
+{
+    qDebug(">>>");
+    m_rootWindow = createGUI();
+    if (!m_rootWindow) {
+        qCritical("Filed to create GUI components.");
+        closeLogFile();
+        return 1;
+    }
+    qDebug("GUI components created.");
+    updateWindowIcon();
+    setWindowTitle(getApplicationFileName());
+    connectSignals();
+    qInfo("Start Main Loop.");
+    return exec();
+}
+
+QQuickWindow *ZDQkApp::createGUI()
+{
+    if (m_engine)
+        return nullptr;
+    m_themeModel = new ZDThemeMdl(this);
+    m_cpuTypeModel = new cpuTypeModel(nullptr, this);
+
+    qDebug();
+    m_engine = new QQmlApplicationEngine;
+    setContextProperty(QStringLiteral("theApp"), this);
+    setContextProperty(QStringLiteral("theParameters"), m_parameters);
+    setContextProperty(QStringLiteral("theLanguageModel"), nullptr);
+    qDebug();
+    setContextProperty(QStringLiteral("theRecentFilesModel"), nullptr);
+    qDebug();
+    setContextProperty(QStringLiteral("theThemeModel"), m_themeModel);
+    setContextProperty(QStringLiteral("theCpuTypeMdl"), m_cpuTypeModel);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("isQt57"), false);
+    ConfigurationCommon::registerQmlType();
+    setContextProperty(QStringLiteral("config"), Configuration::instance());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("debugMode"), false);
+
+    QQmlComponent component(m_engine, QUrl(QLatin1String(kMainQml)));
+    QObject *root = component.create();
+    QStringList errors;
+    for (const QQmlError &e : component.errors())
+        errors << e.toString();
+    qDebug();
+    qDebug().noquote() << QLatin1Char('(') + errors.join(QStringLiteral(", ")) + QLatin1Char(')');
+
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (!window)
+        delete root;
+    return window;
+}
+
+void ZDQkApp::createModels()
+{
+    if (!m_recentFilesModel)
+        m_recentFilesModel = new ZDRecentFilesModel(this);
+    setContextProperty(QStringLiteral("theRecentFilesModel"), m_recentFilesModel);
+
+    if (!m_languageModel) {
+        m_languageModel = new ZDLanguageModel(this);
+        checkConnection(connect(m_languageModel, &ZDLanguageModel::selectLanguage, this, &ZDQkApp::onSelectLanguage),
+                        "selectLanguage");
+        checkConnection(connect(this, &ZDQkApp::applicationLanguageChanged, m_languageModel,
+                                &ZDLanguageModel::onApplicationLanguageChanged),
+                        "applicationLanguageChanged");
+        checkConnection(connect(this, &ZDQkApp::applicationLanguageChanged, this, &ZDQkApp::onApplicationLanguageChanged),
+                        "applicationLanguageChanged");
+    }
+    setContextProperty(QStringLiteral("theLanguageModel"), m_languageModel);
+
+    setContextProperty(QStringLiteral("theApp"), this);
+}
+
+bool ZDQkApp::connectSignals()
+{
+    if (!m_rootWindow)
+        return false;
+    createModels();
+    return true;
+}
+
+void ZDQkApp::setContextProperty(const QString &name, QObject *object)
+{
+    if (!m_engine)
+        return;
+    if (object)
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    m_engine->rootContext()->setContextProperty(name, object);
+}
+
+void setCppOwnership(QObject *object)
+{
+    ZDQkApp *app = ZDQkApp::instance();
+    if (object && app && app->engine())
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+}
+
+// ---- language, title and labels ----
+
+void ZDQkApp::loadLanguage()
+{
+    const QString code = ZDParametersReference::GetActualLanguage();
+    qInfo().noquote() << QStringLiteral("Language from param: ") + code;
+    const QString fileName =
+        Configuration::instance()->translationFileName().toLower() + QLatin1Char('_') + code + QStringLiteral(".qm");
+    if (!ZDLanguageModel::switchTranslation(m_translator, fileName, this)
+        && !ZDLanguageModel::switchTranslation(m_translator, QLatin1String(kEnglishFallback), this)) {
+        qInfo("LANGUAGE NOT FOUND");
+        return;
+    }
+    onApplicationLanguageChanged();
+}
+
+void ZDQkApp::onSelectLanguage(QString lang)
+{
+    if (ZDLanguageModel::switchTranslation(m_translator, lang, this))
+        emit applicationLanguageChanged();
+}
+
+void ZDQkApp::onApplicationLanguageChanged()
+{
+    const bool defaultName = m_plantFileName == m_defaultFileName;
+    m_defaultFileName = qtTrId("NEW_PLANT_FILE");
+    if (defaultName)
+        setPlantFileName(m_defaultFileName);
+    if (m_cpuTypeModel)
+        m_cpuTypeModel->resetModel();
+}
+
+void ZDQkApp::onAppNameChanged()
+{
+    const Configuration *config = Configuration::instance();
+    setWindowTitle(getApplicationFileName());
+    setApplicationName(config->appName());
+    qDebug().noquote() << QStringLiteral("NEW APPLICATION NAME ") + config->appName();
+}
+
+void ZDQkApp::onPlantFileNameChanged()
+{
+    setWindowTitle(buildWindowTitle());
+}
+
+void ZDQkApp::setWindowTitle(const QString &title)
+{
+    if (m_rootWindow)
+        m_rootWindow->setTitle(title);
+}
+
+QString ZDQkApp::buildWindowTitle() const
+{
+    const QString description; // the open plant's description
+    QString filePart;
+    if (!m_plantFileName.isEmpty())
+        filePart = description.isEmpty() ? m_plantFileName + QStringLiteral(" - ")
+                                         : m_plantFileName + QStringLiteral(": ") + description + QStringLiteral(" - ");
+    qDebug().noquote() << QStringLiteral("TITLE = ") + filePart;
+    return filePart + getApplicationFileName();
+}
+
+bool ZDQkApp::updateWindowIcon()
+{
+    if (!m_rootWindow)
+        return false;
+    setWindowIcon(QIcon(Configuration::instance()->windowIcon()));
+    return true;
+}
+
+QString ZDQkApp::getApplicationFileName() const
+{
+    const Configuration *config = Configuration::instance();
+    return config->appName() + QLatin1Char(' ') + config->orgName();
+}
+
+QString ZDQkApp::getApplicationVersionLabel() const
+{
+    return qtTrId("ID_ZD_VERSION_LBL") + QLatin1Char(' ') + versionText();
+}
+
+QString ZDQkApp::getPanelDataVersionLabel() const
+{
+    return qtTrId("PANEL_DATA_VERSION") + QStringLiteral(" 0x") + QString::number(kPanelDataVersion, 16).toUpper();
+}
+
+QString ZDQkApp::getCopyRightInfo() const
+{
+    return QStringLiteral("\u00A9 2026 ") + qtTrId("ID_ZD_INFO_COPYRIGHT_NAME") + QLatin1Char(' ')
+        + qtTrId("ID_ZD_INFO_COPYRIGHT_SUFFIX");
+}
+
+QString ZDQkApp::getUpdatedTimeStr() const
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
+
+void ZDQkApp::updateCpuTypeMdl()
+{
+    if (m_cpuTypeModel)
+        m_cpuTypeModel->resetModel();
+}
+
+// ---- window ----
+
+bool ZDQkApp::onQuitRequest()
+{
+    qDebug(">>>");
+    m_geometry.save();
+    qDebug("<<<");
+    return true;
+}
+
+bool ZDQkApp::isDragValid(QString fileUrl) const
+{
+    if (fileUrl.isEmpty())
+        return false;
+    const QString suffix = QFileInfo(QUrl(fileUrl).toLocalFile()).suffix();
+    const QString plantExtension = m_parameters ? m_parameters->parameters()->defaultFileExtension : QString();
+    if (!plantExtension.isEmpty() && (QLatin1Char('.') + suffix).compare(plantExtension, Qt::CaseInsensitive) == 0)
+        return true;
+    return suffix.compare(QLatin1String("bin"), Qt::CaseInsensitive) == 0
+        || suffix.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
+}
+
+bool ZDQkApp::notify(QObject *receiver, QEvent *event)
+{
+    if (receiver && event && event->type() == QEvent::MouseMove) {
+        const QPointF pos = static_cast<QMouseEvent *>(event)->localPos();
+        m_mouseX = qRound(pos.x());
+        m_mouseY = qRound(pos.y());
+    }
+    return QApplication::notify(receiver, event);
+}

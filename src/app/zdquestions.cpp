@@ -1,0 +1,36 @@
+#include "zdquestions.h"
+
+#include "zdprompt.h"
+
+bool askChangeLoopType(bool silent)
+{
+    if (silent)
+        return false;
+    return promptYesNo(QString(), QString::fromLatin1(QT_TRID_NOOP("USR_MSG_CHANGE_LOOP_TYPE_RQST")),
+                       QString::fromLatin1(QT_TRID_NOOP("USR_MSG_CHANGE_LOOP_TYPE_RQST_INFO")), PromptRequest::No);
+}
+
+bool askConfirmPlantDataLoss()
+{
+    // Only the first sentence of the message: the rest asks about the plant type.
+    // A text that is no id reaches the box as it is.
+    PromptRequest box;
+    box.icon = PromptRequest::Warning;
+    box.textId = qtTrId("USR_MSG_CONFIRM_PLANT_CHANGE_TYPE").section(QLatin1Char('.'), 0, 0) + QLatin1Char('.');
+    box.buttons = PromptRequest::Ok | PromptRequest::Cancel;
+    box.defaultAnswer = PromptRequest::Cancel;
+    return promptAsk(box) == PromptRequest::Ok;
+}
+
+void showTooManyLoops(int limit)
+{
+    PromptRequest box;
+    box.icon = PromptRequest::Critical;
+    box.textId = QString::fromLatin1(QT_TRID_NOOP("USR_ERR_TOO_MANY_LOOPS"));
+    const QString detail = qtTrId("USR_ERR_TOO_MANY_LOOPS_DTL");
+    if (!detail.isEmpty())
+        box.infoId = detail + QStringLiteral(": ") + QString::number(limit);
+    box.buttons = PromptRequest::Ok;
+    box.defaultAnswer = PromptRequest::Ok;
+    promptAsk(box);
+}

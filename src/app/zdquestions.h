@@ -1,0 +1,12 @@
+// Questions and messages the plant and the models put to the user, built on the prompt.
+#pragma once
+
+// Yes/No before a loop's protocol changes and its points are removed; silent answers false at
+// once without a box. True only for Yes.
+bool askChangeLoopType(bool silent);
+
+// Ok/Cancel before a CPU change that could remove plant data (default Cancel). True only for Ok.
+bool askConfirmPlantDataLoss();
+
+// The box that refuses a change over the plant type's loop limit, with the limit in its detail.
+void showTooManyLoops(int limit);

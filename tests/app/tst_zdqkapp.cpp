@@ -1,0 +1,399 @@
+// The application object of each program: start-up order and names, the file named on the command
+// line, the main window loaded without a QML warning and left with Ctrl+Q, title, language switch,
+// labels, mouse position, window geometry and drag check. Built once per program.
+#include <QtTest>
+
+#include <QMouseEvent>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <memory>
+#include <vector>
+
+#include "configuration.h"
+#include "qmltestcontext.h"
+#include "zdparameters.h"
+#include "zdlog.h"
+#include "zdparametersreference.h"
+#include "zdqkapp.h"
+
+namespace {
+
+#ifdef TESSIVO_EDITION_XE
+const char kVersion[] = "2.4";
+#else
+const char kVersion[] = "2.7";
+#endif
+
+// The first allowed preset, as both programs start.
+const char kOrgName[] = "Vennick-Quorvel";
+const char kAppName[] = "VTJ1-02";
+const char kTitle[] = "VTJ1-02 Vennick-Quorvel";
+
+// What the program is started with: framework options anywhere are taken away, the rest is the file.
+const char *const kAppArguments[] = {"-platform", "offscreen", "Plant", "-style", "Fusion", "with",
+                                     "blanks \xC3\x9C" "bung.vtd"};
+const char kJoinedArguments[] = "Plant with blanks \xC3\x9C" "bung.vtd";
+
+ZDQkApp *app()
+{
+    return ZDQkApp::instance();
+}
+
+QString logPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/zdq7.log");
+}
+
+QByteArray readLog()
+{
+    QFile f(logPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The test framework takes the messages over while it runs; this hands them to the program's log.
+struct ProgramLog {
+    ProgramLog() : previous(qInstallMessageHandler(logMessageHandler)) {}
+    ~ProgramLog() { qInstallMessageHandler(previous); }
+    QtMessageHandler previous;
+};
+
+QString rootState()
+{
+    return app()->rootWindow() ? app()->rootWindow()->property("workingAreaStat").toString() : QString();
+}
+
+} // namespace
+
+class TstZDQkApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesBeforeSettings();
+    void argumentsJoined();
+    void joinArguments_data();
+    void joinArguments();
+    void versionAndBanner();
+    void labels();
+    void runLoadsWindowAndQuitsOnCtrlQ();
+    void titleStates_data();
+    void titleStates();
+    void languageSwitch_data();
+    void languageSwitch();
+    void unknownLanguageKeepsTranslation();
+    void mousePosition_data();
+    void mousePosition();
+    void geometrySavedOnQuit();
+    void dragCheck_data();
+    void dragCheck();
+    void contextProperty();
+    void secondRunFailsWithCode();
+};
+
+// The preset fixes the names before the settings and the log are opened.
+void TstZDQkApp::namesBeforeSettings()
+{
+    QCOMPARE(QCoreApplication::organizationName(), QString::fromLatin1(kOrgName));
+    QCOMPARE(QCoreApplication::applicationName(), QString::fromLatin1(kAppName));
+    QCOMPARE(ZDParameters::settingsOrganization(), QString::fromLatin1(kOrgName));
+    QCOMPARE(ZDParameters::settingsApplication(), QString::fromLatin1(kAppName));
+    QVERIFY2(logPath().contains(QStringLiteral("/Vennick-Quorvel/VTJ1-02/")), qPrintable(logPath()));
+    QVERIFY(QFile::exists(logPath()));
+    // Read once when the parameters were built: the preset's extension, not the empty one.
+    QCOMPARE(ZDParametersReference().parameters()->defaultFileExtension,
+             Configuration::instance()->getFileExtension());
+    QVERIFY(!Configuration::instance()->getFileExtension().isEmpty());
+}
+
+void TstZDQkApp::argumentsJoined()
+{
+    QCOMPARE(app()->plantFileName(), QString::fromUtf8(kJoinedArguments));
+    QVERIFY(readLog().contains("Info: Application argument: Plant\n"));
+}
+
+void TstZDQkApp::joinArguments_data()
+{
+    QTest::addColumn<QByteArrayList>("args");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << QByteArrayList{"prog"} << QString();
+    QTest::newRow("one") << QByteArrayList{"prog", "a.vtd"} << QStringLiteral("a.vtd");
+    QTest::newRow("three") << QByteArrayList{"prog", "a", "b", "c"} << QStringLiteral("a b c");
+    QTest::newRow("quoted blank kept") << QByteArrayList{"prog", "my plant.vtd"} << QStringLiteral("my plant.vtd");
+    QTest::newRow("utf-8") << QByteArrayList{"prog", "\xC3\xA9t\xC3\xA9.vtd"} << QStringLiteral("\u00E9t\u00E9.vtd");
+    QTest::newRow("empty word") << QByteArrayList{"prog", "a", "", "b"} << QStringLiteral("a  b");
+}
+
+void TstZDQkApp::joinArguments()
+{
+    QFETCH(QByteArrayList, args);
+    QFETCH(QString, expected);
+    std::vector<const char *> argv;
+    for (const QByteArray &a : args)
+        argv.push_back(a.constData());
+    QCOMPARE(ZDQkApp::joinArguments(int(argv.size()), argv.data()), expected);
+}
+
+void TstZDQkApp::versionAndBanner()
+{
+    QCOMPARE(app()->versionText(), QString::fromLatin1(kVersion));
+    QCOMPARE(ZDQkApp::versionToString(2, 7), QStringLiteral("2.7"));
+    QCOMPARE(ZDQkApp::versionToString(10, 0), QStringLiteral("10.0"));
+    const QByteArray banner = QByteArray("Info: **************\t\tAPPLICATION START: \"VTJ1-02\" \tv:  ") + kVersion
+        + " \t******************\n";
+    QVERIFY2(readLog().contains(banner), readLog().left(600).constData());
+}
+
+void TstZDQkApp::labels()
+{
+    QCOMPARE(app()->getApplicationVersionLabel(), QStringLiteral("Version ") + QLatin1String(kVersion));
+    QCOMPARE(app()->getPanelDataVersionLabel(), QStringLiteral("Panel data version 0x2602"));
+    QCOMPARE(app()->getApplicationFileName(), QString::fromLatin1(kTitle));
+    QCOMPARE(app()->getCopyRightInfo(), QStringLiteral("\u00A9 2026 Sandeval Group All rights reserved."));
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d$"))
+                .match(app()->getUpdatedTimeStr())
+                .hasMatch());
+    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime shown = QDateTime::fromString(app()->getUpdatedTimeStr(), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    QVERIFY(qAbs(shown.secsTo(before)) <= 1);
+}
+
+// The whole start: window created without a QML warning, first title, start page, models
+// published; Ctrl+Q through the event loop ends run() with 0.
+void TstZDQkApp::runLoadsWindowAndQuitsOnCtrlQ()
+{
+    ProgramLog programLog;
+    WarningCollector warnings;
+    QString title;
+    QString state;
+    bool languageModelSet = false;
+    bool recentModelSet = false;
+    bool keySent = false;
+    QTimer::singleShot(0, [&] {
+        QQuickWindow *window = app()->rootWindow();
+        if (!window) {
+            app()->exit(2);
+            return;
+        }
+        title = window->title();
+        state = rootState();
+        QQmlContext *context = app()->engine()->rootContext();
+        languageModelSet = context->contextProperty(QStringLiteral("theLanguageModel")).value<QObject *>() != nullptr;
+        recentModelSet = context->contextProperty(QStringLiteral("theRecentFilesModel")).value<QObject *>() != nullptr;
+        window->requestActivate();
+        if (!QTest::qWaitForWindowActive(window)) {
+            app()->exit(3);
+            return;
+        }
+        QTest::qWait(50);
+        keySent = true;
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    });
+    // Ends the loop should the key not do it.
+    QTimer::singleShot(20000, [] { app()->exit(99); });
+
+    const int code = app()->run();
+    QCOMPARE(code, 0);
+    QVERIFY(keySent);
+    QCOMPARE(title, QString::fromLatin1(kTitle));
+    QCOMPARE(state, QStringLiteral("JUST_OPEN"));
+    QVERIFY(languageModelSet);
+    QVERIFY(recentModelSet);
+    QVERIFY2(warnings.text().isEmpty(), qPrintable(warnings.text()));
+    const QByteArray log = readLog();
+    QVERIFY(log.contains("\tint ZDQkApp::run()]\tGUI components created.\n"));
+    QVERIFY(log.contains("Info: Start Main Loop.\n"));
+    // Our own lines name their source.
+    QVERIFY2(log.contains("zdqkapp.cpp@"), log.right(400).constData());
+}
+
+void TstZDQkApp::titleStates_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("no file") << QString() << QString::fromLatin1(kTitle);
+    QTest::newRow("file") << QStringLiteral("/plants/site a.vtd")
+                          << QStringLiteral("/plants/site a.vtd - ") + QLatin1String(kTitle);
+}
+
+void TstZDQkApp::titleStates()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, title);
+    QVERIFY(app()->rootWindow());
+    QSignalSpy spy(app(), &ZDQkApp::fileNameChanged);
+    app()->setPlantFileName(fileName);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(app()->buildWindowTitle(), title);
+    QCOMPARE(app()->rootWindow()->title(), title);
+}
+
+// A plant still called by the default name takes the new language's default name; a saved one
+// keeps its name. The test translation beside the program renames the default.
+void TstZDQkApp::languageSwitch_data()
+{
+    QTest::addColumn<bool>("defaultName");
+    QTest::newRow("default name follows") << true;
+    QTest::newRow("saved name stays") << false;
+}
+
+void TstZDQkApp::languageSwitch()
+{
+    QFETCH(bool, defaultName);
+    QCOMPARE(app()->defaultFileName(), QStringLiteral("New System File"));
+    const QString saved = QStringLiteral("/plants/saved.vtd");
+    app()->setPlantFileName(defaultName ? app()->defaultFileName() : saved);
+
+    QSignalSpy languages(app(), &ZDQkApp::applicationLanguageChanged);
+    QSignalSpy names(app(), &ZDQkApp::fileNameChanged);
+    app()->onSelectLanguage(QStringLiteral("zdq7_it.qm"));
+    QCOMPARE(languages.count(), 1);
+    QCOMPARE(ZDParametersReference::GetActualLanguage(), QStringLiteral("it"));
+    QCOMPARE(app()->defaultFileName(), QStringLiteral("Nuovo file di sistema"));
+    QCOMPARE(app()->getApplicationVersionLabel(), QStringLiteral("Versione ") + QLatin1String(kVersion));
+    const QString expected = defaultName ? QStringLiteral("Nuovo file di sistema") : saved;
+    QCOMPARE(app()->plantFileName(), expected);
+    QCOMPARE(names.count(), defaultName ? 1 : 0);
+    QCOMPARE(app()->rootWindow()->title(), expected + QStringLiteral(" - ") + QLatin1String(kTitle));
+
+    // Back to English; a built-in file stores its code.
+    app()->onSelectLanguage(QStringLiteral("zdq7_pt.qm"));
+    QCOMPARE(ZDParametersReference::GetActualLanguage(), QStringLiteral("pt"));
+    app()->onSelectLanguage(QStringLiteral("zdq7_en.qm"));
+    QCOMPARE(ZDParametersReference::GetActualLanguage(), QStringLiteral("en"));
+    QCOMPARE(app()->defaultFileName(), QStringLiteral("New System File"));
+    QCOMPARE(app()->plantFileName(), defaultName ? QStringLiteral("New System File") : saved);
+}
+
+void TstZDQkApp::unknownLanguageKeepsTranslation()
+{
+    QSignalSpy languages(app(), &ZDQkApp::applicationLanguageChanged);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("zdq7_xx\\.qm could not be loaded")));
+    app()->onSelectLanguage(QStringLiteral("zdq7_xx.qm"));
+    QCOMPARE(languages.count(), 0);
+    QCOMPARE(ZDParametersReference::GetActualLanguage(), QStringLiteral("en"));
+    QCOMPARE(qtTrId("NEW_PLANT_FILE"), QStringLiteral("New System File"));
+}
+
+void TstZDQkApp::mousePosition_data()
+{
+    QTest::addColumn<QPointF>("pos");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QPoint>("kept");
+    QTest::newRow("move") << QPointF(123, 45) << int(QEvent::MouseMove) << QPoint(123, 45);
+    QTest::newRow("rounded") << QPointF(10.5, 20.49) << int(QEvent::MouseMove) << QPoint(11, 20);
+    QTest::newRow("negative") << QPointF(-3.6, -0.4) << int(QEvent::MouseMove) << QPoint(-4, 0);
+    QTest::newRow("press ignored") << QPointF(300, 300) << int(QEvent::MouseButtonPress) << QPoint(7, 8);
+}
+
+void TstZDQkApp::mousePosition()
+{
+    QFETCH(QPointF, pos);
+    QFETCH(int, type);
+    QFETCH(QPoint, kept);
+    QQuickWindow *window = app()->rootWindow();
+    QVERIFY(window);
+    QMouseEvent start(QEvent::MouseMove, QPointF(7, 8), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &start);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(QEvent::Type(type), pos, button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+    QCOMPARE(QPoint(app()->getMouseXPosition(), app()->getMouseYPosition()), kept);
+}
+
+void TstZDQkApp::geometrySavedOnQuit()
+{
+    app()->setWndWidth(1000);
+    app()->setWndHeight(700);
+    QCOMPARE(app()->getWndWidth(), 1000);
+    QCOMPARE(app()->getWndHeight(), 700);
+    QVERIFY(app()->geometry().dirty);
+    QVERIFY(app()->onQuitRequest());
+    QVERIFY(!app()->geometry().dirty);
+    const auto settings = ZDParameters::openSettings();
+    QCOMPARE(settings->value(QStringLiteral("mainWnd/width")).toInt(), 1000);
+    QCOMPARE(settings->value(QStringLiteral("mainWnd/height")).toInt(), 700);
+    QCOMPARE(settings->value(QStringLiteral("mainWnd/maximized")).toBool(), false);
+
+    app()->setWndMaximized(true);
+    QVERIFY(app()->isWndMaximized());
+    QVERIFY(app()->onQuitRequest());
+    QCOMPARE(ZDParameters::openSettings()->value(QStringLiteral("mainWnd/maximized")).toBool(), true);
+    app()->setWndMaximized(false);
+    QVERIFY(!app()->isWndMaximized());
+}
+
+void TstZDQkApp::dragCheck_data()
+{
+    const QString plant = Configuration::instance()->getFileExtension(); // ".vtd"
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("plant file") << QStringLiteral("file:///plants/a") + plant << true;
+    QTest::newRow("plant file upper case") << QStringLiteral("file:///plants/a") + plant.toUpper() << true;
+    QTest::newRow("bin upper case") << QStringLiteral("file:///plants/CFG_IN.BIN") << true;
+    QTest::newRow("txt mixed case") << QStringLiteral("file:///plants/old.TxT") << true;
+    QTest::newRow("blank in path") << QStringLiteral("file:///my%20plants/old.txt") << true;
+    QTest::newRow("mnt off the loop page") << QStringLiteral("file:///plants/loop.MNT") << false;
+    QTest::newRow("csv") << QStringLiteral("file:///plants/loop.csv") << false;
+    QTest::newRow("no suffix") << QStringLiteral("file:///plants/bin") << false;
+    QTest::newRow("suffix only in folder") << QStringLiteral("file:///plants.bin/readme") << false;
+}
+
+void TstZDQkApp::dragCheck()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, valid);
+    QCOMPARE(app()->isDragValid(url), valid);
+}
+
+void TstZDQkApp::contextProperty()
+{
+    QQmlContext *context = app()->engine()->rootContext();
+    QCOMPARE(context->contextProperty(QStringLiteral("theApp")).value<QObject *>(), app());
+    QVERIFY(context->contextProperty(QStringLiteral("theParameters")).value<QObject *>());
+    QCOMPARE(context->contextProperty(QStringLiteral("isQt57")), QVariant(false));
+    QCOMPARE(context->contextProperty(QStringLiteral("debugMode")), QVariant(false));
+
+    QObject object;
+    app()->setContextProperty(QStringLiteral("probe"), &object);
+    QCOMPARE(context->contextProperty(QStringLiteral("probe")).value<QObject *>(), &object);
+    QCOMPARE(QQmlEngine::objectOwnership(&object), QQmlEngine::CppOwnership);
+    app()->setContextProperty(QStringLiteral("probe"), nullptr);
+    QCOMPARE(context->contextProperty(QStringLiteral("probe")).value<QObject *>(), nullptr);
+
+    QObject handed;
+    QQmlEngine::setObjectOwnership(&handed, QQmlEngine::JavaScriptOwnership);
+    setCppOwnership(&handed);
+    QCOMPARE(QQmlEngine::objectOwnership(&handed), QQmlEngine::CppOwnership);
+}
+
+// The window exists, so a second start cannot create one: logged, log closed, code 1 (not 0).
+void TstZDQkApp::secondRunFailsWithCode()
+{
+    ProgramLog programLog;
+    QCOMPARE(app()->run(), 1);
+    const QByteArray log = readLog();
+    QVERIFY(log.contains("]Filed to create GUI components.\n"));
+    QVERIFY(log.endsWith(QByteArray("Info: ") + QByteArray(87, '*') + '\n'));
+    QVERIFY(log.contains("APPLICATION END: \"VTJ1-02\" \t******************\n"));
+}
+
+int main(int argc, char **argv)
+{
+    std::vector<char *> appArgv = {argv[0]};
+    for (const char *a : kAppArguments)
+        appArgv.push_back(const_cast<char *>(a));
+    appArgv.push_back(nullptr);
+    int appArgc = int(appArgv.size()) - 1;
+    ZDQkApp application(appArgc, appArgv.data());
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TstZDQkApp tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_zdqkapp.moc"

@@ -1,0 +1,136 @@
+// Starts each real program on the X server this test runs under (xvfb-run), waits for its window,
+// takes a screenshot into <build>/screenshots, quits it with Ctrl+Q typed through xdotool and
+// expects exit code 0 and a log that names the program's version.
+#include <QtTest>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+// Runs xdotool; whether it succeeded, with its output (without the line end) in out.
+bool xdotool(const QStringList &args, QString *out = nullptr, int timeoutMs = 30000)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    const bool ok = p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (out)
+        *out = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return ok;
+}
+
+int colourCount(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+} // namespace
+
+class TstProgramSmoke : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startShowQuit_data();
+    void startShowQuit();
+};
+
+void TstProgramSmoke::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), qPrintable(QGuiApplication::platformName()));
+    QVERIFY2(xdotool({QStringLiteral("version")}), "xdotool is missing");
+    QVERIFY(QDir().mkpath(QStringLiteral(TESSIVO_SCREENSHOT_DIR)));
+}
+
+void TstProgramSmoke::startShowQuit_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("version");
+    QTest::newRow("Tessivo") << QStringLiteral(TESSIVO_PROGRAM) << QByteArray("2.7");
+    QTest::newRow("TessivoXE") << QStringLiteral(TESSIVO_PROGRAM_XE) << QByteArray("2.4");
+}
+
+void TstProgramSmoke::startShowQuit()
+{
+    QFETCH(QString, program);
+    QFETCH(QByteArray, version);
+    const QString name = QFileInfo(program).fileName();
+
+    // A working folder of its own, with the software-rendering marker and private settings.
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QFile marker(work.filePath(QStringLiteral("swgl.par")));
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), work.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), work.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), work.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+
+    QProcess process;
+    process.setWorkingDirectory(work.path());
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, QStringList());
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    auto stop = qScopeGuard([&] {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    });
+
+    QString windows;
+    QVERIFY2(xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--pid"), QString::number(process.processId())},
+                     &windows, 60000),
+             "no window appeared");
+    const QString window = windows.section(QLatin1Char('\n'), 0, 0);
+    QString title;
+    QVERIFY(xdotool({QStringLiteral("getwindowname"), window}, &title));
+    QCOMPARE(title, QStringLiteral("VTJ1-02 Vennick-Quorvel"));
+
+    // The first frames take a moment: wait until the window shows more than a few colours.
+    QImage shot;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (shot = QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage(), colourCount(shot) > 20),
+        20000);
+    QTest::qWait(1000);
+    shot = QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage();
+    QVERIFY(shot.save(QStringLiteral(TESSIVO_SCREENSHOT_DIR "/") + name + QStringLiteral(".png")));
+    QVERIFY(shot.width() >= 750 && shot.height() >= 650);
+
+    // The window takes the focus a moment after the X server gives it, and a key typed before
+    // that is lost: Ctrl+Q is typed again until the program ends.
+    bool ended = false;
+    for (int attempt = 0; attempt < 6 && !ended; ++attempt) {
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
+        ended = process.waitForFinished(5000);
+    }
+    QVERIFY2(ended, "Ctrl+Q did not end the program");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+
+    QFile log(work.filePath(QStringLiteral("data/Vennick-Quorvel/VTJ1-02/zdq7.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QVERIFY(text.contains("APPLICATION START: \"VTJ1-02\" \tv:  " + version + " \t"));
+    QVERIFY(text.contains("Info: Start Main Loop.\n"));
+}
+
+QTEST_MAIN(TstProgramSmoke)
+#include "smoke_programs.moc"

@@ -1,0 +1,316 @@
+// The main window over the stand-in application: commands without a slot stay disabled and emit
+// nothing, the about box takes the bar away and gives it back, the tool tip follows the pointer,
+// size, maximized state and closing reach the application, and the search window reads its fields.
+// The window with the about box and the search window are rendered into <build>/gallery.
+#include <QtTest>
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+
+#include <memory>
+
+#include "qmltestcontext.h"
+
+namespace {
+
+// The first item of the scene with that object name.
+QQuickItem *findItem(QQuickItem *from, const QString &name)
+{
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+QQuickItem *item(QQuickWindow *window, const char *name)
+{
+    return findItem(window->contentItem(), QLatin1String(name));
+}
+
+QVariant call(QObject *object, const char *method, const QVariant &a = QVariant(), const QVariant &b = QVariant(),
+              const QVariant &c = QVariant())
+{
+    QVariant result;
+    QVariantList args;
+    for (const QVariant &v : {a, b, c})
+        if (v.isValid())
+            args << v;
+    switch (args.size()) {
+    case 0: QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result)); break;
+    case 1: QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0])); break;
+    case 2:
+        QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]),
+                                  Q_ARG(QVariant, args[1]));
+        break;
+    default:
+        QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, args[0]),
+                                  Q_ARG(QVariant, args[1]), Q_ARG(QVariant, args[2]));
+    }
+    return result;
+}
+
+QImage grab(QQuickItem *root)
+{
+    QTest::qWait(100);
+    const QSharedPointer<QQuickItemGrabResult> result = root->grabToImage();
+    if (!result)
+        return QImage();
+    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
+    return ready.wait(5000) ? result->image() : QImage();
+}
+
+} // namespace
+
+class TstQmlMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void commandsWithoutSlotDisabled();
+    void menus_data();
+    void menus();
+    void aboutBox();
+    void toolTip_data();
+    void toolTip();
+    void sizeAndMaximized();
+    void closingAsksApplication_data();
+    void closingAsksApplication();
+    void searchFields_data();
+    void searchFields();
+
+private:
+    QmlTestContext m_context;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<WarningCollector> m_warnings;
+};
+
+void TstQmlMainWindow::init()
+{
+    m_context.app()->width = 960;
+    m_context.app()->height = 720;
+    m_context.app()->mayQuit = true;
+    m_context.app()->quitRequests = 0;
+    m_context.app()->searches.clear();
+    m_warnings = std::make_unique<WarningCollector>();
+    m_engine = std::make_unique<QQmlEngine>();
+    m_context.install(m_engine.get());
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+    QVERIFY2(m_window, qPrintable(component.errorString()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TstQmlMainWindow::cleanup()
+{
+    m_window.reset();
+    m_engine.reset();
+    QCoreApplication::processEvents();
+    const QString text = m_warnings->text();
+    m_warnings.reset();
+    QVERIFY2(text.isEmpty(), qPrintable(text));
+}
+
+void TstQmlMainWindow::commandsWithoutSlotDisabled()
+{
+    QCOMPARE(m_window->property("workingAreaStat").toString(), QStringLiteral("JUST_OPEN"));
+    QCOMPARE(call(m_window.get(), "canDo", QStringLiteral("getWndWidth")).toBool(), true);
+    for (const char *slot : {"onOpenFileMenu", "onFileNewMenu", "onSaveFileMenu", "onCompileBtnClicked", "fileDrop"})
+        QVERIFY2(!call(m_window.get(), "canDo", QString::fromLatin1(slot)).toBool(), slot);
+    for (const char *button : {"openButton", "newButton", "saveButton", "pdfButton", "csvButton", "compileButton",
+                               "importButton", "checkButton"}) {
+        QQuickItem *b = item(m_window.get(), button);
+        QVERIFY2(b, button);
+        QVERIFY2(b->property("btnDisabled").toBool(), button);
+    }
+    QSignalSpy open(m_window.get(), SIGNAL(onOpenFileMenu()));
+    QSignalSpy fresh(m_window.get(), SIGNAL(onFileNewMenu()));
+    for (const char *button : {"openButton", "newButton"}) {
+        QQuickItem *b = item(m_window.get(), button);
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier,
+                          b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint());
+    }
+    QTest::keyClick(m_window.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(open.count(), 0);
+    QCOMPARE(fresh.count(), 0);
+}
+
+// Each menu as "text:enabled" per entry ("-" a separator, a submenu by its title).
+void TstQmlMainWindow::menus_data()
+{
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QString>("entries");
+    QTest::newRow("File") << 0
+                          << "NuovoFile:false,Apri:false,openRecentFile:false,Salva:false,SalvaConNome:false,-,"
+                             "EsportaPDF:false,EsportaCSV:false,-,CompilaPerCentrale:false,ImportaFileCentrale:false,-,"
+                             "Exit:true";
+    QTest::newRow("Options") << 1 << "Language:true,ColorTheme:true,:false,searchItem:true";
+    QTest::newRow("Info") << 2 << "ID_ZD_VERSION_LBL VTJ1-02:true";
+    QTest::newRow("Language") << 3 << "en:true,es:true,fr:true,hu:true,it:true,nl:true,no:true,pt:true,ro:true";
+    QTest::newRow("Colour theme") << 4 << "Dark:false,Light:true";
+}
+
+void TstQmlMainWindow::menus()
+{
+    QFETCH(int, menu);
+    QFETCH(QString, entries);
+    const char *const paths[] = {"menuBar.menus[0]", "menuBar.menus[1]", "menuBar.menus[2]",
+                                 "menuBar.menus[1].items[0]", "menuBar.menus[1].items[1]"};
+    QQmlExpression expression(qmlContext(m_window.get()), m_window.get(),
+                              QStringLiteral("Array.prototype.map.call(") + QLatin1String(paths[menu])
+                                  + QStringLiteral(".items, function(i) { return i.type === MenuItemType.Separator ? '-'"
+                                                   " : (i.type === MenuItemType.Menu ? i.title : i.text) + ':' + i.enabled"
+                                                   " }).join(',')"));
+    const QString got = expression.evaluate().toString();
+    QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
+    QCOMPARE(got, entries);
+}
+
+void TstQmlMainWindow::aboutBox()
+{
+    QQuickItem *about = item(m_window.get(), "aboutBox");
+    QVERIFY(about);
+    QVERIFY(!about->isVisible());
+    QVERIFY(m_window->property("barEnabled").toBool());
+
+    call(m_window.get(), "showAboutDlg");
+    QVERIFY(about->isVisible());
+    QVERIFY(!m_window->property("barEnabled").toBool());
+    QCOMPARE(item(m_window.get(), "aboutTitle")->property("text").toString(), QStringLiteral("VTJ1-02 Vennick-Quorvel"));
+    QCOMPARE(item(m_window.get(), "aboutLine1")->property("text").toString(), QStringLiteral("Version 2.7"));
+    QCOMPARE(item(m_window.get(), "aboutLine2")->property("text").toString(), QStringLiteral("Copyright"));
+
+    const QImage shot = grab(m_window->contentItem());
+    QVERIFY(!shot.isNull());
+    const QDir out(QStringLiteral(TESSIVO_GALLERY_DIR));
+    QVERIFY(out.mkpath(QStringLiteral(".")));
+    QVERIFY(shot.save(out.filePath(QStringLiteral("main_about.png"))));
+
+    QQuickItem *close = item(m_window.get(), "aboutClose");
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier,
+                      close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+    QVERIFY(!about->isVisible());
+    QVERIFY(m_window->property("barEnabled").toBool());
+}
+
+// The stand-in's pointer is at (10, 10) of the window.
+void TstQmlMainWindow::toolTip_data()
+{
+    QTest::addColumn<bool>("leftAlign");
+    QTest::newRow("left edge at the pointer") << true;
+    QTest::newRow("right edge at the pointer") << false;
+}
+
+void TstQmlMainWindow::toolTip()
+{
+    QFETCH(bool, leftAlign);
+    QQuickItem *tip = item(m_window.get(), "toolTip");
+    QVERIFY(tip);
+    call(m_window.get(), "showToolTip", QStringLiteral("Open file"), true, leftAlign);
+    QVERIFY(tip->isVisible());
+    QCOMPARE(tip->property("text").toString(), QStringLiteral("Open file"));
+    const QPointF pointer = tip->parentItem()->mapFromScene(QPointF(10, 10));
+    const qreal expectedX = leftAlign ? pointer.x() : qMax<qreal>(0, pointer.x() - tip->width());
+    QCOMPARE(tip->x(), expectedX);
+    QVERIFY(tip->y() >= 0);
+    call(m_window.get(), "showToolTip", QString(), false, leftAlign);
+    QVERIFY(!tip->isVisible());
+}
+
+void TstQmlMainWindow::sizeAndMaximized()
+{
+    QCOMPARE(m_window->width(), 960);
+    QCOMPARE(m_window->height(), 720);
+    m_window->resize(1200, 900);
+    QTRY_COMPARE(m_context.app()->width, 1200);
+    QCOMPARE(m_context.app()->height, 900);
+    QCOMPARE(m_window->property("hScaleFactor").toReal(), 1.25);
+    QCOMPARE(m_window->property("vScaleFactor").toReal(), 1.25);
+
+    m_window->showMaximized();
+    QTRY_VERIFY(m_context.app()->maximized);
+    m_window->showNormal();
+    QTRY_VERIFY(!m_context.app()->maximized);
+}
+
+void TstQmlMainWindow::closingAsksApplication_data()
+{
+    QTest::addColumn<bool>("mayQuit");
+    QTest::newRow("quit allowed") << true;
+    QTest::newRow("quit refused") << false;
+}
+
+void TstQmlMainWindow::closingAsksApplication()
+{
+    QFETCH(bool, mayQuit);
+    m_context.app()->mayQuit = mayQuit;
+    m_window->close();
+    QCOMPARE(m_context.app()->quitRequests, 1);
+    QCOMPARE(m_window->isVisible(), !mayQuit);
+}
+
+void TstQmlMainWindow::searchFields_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("cpu");
+    QTest::addColumn<QString>("loop");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("zone") << 0 << "" << "" << "2000" << "0 -1 -1 2000";
+    QTest::newRow("group, empty number") << 1 << "" << "" << "" << "1 -1 -1 -1";
+    QTest::newRow("detector") << 2 << "1" << "3" << "12" << "2 1 3 12";
+    QTest::newRow("module, two-digit numbers") << 3 << "64" << "16" << "240" << "3 64 16 240";
+    QTest::newRow("three-digit cpu counts as missing") << 2 << "123" << "1" << "5" << "2 -1 1 5";
+    QTest::newRow("letters refused") << 3 << "a1" << "2b" << "x7" << "3 1 2 7";
+}
+
+void TstQmlMainWindow::searchFields()
+{
+    QFETCH(int, target);
+    QFETCH(QString, cpu);
+    QFETCH(QString, loop);
+    QFETCH(QString, number);
+    QFETCH(QString, expected);
+
+    m_context.app()->lastSearchTargetType = target;
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qml/SearchDlg.qml")));
+    std::unique_ptr<QQuickWindow> dlg(qobject_cast<QQuickWindow *>(component.create()));
+    QVERIFY2(dlg, qPrintable(component.errorString()));
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    QCOMPARE(dlg->property("targetType").toInt(), target);
+    QCOMPARE(item(dlg.get(), "cpuField")->isVisible(), target >= 2);
+
+    const std::pair<const char *, QString> fields[] = {{"cpuField", cpu}, {"loopField", loop}, {"numberField", number}};
+    for (const auto &f : fields) {
+        QQuickItem *field = item(dlg.get(), f.first);
+        field->forceActiveFocus();
+        for (const QChar c : f.second)
+            QTest::keyClick(dlg.get(), c.toLatin1());
+    }
+    if (target == 2) {
+        const QImage shot = grab(dlg->contentItem());
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(QStringLiteral(TESSIVO_GALLERY_DIR "/search_dialog.png")));
+    }
+    QTest::keyClick(dlg.get(), Qt::Key_Return);
+
+    QCOMPARE(m_context.app()->searches.size(), 1);
+    QStringList got;
+    for (int v : m_context.app()->searches.first())
+        got << QString::number(v);
+    QCOMPARE(got.join(QLatin1Char(' ')), expected);
+    QVERIFY(item(dlg.get(), "notFound")->isVisible());
+}
+
+QTEST_MAIN(TstQmlMainWindow)
+#include "tst_qml_mainwindow.moc"
