@@ -12,8 +12,8 @@ ApplicationWindow {
 
     // Page of the working area, written by the application object.
     property string workingAreaStat: "JUST_OPEN"
-    // The open plant; null while none is open.
-    property QtObject plant: null
+    // The open plant ("activePlant"); null while none is open.
+    property QtObject plant: activePlant
     property int originalWidth: 0
     property int originalHeight: 0
     property real hScaleFactor: 1.0

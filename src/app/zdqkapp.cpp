@@ -16,6 +16,7 @@
 #include "appversion.h"
 #include "configuration.h"
 #include "cputypemodel.h"
+#include "plant.h"
 #include "zdlanguagemodel.h"
 #include "zdlog.h"
 #include "zdparametersreference.h"
@@ -69,11 +70,14 @@ ZDQkApp::ZDQkApp(int &argc, char **argv)
 ZDQkApp::~ZDQkApp()
 {
     setContextProperty(QStringLiteral("theParameters"), nullptr);
+    setContextProperty(QStringLiteral("activePlant"), nullptr);
     delete m_parameters;
     m_parameters = nullptr;
-    // The window goes before the engine its bindings run on.
+    // The window goes before the plant it shows and the engine its bindings run on.
     delete m_rootWindow;
     m_rootWindow = nullptr;
+    delete m_plant;
+    m_plant = nullptr;
     delete m_engine;
     m_engine = nullptr;
     ZDPrompt::install(m_previousPrompt);
@@ -155,6 +159,7 @@ QQuickWindow *ZDQkApp::createGUI()
 
     qDebug();
     m_engine = new QQmlApplicationEngine;
+    setContextProperty(QStringLiteral("activePlant"), m_plant);
     setContextProperty(QStringLiteral("theApp"), this);
     setContextProperty(QStringLiteral("theParameters"), m_parameters);
     setContextProperty(QStringLiteral("theLanguageModel"), nullptr);
@@ -200,6 +205,7 @@ void ZDQkApp::createModels()
     }
     setContextProperty(QStringLiteral("theLanguageModel"), m_languageModel);
 
+    setContextProperty(QStringLiteral("activePlant"), m_plant);
     setContextProperty(QStringLiteral("theApp"), this);
 }
 
@@ -218,6 +224,33 @@ void ZDQkApp::setContextProperty(const QString &name, QObject *object)
     if (object)
         QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     m_engine->rootContext()->setContextProperty(name, object);
+}
+
+// ---- the plant ----
+
+void ZDQkApp::ensurePlant()
+{
+    if (!m_plant)
+        attachPlant(new Plant);
+}
+
+void ZDQkApp::attachPlant(Plant *plant)
+{
+    if (plant == m_plant)
+        return;
+    if (m_plant)
+        disconnect(m_plant, nullptr, this, nullptr);
+    m_plant = plant;
+    if (!m_plant)
+        return;
+    checkConnection(connect(m_plant, &Plant::descriptionChanged, this, &ZDQkApp::onPlantDescriptionChange),
+                    "descriptionChanged");
+}
+
+void ZDQkApp::refreshModels()
+{
+    setContextProperty(QStringLiteral("activePlant"), m_plant);
+    qDebug().noquote() << QStringLiteral("UPDATE AREA MODEL ") + QString::number(m_plant ? m_plant->areas.count() : 0);
 }
 
 void setCppOwnership(QObject *object)
@@ -267,6 +300,11 @@ void ZDQkApp::onAppNameChanged()
     qDebug().noquote() << QStringLiteral("NEW APPLICATION NAME ") + config->appName();
 }
 
+void ZDQkApp::onPlantDescriptionChange()
+{
+    setWindowTitle(buildWindowTitle());
+}
+
 void ZDQkApp::onPlantFileNameChanged()
 {
     setWindowTitle(buildWindowTitle());
@@ -280,7 +318,7 @@ void ZDQkApp::setWindowTitle(const QString &title)
 
 QString ZDQkApp::buildWindowTitle() const
 {
-    const QString description; // the open plant's description
+    const QString description = m_plant ? m_plant->getDescription() : QString();
     QString filePart;
     if (!m_plantFileName.isEmpty())
         filePart = description.isEmpty() ? m_plantFileName + QStringLiteral(" - ")

@@ -1,5 +1,5 @@
-// The application object: start-up, the QML engine and its context objects, the main window's
-// title, language and labels, the mouse position and the window geometry.
+// The application object: start-up, the QML engine and its context objects, the one plant, the
+// main window's title, language and labels, the mouse position and the window geometry.
 #pragma once
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include "windowgeometry.h"
 #include "zdmessageboxprompt.h"
 
+class Plant;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class QTranslator;
@@ -43,6 +44,17 @@ public:
 
     // Publishes object (application-owned) in the engine's root context; nothing without an engine.
     void setContextProperty(const QString &name, QObject *object);
+
+    // The open plant, or null before the first new, open or brand change.
+    Plant *plant() const { return m_plant; }
+    // Creates the plant (no parent, owned by the application) and attaches it; nothing once it
+    // exists. Does not publish it: refreshModels does.
+    void ensurePlant();
+    // Stores plant and connects its signals to the application; a plant attached before is
+    // disconnected first. Nothing for the plant already attached.
+    void attachPlant(Plant *plant);
+    // Publishes the plant as "activePlant" after it changed as a whole.
+    void refreshModels();
 
     // The arguments after the program name, each read as UTF-8, joined by single blanks.
     static QString joinArguments(int argc, const char *const *argv);
@@ -81,6 +93,8 @@ public slots:
 
     // Application name, a blank, organisation name: the producing program in written files.
     QString getApplicationFileName() const;
+    // Both retitle the window.
+    void onPlantDescriptionChange();
     void onPlantFileNameChanged();
     // Installs the translation file (e.g. "zdq7_it.qm") and stores its language.
     void onSelectLanguage(QString lang);
@@ -120,6 +134,7 @@ private:
     QString m_plantFileName;
     QQuickWindow *m_rootWindow = nullptr;
     int m_pageCode = 0;
+    Plant *m_plant = nullptr;
     ZDLanguageModel *m_languageModel = nullptr;
     ZDRecentFilesModel *m_recentFilesModel = nullptr;
     ZDThemeMdl *m_themeModel = nullptr;

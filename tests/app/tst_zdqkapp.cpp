@@ -1,24 +1,32 @@
 // The application object of each program: start-up order and names, the file named on the command
-// line, the main window loaded without a QML warning and left with Ctrl+Q, title, language switch,
-// labels, mouse position, window geometry and drag check. Built once per program.
+// line, the main window loaded without a QML warning and left with Ctrl+Q, the plant created once,
+// published and wired to the window, title, language switch, labels, mouse position, window
+// geometry and drag check. Built once per program.
 #include <QtTest>
 
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "configuration.h"
+#include "modeltext.h"
+#include "plant.h"
 #include "qmltestcontext.h"
 #include "zdparameters.h"
 #include "zdlog.h"
 #include "zdparametersreference.h"
 #include "zdqkapp.h"
+
+using PlantEdit = std::function<void(Plant &)>;
+Q_DECLARE_METATYPE(PlantEdit)
 
 namespace {
 
@@ -66,6 +74,38 @@ QString rootState()
     return app()->rootWindow() ? app()->rootWindow()->property("workingAreaStat").toString() : QString();
 }
 
+QObject *activePlant()
+{
+    return app()->engine()->rootContext()->contextProperty(QStringLiteral("activePlant")).value<QObject *>();
+}
+
+// The first item of the window with that object name.
+QQuickItem *findItem(QQuickItem *from, const QString &name)
+{
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// What the window shows of the plant: whom it binds, and the tool bar's save and check state.
+QString windowPlantText()
+{
+    QQuickWindow *window = app()->rootWindow();
+    const QObject *bound = window->property("plant").value<QObject *>();
+    QQuickItem *save = findItem(window->contentItem(), QStringLiteral("saveButton"));
+    QQuickItem *check = findItem(window->contentItem(), QStringLiteral("checkButton"));
+    if (!save || !check)
+        return QStringLiteral("tool bar missing");
+    return QStringLiteral("plant=%1 saveModified=%2 cbeModified=%3")
+        .arg(bound == nullptr ? QStringLiteral("null")
+                              : (bound == app()->plant() ? QStringLiteral("app") : QStringLiteral("other")))
+        .arg(save->property("modified").toString())
+        .arg(check->property("cbeModified").toString());
+}
+
 } // namespace
 
 class TstZDQkApp : public QObject
@@ -80,6 +120,10 @@ private slots:
     void versionAndBanner();
     void labels();
     void runLoadsWindowAndQuitsOnCtrlQ();
+    void plantCreatedOnceAndPublished();
+    void plantModificationReachesWindow_data();
+    void plantModificationReachesWindow();
+    void attachPlantMovesConnections();
     void titleStates_data();
     void titleStates();
     void languageSwitch_data();
@@ -171,6 +215,8 @@ void TstZDQkApp::runLoadsWindowAndQuitsOnCtrlQ()
     QString state;
     bool languageModelSet = false;
     bool recentModelSet = false;
+    QVariant plantProperty;
+    QVariant boundPlant;
     bool keySent = false;
     QTimer::singleShot(0, [&] {
         QQuickWindow *window = app()->rootWindow();
@@ -183,6 +229,8 @@ void TstZDQkApp::runLoadsWindowAndQuitsOnCtrlQ()
         QQmlContext *context = app()->engine()->rootContext();
         languageModelSet = context->contextProperty(QStringLiteral("theLanguageModel")).value<QObject *>() != nullptr;
         recentModelSet = context->contextProperty(QStringLiteral("theRecentFilesModel")).value<QObject *>() != nullptr;
+        plantProperty = context->contextProperty(QStringLiteral("activePlant"));
+        boundPlant = window->property("plant");
         window->requestActivate();
         if (!QTest::qWaitForWindowActive(window)) {
             app()->exit(3);
@@ -202,6 +250,11 @@ void TstZDQkApp::runLoadsWindowAndQuitsOnCtrlQ()
     QCOMPARE(state, QStringLiteral("JUST_OPEN"));
     QVERIFY(languageModelSet);
     QVERIFY(recentModelSet);
+    // Published before the window was built, as null: no plant yet.
+    QVERIFY(plantProperty.isValid());
+    QCOMPARE(plantProperty.value<QObject *>(), nullptr);
+    QCOMPARE(boundPlant.value<QObject *>(), nullptr);
+    QVERIFY(!app()->plant());
     QVERIFY2(warnings.text().isEmpty(), qPrintable(warnings.text()));
     const QByteArray log = readLog();
     QVERIFY(log.contains("\tint ZDQkApp::run()]\tGUI components created.\n"));
@@ -210,25 +263,134 @@ void TstZDQkApp::runLoadsWindowAndQuitsOnCtrlQ()
     QVERIFY2(log.contains("zdqkapp.cpp@"), log.right(400).constData());
 }
 
+// The plant appears on first need, once, without a parent; QML sees it only once it is published.
+void TstZDQkApp::plantCreatedOnceAndPublished()
+{
+    ProgramLog programLog;
+    WarningCollector warnings;
+    QVERIFY(app()->rootWindow());
+    QVERIFY(!app()->plant());
+    app()->ensurePlant();
+    Plant *plant = app()->plant();
+    QVERIFY(plant);
+    QCOMPARE(plant->parent(), nullptr);
+    QCOMPARE(activePlant(), nullptr);
+    QCOMPARE(windowPlantText(), QStringLiteral("plant=null saveModified=false cbeModified=false"));
+
+    app()->ensurePlant();
+    QCOMPARE(app()->plant(), plant);
+
+    app()->refreshModels();
+    QCOMPARE(activePlant(), plant);
+    QCOMPARE(QQmlEngine::objectOwnership(plant), QQmlEngine::CppOwnership);
+    QCOMPARE(windowPlantText(), QStringLiteral("plant=app saveModified=false cbeModified=false"));
+    // The first preset's panel model has 150 areas.
+    QVERIFY2(readLog().contains("UPDATE AREA MODEL 150\n"), readLog().right(400).constData());
+    QVERIFY2(warnings.text().isEmpty(), qPrintable(warnings.text()));
+}
+
+// An edit of the published plant reaches the tool bar through the window's binding.
+void TstZDQkApp::plantModificationReachesWindow_data()
+{
+    QTest::addColumn<PlantEdit>("edit");
+    QTest::addColumn<QString>("emitted");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("nothing changed")
+        << PlantEdit([](Plant &p) { p.setDescription(QString()); }) << QString()
+        << QStringLiteral("plant=app saveModified=false cbeModified=false");
+    QTest::newRow("parameter")
+        << PlantEdit([](Plant &p) { p.setStoragePrint(!p.getStoragePrint()); })
+        << QStringLiteral("plantDataChanged(2)")
+        << QStringLiteral("plant=app saveModified=true cbeModified=false");
+    QTest::newRow("formulas to compile")
+        << PlantEdit([](Plant &p) { p.setModified(Plant::MOD_CBE); })
+        << QStringLiteral("plantDataChanged(256)")
+        << QStringLiteral("plant=app saveModified=true cbeModified=true");
+}
+
+void TstZDQkApp::plantModificationReachesWindow()
+{
+    QFETCH(PlantEdit, edit);
+    QFETCH(QString, emitted);
+    QFETCH(QString, window);
+    WarningCollector warnings;
+    app()->ensurePlant();
+    app()->refreshModels();
+    Plant *plant = app()->plant();
+    plant->reset();
+    plant->modifyPlantData(false);
+    plant->notifyModified(0); // the window reads the reset plant
+    QCOMPARE(windowPlantText(), QStringLiteral("plant=app saveModified=false cbeModified=false"));
+
+    QSignalSpy changes(plant, &Plant::plantDataChanged);
+    edit(*plant);
+    QCOMPARE(testutil::signalText(changes), emitted);
+    QCOMPARE(windowPlantText(), window);
+    QVERIFY2(warnings.text().isEmpty(), qPrintable(warnings.text()));
+}
+
+// The connections follow the plant attached last; the one attached before no longer reaches the
+// application.
+void TstZDQkApp::attachPlantMovesConnections()
+{
+    app()->ensurePlant();
+    Plant *own = app()->plant();
+    app()->setPlantFileName(QStringLiteral("/plants/a.vtd"));
+    own->setDescription(QString());
+    Plant other;
+    app()->attachPlant(&other);
+    QCOMPARE(app()->plant(), &other);
+    own->setDescription(QStringLiteral("Own"));
+    QCOMPARE(app()->rootWindow()->title(), QStringLiteral("/plants/a.vtd - ") + QLatin1String(kTitle));
+    other.setDescription(QStringLiteral("Other"));
+    QCOMPARE(app()->rootWindow()->title(), QStringLiteral("/plants/a.vtd: Other - ") + QLatin1String(kTitle));
+
+    app()->attachPlant(own);
+    other.setDescription(QStringLiteral("Other again"));
+    QCOMPARE(app()->rootWindow()->title(), QStringLiteral("/plants/a.vtd: Other - ") + QLatin1String(kTitle));
+    // Attaching the same plant again connects nothing twice: one title per change.
+    app()->attachPlant(own);
+    QSignalSpy titles(app()->rootWindow(), &QWindow::windowTitleChanged);
+    own->setDescription(QStringLiteral("Own again"));
+    QCOMPARE(testutil::signalText(titles),
+             QStringLiteral("windowTitleChanged(/plants/a.vtd: Own again - ") + QLatin1String(kTitle) + ')');
+    own->setDescription(QString());
+}
+
+// The file part appears with a file name; the description only inside it. A description change
+// retitles the window by itself.
 void TstZDQkApp::titleStates_data()
 {
     QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("title");
-    QTest::newRow("no file") << QString() << QString::fromLatin1(kTitle);
-    QTest::newRow("file") << QStringLiteral("/plants/site a.vtd")
+    QTest::newRow("no file") << QString() << QString() << QString::fromLatin1(kTitle);
+    QTest::newRow("description without file") << QString() << QStringLiteral("Site A") << QString::fromLatin1(kTitle);
+    QTest::newRow("file") << QStringLiteral("/plants/site a.vtd") << QString()
                           << QStringLiteral("/plants/site a.vtd - ") + QLatin1String(kTitle);
+    QTest::newRow("file and description")
+        << QStringLiteral("/plants/site a.vtd") << QStringLiteral("Site A: north wing")
+        << QStringLiteral("/plants/site a.vtd: Site A: north wing - ") + QLatin1String(kTitle);
 }
 
 void TstZDQkApp::titleStates()
 {
     QFETCH(QString, fileName);
+    QFETCH(QString, description);
     QFETCH(QString, title);
     QVERIFY(app()->rootWindow());
+    app()->ensurePlant();
+    app()->plant()->setDescription(QString());
     QSignalSpy spy(app(), &ZDQkApp::fileNameChanged);
     app()->setPlantFileName(fileName);
     QCOMPARE(spy.count(), 1);
+
+    QSignalSpy descriptions(app()->plant(), &Plant::descriptionChanged);
+    app()->plant()->setDescription(description);
+    QCOMPARE(descriptions.count(), description.isEmpty() ? 0 : 1);
     QCOMPARE(app()->buildWindowTitle(), title);
     QCOMPARE(app()->rootWindow()->title(), title);
+    app()->plant()->setDescription(QString());
 }
 
 // A plant still called by the default name takes the new language's default name; a saved one

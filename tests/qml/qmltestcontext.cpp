@@ -46,6 +46,9 @@ void QmlTestContext::install(QQmlEngine *engine)
         QQmlEngine::setObjectOwnership(o.second, QQmlEngine::CppOwnership);
         root->setContextProperty(QLatin1String(o.first), o.second);
     }
+    if (m_plant)
+        QQmlEngine::setObjectOwnership(m_plant, QQmlEngine::CppOwnership);
+    root->setContextProperty(QStringLiteral("activePlant"), m_plant);
 }
 
 ZDThemeMdl *QmlTestContext::themeModel()

@@ -1,7 +1,8 @@
 // The context the program gives its QML pages, for tests: the type "Config" and the context
 // properties "theThemeModel", "config" (first allowed preset on an image of its own),
-// "theParameters", "theLanguageModel", "theRecentFilesModel" and "theApp" (a stand-in with the
-// application signals the controls follow and the slots the main window calls).
+// "theParameters", "theLanguageModel", "theRecentFilesModel", "activePlant" (null unless a test
+// sets a plant) and "theApp" (a stand-in with the application signals the controls follow and the
+// slots the main window calls).
 #pragma once
 
 #include <QObject>
@@ -76,6 +77,8 @@ public:
     ZDThemeMdl *themeModel();
     Configuration *config();
     AppStandIn *app();
+    // Published as "activePlant" by the next install; null for none. Not owned.
+    void setPlant(QObject *plant) { m_plant = plant; }
 
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine) { install(engine); }
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<AppStandIn> m_app;
     std::unique_ptr<ZDLanguageModel> m_languages;
     std::unique_ptr<ZDRecentFilesModel> m_recentFiles;
+    QObject *m_plant = nullptr;
 };
 
 // Collects the warnings and errors logged while it lives (QML warnings included) and passes every

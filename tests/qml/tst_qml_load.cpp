@@ -1,5 +1,6 @@
 // Every QML file of the resources compiles, is created and runs for a moment in a window without
-// a single QML error or warning; every .qml file of the source folder is among the resources.
+// a single QML error or warning, the main window also over a plant that changes while it runs;
+// every .qml file of the source folder is among the resources.
 #include <QtTest>
 
 #include <QDirIterator>
@@ -11,6 +12,8 @@
 
 #include <memory>
 
+#include "configuration.h"
+#include "plant.h"
 #include "qmltestcontext.h"
 
 namespace {
@@ -43,6 +46,7 @@ class TstQmlLoad : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everySourceFileIsEmbedded();
     void loadsWithoutWarning_data();
     void loadsWithoutWarning();
@@ -51,6 +55,12 @@ private slots:
 private:
     QmlTestContext m_context;
 };
+
+// The plant is built on the image of the program's first preset, as the program builds it.
+void TstQmlLoad::initTestCase()
+{
+    Configuration::instance()->loadDefaultConfig();
+}
 
 void TstQmlLoad::everySourceFileIsEmbedded()
 {
@@ -61,15 +71,21 @@ void TstQmlLoad::everySourceFileIsEmbedded()
 void TstQmlLoad::loadsWithoutWarning_data()
 {
     QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("withPlant");
     for (const QString &name : embeddedFiles())
-        QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow(qPrintable(name)) << name << false;
+    QTest::newRow("main.qml over a plant") << QStringLiteral("main.qml") << true;
 }
 
 void TstQmlLoad::loadsWithoutWarning()
 {
     QFETCH(QString, file);
+    QFETCH(bool, withPlant);
+    std::unique_ptr<Plant> plant(withPlant ? new Plant : nullptr);
+    m_context.setPlant(plant.get());
     QQmlEngine engine;
     m_context.install(&engine);
+    m_context.setPlant(nullptr);
     QQuickWindow window;
     window.resize(640, 480);
     WarningCollector warnings;
@@ -83,6 +99,12 @@ void TstQmlLoad::loadsWithoutWarning()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(50);
+    if (plant) {
+        QCOMPARE(object->property("plant").value<QObject *>(), plant.get());
+        plant->setDescription(QStringLiteral("Site A"));
+        plant->setModified(Plant::MOD_CBE);
+        QTest::qWait(50);
+    }
     object.reset();
     QCoreApplication::processEvents();
     QVERIFY2(warnings.text().isEmpty(), qPrintable(warnings.text()));

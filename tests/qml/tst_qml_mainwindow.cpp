@@ -1,6 +1,7 @@
 // The main window over the stand-in application: commands without a slot stay disabled and emit
 // nothing, the about box takes the bar away and gives it back, the tool tip follows the pointer,
-// size, maximized state and closing reach the application, and the search window reads its fields.
+// size, maximized state and closing reach the application, the search window reads its fields, and
+// a plant published after loading is bound and its edits reach the tool bar.
 // The window with the about box and the search window are rendered into <build>/gallery.
 #include <QtTest>
 
@@ -12,9 +13,15 @@
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 
+#include <functional>
 #include <memory>
 
+#include "configuration.h"
+#include "plant.h"
 #include "qmltestcontext.h"
+
+using PlantEdit = std::function<void(Plant &)>;
+Q_DECLARE_METATYPE(PlantEdit)
 
 namespace {
 
@@ -73,6 +80,7 @@ class TstQmlMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void commandsWithoutSlotDisabled();
@@ -86,13 +94,22 @@ private slots:
     void closingAsksApplication();
     void searchFields_data();
     void searchFields();
+    void plantBound_data();
+    void plantBound();
 
 private:
     QmlTestContext m_context;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<WarningCollector> m_warnings;
+    std::unique_ptr<Plant> m_plant;
 };
+
+// The plant is built on the image of the program's first preset, as the program builds it.
+void TstQmlMainWindow::initTestCase()
+{
+    Configuration::instance()->loadDefaultConfig();
+}
 
 void TstQmlMainWindow::init()
 {
@@ -114,6 +131,7 @@ void TstQmlMainWindow::cleanup()
 {
     m_window.reset();
     m_engine.reset();
+    m_plant.reset();
     QCoreApplication::processEvents();
     const QString text = m_warnings->text();
     m_warnings.reset();
@@ -310,6 +328,40 @@ void TstQmlMainWindow::searchFields()
         got << QString::number(v);
     QCOMPARE(got.join(QLatin1Char(' ')), expected);
     QVERIFY(item(dlg.get(), "notFound")->isVisible());
+}
+
+// What the window shows of the plant: whether it binds it, and the save and check buttons' state.
+void TstQmlMainWindow::plantBound_data()
+{
+    QTest::addColumn<PlantEdit>("edit");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("unchanged") << PlantEdit([](Plant &p) { p.setDescription(QString()); })
+                               << "bound modified=false cbe=false saveDisabled=true";
+    QTest::newRow("description") << PlantEdit([](Plant &p) { p.setDescription(QStringLiteral("Site A")); })
+                                 << "bound modified=true cbe=false saveDisabled=true";
+    QTest::newRow("formulas to compile") << PlantEdit([](Plant &p) { p.setModified(Plant::MOD_CBE); })
+                                         << "bound modified=true cbe=true saveDisabled=true";
+}
+
+void TstQmlMainWindow::plantBound()
+{
+    QFETCH(PlantEdit, edit);
+    QFETCH(QString, shown);
+    QCOMPARE(m_window->property("plant").value<QObject *>(), nullptr);
+    m_plant = std::make_unique<Plant>();
+    QQmlEngine::setObjectOwnership(m_plant.get(), QQmlEngine::CppOwnership);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("activePlant"), m_plant.get());
+
+    edit(*m_plant);
+    QQuickItem *save = item(m_window.get(), "saveButton");
+    const QString got = QStringLiteral("%1 modified=%2 cbe=%3 saveDisabled=%4")
+                            .arg(m_window->property("plant").value<QObject *>() == m_plant.get()
+                                     ? QStringLiteral("bound")
+                                     : QStringLiteral("unbound"),
+                                 save->property("modified").toString(),
+                                 item(m_window.get(), "checkButton")->property("cbeModified").toString(),
+                                 save->property("btnDisabled").toString());
+    QCOMPARE(got, shown);
 }
 
 QTEST_MAIN(TstQmlMainWindow)
