@@ -2,10 +2,7 @@
 // last, the library's order within each group), their channels and the one-sub-type module entries.
 #include <QtTest>
 
-// The library names its sub-type list PointTypeList too; renamed here so that both fit in one file.
-#define PointTypeList LibrarySubTypeList
 #include "KRData/KRConf.h"
-#undef PointTypeList
 #include "pointtypecatalogue.h"
 #include "pointtypelist.h"
 

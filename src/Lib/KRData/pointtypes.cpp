@@ -587,9 +587,9 @@ DeviceCodeList allowed_device_codes(uint32_t platform, uint32_t cls, uint32_t ki
     }
 }
 
-PointTypeList allowed_point_types(uint16_t code, uint32_t cls, uint32_t channel, uint8_t image_platform)
+SubTypeList allowed_point_types(uint16_t code, uint32_t cls, uint32_t channel, uint8_t image_platform)
 {
-    PointTypeList out;
+    SubTypeList out;
     const CodeRow *row = find_code(code);
     if (!row)
         return out;
@@ -602,7 +602,7 @@ PointTypeList allowed_point_types(uint16_t code, uint32_t cls, uint32_t channel,
     return out;
 }
 
-PointTypeList allowed_point_types(uint16_t code, uint32_t cls, uint32_t channel)
+SubTypeList allowed_point_types(uint16_t code, uint32_t cls, uint32_t channel)
 {
     return allowed_point_types(code, cls, channel, g_platformSource());
 }

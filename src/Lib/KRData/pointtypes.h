@@ -72,7 +72,7 @@ struct FixedList {
     }
 };
 
-using PointTypeList = FixedList<uint8_t, POINT_TYPE_COUNT, 0xFF>;
+using SubTypeList = FixedList<uint8_t, POINT_TYPE_COUNT, 0xFF>;
 using DeviceCodeList = FixedList<uint16_t, 64, 0xFFFF>;
 
 // ---- point types ----
@@ -118,9 +118,9 @@ DeviceCodeList allowed_device_codes(uint32_t platform, uint32_t cls, uint32_t ki
 // Point types a code accepts on a channel (0 the device itself, 1.. its sub-addresses), keeping
 // the types offered with `cls` (no filter above 2), ordered by type name (strcmp).
 // The platform of the configuration image decides one case (the sounder set of class 1).
-PointTypeList allowed_point_types(uint16_t code, uint32_t cls, uint32_t channel, uint8_t image_platform);
+SubTypeList allowed_point_types(uint16_t code, uint32_t cls, uint32_t channel, uint8_t image_platform);
 // The same with the platform answered by the image's platform source.
-PointTypeList allowed_point_types(uint16_t code, uint32_t cls, uint32_t channel);
+SubTypeList allowed_point_types(uint16_t code, uint32_t cls, uint32_t channel);
 
 // Where the three-argument allowed_point_types takes the configuration image's platform from.
 // Without a source (or with nullptr) the platform is PLATFORM_NONE, that of an image without model.

@@ -20,7 +20,7 @@ Codes toCodes(const DeviceCodeList &l)
     return out;
 }
 
-QStringList toNames(const PointTypeList &l)
+QStringList toNames(const SubTypeList &l)
 {
     QStringList out;
     for (uint8_t t : l)
