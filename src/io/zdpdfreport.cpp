@@ -78,6 +78,8 @@ QRect ZDPdfReport::newPage()
     m_writer.newPage();
     ++m_pageCount;
     printFooter(m_pageCount);
+    if (m_progress)
+        m_progress(m_pageCount);
     return contentRect();
 }
 
@@ -193,8 +195,9 @@ void ZDPdfReport::endLandscape(const QPageLayout &previous)
     m_writer.setPageLayout(previous);
 }
 
-ZDPdfReport::Table::Table(ZDPdfReport &report, QRect &cursor, const QVector<Column> &columns)
-    : m_report(report), m_cursor(cursor), m_columns(columns)
+ZDPdfReport::Table::Table(ZDPdfReport &report, QRect &cursor, const QVector<Column> &columns,
+                          const QVector<int> &omittedHeaderLines)
+    : m_report(report), m_cursor(cursor), m_columns(columns), m_omittedHeaderLines(omittedHeaderLines)
 {
     QVector<int> offsets;
     for (const Column &c : columns)
@@ -215,8 +218,9 @@ void ZDPdfReport::Table::drawHeader(int top)
 {
     QPainter &p = m_report.m_painter;
     const int bottom = top + kHeaderHeight;
-    for (int x : qAsConst(m_bounds))
-        p.drawLine(x, top, x, bottom);
+    for (int i = 0; i < m_bounds.size(); ++i)
+        if (!m_omittedHeaderLines.contains(i))
+            p.drawLine(m_bounds[i], top, m_bounds[i], bottom);
     p.drawLine(left(), top, right(), top);
     const int n = qMin(m_columns.size(), m_bounds.size() - 1);
     for (int i = 0; i < n; ++i) {
@@ -231,6 +235,11 @@ void ZDPdfReport::Table::rowLines()
 {
     for (int x : qAsConst(m_bounds))
         m_report.m_painter.drawLine(x, rowTop(), x, rowBottom());
+}
+
+void ZDPdfReport::Table::rowLine(int x)
+{
+    m_report.m_painter.drawLine(x, rowTop(), x, rowBottom());
 }
 
 void ZDPdfReport::Table::cell(int left, int right, int flags, const QString &text)

@@ -12,7 +12,9 @@
 
 #include <functional>
 
+class Plant;
 class QPixmap;
+class ZDLoop;
 
 // Coordinates are device units of the writer at its default resolution (1200 dpi). W and H are
 // the writer's width and height, read anew each time. A page's content rectangle runs from (0, 0)
@@ -45,6 +47,15 @@ public:
     bool isActive() const { return m_painter.isActive(); }
     // Pages started by newPage(); the first page (the cover) is not counted.
     int pageCount() const { return m_pageCount; }
+
+    // Called with the number of pages done after each page is started.
+    using Progress = std::function<void(int pages)>;
+
+    // The whole plant: cover, general parameters, areas, groups, repeaters, CPUs, viewers,
+    // annunciators, loops, detectors and modules, then finish(). False, with nothing drawn, when
+    // the report is inactive; false when the file could not be written. A null plant gives the
+    // title pages only.
+    bool print(Plant *plant, Progress progress = Progress());
 
     // Ends painting and moves the file into place. False when the report was inactive or the
     // file could not be written completely; then no file is left.
@@ -83,6 +94,25 @@ public:
     void endLandscape(const QPageLayout &previous);
 
 private:
+    // Page writers, in print order.
+    void printCover(Plant *plant);
+    void printGeneralParameters(Plant *plant);
+    void printAreas(Plant *plant);
+    void printGroups(Plant *plant);
+    void printRepeaters(Plant *plant);
+    void printCPUs(Plant *plant);
+    void printViewers(Plant *plant);
+    void printAnnunciators(Plant *plant);
+    void printLoops(Plant *plant);
+    void printSensors(Plant *plant);
+    void printModules(Plant *plant);
+
+    // A new page with its title, beside the branded picture of pattern when it loads; the cursor.
+    QRect startTitledPage(const QString &title, const QString &pattern);
+    QRect startTitledPage(const QString &title, const QPixmap &picture);
+    // Every loop that the loop pages list, in order, with its CPU number and 0-based loop number E.
+    void forEachLoop(Plant *plant, const std::function<void(int cpu, int e, const ZDLoop &loop)> &visit);
+
     int pageWidth() const { return m_writer.width(); }
     int pageHeight() const { return m_writer.height(); }
     QRect contentRect() const;
@@ -97,6 +127,7 @@ private:
     QFont m_textFont;
     QFont m_titleFont;
     int m_pageCount = 0;
+    Progress m_progress;
     QFont m_savedFont;
     QPen m_savedPen;
 };
@@ -116,8 +147,10 @@ public:
     using Continuation = std::function<void(Table &table, const QRect &page)>;
 
     // Draws the header at the cursor's top: X = cursor left, R = cursor right. The cursor is the
-    // page writer's; a continuation replaces it by the new page's content rectangle.
-    Table(ZDPdfReport &report, QRect &cursor, const QVector<Column> &columns);
+    // page writer's; a continuation replaces it by the new page's content rectangle. The header
+    // has no vertical line at the boundaries numbered in omittedHeaderLines (0 for X).
+    Table(ZDPdfReport &report, QRect &cursor, const QVector<Column> &columns,
+          const QVector<int> &omittedHeaderLines = QVector<int>());
 
     void setContinuation(Continuation continuation) { m_continuation = std::move(continuation); }
     // New boundaries for the following header and rows: x + each offset, then r.
@@ -131,8 +164,10 @@ public:
     // The boundaries, X first and R last.
     const QVector<int> &bounds() const { return m_bounds; }
 
-    // Vertical lines of the current row at every boundary.
+    // Vertical lines of the current row at every boundary, or at the given x only.
     void rowLines();
+    void rowLine(int x);
+
     // A cell text from left to right (inclusive), row top to row bottom - 1.
     void cell(int left, int right, int flags, const QString &text);
     // The current row's bottom line; the next row below it, on a new page when it does not fit.
@@ -149,6 +184,7 @@ private:
     QRect &m_cursor;
     QVector<Column> m_columns;
     QVector<int> m_bounds;
+    QVector<int> m_omittedHeaderLines;
     int m_rowTop = 0;
     Continuation m_continuation;
 };

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "models/treemodel.h"
+#include "treemodel.h"
 #include "pointtype.h"
 
 class PointTypeList;

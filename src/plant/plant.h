@@ -2,12 +2,14 @@
 // groups, areas, repeaters and plant type, with the modification mask and the pages' properties.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVector>
 
 #include <memory>
 
+#include "apperrors.h"
 #include "cpudevice.h"
 #include "cpusystem.h"
 #include "krrepeater.h"
@@ -137,6 +139,54 @@ public:
     // Debug listing of the parameters at info level; passwords only as "Defined".
     void dump() const;
 
+    // Points, loops and counts. A loop is addressed by its 0-based loop index over the CPU (LIB
+    // position = index / lines per LIB); an index outside its list answers the neutral value.
+    ZDGenericPoint *getPoint(int cpuIndex, int loopIndex, int address, int family);
+    // The next valid point after from (from the first address of CPU 1 without one): sensors, then
+    // modules of the loop, then the next loop, then the next enabled CPU; with mode 1 only points
+    // without channels. Null at the end of the plant.
+    ZDGenericPoint *nextPoint(const ZDGenericPoint *from, int mode);
+    // An aspirating-detector input module checked against its loop: 0, or the AppErrorCode 581
+    // (first linked detector invalid), 582 (second), 583 (invalid channel) or 584 (linked detector
+    // already used by another module).
+    int checkTorvaModule(const ZDGenericPoint *point);
+    // Viewers and annunciators of the enabled CPUs.
+    int getViewersCount() const;
+    int getAnnunciatorsCount() const;
+    // Groups whose last compile failed.
+    int getGroupsCBEErrorCount() const;
+
+    // Containers the models edit on copies; each marks its bit of the modification mask.
+    void updateCPU(const CPUDevice &device);
+    void setLoop(const ZDLoop &loop);
+    void setAreas(const ZDAreasSystem &other);
+    // MOD_GROUPS, with MOD_CBE when the direct-group count or a formula differs.
+    void setGroups(const ZDGroupsSystem &other);
+    void mergeAnnunciators(const ZDAnnunciatorsSystem &set);
+    void removeAnnunciators(const ZDAnnunciatorsSystem &set);
+    void mergeViewers(const ZDAnnunciatorsSystem &set);
+    void removeViewers(const ZDAnnunciatorsSystem &set);
+
+    // Board assignment of the image: entry j gets (CPU index, LIB position) of the j-th active LIB
+    // of the enabled CPUs, at most 64 entries; the rest of each entry stays.
+    void writeLibSlots();
+    // Annunciators and viewers of every CPU from the image's annunciator blocks; 0.
+    int loadAnnunciatorsFromConf();
+
+    // Stand-alone (0) or networked (1): a new plant-type object, the containers resized to the
+    // family's maxima, the repeaters reset for stand-alone, MOD_PLANT_TYPE; plantTypeChanged when
+    // notify. 1; 0 without any change for another type.
+    int setPlantType(uint type, bool notify);
+    // Edited points into the CPU system, their zone usage moved in the areas' counts
+    // (updateAreasModelRqst with the positions touched); MOD_CPU_SYSTEM, with MOD_CBE when a
+    // formula, the validity, the hardware type or a linked detector changed.
+    void applyPointsChange(const QList<const ZDGenericPoint *> &points);
+    // One edited point: only its zone changes move counts; MOD_CPU_SYSTEM.
+    void applyPointChange(const ZDGenericPoint *point);
+    // Adds the zone usage of every point of the enabled LIBs of the enabled CPUs to the areas'
+    // counts; no signal, no mark.
+    void recountAreaUsage();
+
     // Fields, in the order of the plant's data. Written directly by the transfers from the image
     // and the legacy reader, which mark the plant as a whole afterwards.
     int plantReleAll = 0;  // controlled alarm relay: 0 no, 1 diode, 2 resistor
@@ -190,6 +240,24 @@ public:
 
     int passwords[kPasswordLevels] = {kUndefinedPassword, kUndefinedPassword, kUndefinedPassword};
     int preAlarmLvl = kDefaultPreAlarmLvl; // 0 to 100
+
+    // The whole plant into the configuration image, replacing what it held; the plant itself is
+    // not changed. False (logged) when a block, CPU or LIB could not be written whole: the image
+    // then lacks part of the plant.
+    bool copyTo();
+    // The plant from the configuration image, into a plant reset beforehand; marks MOD_LOADED.
+    // The code of the first step that fails, else 0.
+    AppErrorCode copyFrom();
+    // copyTo, then the plant file at path (the compressed configuration file of the image), put
+    // in place only when written whole: 0; 258 not written; 266 no temporary file; 0xFFFF when
+    // the image lacks part of the plant or the configuration file could not be written.
+    AppErrorCode saveToFile(const QString &path);
+    // A plant file (container true) or a bare configuration file into the configuration image;
+    // the plant is not changed, copyFrom takes it over afterwards. 0; 257 unreadable, truncated
+    // or corrupt file; 259 not a plant file; 260 version other than 512; 264 CRC error; 265 bad
+    // content; 266 no configuration file; 0xFFFF otherwise. After a refusal the image holds the
+    // open plant again.
+    AppErrorCode loadFromFile(const QString &path, bool container = true);
 
 signals:
     void plantReleAllChanged(int plantReleAll);
@@ -355,6 +423,91 @@ public slots:
     // The WRITE of dataModified: a change emits plantDataModified; the mask is not touched.
     void modifyPlantData(bool val);
 
+    // Repeaters by 0-based index: false or an empty text outside the list. Both setters mark
+    // MOD_REPEATERS, also for an index outside the list.
+    bool getRepeaterStat(int index) const;
+    QString getRepeaterDescription(int index) const;
+    uint getRepeatersCount() const;
+    uint getRepeatersEnabledCount() const;
+    void enableRepeater(int idx, bool enable);
+    void setRepeaterDescription(int idx, const QString &v);
+
+    // CPUs by index. A change marks MOD_CPU_SYSTEM, emits its CPU signal with a copy of the CPU (a
+    // record numbered 0 outside the list), then cpuDataChanged(cpuIndex).
+    QString getCPUDescription(int cpuIndex) const;
+    void setCPUDescription(int cpuIndex, const QString &description);
+    bool getCPUStat(int cpuIndex) const;
+    // Also notifies when nothing changed.
+    void setCPUStat(int cpuIndex, bool enable);
+    // Board code and LIB limits of the CPU's record in the image; 0 limits beyond CPU 64.
+    int getCPUType(int cpuIndex) const;
+    int getNLIbMin(int cpuIndex) const;
+    int getNLIbMax(int cpuIndex) const;
+
+    // Loops and counts.
+    int getCPULibCount(int cpuIndex) const;
+    int getCPULoopCount(int cpuIndex) const;
+    // 0 without the CPU, 0xFFFF without the LIB or the loop.
+    int getCPULoopType(uint cpuIndex, uint loopIndex) const;
+    bool isCPULoopOpen(uint cpuIndex, uint loopIndex) const;
+    uint getActiveSensorCount(uint cpuIndex, uint loopIndex) const;
+    uint getActiveModuleCount(uint cpuIndex, uint loopIndex) const;
+    uint getActiveModuleCount(uint cpuIndex, uint loopIndex, PointType::PT_INPUT_TYPE t) const;
+    uint getActiveOutputModuleCount() const;
+    uint getActivePointCount(uint cpuIndex, uint loopIndex, uint protocolBitMask, uint typelBitMask,
+                             uint familyBitMask, uint inputTypeBitMask) const;
+    int getActiveLoopCount() const;
+
+    // Loop settings: a change marks MOD_CPU_SYSTEM and emits its signal, also for a CPU outside
+    // the list.
+    void setCPULoopOpenFlag(uint cpuIndex, uint loopIndex, bool open);
+    // False when the user keeps the points of the loop.
+    bool setCPULoopType(uint cpuIndex, uint loopIndex, uint type);
+
+    // Board code and LIB count. Both ask before plant data could be lost and end with MOD_CPU_SYSTEM,
+    // cpuLibCountChanged and cpuDataChanged(cpuIndex), also when the user cancels.
+    void setCPUType(int cpuIndex, int type);
+    // With checkUsrError a count over the plant type's loop limit is refused with a box, followed
+    // by cpuDataChanged(cpuIndex) alone.
+    void setCPULibCount(int cpuIndex, int libCount, bool checkUsrError);
+    void setCPULibCount(int cpuIndex, int libCount);
+
+    // SIB, gateway board and supervisor of a CPU: -1 or an empty text outside the list.
+    bool isSIBEnabled(int cpuIndex) const;
+    bool getCheckPower(int cpuIndex) const;
+    int getSIBRSPort(int cpuIndex) const;
+    QString getSIBGateway(int cpuIndex) const;
+    QString getSIBNetMask(int cpuIndex) const;
+    QString getSIBIPAddr(int cpuIndex) const;
+    QString getSUPGateway(int cpuIndex) const;
+    QString getSUPNetMask(int cpuIndex) const;
+    QString getSUPIPAddr(int cpuIndex) const;
+    int getSUPType(int cpuIndex) const;
+    int getSUPmbAddr(int cpuIndex) const;
+    int getSUPmbBaud(int cpuIndex) const;
+    QString getGWGateway(int cpuIndex) const;
+    QString getGWNetMask(int cpuIndex) const;
+    QString getGWIPAddr(int cpuIndex) const;
+    // Nothing when the CPU already has the setting; otherwise the change (none outside the list)
+    // and the CPU notification with cpuSibDataChanged.
+    void enableSIB(int cpuIndex);
+    void enableRSSIB(int cpuIndex, uchar port);
+    void enableNetworkSIB(int cpuIndex, uint ip, uint netmask, uint gateway);
+    void enableNetworkGW(int cpuIndex, uint ip, uint netmask, uint gateway);
+    void setSupervisorNotInstalled(int cpuIndex);
+    void setSupervisorModbusRTU(int cpuIndex, int addr, int baud);
+    void setSupervisorModbusTCP(int cpuIndex, uint ip, uint netmask, uint gateway);
+    void setSupervisorBacnet(int cpuIndex, uint ip, uint netmask, uint gateway);
+    void disableSIB(int cpuIndex);
+    bool isValidNetworkMask(int n0, int n1, int n2, int n3) const;
+    bool isValidNetworkIP(int n0, int n1, int n2, int n3) const;
+    bool isValidNetworkGatway(uint ip, uint netmask, uint gateway) const;
+    // True for a gateway of 0 (none).
+    bool optionalNetworkGatway(uint ip, uint netmask, uint gateway) const;
+    // A change emits cpuExtensionFlagChanged(cpuIndex), then with the copy of the CPU, then marks
+    // MOD_CPU_SYSTEM; no cpuDataChanged. Always true.
+    bool setUPSFlag(int cpuIndex, bool val);
+
     // Plant type (0 stand-alone, 1 networked) and the maxima it answers from the image.
     int getPlantType() const;
     int getMaxAreasCount() const;
@@ -363,6 +516,16 @@ public slots:
     uint getModificationStat() const { return modificationStat; }
 
 private:
+    // Steps of copyTo.
+    bool writeParametersToConf();
+    void writeBackPointsCBE();
+    // Steps of copyFrom.
+    AppErrorCode loadParametersFromConf();
+    AppErrorCode loadAreasFromConf();
+    AppErrorCode loadGroupsFromConf();
+    AppErrorCode loadCPUsFromConf();
+    AppErrorCode loadRepeatersFromConf();
+
     // Steps of reset.
     void resetParameters();
     void resetContainers();

@@ -4,10 +4,7 @@
 
 #include <QAbstractItemModelTester>
 
-// The library names its sub-type list PointTypeList too; renamed here so that both fit in one file.
-#define PointTypeList LibrarySubTypeList
 #include "KRData/KRConf.h"
-#undef PointTypeList
 #include "configuration.h"
 #include "modeltext.h"
 #include "pointtypelist.h"

@@ -99,9 +99,10 @@ void TstProgramSmoke::startShowQuit()
                      &windows, 60000),
              "no window appeared");
     const QString window = windows.section(QLatin1Char('\n'), 0, 0);
+    // The window may appear before the application has set its title.
     QString title;
-    QVERIFY(xdotool({QStringLiteral("getwindowname"), window}, &title));
-    QCOMPARE(title, QStringLiteral("VTJ1-02 Vennick-Quorvel"));
+    QTRY_COMPARE_WITH_TIMEOUT((xdotool({QStringLiteral("getwindowname"), window}, &title), title),
+                              QStringLiteral("VTJ1-02 Vennick-Quorvel"), 20000);
 
     // The first frames take a moment: wait until the window shows more than a few colours.
     QImage shot;

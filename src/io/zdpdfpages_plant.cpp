@@ -1,0 +1,275 @@
+// The report's print order and its plant pages: cover, general parameters, areas, groups, repeaters.
+#include "zdpdfreport.h"
+
+#include <QDebug>
+#include <QPixmap>
+
+#include "configuration.h"
+#include "plant.h"
+
+namespace {
+
+using Table = ZDPdfReport::Table;
+
+QPixmap brandedPicture(const QString &pattern, int cpuType = 255)
+{
+    const QString name = Configuration::instance()->getBrandedIcon(pattern, cpuType);
+    return name.isEmpty() ? QPixmap() : QPixmap(QStringLiteral(":/Resources/") + name);
+}
+
+QString enabledText(bool on)
+{
+    return on ? qtTrId("STR_ENABLED") : qtTrId("STR_DISABLED");
+}
+
+// A row of the general parameters: its label, its value and whether the page-break test follows.
+void textRow(ZDPdfReport &r, QRect &c, const QString &label, QString value, bool breakAfter)
+{
+    const int advance = r.printLabelValue(c, label, value);
+    if (breakAfter)
+        r.pageBreakAfterRow(c, advance);
+}
+
+void numberRow(ZDPdfReport &r, QRect &c, const QString &label, int value, bool breakAfter)
+{
+    textRow(r, c, label, QString::number(value), breakAfter);
+}
+
+void flagRow(ZDPdfReport &r, QRect &c, const QString &label, bool value, bool breakAfter)
+{
+    textRow(r, c, label, enabledText(value), breakAfter);
+}
+
+bool areaHasRow(const ZDArea &a)
+{
+    return !a.description.isEmpty() || a.sensorCount > 0 || a.moduleCount > 0 || a.nightAndDay || a.preAlarm;
+}
+
+} // namespace
+
+bool ZDPdfReport::print(Plant *plant, Progress progress)
+{
+    if (!isActive())
+        return false;
+    m_progress = std::move(progress);
+    printCover(plant);
+    printGeneralParameters(plant);
+    printAreas(plant);
+    printGroups(plant);
+    printRepeaters(plant);
+    printCPUs(plant);
+    printViewers(plant);
+    printAnnunciators(plant);
+    printLoops(plant);
+    printSensors(plant);
+    printModules(plant);
+    m_progress = Progress();
+    return finish();
+}
+
+QRect ZDPdfReport::startTitledPage(const QString &title, const QString &pattern)
+{
+    return startTitledPage(title, brandedPicture(pattern));
+}
+
+QRect ZDPdfReport::startTitledPage(const QString &title, const QPixmap &picture)
+{
+    QRect cursor = newPage();
+    if (picture.isNull())
+        printText(cursor, title);
+    else
+        printSectionHeader(picture, cursor, title);
+    return cursor;
+}
+
+void ZDPdfReport::printCover(Plant *plant)
+{
+    if (!plant)
+        return;
+    const int type = plant->getPlantType();
+    QPixmap picture;
+    if (type == ZDPlantType::NETWORKED || type == ZDPlantType::STAND_ALONE) {
+        const QVariantList cpuTypes = Configuration::instance()->cpuTypeList();
+        // An empty list has no board: the plain picture.
+        const int cpuType = cpuTypes.isEmpty() ? 255 : cpuTypes.first().toInt();
+        picture = brandedPicture(type == ZDPlantType::NETWORKED ? QStringLiteral("centraleSuper%1.png")
+                                                                : QStringLiteral("centraleStandAlone%1.png"),
+                                 cpuType);
+    }
+    const int w = pageWidth();
+    const int h = pageHeight();
+    if (!picture.isNull()) {
+        const QPixmap scaled = picture.scaledToWidth(int(w * 0.75), Qt::FastTransformation);
+        m_painter.drawPixmap(QRect((w - scaled.width()) / 2, (h - scaled.height()) / 2, scaled.width(),
+                                   scaled.height()),
+                             scaled);
+    }
+    m_painter.setPen(Qt::blue);
+    m_painter.setFont(m_coverFont);
+    QRect box;
+    m_painter.drawText(QRect(QPoint(0, h / 2 + h / 4), QPoint(w - 1, h / 2 + h / 4 + h / 4 - 1)), Qt::AlignHCenter,
+                       plant->getDescription(), &box);
+    qInfo() << "boundingRect = " << box;
+    printFooter(0);
+}
+
+void ZDPdfReport::printGeneralParameters(Plant *plant)
+{
+    QRect c = startTitledPage(qtTrId("CSV_PLANTGENPARAMETER"), QStringLiteral("GenParameters%1.png"));
+    if (!plant)
+        return;
+    c.setLeft(c.left() + 50);
+    beginContent();
+    const Plant &p = *plant;
+    textRow(*this, c, qtTrId("CSV_DESCRIPTION"), p.getDescription(), false);
+    flagRow(*this, c, qtTrId("CSV_PRINTERSTAT"), p.getPrinterStat(), true);
+    if (p.getPrinterStat()) {
+        c.setLeft(c.left() + 200);
+        textRow(*this, c, qtTrId("CSV_PRINTER_PARITY"), p.getPrinterParityStr(), true);
+        numberRow(*this, c, qtTrId("CSV_PRINTER_BAUD_RATE"), p.getPrinterBaudRate(), true);
+        c.setLeft(c.left() - 200);
+    }
+    const int walkTest = p.getWalkTest();
+    textRow(*this, c, qtTrId("WalkTest"),
+            walkTest == 0 ? qtTrId("Nessuna") : walkTest == 1 ? qtTrId("Sirena") : qtTrId("Modulo"), false);
+    if (walkTest == 2) {
+        c.setLeft(c.left() + 200);
+        numberRow(*this, c, qtTrId("CSV_WALKTESTCPUID"), p.getWalkTestCPUID(), false);
+        numberRow(*this, c, qtTrId("CSV_WALKTESTLOOPID"), p.getWalkTestLoopID(), false);
+        numberRow(*this, c, qtTrId("CSV_WALKTESTMODULEID"), p.getWalkTestModuleID(), false);
+        numberRow(*this, c, qtTrId("CSV_WALKTESTSUBID"), p.getWalkTestSubID(), false);
+        c.setLeft(c.left() - 200);
+    }
+    textRow(*this, c, qtTrId("CSV_FLASHINGSTAT"), (p.getFlashingStat() ? qtTrId("LampeggioAbilitato") : qtTrId("LampeggioDisabilitato")),
+            false);
+    textRow(*this, c, qtTrId("CSV_SIRENINSTANTACTIVATION"), enabledText(p.getSirenInstantActivation()), false);
+    if (!p.getSirenInstantActivation()) {
+        c.setLeft(c.left() + 200);
+        numberRow(*this, c, qtTrId("CSV_SIRENDELAYTIME"), p.getSirenDelayTime(), false);
+        c.setLeft(c.left() - 200);
+    }
+    textRow(*this, c, qtTrId("CSV_DETECTORSCHECKSTAT"),
+            (p.getDetectorsCheckStat() ? qtTrId("Verifica rilevatori abilitata") : qtTrId("Verifica rilevatori disabilitata")),
+            false);
+    numberRow(*this, c, qtTrId("CSV_DETECTORSCHECKTIME"), p.getDetectorsCheckTime(), true);
+    numberRow(*this, c, qtTrId("CSV_ACKNOWLEDGEMENTINHIBITIONTIME"), p.getAcknowledgementInhibitionTime(), false);
+    textRow(*this, c, qtTrId("CSV_AUTOACKNOWLEDGEMENTSTAT"),
+            (p.getAutoAcknowledgementStat() ? qtTrId("Autotacitazione abilitata") : qtTrId("Autotacitazione disabilitata")),
+            false);
+    numberRow(*this, c, qtTrId("CSV_AUTOACKNOWLEDGEMENTTIME"), p.getAutoAcknowledgementTime(), false);
+    numberRow(*this, c, qtTrId("CSV_FAILURESYSTEMTIME"), p.getFailureSystemTime(), false);
+    textRow(*this, c, qtTrId("Deriva"), (p.getDriftAllert() ? qtTrId("AvvisoDerivaAbilitato") : qtTrId("AvvisoDerivaDisabilitato")),
+            false);
+    flagRow(*this, c, qtTrId("CSV_SERIALNUMBERSCHECKSTAT"), p.getSerialNumbersCheckStat(), true);
+    numberRow(*this, c, qtTrId("PRE_ALARM_LVL_PAR_LBL"), p.getPreAlarmLvl(), false);
+    textRow(*this, c, qtTrId("ModalitaNona"),
+            (p.getStoragePrint() ? qtTrId("Stampa-ArchiviazioneAbilitata") : qtTrId("Stampa-ArchiviazioneDisabilitata")), false);
+    numberRow(*this, c, qtTrId("CSV_FALSEFAILURETIMETYPEID"), p.getFalseFailureTimeTypeID(), true);
+    numberRow(*this, c, qtTrId("CSV_OPENCIRCUITSFAILURETIME"), p.getOpenCircuitsFailureTime(), true);
+    numberRow(*this, c, qtTrId("CSV_CAMERALOWVALUETIMEFAILURE"), p.getCameraLowValueTimeFailure(), true);
+    numberRow(*this, c, qtTrId("CSV_FAILUREIVALIDRESPONSETIME"), p.getFailureInvalidResponseTime(), true);
+    numberRow(*this, c, qtTrId("CSV_FAULTMAINTENANCETIME"), p.getFaultMaintenanceTime(), true);
+    flagRow(*this, c, qtTrId("SIRENE_CORRELATION_ENABLED"), p.getSirenCorrelation(), false);
+    numberRow(*this, c, qtTrId("CSV_SIRENSOUNDTYPE"), p.getSirenSoundType(), true);
+    numberRow(*this, c, qtTrId("CSV_SIRENVOLUME"), p.getSirenVolume(), true);
+    flagRow(*this, c, qtTrId("CSV_SIRENPHASESTAT"), p.getSirenPhaseStat(), true);
+    numberRow(*this, c, qtTrId("CSV_EVACSOUNDTYPE"), p.getEvacSoundType(), true);
+    numberRow(*this, c, qtTrId("CSV_EVACSOUNDVOLUME"), p.getEvacSoundVolume(), true);
+    textRow(*this, c, qtTrId("RLALLEnabled"), p.getReleValue(0), true);
+    textRow(*this, c, qtTrId("RLU1Enabled"), p.getReleValue(1), true);
+    textRow(*this, c, qtTrId("RLU2Enabled"), p.getReleValue(2), true);
+    textRow(*this, c, qtTrId("RLFU1Enabled"), p.getReleValue(3), true);
+    textRow(*this, c, qtTrId("RLFU2Enabled"), p.getReleValue(4), false);
+    endContent();
+}
+
+void ZDPdfReport::printAreas(Plant *plant)
+{
+    QRect c = startTitledPage(qtTrId("CSV_AREASSYSTEM"), QStringLiteral("PlantAreas%1.png"));
+    if (!plant)
+        return;
+    c.setLeft(c.left() + 50);
+    beginContent();
+    const QVector<Table::Column> columns{
+        {0, qtTrId("CSV_INDEX"), TextCentredWrapped},        {600, qtTrId("CSV_DESCRIPTION"), TextCentredWrapped},
+        {3400, qtTrId("NIGHTANDDAYCHECK"), TextCentredWrapped}, {4900, qtTrId("PREALLARMENABLED"), TextCentredWrapped},
+        {6400, qtTrId("AREA_CORRELATION"), TextCentredWrapped}, {7600, qtTrId("SENSORCOUNT"), TextCentredWrapped},
+        {8600, qtTrId("MODULECOUNT"), TextCentredWrapped}};
+    Table t(*this, c, columns);
+    // The repeated header keeps the columns, its texts justified.
+    t.setContinuation([](Table &table, const QRect &) {
+        for (int i = 0; i < 7; ++i)
+            table.setHeaderFlags(i, TextJustifiedWrapped);
+    });
+    const ZDAreasSystem &areas = plant->areas;
+    for (int i = 0; i < areas.count(); ++i) {
+        const ZDArea &a = *areas.area(i);
+        if (!areaHasRow(a))
+            continue;
+        const int x = t.left();
+        t.rowLines();
+        t.cell(x, x + 599, TextLeft, QString::number(i + 1));
+        t.cell(x + 600, x + 3399, TextLeft, a.description);
+        t.cell(x + 3400, x + 4899, TextLeft, enabledText(a.nightAndDay));
+        t.cell(x + 4900, x + 6399, TextLeft, enabledText(a.preAlarm));
+        t.cell(x + 6400, x + 7599, TextLeft, QString::number(a.correlation + 1));
+        t.cell(x + 7600, x + 8599, TextLeft, QString::number(a.sensorCount));
+        t.cell(x + 8600, t.right() - 1, TextLeft, QString::number(a.moduleCount));
+        t.endRow();
+    }
+    endContent();
+}
+
+void ZDPdfReport::printGroups(Plant *plant)
+{
+    QRect c = startTitledPage(qtTrId("CSV_GROUPSSYSTEM"), QPixmap(QStringLiteral(":/Resources/PlantGroups.png")));
+    if (!plant)
+        return;
+    c.setLeft(c.left() + 50);
+    beginContent();
+    const ZDGroupsSystem &groups = plant->groups;
+    const int direct = groups.directGroupsCount();
+    printLabelNumber(c, qtTrId("NumeroGruppiDiretti"), direct);
+    const int low = groups.lowSensitivityGroupIndex();
+    textRow(*this, c, qtTrId("CSV_LOWSENSIBILITYGROUPINDEX"), low > direct ? QString::number(low) : QString(), false);
+    const int high = groups.highSensitivityGroupIndex();
+    textRow(*this, c, qtTrId("CSV_HIGHTSENSIBILITYGROUPINDEX"), high > direct ? QString::number(high) : QString(), false);
+
+    const QVector<Table::Column> columns{{0, qtTrId("CSV_INDEX"), TextJustifiedWrapped},
+                                         {600, qtTrId("CSV_GROUPTYPE"), TextJustifiedWrapped},
+                                         {2600, qtTrId("CSV_DOUBLECONSENT"), TextJustifiedWrapped},
+                                         {5600, qtTrId("CSV_CBE"), TextJustifiedWrapped}};
+    Table t(*this, c, columns);
+    // Continued at the page's left edge, the double-consent column narrowed.
+    t.setContinuation([](Table &table, const QRect &page) {
+        table.setBounds(page.left(), {0, 600, 2600, 4600}, page.right());
+    });
+    for (int i = 0; i < groups.count(); ++i) {
+        const ZDGroup &g = *groups.group(i);
+        if (g.cbe().isEmpty() && !g.doubleConsent())
+            continue;
+        const QVector<int> &b = t.bounds();
+        t.rowLines();
+        t.cell(b[0], b[0] + 599, TextLeft, QString::number(i + 1));
+        t.cell(b[1], b[2] - 1, TextLeft, g.isDirect() ? qtTrId("CSV_DIRECT") : qtTrId("CSV_REVERSE"));
+        t.cell(b[2], b[3] - 1, TextLeft, enabledText(g.doubleConsent()));
+        t.cell(b[3], b[4] - 1, TextLeft, g.cbe());
+        t.endRow();
+    }
+    endContent();
+}
+
+void ZDPdfReport::printRepeaters(Plant *plant)
+{
+    if (!plant || plant->repeaters.enabledCount() == 0)
+        return;
+    QRect c = startTitledPage(qtTrId("CSV_REPEATER"), QPixmap(QStringLiteral(":/Resources/Ripetitore.png")));
+    c.setLeft(c.left() + 50);
+    beginContent();
+    const KRRepeatersSystem &repeaters = plant->repeaters;
+    for (int i = 0; i < repeaters.count(); ++i) {
+        QString value = enabledText(repeaters.repeater(i)->enabled);
+        pageBreakAfterRow(c, printLabelValue(c, QString::number(i + 1), value));
+    }
+    endContent();
+}

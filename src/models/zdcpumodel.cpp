@@ -1,0 +1,236 @@
+#include "zdcpumodel.h"
+
+#include <QDebug>
+
+#include "KRData/KRConf.h"
+#include "KRData/blockaccess.h"
+#include "KRData/krxprog.h"
+#include "configuration.h"
+#include "openplant.h"
+#include "plant.h"
+#include "zdlib.h"
+#include "zdprompt.h"
+
+namespace {
+
+const Qt::ItemFlags kCpuFlags = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+
+void showLoopLimit(int limit)
+{
+    PromptRequest box;
+    box.icon = PromptRequest::Critical;
+    box.textId = QString::fromLatin1(QT_TRID_NOOP("USR_ERR_TOO_MANY_LOOPS"));
+    // The limit goes after the translated detail; the prompt passes a text that is no id through.
+    const QString detail = qtTrId("USR_ERR_TOO_MANY_LOOPS_DTL");
+    if (!detail.isEmpty())
+        box.infoId = detail + QStringLiteral(": ") + QString::number(limit);
+    box.buttons = PromptRequest::Ok;
+    box.defaultAnswer = PromptRequest::Ok;
+    promptAsk(box);
+}
+
+// The board code of a CPU in the panel-wide record; 255 (no board) while the record is not at the
+// current version.
+int boardType(int cpuIndex)
+{
+    return KRData::read_block<KRData::IF_KrxProg>(KRConf::instance()->krx_block(), uint8_t(255),
+                                                  [&](const KRData::IF_KrxProg &r) { return r.get_cpu_type(uint32_t(cpuIndex)); });
+}
+
+// The installed bit of CPU `cpuIndex` in the panel-wide record of the image.
+void markInstalled(int cpuIndex)
+{
+    const KRData::WriteAccess<KRData::IF_KrxProg> record(KRConf::instance()->krx_block());
+    if (record)
+        record->set_cpu_installed(cpuIndex, true);
+    else
+        qWarning() << "ZDCPUModel: panel-wide record not at the current version";
+}
+
+} // namespace
+
+ZDCPUModel::ZDCPUModel(const Plant *plant, QObject *parent)
+    : TableModel({QStringLiteral("icon"), QStringLiteral("index"), QStringLiteral("enabled"), QStringLiteral("libs"),
+                  QStringLiteral("sib"), QStringLiteral("ups"), QStringLiteral("description")},
+                 kCpuFlags, parent)
+{
+    // Signal arguments that travel by value, also through queued connections.
+    static const int argumentTypes[] = {qRegisterMetaType<CPUDevice>("CPUDevice"), qRegisterMetaType<QVector<int>>()};
+    Q_UNUSED(argumentTypes);
+    rebuildModel(plant);
+}
+
+QString ZDCPUModel::indexText(int number)
+{
+    return QStringLiteral("#%1").arg(number, 2, 10, QLatin1Char(' '));
+}
+
+int ZDCPUModel::rows() const
+{
+    return m_cpus.isEmpty() ? 0 : m_cpus.count() - 1;
+}
+
+QVariant ZDCPUModel::cell(int row, int, int role) const
+{
+    const int position = row + 1;
+    const CPUDevice &cpu = *m_cpus.cpu(position);
+    switch (role) {
+    case itemIconName:
+        return Configuration::instance()->getBrandedIcon(QStringLiteral("centrale%1.png"), boardType(position));
+    case itemIndex: return indexText(cpu.number());
+    case itemEnableStat: return cpu.isEnabled();
+    case itemLibCount: return cpu.getActiveLibCount();
+    case itemSibStat: return m_cpus.isSIBEnabled(position);
+    case itemUPSPresent: return cpu.ups();
+    case itemDescription: return cpu.description();
+    default:
+        qDebug() << "ZDCPUModel::data:Role " << role << "\tNot Handled";
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> ZDCPUModel::roleNames() const
+{
+    QHash<int, QByteArray> roles = TableModel::roleNames();
+    roles.insert(itemIconName, "itemIconName");
+    roles.insert(itemIndex, "itemIndex");
+    roles.insert(itemEnableStat, "itemEnableStat");
+    roles.insert(itemLibCount, "itemLibCount");
+    roles.insert(itemSibStat, "itemSibStat");
+    roles.insert(itemUPSPresent, "itemUPSPresent");
+    roles.insert(itemDescription, "itemDescription");
+    return roles;
+}
+
+bool ZDCPUModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.model() != this || index.row() >= rows())
+        return refuse(index.row());
+    if (role < itemIconName || role > itemDescription) {
+        qDebug() << "Come mai sono qui: controllare !";
+        return refuse(index.row());
+    }
+    CPUDevice &cpu = *m_cpus.cpu(index.row() + 1);
+    switch (role) {
+    case itemEnableStat: return setEnabled(index, cpu, value.toBool());
+    case itemLibCount: return setLibCount(index, cpu, value.toUInt());
+    case itemUPSPresent:
+        if (cpu.ups() == value.toBool())
+            return refuse(index.row());
+        cpu.setUPS(value.toBool());
+        return accept(index, cpu, role);
+    case itemDescription:
+        if (cpu.description() == value.toString())
+            return refuse(index.row());
+        cpu.setDescription(value.toString());
+        return accept(index, cpu, role);
+    default: // icon, index text and SIB state are read-only
+        return refuse(index.row());
+    }
+}
+
+bool ZDCPUModel::setEnabled(const QModelIndex &index, CPUDevice &cpu, bool on)
+{
+    if (on) {
+        const Plant *plant = openPlant();
+        if (!plant || !loopsFit(*plant, ZDLib::loopsPerBoard()))
+            return refuse(index.row());
+        const int cpuIndex = index.row() + 1;
+        qDebug() << "Set CPU INSTALLED " << cpuIndex << "true";
+        markInstalled(cpuIndex);
+    }
+    cpu.setEnabled(on);
+    return accept(index, cpu, itemEnableStat);
+}
+
+bool ZDCPUModel::setLibCount(const QModelIndex &index, CPUDevice &cpu, unsigned count)
+{
+    const unsigned current = unsigned(cpu.getActiveLibCount());
+    if (count < current) {
+        cpu.setLibCount(count);
+        return accept(index, cpu, itemLibCount);
+    }
+    const Plant *plant = openPlant();
+    if (count == current || !plant)
+        return refuse(index.row());
+    if (!loopsFit(*plant, (qint64(count) - current) * ZDLib::loopsPerBoard()))
+        return refuse(index.row());
+    cpu.setLibCount(count);
+    return accept(index, cpu, itemLibCount);
+}
+
+bool ZDCPUModel::loopsFit(const Plant &plant, qint64 extraLoops)
+{
+    const int limit = plant.getLoopMaxCount();
+    if (extraLoops + plant.getActiveLoopCount() <= limit)
+        return true;
+    showLoopLimit(limit);
+    return false;
+}
+
+bool ZDCPUModel::refuse(int row)
+{
+    emit revertData(row);
+    return false;
+}
+
+bool ZDCPUModel::accept(const QModelIndex &index, const CPUDevice &cpu, int role)
+{
+    const QVector<int> roles{role};
+    emit cpuDeviceModified(CPUDevice(cpu), roles);
+    emit dataChanged(index, index, roles);
+    return false;
+}
+
+void ZDCPUModel::rebuildModel(const Plant *plant)
+{
+    resetRows([&] {
+        if (plant)
+            m_cpus = plant->cpuSystem;
+    });
+}
+
+void ZDCPUModel::updateCPU(const CPUDevice &dev, const QVector<int> &roles)
+{
+    const int number = dev.number();
+    CPUDevice *cpu = m_cpus.cpu(number - 1);
+    for (int role : roles) {
+        switch (role) {
+        case itemEnableStat:
+            if (cpu)
+                cpu->setEnabled(dev.isEnabled());
+            break;
+        case itemLibCount: m_cpus.updateCPU(dev); break;
+        case itemUPSPresent:
+            if (cpu)
+                cpu->setUPS(dev.ups());
+            break;
+        case itemDescription:
+            if (cpu)
+                cpu->setDescription(dev.description());
+            break;
+        default: break;
+        }
+    }
+    const int row = number - 2;
+    if (row >= 0 && row < rows())
+        emit dataChanged(index(row, 0), index(row, columns().size() - 1), roles);
+}
+
+bool ZDCPUModel::setData(int rowIndex, int columnIndex, QVariant value)
+{
+    Q_UNUSED(value);
+    qDebug() << "ZDCPUModel::setData. cpuIndex =  " << rowIndex + 1 << "\t col = " << columnIndex;
+    return true;
+}
+
+bool ZDCPUModel::isSameIndex(QString strIndex, int index)
+{
+    return strIndex == indexText(index);
+}
+
+void ZDCPUModel::selectCPU(int rowIndex)
+{
+    if (rowIndex >= -1)
+        emit selectCPURqst(unsigned(rowIndex + 1));
+}

@@ -1,0 +1,413 @@
+// The plant's CPU operations: state, description, board code and LIB count, UPS flag, SIB,
+// gateway board and supervisor, and the per-CPU parts of the image that only the plant fills.
+#include "plant.h"
+
+#include "KRData/KRConf.h"
+#include "KRData/annuncprog.h"
+#include "KRData/blockaccess.h"
+#include "KRData/deviceprog.h"
+#include "KRData/krxprog.h"
+#include "OS/os.h"
+#include "OS/result.h"
+#include "apputils.h"
+#include "zdquestions.h"
+
+#include <QDebug>
+
+namespace krx = KRData::krx;
+using KRData::IF_AnnuncProg;
+using KRData::IF_DeviceAuxProg;
+using KRData::IF_KrxProg;
+using KRData::ReadAccess;
+using KRData::WriteAccess;
+
+namespace {
+
+using CpuSignal = void (Plant::*)(CPUDevice);
+
+const char *boolText(bool on)
+{
+    return on ? "true" : "false";
+}
+
+bool hasCpuRecord(int cpuIndex)
+{
+    return cpuIndex >= 0 && cpuIndex < int(krx::CPU_COUNT);
+}
+
+// The panel-wide record's block; the image always has one.
+KRConfBlock *krxBlock()
+{
+    KRConfBlock *block = KRConf::instance()->krx_block();
+    if (!block)
+        os_FatalF("block == nullptr\n");
+    return block;
+}
+
+// What the CPU signals carry: a copy of the CPU, a record numbered 0 outside the list.
+CPUDevice cpuCopy(const CPUSystem &cpus, int cpuIndex)
+{
+    const CPUDevice *cpu = cpus.cpu(cpuIndex);
+    return cpu ? *cpu : CPUDevice();
+}
+
+// The notification of a CPU change: the mark, the operation's CPU signal, the index signal.
+void cpuChanged(Plant &plant, int cpuIndex, CpuSignal signal)
+{
+    plant.setModified(Plant::MOD_CPU_SYSTEM);
+    emit(plant.*signal)(cpuCopy(plant.cpuSystem, cpuIndex));
+    emit plant.cpuDataChanged(uint(cpuIndex));
+}
+
+// LIB count limit of the board the image holds for a CPU record; 0 without the record.
+int boardLibLimit(int cpuIndex, bool maximum)
+{
+    if (!hasCpuRecord(cpuIndex))
+        return 0;
+    const ReadAccess<IF_KrxProg> record(krxBlock());
+    if (!record) {
+        qWarning() << "Plant: panel-wide record not at the current version";
+        return 0;
+    }
+    const uint16_t packed = maximum ? record->get_cpu_ll_max(uint32_t(cpuIndex)) : record->get_cpu_ll_min(uint32_t(cpuIndex));
+    return packed & 0xFF;
+}
+
+// Minimum LIB count of a board code, the code taken as the record stores it.
+int boardMinLibs(int board)
+{
+    const ReadAccess<IF_KrxProg> record(krxBlock());
+    const uint8_t code = KRData::clamp_to<uint8_t>(board) & krx::CPU_BOARD_MASK;
+    return record ? record->get_board_ll_min(code) & 0xFF : 0;
+}
+
+} // namespace
+
+// ---- queries ----
+
+bool Plant::getCPUStat(int cpuIndex) const
+{
+    const CPUDevice *cpu = cpuSystem.cpu(cpuIndex);
+    return cpu && cpu->isEnabled();
+}
+
+QString Plant::getCPUDescription(int cpuIndex) const
+{
+    const CPUDevice *cpu = cpuSystem.cpu(cpuIndex);
+    return cpu ? cpu->description() : QString();
+}
+
+int Plant::getCPUType(int cpuIndex) const
+{
+    krxBlock();
+    return KRConf::instance()->cpu_type(uint32_t(cpuIndex));
+}
+
+int Plant::getNLIbMin(int cpuIndex) const
+{
+    return boardLibLimit(cpuIndex, false);
+}
+
+int Plant::getNLIbMax(int cpuIndex) const
+{
+    return boardLibLimit(cpuIndex, true);
+}
+
+bool Plant::getCheckPower(int cpuIndex) const
+{
+    const CPUDevice *cpu = cpuSystem.cpu(cpuIndex);
+    return cpu && cpu->ups();
+}
+
+bool Plant::isSIBEnabled(int cpuIndex) const
+{
+    return cpuSystem.isSIBEnabled(cpuIndex);
+}
+
+int Plant::getSIBRSPort(int cpuIndex) const
+{
+    return cpuSystem.getSIBRSPort(cpuIndex);
+}
+
+QString Plant::getSIBGateway(int cpuIndex) const
+{
+    return cpuSystem.getSIBGateway(cpuIndex);
+}
+
+QString Plant::getSIBNetMask(int cpuIndex) const
+{
+    return cpuSystem.getSIBNetMask(cpuIndex);
+}
+
+QString Plant::getSIBIPAddr(int cpuIndex) const
+{
+    return cpuSystem.getSIBIPAddr(cpuIndex);
+}
+
+QString Plant::getSUPGateway(int cpuIndex) const
+{
+    return cpuSystem.getSUPGateway(cpuIndex);
+}
+
+QString Plant::getSUPNetMask(int cpuIndex) const
+{
+    return cpuSystem.getSUPNetMask(cpuIndex);
+}
+
+QString Plant::getSUPIPAddr(int cpuIndex) const
+{
+    return cpuSystem.getSUPIPAddr(cpuIndex);
+}
+
+int Plant::getSUPType(int cpuIndex) const
+{
+    return cpuSystem.getSUPType(cpuIndex);
+}
+
+int Plant::getSUPmbAddr(int cpuIndex) const
+{
+    return cpuSystem.getSUPmbAddr(cpuIndex);
+}
+
+int Plant::getSUPmbBaud(int cpuIndex) const
+{
+    return cpuSystem.getSUPmbBaud(cpuIndex);
+}
+
+QString Plant::getGWGateway(int cpuIndex) const
+{
+    return cpuSystem.getGWGateway(cpuIndex);
+}
+
+QString Plant::getGWNetMask(int cpuIndex) const
+{
+    return cpuSystem.getGWNetMask(cpuIndex);
+}
+
+QString Plant::getGWIPAddr(int cpuIndex) const
+{
+    return cpuSystem.getGWIPAddr(cpuIndex);
+}
+
+bool Plant::isValidNetworkMask(int n0, int n1, int n2, int n3) const
+{
+    return isValidNetMask(n0, n1, n2, n3);
+}
+
+bool Plant::isValidNetworkIP(int n0, int n1, int n2, int n3) const
+{
+    return ::isValidNetworkIP(n0, n1, n2, n3);
+}
+
+bool Plant::isValidNetworkGatway(uint ip, uint netmask, uint gateway) const
+{
+    return isSameSubnet(ip, netmask, gateway);
+}
+
+bool Plant::optionalNetworkGatway(uint ip, uint netmask, uint gateway) const
+{
+    return gateway == 0 || isSameSubnet(ip, netmask, gateway);
+}
+
+// ---- state, description, UPS ----
+
+void Plant::setCPUStat(int cpuIndex, bool enable)
+{
+    qDebug().noquote().nospace() << "Call cpu update " << cpuIndex << " " << boolText(enable);
+    {
+        // Temporary: the transfer to the image rewrites the record from the CPU system.
+        const WriteAccess<IF_KrxProg> record(krxBlock());
+        const auto installed = [&] { return record && hasCpuRecord(cpuIndex) && record->is_cpu_installed(uint32_t(cpuIndex)); };
+        qDebug().noquote().nospace() << "Is Installed Before " << boolText(installed());
+        if (record)
+            record->set_cpu_installed(cpuIndex, enable);
+        qDebug().noquote().nospace() << "Is Installed After " << boolText(installed());
+    }
+    if (CPUDevice *cpu = cpuSystem.cpu(cpuIndex))
+        cpu->setEnabled(enable);
+    cpuChanged(*this, cpuIndex, QOverload<CPUDevice>::of(&Plant::cpuDataChanged));
+}
+
+void Plant::setCPUDescription(int cpuIndex, const QString &description)
+{
+    if (description == getCPUDescription(cpuIndex))
+        return;
+    if (CPUDevice *cpu = cpuSystem.cpu(cpuIndex))
+        cpu->setDescription(description);
+    cpuChanged(*this, cpuIndex, &Plant::cpuDescriptionChanged);
+}
+
+bool Plant::setUPSFlag(int cpuIndex, bool val)
+{
+    CPUDevice *cpu = cpuSystem.cpu(cpuIndex);
+    if (cpu ? val == cpu->ups() : !val)
+        return true;
+    if (cpu)
+        cpu->setUPS(val);
+    emit cpuExtensionFlagChanged(cpuIndex);
+    emit cpuExtensionFlagChanged(cpuCopy(cpuSystem, cpuIndex));
+    setModified(MOD_CPU_SYSTEM);
+    return true;
+}
+
+// ---- board code and LIB count ----
+
+void Plant::setCPUType(int cpuIndex, int type)
+{
+    // A board whose minimum LIB count is not the CPU's LIB count changes the CPU's LIBs.
+    const CPUDevice *current = cpuSystem.cpu(cpuIndex);
+    const bool confirmed =
+        !current || boardMinLibs(type) == current->getActiveLibCount() || askConfirmPlantDataLoss();
+    if (confirmed) {
+        int libs = 0;
+        {
+            const WriteAccess<IF_KrxProg> record(krxBlock());
+            if (record) {
+                record->set_cpu_type(cpuIndex, type);
+                libs = hasCpuRecord(cpuIndex) ? record->get_cpu_ll_count(uint32_t(cpuIndex)) : 0;
+            } else {
+                qWarning() << "Plant::setCPUType: panel-wide record not at the current version";
+            }
+        }
+        if (CPUDevice *cpu = cpuSystem.cpu(cpuIndex)) {
+            cpu->setBoardType(uint8_t(type));
+            cpu->setLibCount(unsigned(libs));
+        }
+    }
+    cpuChanged(*this, cpuIndex, &Plant::cpuLibCountChanged);
+}
+
+void Plant::setCPULibCount(int cpuIndex, int libCount)
+{
+    setCPULibCount(cpuIndex, libCount, false);
+}
+
+void Plant::setCPULibCount(int cpuIndex, int libCount, bool checkUsrError)
+{
+    const int current = getCPULibCount(cpuIndex);
+    if (libCount < 1 || cpuIndex < 0 || libCount == current)
+        return;
+    if (checkUsrError) {
+        const qint64 needed = qint64(libCount - current) * ZDLib::loopsPerBoard() + getActiveLoopCount();
+        const int limit = getLoopMaxCount();
+        if (needed > limit) {
+            showTooManyLoops(limit);
+            emit cpuDataChanged(uint(cpuIndex));
+            return;
+        }
+    }
+    if (libCount > current || askConfirmPlantDataLoss()) {
+        if (CPUDevice *cpu = cpuSystem.cpu(cpuIndex))
+            cpu->setLibCount(unsigned(libCount));
+    }
+    cpuChanged(*this, cpuIndex, &Plant::cpuLibCountChanged);
+}
+
+// ---- SIB, gateway board, supervisor ----
+
+void Plant::enableSIB(int cpuIndex)
+{
+    if (isSIBEnabled(cpuIndex))
+        return;
+    if (CPUDevice *cpu = cpuSystem.cpu(cpuIndex))
+        cpu->enableSIB();
+    cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
+}
+
+void Plant::enableRSSIB(int cpuIndex, uchar port)
+{
+    if (isSIBEnabled(cpuIndex) && getSIBRSPort(cpuIndex) == port)
+        return;
+    cpuSystem.enableRSSIB(cpuIndex, port);
+    cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
+}
+
+void Plant::enableNetworkSIB(int cpuIndex, uint ip, uint netmask, uint gateway)
+{
+    if (isSIBEnabled(cpuIndex) && cpuSystem.getSIBGatewayValue(cpuIndex) == gateway &&
+        cpuSystem.getSIBNetMaskValue(cpuIndex) == netmask && cpuSystem.getSIBIPAddrValue(cpuIndex) == ip)
+        return;
+    cpuSystem.enableNetworkSIB(cpuIndex, ip, netmask, gateway);
+    cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
+}
+
+void Plant::enableNetworkGW(int cpuIndex, uint ip, uint netmask, uint gateway)
+{
+    if (isSIBEnabled(cpuIndex) && cpuSystem.getGWGatewayValue(cpuIndex) == gateway &&
+        cpuSystem.getGWNetMaskValue(cpuIndex) == netmask && cpuSystem.getGWIPAddrValue(cpuIndex) == ip)
+        return;
+    cpuSystem.enableNetworkGW(cpuIndex, ip, netmask, gateway);
+    cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
+}
+
+void Plant::setSupervisorNotInstalled(int cpuIndex)
+{
+    if (cpuSystem.setSupervisorNotInstalled(cpuIndex))
+        cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
+}
+
+void Plant::setSupervisorModbusRTU(int cpuIndex, int addr, int baud)
+{
+    if (cpuSystem.setSupervisorModbusRTU(cpuIndex, uint8_t(addr), uint8_t(baud)))
+        cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
+}
+
+void Plant::setSupervisorModbusTCP(int cpuIndex, uint ip, uint netmask, uint gateway)
+{
+    if (cpuSystem.setSupervisorModbusTCP(cpuIndex, ip, netmask, gateway))
+        cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
+}
+
+void Plant::setSupervisorBacnet(int cpuIndex, uint ip, uint netmask, uint gateway)
+{
+    if (cpuSystem.setSupervisorBacnet(cpuIndex, ip, netmask, gateway))
+        cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
+}
+
+void Plant::disableSIB(int cpuIndex)
+{
+    if (!isSIBEnabled(cpuIndex))
+        return;
+    cpuSystem.disableSIB(cpuIndex);
+    cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
+}
+
+// ---- per-CPU parts of the image ----
+
+void Plant::writeLibSlots()
+{
+    const WriteAccess<IF_DeviceAuxProg> aux(KRConf::instance()->aux_block());
+    if (!aux) {
+        qCritical() << "Plant::writeLibSlots: board assignment not at the current version";
+        return;
+    }
+    uint8_t *entries = aux->image();
+    uint32_t entry = 0;
+    int position = -1;
+    while (const CPUDevice *cpu = cpuSystem.nextEnabledCPU(position)) {
+        for (int k = 0; k < cpu->getActiveLibCount() && entry < KRData::BOARD_BLOCKS; ++k, ++entry) {
+            uint8_t *e = entries + IF_DeviceAuxProg::entry_offset(entry);
+            e[0] = uint8_t(cpu->number() - 1);
+            e[1] = uint8_t(k);
+        }
+    }
+    if (entry > 0)
+        aux->notify(CHANGE_WRITTEN, 0, IF_DeviceAuxProg::ENTRY_SIZE * entry);
+}
+
+int Plant::loadAnnunciatorsFromConf()
+{
+    KRConf *image = KRConf::instance();
+    for (int position = 0; position < int(krx::CPU_COUNT); ++position) {
+        const ReadAccess<IF_AnnuncProg> block(image->annunc_block(uint32_t(position)));
+        if (!block) {
+            qWarning() << "Plant::loadAnnunciatorsFromConf: annunciators of CPU" << position + 1
+                       << "not at the current version";
+            continue;
+        }
+        const uint8_t *records = block->image();
+        cpuSystem.loadViewers(position, records + IF_AnnuncProg::VIEWER_BASE, IF_AnnuncProg::COUNT);
+        cpuSystem.loadAnnunciators(position, records, IF_AnnuncProg::COUNT);
+    }
+    return 0;
+}

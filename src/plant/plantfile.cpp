@@ -1,0 +1,135 @@
+// The plant file: the configuration image saved as a compressed configuration file in a small
+// container, and read back into the image.
+#include "plant.h"
+
+#include "KRData/KRConf.h"
+#include "KRData/KRConfIO.h"
+#include "OS/result.h"
+#include "plantcontainer.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+namespace {
+
+constexpr AppErrorCode kCannotWrite = 258;
+constexpr AppErrorCode kBadMagic = 259;
+constexpr AppErrorCode kCrcError = 264;
+constexpr AppErrorCode kBadContent = 265;
+constexpr AppErrorCode kNoTemporaryFile = 266;
+// No plant or configuration file comes near this; a larger one is refused unread.
+constexpr qint64 kMaxFileSize = qint64(plantfile::kMaxConfigSize) + 64 * 1024;
+
+AppErrorCode logged(AppErrorCode code, const QString &text)
+{
+    qCritical().noquote() << text;
+    return code;
+}
+
+// The code of a result of the configuration file reader.
+AppErrorCode importResult(int rc)
+{
+    switch (rc) {
+    case LIB_OK:
+    case LIB_NOCHANGE:
+        return APP_ERR_NONE;
+    case LIB_ERR_BAD_VALUE:
+        return kBadContent;
+    case LIB_ERR_NOT_FOUND:
+        return APP_ERR_FILE_NOT_FOUND;
+    case LIB_ERR_READ:
+        return APP_ERR_READ_FILE;
+    case LIB_ERR_CRC:
+        return kCrcError;
+    default:
+        return APP_ERR_UNCLASSIFIED;
+    }
+}
+
+// The image written as a configuration file (format v3) and read back whole.
+AppErrorCode exportImage(QByteArray &config)
+{
+    QTemporaryFile temporary;
+    if (!temporary.open())
+        return logged(kNoTemporaryFile, QStringLiteral("Non sono riuscito a creare il file temporaneo"));
+    temporary.close();
+    const int rc = export_cfg(KRConf::instance(), temporary.fileName().toUtf8().constData());
+    if (rc > 0)
+        return logged(APP_ERR_UNCLASSIFIED, QString("export_cfg: %1").arg(rc));
+    if (!temporary.open())
+        return logged(kNoTemporaryFile, QStringLiteral("Non sono riuscito a creare il file temporaneo"));
+    config = temporary.readAll();
+    if (temporary.error() != QFileDevice::NoError)
+        return logged(APP_ERR_UNCLASSIFIED, QStringLiteral("Configuration file not read back: ") + temporary.errorString());
+    return APP_ERR_NONE;
+}
+
+} // namespace
+
+AppErrorCode Plant::saveToFile(const QString &path)
+{
+    if (!copyTo())
+        return logged(APP_ERR_UNCLASSIFIED, QStringLiteral("Plant not saved: the image does not hold it whole"));
+    QByteArray config;
+    const AppErrorCode rc = exportImage(config);
+    if (rc != APP_ERR_NONE)
+        return rc;
+    // Written beside the old file and put in its place only when complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return logged(kCannotWrite, QStringLiteral("Non sono riuscito ad aprire il file ") + path);
+    const QByteArray bytes = plantfile::pack(config);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return logged(kCannotWrite, QStringLiteral("Plant file not written: ") + path + QStringLiteral(": ") +
+                                        file.errorString());
+    return APP_ERR_NONE;
+}
+
+AppErrorCode Plant::loadFromFile(const QString &path, bool container)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return logged(container ? APP_ERR_READ_FILE : APP_ERR_FILE_NOT_FOUND,
+                      QStringLiteral("Plant file not opened: ") + path);
+    if (file.size() > kMaxFileSize)
+        return logged(APP_ERR_READ_FILE, QStringLiteral("Plant file too large: ") + path);
+    QByteArray config = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return logged(APP_ERR_READ_FILE, QStringLiteral("Plant file not read: ") + path);
+    file.close();
+
+    if (container) {
+        plantfile::Contents contents = plantfile::unpack(config);
+        switch (contents.status) {
+        case plantfile::Status::Ok:
+            break;
+        case plantfile::Status::BadMagic:
+            return logged(kBadMagic, QStringLiteral("Not a plant file: ") + path);
+        case plantfile::Status::NewerVersion:
+        case plantfile::Status::OlderVersion:
+            // Older plant files are read only under presets that neither program offers.
+            return logged(APP_ERR_FILE_VERSION,
+                          QString("Plant file version %1 not supported: %2").arg(contents.version).arg(path));
+        case plantfile::Status::Truncated:
+            return logged(APP_ERR_READ_FILE, QStringLiteral("Plant file truncated: ") + path);
+        case plantfile::Status::Corrupt:
+            return logged(APP_ERR_READ_FILE, QStringLiteral("Plant file data do not unpack: ") + path);
+        }
+        config = std::move(contents.config);
+    }
+
+    // The image takes the file from a cleared state; a file it refuses leaves it as the plant was.
+    KRConf *image = KRConf::instance();
+    const int model = image->model();
+    image->init_model(KRCONF_MODEL_UNSET);
+    const AppErrorCode rc = importResult(
+        import_cfg_data(image, reinterpret_cast<const uint8_t *>(config.constData()), size_t(config.size())));
+    if (rc != APP_ERR_NONE) {
+        qCritical().noquote() << "Configuration file refused:" << path << rc;
+        image->init_model(model);
+        copyTo();
+    }
+    return rc;
+}

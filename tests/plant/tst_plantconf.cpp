@@ -1,0 +1,408 @@
+// The plant into the configuration image and back: a full plant through the configuration file,
+// the map of the general parameters onto the panel-wide record byte by byte, the values read back,
+// the compiled formulas of the points and the failures the transfer reports.
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "KRData/KRConf.h"
+#include "KRData/KRConfIO.h"
+#include "configuration.h"
+#include "plant.h"
+#include "plantcontent.h"
+#include "plantimage.h"
+#include "signalrecorder.h"
+
+using PlantOp = std::function<void(Plant &)>;
+Q_DECLARE_METATYPE(PlantOp)
+
+namespace {
+
+constexpr uint32_t kKrx = 2;
+
+QByteArray imageBytes(uint32_t dataType, uint32_t offset, uint32_t length)
+{
+    QByteArray out(int(length), '\0');
+    KRConf::instance()->get_data(dataType, out.data(), length, offset);
+    return out;
+}
+
+void setImageBytes(uint32_t dataType, uint32_t offset, const QByteArray &bytes)
+{
+    KRConf *image = KRConf::instance();
+    HooksSuspended held(image);
+    QVERIFY(image->set_data(dataType, bytes.constData(), uint32_t(bytes.size()), offset) <= 0);
+}
+
+// The image as a configuration file.
+QByteArray exported(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("image.bin"));
+    if (export_cfg(KRConf::instance(), path.toUtf8().constData()) != 0)
+        return QByteArray();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+} // namespace
+
+class TstPlantConf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void roundTrip();
+    void recordBytes_data();
+    void recordBytes();
+    void storedValues_data();
+    void storedValues();
+    void pointFormulas();
+    void boardAssignment();
+    void boardAfterADisabledOne();
+    void emptyPlantKeepsModel();
+    void relaysSignalOnlyChanges();
+    void copyToReportsLostBoards();
+};
+
+void TstPlantConf::init()
+{
+    QVERIFY(testutil::useModel(testutil::kModelQ7, true));
+}
+
+// Plant -> image -> configuration file -> image -> plant gives the same plant, and the second
+// plant writes the same file.
+void TstPlantConf::roundTrip()
+{
+    QTemporaryDir dir;
+    Plant saved;
+    testutil::fillPlant(saved);
+    QVERIFY(saved.copyTo());
+    const QByteArray first = exported(dir);
+    QVERIFY(!first.isEmpty());
+
+    QVERIFY(testutil::useModel(9, false));
+    QVERIFY(import_cfg(KRConf::instance(), dir.filePath(QStringLiteral("image.bin")).toUtf8().constData()) <= 0);
+    Plant loaded;
+    QCOMPARE(loaded.copyFrom(), APP_ERR_NONE);
+    testutil::compareLines(testutil::plantText(loaded), testutil::plantText(saved));
+    QCOMPARE(loaded.getModificationStat() & Plant::MOD_LOADED, uint(Plant::MOD_LOADED));
+    QVERIFY(loaded.isPlantDataModified());
+
+    QVERIFY(loaded.copyTo());
+    QCOMPARE(exported(dir), first);
+}
+
+void TstPlantConf::recordBytes_data()
+{
+    QTest::addColumn<PlantOp>("op");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("version and reserved word") << PlantOp([](Plant &) {}) << 0 << hex("0226ffff");
+    QTest::newRow("walk-test point") << PlantOp([](Plant &p) {
+        p.walkTest = 2;
+        p.walkTestCPUID = 3;
+        p.walkTestLoopID = 6;
+        p.walkTestModuleID = 17;
+        p.walkTestSubID = 2;
+    }) << 5188 << hex("422310");
+    QTest::newRow("walk-test ids below 1 count as 1") << PlantOp([](Plant &p) {
+        p.walkTest = 2;
+    }) << 5188 << hex("002000");
+    QTest::newRow("walk test of sounders keeps the point") << PlantOp([](Plant &p) {
+        p.walkTest = 1;
+        p.walkTestCPUID = 3;
+        p.walkTestLoopID = 6;
+    }) << 5188 << hex("002000");
+    QTest::newRow("walk-test mode and flags 1") << PlantOp([](Plant &p) {
+        p.walkTest = 3;
+        p.detectorsCheckStat = true;
+        p.driftAllert = true;
+    }) << 5176 << hex("d1");
+    QTest::newRow("flags 2, bit 4 kept") << PlantOp([](Plant &p) {
+        p.sirenReactMode = false;
+        p.sirenCorrelation = false;
+        p.serialNumbersCheckStat = true;
+    }) << 5177 << hex("08");
+    QTest::newRow("siren not at once sets bit 3") << PlantOp([](Plant &p) { p.sirenInstantActivation = false; })
+                                                  << 5178 << hex("08");
+    QTest::newRow("pre-alarm 30") << PlantOp([](Plant &p) { p.preAlarmLvl = 30; }) << 5191 << hex("1e");
+    QTest::newRow("pre-alarm 99") << PlantOp([](Plant &p) { p.preAlarmLvl = 99; }) << 5191 << hex("63");
+    QTest::newRow("pre-alarm 100 keeps 70") << PlantOp([](Plant &p) { p.preAlarmLvl = 100; }) << 5191 << hex("46");
+    QTest::newRow("pre-alarm 29 keeps 70") << PlantOp([](Plant &p) { p.preAlarmLvl = 29; }) << 5191 << hex("46");
+    QTest::newRow("times") << PlantOp([](Plant &p) {
+        p.failureIvalidResponseTime = 0x101;
+        p.falseFailureTimeTypeID = 2;
+        p.openCircuitsFailureTime = 3;
+        p.cameraLowValueTimeFailure = 4;
+        p.faultMaintenanceTime = 5;
+        p.acknowledgementInhibitionTime = 6;
+    }) << 5182 << hex("010203040506");
+    QTest::newRow("zone in test, words and groups") << PlantOp([](Plant &p) {
+        p.failureSystemTime = 0x10203;
+        p.detectorsCheckTime = 0x0405;
+        p.autoAcknowledgementTime = 0x0607;
+        p.sirenDelayTime = 0x0809;
+        p.groups.setDirectGroupsCount(12);
+        p.groups.setLowSensitivityGroupIndex(-1);
+        p.groups.setHighSensitivityGroupIndex(7);
+    }) << 5192 << hex("0000" "0302" "0504" "0706" "0908" "0000" "0700" "0c00");
+    QTest::newRow("passwords defined are stored") << PlantOp([](Plant &p) {
+        p.passwords[0] = 12345;
+        p.passwords[2] = 0;
+    }) << 5208 << hex("39300000" "529a0000" "00000000");
+    QTest::newRow("undefined passwords keep the record's") << PlantOp([](Plant &p) { p.passwords[1] = 100000; })
+                                                        << 5208 << hex("97f10000" "529a0000" "5cb80000");
+    QTest::newRow("sounders") << PlantOp([](Plant &p) {
+        p.sirenSoundType = 2;
+        p.sirenVolume = 3;
+        p.evacSoundType = 0x104;
+        p.evacSoundVolume = 5;
+    }) << 5221 << hex("02030405");
+    QTest::newRow("printer 19200 even") << PlantOp([](Plant &p) {
+        p.printerStat = true;
+        p.printerBaudRate = 19200;
+        p.printerParity = 2;
+    }) << 5238 << hex("0505");
+    QTest::newRow("printer odd") << PlantOp([](Plant &p) {
+        p.printerStat = true;
+        p.printerParity = 1;
+    }) << 5238 << hex("0304");
+    QTest::newRow("printer rate without code") << PlantOp([](Plant &p) {
+        p.printerStat = true;
+        p.printerBaudRate = 76800;
+    }) << 5238 << hex("0100");
+    QTest::newRow("printer off keeps rate and parity") << PlantOp([](Plant &p) {
+        p.printerBaudRate = 115200;
+        p.printerParity = 2;
+    }) << 5238 << hex("0004");
+    QTest::newRow("relays") << PlantOp([](Plant &p) {
+        p.plantReleAll = 6;
+        p.plantReleU1 = 1;
+        p.plantReleFU1 = 0x13;
+        p.plantReleU2 = 2;
+        p.plantReleFU2 = 6;
+    }) << 5241 << hex("023162");
+    QTest::newRow("description cut at 32, no terminator") << PlantOp([](Plant &p) {
+        p.description = QStringLiteral("0123456789012345678901234567890123456789");
+    }) << 5144 << QByteArray("01234567890123456789012345678901") + hex("00");
+    QTest::newRow("description outside Latin-1") << PlantOp([](Plant &p) {
+        p.description = QStringLiteral("A\u20acB");
+    }) << 5144 << QByteArray("A?B") + QByteArray(30, '\0');
+    QTest::newRow("disabled repeater with a name, enabled one without") << PlantOp([](Plant &p) {
+        p.repeaters.repeater(0)->description = QStringLiteral("Hidden");
+        p.repeaters.setEnabled(1, true, false);
+    }) << 4880 << QByteArray(33, '\0') + hex("01") + QByteArray(32, '\0');
+    QTest::newRow("enabled repeater with a name") << PlantOp([](Plant &p) {
+        p.repeaters.setEnabled(0, true, false);
+        p.repeaters.repeater(0)->description = QStringLiteral("Gate");
+    }) << 4880 << hex("01") + QByteArray("Gate") + QByteArray(28, '\0');
+    QTest::newRow("network flag") << PlantOp([](Plant &) {}) << 5245 << hex("01");
+    QTest::newRow("SIB of the first CPU") << PlantOp([](Plant &p) {
+        p.cpuSystem.enableNetworkSIB(0, 0xC0A80164, 0xFFFFFF00, 0xC0A80101);
+        p.cpuSystem.enableRSSIB(0, 9);
+    }) << 5225 << hex("09" "6401a8c0" "00ffffff" "0101a8c0");
+    QTest::newRow("SIB of another CPU is not stored") << PlantOp([](Plant &p) {
+        p.cpuSystem.cpu(1)->setEnabled(true);
+        p.cpuSystem.enableNetworkSIB(1, 0xC0A80164, 0xFFFFFF00, 0xC0A80101);
+        p.cpuSystem.enableRSSIB(1, 9);
+    }) << 5225 << hex("01" "00000000" "00000000" "00000000");
+}
+
+void TstPlantConf::recordBytes()
+{
+    QFETCH(PlantOp, op);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+
+    Plant plant;
+    op(plant);
+    QVERIFY(plant.copyTo());
+    QCOMPARE(imageBytes(kKrx, uint32_t(offset), uint32_t(bytes.size())).toHex(' '), bytes.toHex(' '));
+}
+
+// Bytes of the panel-wide record as the plant reads them.
+void TstPlantConf::storedValues_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("walk-test point read in mode 2") << 5176 << hex("80" "0000000000000000000000" "422310")
+                                                    << "walk 2 3 6 17 2";
+    QTest::newRow("walk-test point ignored in mode 1") << 5176 << hex("40" "0000000000000000000000" "422310")
+                                                       << "walk 1 -1 -1 -1 -1";
+    QTest::newRow("password 100000 not defined") << 5208 << hex("a0860100" "9f860100" "00000000")
+                                                 << "passwords -1 99999 0";
+    QTest::newRow("printer off keeps rate and parity") << 5238 << hex("0608") << "printer 0 9600 0";
+    QTest::newRow("printer on") << 5238 << hex("0308") << "printer 1 115200 1";
+    QTest::newRow("printer rate code without rate") << 5238 << hex("0109") << "printer 1 0 0";
+    QTest::newRow("sensitivity group 0 is none") << 5202 << hex("00000500") << "sensitivity -1 5";
+    QTest::newRow("repeater byte 2 is disabled") << 4880 << hex("02") << "repeater 0";
+    QTest::newRow("repeater byte 1 is enabled") << 4880 << hex("01") << "repeater 1";
+    QTest::newRow("siren at once without bit 3") << 5178 << hex("f7") << "siren 1";
+    QTest::newRow("siren delayed with bit 3") << 5178 << hex("08") << "siren 0";
+}
+
+void TstPlantConf::storedValues()
+{
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+
+    setImageBytes(kKrx, uint32_t(offset), bytes);
+    Plant plant;
+    QCOMPARE(plant.copyFrom(), APP_ERR_NONE);
+    const QString kind = expected.section(' ', 0, 0);
+    QString actual;
+    if (kind == "walk")
+        actual = QStringLiteral("walk %1 %2 %3 %4 %5")
+                     .arg(plant.walkTest)
+                     .arg(plant.walkTestCPUID)
+                     .arg(plant.walkTestLoopID)
+                     .arg(plant.walkTestModuleID)
+                     .arg(plant.walkTestSubID);
+    else if (kind == "passwords")
+        actual = QStringLiteral("passwords %1 %2 %3").arg(plant.passwords[0]).arg(plant.passwords[1]).arg(plant.passwords[2]);
+    else if (kind == "printer")
+        actual = QStringLiteral("printer %1 %2 %3")
+                     .arg(int(plant.printerStat))
+                     .arg(plant.printerBaudRate)
+                     .arg(plant.printerParity);
+    else if (kind == "sensitivity")
+        actual = QStringLiteral("sensitivity %1 %2")
+                     .arg(plant.groups.lowSensitivityGroupIndex())
+                     .arg(plant.groups.highSensitivityGroupIndex());
+    else if (kind == "repeater")
+        actual = QStringLiteral("repeater %1").arg(int(plant.repeaters.repeater(0)->enabled));
+    else if (kind == "siren")
+        actual = QStringLiteral("siren %1").arg(int(plant.sirenInstantActivation));
+    QCOMPARE(actual, expected);
+}
+
+// The compiled formula reaches the record of its point or channel; the records after the last
+// device keep their empty expression.
+void TstPlantConf::pointFormulas()
+{
+    Plant plant;
+    testutil::fillPlant(plant);
+    QVERIFY(plant.copyTo());
+
+    // What the compiler makes of the two formulas, for the records that must hold them.
+    const auto compiled = [&plant](int loop0, int address, int channel) {
+        uint8_t stored[32] = {0xF0};
+        const ZDGenericPoint *p = plant.cpuSystem.getPoint(0, loop0, address - 1, ZD_FAMILY_MODULE);
+        (channel ? static_cast<const ZDGenericPoint &>(p->channels[size_t(channel - 1)]) : *p).parseCBE(stored);
+        return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(stored), 32).toHex());
+    };
+    const QString empty = QString::fromLatin1(hex("f0") .toHex()) + QString(62, '0');
+    const QString z1 = compiled(0, 3, 0);
+    const QString z3 = compiled(1, 20, 2);
+    QVERIFY(z1 != empty && z3 != empty && z1 != z3);
+
+    KRConf *image = KRConf::instance();
+    const uint8_t block = image->get_device_prog_id(0, 0);
+    QVERIFY(block < KRData::BOARD_BLOCKS);
+    QStringList records;
+    for (uint16_t n = 0; n < 9; ++n) {
+        KRData::DeviceProgRec rec;
+        QCOMPARE(image->get_device(block, n, &rec), 0);
+        const QString cbe = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(rec.b + 11), 32).toHex());
+        records << QStringLiteral("%1 %2 %3").arg(rec.b[0]).arg(rec.b[1] >> 6).arg(cbe == z1 ? "Z1" : cbe == z3 ? "Z3" : cbe == empty ? "-" : cbe);
+    }
+    // Side 0: detectors 1 and 12, the sounder at 3; side 1: detector 5, the four channels of the
+    // relay module at 20; then the first empty record.
+    QCOMPARE(records.join('\n'), QStringLiteral("0 0 -\n"
+                                                "11 0 -\n"
+                                                "2 2 Z1\n"
+                                                "4 1 -\n"
+                                                "19 3 -\n"
+                                                "19 3 Z3\n"
+                                                "19 3 -\n"
+                                                "19 3 -\n"
+                                                "0 0 -"));
+}
+
+// Entry j of the board assignment names the j-th active LIB of the enabled CPUs.
+void TstPlantConf::boardAssignment()
+{
+    Plant plant;
+    plant.cpuSystem.cpu(0)->setLibCount(2);
+    plant.cpuSystem.cpu(2)->setEnabled(true);
+    QVERIFY(plant.copyTo());
+    QCOMPARE(imageBytes(198, 0, 2).toHex(' '), QByteArray("00 00"));
+    QCOMPARE(imageBytes(198, 90, 2).toHex(' '), QByteArray("00 01"));
+    QCOMPARE(imageBytes(198, 180, 2).toHex(' '), QByteArray("02 00"));
+    QCOMPARE(KRConf::instance()->get_device_prog_id(2, 0) < KRData::BOARD_BLOCKS, true);
+    QCOMPARE(KRConf::instance()->get_device_prog_id(1, 0), uint8_t(KRData::BOARD_BLOCKS));
+}
+
+// Boards 1 and 3 of a CPU with board 2 disabled come back as they were.
+void TstPlantConf::boardAfterADisabledOne()
+{
+    Plant saved;
+    std::fill(std::begin(saved.passwords), std::end(saved.passwords), 1);
+    CPUDevice *cpu = saved.cpuSystem.cpu(0);
+    cpu->setBoardType(1);
+    cpu->setLibCount(3);
+    cpu->disableLib(1);
+    cpu->setLoopType(4, ZD_LOOP_ADV);
+    testutil::putPoint(saved, 0, 4, ZD_FAMILY_SENSOR, 7, testutil::detectorType(ZD_PROTOCOL_ADV, 20),
+                       [](ZDGenericPoint &d) { d.zone = 2; });
+    QVERIFY(saved.copyTo());
+    Plant loaded;
+    QCOMPARE(loaded.copyFrom(), APP_ERR_NONE);
+    testutil::compareLines(testutil::plantText(loaded), testutil::plantText(saved));
+}
+
+void TstPlantConf::emptyPlantKeepsModel()
+{
+    Plant plant;
+    QVERIFY(plant.copyTo());
+    QCOMPARE(imageBytes(kKrx, 5246, 1).toHex(), QByteArray("00"));
+    QCOMPARE(KRConf::instance()->model(), testutil::kModelQ7);
+    // Unused board blocks stay unassigned.
+    QCOMPARE(imageBytes(70 + 63, 0, 2).toHex(' '), QByteArray("ff ff"));
+}
+
+// Copying from the image signals a relay only when it changes it.
+void TstPlantConf::relaysSignalOnlyChanges()
+{
+    setImageBytes(kKrx, 5241, hex("010000"));
+    Plant plant;
+    plant.plantReleAll = 1;
+    plant.plantReleU1 = 2;
+    testutil::SignalRecorder recorder(&plant);
+    QCOMPARE(plant.copyFrom(), APP_ERR_NONE);
+    const QString signalsText = recorder.text();
+    QVERIFY2(signalsText.contains("plantReleU1Changed(0)"), qPrintable(signalsText));
+    QVERIFY2(!signalsText.contains("plantReleAllChanged"), qPrintable(signalsText));
+    QVERIFY2(!signalsText.contains("plantReleFU1Changed"), qPrintable(signalsText));
+}
+
+// A plant whose boards do not all fit the image is reported, not written as if whole.
+void TstPlantConf::copyToReportsLostBoards()
+{
+    Plant plant;
+    for (int c = 0; c < plant.cpuSystem.count(); ++c) {
+        plant.cpuSystem.cpu(c)->setEnabled(true);
+        plant.cpuSystem.cpu(c)->setLibCount(4);
+    }
+    int libs = 0;
+    for (const CPUDevice &cpu : plant.cpuSystem.cpus())
+        libs += cpu.getActiveLibCount();
+    if (libs <= int(KRData::BOARD_BLOCKS))
+        QSKIP("the panel family does not offer more boards than the image holds");
+    QVERIFY(!plant.copyTo());
+}
+
+QTEST_GUILESS_MAIN(TstPlantConf)
+#include "tst_plantconf.moc"

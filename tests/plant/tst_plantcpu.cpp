@@ -1,0 +1,460 @@
+// The plant's CPU operations: their change notifications in order, out-of-range indexes, the
+// board code and LIB count changes with their boxes, and the per-CPU parts of the image.
+#include <QtTest>
+
+#include <QTranslator>
+
+#include <functional>
+
+#include "KRData/KRConf.h"
+#include "cputext.h"
+#include "plant.h"
+#include "plantimage.h"
+#include "scriptedprompt.h"
+#include "signalrecorder.h"
+
+using PlantOp = std::function<void(Plant &)>;
+Q_DECLARE_METATYPE(PlantOp)
+
+namespace {
+
+constexpr uint32_t kKrx = 2;
+constexpr uint32_t kAnnunc = 6;
+constexpr uint32_t kBoardAssignment = 198;
+constexpr int kModelQ7 = 0;   // 32 CPUs and 64 lines networked, 2 lines per LIB, board 1
+constexpr int kModelVTJ2 = 10; // 64 CPUs networked, 8 lines stand-alone, 2 lines per LIB, boards 7 and 8
+
+const QString kConfirm = QStringLiteral("Warning||This command could remove some plant data.||Ok,Cancel|default Cancel");
+
+uint32_t cpuFlagsOffset(int cpuIndex)
+{
+    return 4 + 61 * uint32_t(cpuIndex) + 52;
+}
+
+QByteArray blockBytes(uint32_t dataType, uint32_t offset, uint32_t length)
+{
+    QByteArray out(int(length), '\0');
+    KRConf::instance()->get_data(dataType, out.data(), length, offset);
+    return out;
+}
+
+void setBytes(uint32_t dataType, uint32_t offset, const QByteArray &bytes)
+{
+    KRConf *image = KRConf::instance();
+    HooksSuspended held(image);
+    QCOMPARE(image->set_data(dataType, bytes.constData(), uint32_t(bytes.size()), offset), 0);
+}
+
+// A plant whose mask and modified flag are clear again after the setup.
+void settle(Plant &plant)
+{
+    plant.clearModified(~0u);
+    plant.modifyPlantData(false);
+}
+
+} // namespace
+
+class TstPlantCpu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void notifications_data();
+    void notifications();
+    void cpuStatWritesInstalledBit();
+    void libLimits_data();
+    void libLimits();
+    void cpuType_data();
+    void cpuType();
+    void libCount_data();
+    void libCount();
+    void libCountOverLoopLimit();
+    void writeLibSlots();
+    void writeLibSlotsStopsAt64();
+    void loadAnnunciatorsFromConf();
+
+private:
+    QTranslator m_english;
+};
+
+void TstPlantCpu::initTestCase()
+{
+    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
+    QCoreApplication::installTranslator(&m_english);
+    testutil::registerCpuText();
+}
+
+void TstPlantCpu::cleanupTestCase()
+{
+    QCoreApplication::removeTranslator(&m_english);
+}
+
+void TstPlantCpu::notifications_data()
+{
+    QTest::addColumn<bool>("network");
+    QTest::addColumn<PlantOp>("setup");
+    QTest::addColumn<PlantOp>("op");
+    QTest::addColumn<QString>("signalsText");
+
+    const PlantOp none = [](Plant &) {};
+    const QString marked = QStringLiteral("plantDataModified() plantDataChanged(16) ");
+    const QString nobody = QStringLiteral("#0 off libs=0 ups=0 sib=0 ''");
+
+    QTest::newRow("enable a CPU") << true << none << PlantOp([](Plant &p) { p.setCPUStat(1, true); })
+                                  << marked + "cpuDataChanged(#2 on libs=1 ups=0 sib=0 '') cpuDataChanged(1)";
+    QTest::newRow("enable an enabled CPU") << true << none << PlantOp([](Plant &p) { p.setCPUStat(0, true); })
+                                           << marked + "cpuDataChanged(#1 on libs=1 ups=0 sib=0 '') cpuDataChanged(0)";
+    QTest::newRow("enable beyond the list") << false << none << PlantOp([](Plant &p) { p.setCPUStat(5, true); })
+                                            << marked + "cpuDataChanged(" + nobody + ") cpuDataChanged(5)";
+    QTest::newRow("same description") << true << none << PlantOp([](Plant &p) { p.setCPUDescription(0, QString()); })
+                                      << QString();
+    QTest::newRow("description") << true << none
+                                 << PlantOp([](Plant &p) { p.setCPUDescription(0, QStringLiteral("Hall")); })
+                                 << marked + "cpuDescriptionChanged(#1 on libs=1 ups=0 sib=0 'Hall') cpuDataChanged(0)";
+    QTest::newRow("description at -1")
+        << true << none << PlantOp([](Plant &p) { p.setCPUDescription(-1, QStringLiteral("Hall")); })
+        << marked + "cpuDescriptionChanged(" + nobody + ") cpuDataChanged(4294967295)";
+    QTest::newRow("UPS off beyond the list") << false << none << PlantOp([](Plant &p) { QVERIFY(p.setUPSFlag(40, false)); })
+                                             << QString();
+    QTest::newRow("UPS on beyond the list")
+        << false << none << PlantOp([](Plant &p) { QVERIFY(p.setUPSFlag(40, true)); })
+        << "cpuExtensionFlagChanged(40) cpuExtensionFlagChanged(" + nobody + ") plantDataModified() plantDataChanged(16)";
+    QTest::newRow("UPS on") << true << none << PlantOp([](Plant &p) { QVERIFY(p.setUPSFlag(0, true)); })
+                            << "cpuExtensionFlagChanged(0) cpuExtensionFlagChanged(#1 on libs=1 ups=1 sib=0 '') "
+                               "plantDataModified() plantDataChanged(16)";
+    QTest::newRow("UPS unchanged") << true << PlantOp([](Plant &p) { p.setUPSFlag(0, true); })
+                                   << PlantOp([](Plant &p) { QVERIFY(p.setUPSFlag(0, true)); }) << QString();
+    QTest::newRow("enable SIB") << true << none << PlantOp([](Plant &p) { p.enableSIB(0); })
+                                << marked + "cpuSibDataChanged(#1 on libs=1 ups=0 sib=1 '') cpuDataChanged(0)";
+    QTest::newRow("enable an enabled SIB") << true << PlantOp([](Plant &p) { p.enableSIB(0); })
+                                           << PlantOp([](Plant &p) { p.enableSIB(0); }) << QString();
+    QTest::newRow("enable SIB beyond the list") << false << none << PlantOp([](Plant &p) { p.enableSIB(3); })
+                                                << marked + "cpuSibDataChanged(" + nobody + ") cpuDataChanged(3)";
+    QTest::newRow("disable a disabled SIB") << true << none << PlantOp([](Plant &p) { p.disableSIB(0); }) << QString();
+    QTest::newRow("disable SIB") << true << PlantOp([](Plant &p) { p.enableSIB(0); })
+                                 << PlantOp([](Plant &p) { p.disableSIB(0); })
+                                 << marked + "cpuSibDataChanged(#1 on libs=1 ups=0 sib=0 '') cpuDataChanged(0)";
+    QTest::newRow("RS address unchanged") << true << PlantOp([](Plant &p) { p.enableRSSIB(2, 5); })
+                                          << PlantOp([](Plant &p) { p.enableRSSIB(2, 5); }) << QString();
+    QTest::newRow("RS address") << true << PlantOp([](Plant &p) { p.enableRSSIB(2, 5); })
+                                << PlantOp([](Plant &p) { p.enableRSSIB(2, 6); })
+                                << marked + "cpuSibDataChanged(#3 off libs=0 ups=0 sib=1 '') cpuDataChanged(2)";
+    const PlantOp network = [](Plant &p) { p.enableNetworkSIB(0, 0xC0A80A02, 0xFFFFFF00, 0xC0A80A01); };
+    QTest::newRow("SIB network unchanged") << true << network << network << QString();
+    QTest::newRow("SIB network") << true << none << network
+                                 << marked + "cpuSibDataChanged(#1 on libs=1 ups=0 sib=1 '') cpuDataChanged(0)";
+    const PlantOp gateway = [](Plant &p) { p.enableNetworkGW(0, 0xC0A80A03, 0xFFFFFF00, 0); };
+    QTest::newRow("gateway board unchanged") << true << PlantOp([=](Plant &p) {
+                                                network(p);
+                                                gateway(p);
+                                            }) << gateway
+                                             << QString();
+    QTest::newRow("gateway board, SIB off") << true << none << gateway
+                                            << marked + "cpuSibDataChanged(#1 on libs=1 ups=0 sib=0 '') cpuDataChanged(0)";
+    QTest::newRow("supervisor not installed, unchanged")
+        << true << none << PlantOp([](Plant &p) { p.setSupervisorNotInstalled(0); }) << QString();
+    QTest::newRow("supervisor Modbus RTU") << true << none
+                                           << PlantOp([](Plant &p) { p.setSupervisorModbusRTU(0, 3, 2); })
+                                           << marked + "cpuSibDataChanged(#1 on libs=1 ups=0 sib=0 '') cpuDataChanged(0)";
+    QTest::newRow("supervisor beyond the list")
+        << false << none << PlantOp([](Plant &p) { p.setSupervisorModbusRTU(4, 3, 2); }) << QString();
+    QTest::newRow("supervisor BACnet") << true << none
+                                       << PlantOp([](Plant &p) { p.setSupervisorBacnet(1, 0x0A000005, 0xFF000000, 0); })
+                                       << marked + "cpuSibDataChanged(#2 off libs=0 ups=0 sib=0 '') cpuDataChanged(1)";
+}
+
+void TstPlantCpu::notifications()
+{
+    QFETCH(bool, network);
+    QFETCH(PlantOp, setup);
+    QFETCH(PlantOp, op);
+    QFETCH(QString, signalsText);
+    QVERIFY(testutil::useModel(kModelVTJ2, network));
+
+    Plant plant;
+    setup(plant);
+    settle(plant);
+    testutil::SignalRecorder recorder(&plant);
+    op(plant);
+    QCOMPARE(recorder.text(), signalsText);
+    QCOMPARE(plant.getModificationStat(), signalsText.isEmpty() ? 0u : uint(Plant::MOD_CPU_SYSTEM));
+}
+
+void TstPlantCpu::cpuStatWritesInstalledBit()
+{
+    QVERIFY(testutil::useModel(kModelVTJ2, true));
+    Plant plant;
+    QCOMPARE(blockBytes(kKrx, cpuFlagsOffset(1), 1).at(0) & 0x01, 0);
+
+    plant.setCPUStat(1, true);
+    QCOMPARE(blockBytes(kKrx, cpuFlagsOffset(1), 1).at(0) & 0x01, 1);
+    QVERIFY(plant.getCPUStat(1));
+    QCOMPARE(plant.getCPULibCount(1), 1);
+
+    plant.setCPUStat(1, false);
+    QCOMPARE(blockBytes(kKrx, cpuFlagsOffset(1), 1).at(0) & 0x01, 0);
+    QVERIFY(!plant.getCPUStat(1));
+    QVERIFY(!plant.getCPUStat(64));
+}
+
+void TstPlantCpu::libLimits_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("board");
+    QTest::addColumn<int>("cpuIndex");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+
+    // Boards: 1 KR-Q7 2-8 lines, 7 VT-J2 2-2, 8 VT-Q0 4-8, 0 undefined 1-1 in a family of 2 lines per LIB.
+    QTest::newRow("VT-J2") << kModelVTJ2 << 7 << 0 << 7 << 1 << 1;
+    QTest::newRow("VT-Q0") << kModelVTJ2 << 8 << 0 << 8 << 2 << 4;
+    QTest::newRow("KR-Q7") << kModelQ7 << 1 << 0 << 1 << 1 << 4;
+    QTest::newRow("one line, two per LIB") << kModelVTJ2 << 0 << 0 << 0 << 1 << 1;
+    QTest::newRow("last CPU record") << kModelVTJ2 << 8 << 63 << 8 << 2 << 4;
+    QTest::newRow("CPU 65") << kModelVTJ2 << 8 << 64 << 255 << 0 << 0;
+    QTest::newRow("CPU index -1") << kModelVTJ2 << 8 << -1 << 255 << 0 << 0;
+}
+
+void TstPlantCpu::libLimits()
+{
+    QFETCH(int, model);
+    QFETCH(int, board);
+    QFETCH(int, cpuIndex);
+    QFETCH(int, type);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QVERIFY(testutil::useModel(model, true));
+    const int record = qBound(0, cpuIndex, 63);
+    setBytes(kKrx, cpuFlagsOffset(record), QByteArray(1, char((board << 3) | 1)));
+
+    const Plant plant;
+    QCOMPARE(plant.getCPUType(cpuIndex), type);
+    QCOMPARE(plant.getNLIbMin(cpuIndex), minimum);
+    QCOMPARE(plant.getNLIbMax(cpuIndex), maximum);
+}
+
+void TstPlantCpu::cpuType_data()
+{
+    QTest::addColumn<int>("libs");
+    QTest::addColumn<int>("cpuIndex");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<int>("boardAfter");
+    QTest::addColumn<QString>("signalsText");
+
+    const QString cpu = QStringLiteral("plantDataModified() plantDataChanged(16) cpuLibCountChanged(#1 on libs=%1 "
+                                       "ups=0 sib=0 '') cpuDataChanged(0)");
+    // A new board whose minimum LIB count is the CPU's count is taken without a question.
+    QTest::newRow("same minimum") << 1 << 0 << 7 << 0 << QString() << 7 << cpu.arg(1);
+    QTest::newRow("bigger board, Ok") << 1 << 0 << 8 << int(PromptRequest::Ok) << kConfirm << 8 << cpu.arg(2);
+    QTest::newRow("bigger board, Cancel") << 1 << 0 << 8 << int(PromptRequest::Cancel) << kConfirm << 7 << cpu.arg(1);
+    QTest::newRow("bigger board, closed") << 1 << 0 << 8 << int(PromptClosed) << kConfirm << 7 << cpu.arg(1);
+    QTest::newRow("smaller board, Ok") << 3 << 0 << 7 << int(PromptRequest::Ok) << kConfirm << 7 << cpu.arg(1);
+    QTest::newRow("smaller board, Cancel") << 3 << 0 << 7 << int(PromptRequest::Cancel) << kConfirm << 8 << cpu.arg(3);
+    QTest::newRow("beyond the list") << 1 << 70 << 8 << 0 << QString() << 7
+                                     << QStringLiteral("plantDataModified() plantDataChanged(16) cpuLibCountChanged(#0 "
+                                                       "off libs=0 ups=0 sib=0 '') cpuDataChanged(70)");
+}
+
+void TstPlantCpu::cpuType()
+{
+    QFETCH(int, libs);
+    QFETCH(int, cpuIndex);
+    QFETCH(int, type);
+    QFETCH(int, answer);
+    QFETCH(QString, asked);
+    QFETCH(int, boardAfter);
+    QFETCH(QString, signalsText);
+    QVERIFY(testutil::useModel(kModelVTJ2, false));
+
+    Plant plant;
+    if (libs > 1) {
+        const testutil::ScriptedPrompt setupPrompt({PromptRequest::Ok});
+        plant.setCPUType(0, 8);
+        plant.setCPULibCount(0, libs, true);
+    }
+    QCOMPARE(plant.getCPULibCount(0), libs);
+    settle(plant);
+    testutil::ScriptedPrompt prompt({answer});
+
+    testutil::SignalRecorder recorder(&plant);
+    plant.setCPUType(cpuIndex, type);
+    QCOMPARE(prompt.asked.join('\n'), asked);
+    QCOMPARE(recorder.text(), signalsText);
+    QCOMPARE(plant.getCPUType(0), boardAfter);
+    // The CPU takes the code only when the change went through (a new CPU's own code is 0).
+    if (cpuIndex == 0 && boardAfter == type)
+        QCOMPARE(plant.cpuSystem.cpu(0)->boardType(), uint8_t(type));
+    QCOMPARE(plant.getModificationStat(), uint(Plant::MOD_CPU_SYSTEM));
+}
+
+void TstPlantCpu::libCount_data()
+{
+    QTest::addColumn<int>("libs");
+    QTest::addColumn<int>("cpuIndex");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("signalsText");
+    QTest::addColumn<int>("libsAfter");
+
+    const QString changed = QStringLiteral("plantDataModified() plantDataChanged(16) cpuLibCountChanged(#1 on libs=%1 "
+                                           "ups=0 sib=0 '') cpuDataChanged(0)");
+    const QString tooMany = QStringLiteral("Critical||It has reached the maximum loop limit for the active plant type|"
+                                           "The maximum number of programmable lines for the type of active system "
+                                           "is : 8|Ok|default Ok");
+    const int ok = PromptRequest::Ok;
+    const int cancel = PromptRequest::Cancel;
+
+    // Stand-alone: 8 lines at most, 2 lines per LIB; CPU 1 holds 1 LIB.
+    QTest::newRow("count 0") << 1 << 0 << 0 << true << ok << QString() << QString() << 1;
+    QTest::newRow("index -1") << 1 << -1 << 2 << true << ok << QString() << QString() << 1;
+    QTest::newRow("current count") << 1 << 0 << 1 << true << ok << QString() << QString() << 1;
+    QTest::newRow("over the loop limit") << 1 << 0 << 5 << true << ok << tooMany << "cpuDataChanged(0)" << 1;
+    QTest::newRow("up to the loop limit") << 1 << 0 << 4 << true << ok << QString() << changed.arg(4) << 4;
+    QTest::newRow("unchecked") << 1 << 0 << 3 << false << ok << QString() << changed.arg(3) << 3;
+    QTest::newRow("lower, Ok") << 3 << 0 << 1 << true << ok << kConfirm << changed.arg(1) << 1;
+    QTest::newRow("lower, Cancel") << 3 << 0 << 2 << true << cancel << kConfirm << changed.arg(3) << 3;
+    QTest::newRow("beyond the list")
+        << 1 << 6 << 2 << false << ok << QString()
+        << "plantDataModified() plantDataChanged(16) cpuLibCountChanged(#0 off libs=0 ups=0 sib=0 '') cpuDataChanged(6)"
+        << 1;
+}
+
+void TstPlantCpu::libCount()
+{
+    QFETCH(int, libs);
+    QFETCH(int, cpuIndex);
+    QFETCH(int, count);
+    QFETCH(bool, check);
+    QFETCH(int, answer);
+    QFETCH(QString, asked);
+    QFETCH(QString, signalsText);
+    QFETCH(int, libsAfter);
+    QVERIFY(testutil::useModel(kModelVTJ2, false));
+
+    Plant plant;
+    plant.setCPULibCount(0, libs);
+    settle(plant);
+    testutil::ScriptedPrompt prompt({answer});
+    testutil::SignalRecorder recorder(&plant);
+    if (check)
+        plant.setCPULibCount(cpuIndex, count, true);
+    else
+        plant.setCPULibCount(cpuIndex, count);
+    QCOMPARE(prompt.asked.join('\n'), asked);
+    QCOMPARE(recorder.text(), signalsText);
+    QCOMPARE(plant.getCPULibCount(0), libsAfter);
+    QCOMPARE(plant.getModificationStat(), signalsText.contains("plantDataChanged") ? uint(Plant::MOD_CPU_SYSTEM) : 0u);
+}
+
+void TstPlantCpu::libCountOverLoopLimit()
+{
+    // Networked: 64 lines at most, 2 lines per LIB; 31 CPUs of one LIB use 62 lines.
+    QVERIFY(testutil::useModel(kModelQ7, true));
+    Plant plant;
+    QCOMPARE(plant.getLoopMaxCount(), 64);
+    for (int i = 1; i < 31; ++i)
+        plant.cpuSystem.cpu(i)->setEnabled(true);
+    QCOMPARE(plant.getActiveLoopCount(), 62);
+    settle(plant);
+
+    testutil::ScriptedPrompt prompt;
+    testutil::SignalRecorder recorder(&plant);
+    plant.setCPULibCount(0, 3, true);
+    QCOMPARE(prompt.asked, QStringList(QStringLiteral(
+                               "Critical||It has reached the maximum loop limit for the active plant type|The maximum "
+                               "number of programmable lines for the type of active system is : 64|Ok|default Ok")));
+    QCOMPARE(recorder.text(), QStringLiteral("cpuDataChanged(0)"));
+    QCOMPARE(plant.getCPULibCount(0), 1);
+    QCOMPARE(plant.getModificationStat(), 0u);
+
+    // One LIB more reaches the limit exactly.
+    plant.setCPULibCount(0, 2, true);
+    QCOMPARE(prompt.asked.size(), 1);
+    QCOMPARE(plant.getCPULibCount(0), 2);
+    QCOMPARE(plant.getActiveLoopCount(), 64);
+}
+
+void TstPlantCpu::writeLibSlots()
+{
+    QVERIFY(testutil::useModel(kModelVTJ2, true));
+    Plant plant;
+    plant.cpuSystem.cpu(0)->setLibCount(2);
+    plant.cpuSystem.cpu(2)->setEnabled(true);
+    plant.cpuSystem.cpu(3)->setEnabled(true);
+    plant.cpuSystem.cpu(3)->setLibCount(3);
+    // A disabled CPU keeps its LIBs but gets no entry.
+    plant.cpuSystem.cpu(5)->setLibCount(2);
+    plant.cpuSystem.cpu(5)->setEnabled(false);
+    const QByteArray before(90 * 8, '\xAA');
+    setBytes(kBoardAssignment, 0, before);
+
+    plant.writeLibSlots();
+
+    // Entries of 90 bytes: CPU index, LIB position, then the flags, which stay.
+    QByteArray expected = before;
+    const char pairs[][2] = {{0, 0}, {0, 1}, {2, 0}, {3, 0}, {3, 1}, {3, 2}};
+    for (int j = 0; j < 6; ++j) {
+        expected[90 * j] = pairs[j][0];
+        expected[90 * j + 1] = pairs[j][1];
+    }
+    QCOMPARE(blockBytes(kBoardAssignment, 0, 90 * 8).toHex(), expected.toHex());
+}
+
+void TstPlantCpu::writeLibSlotsStopsAt64()
+{
+    QVERIFY(testutil::useModel(kModelVTJ2, true));
+    Plant plant;
+    for (int i = 0; i < 20; ++i) {
+        plant.cpuSystem.cpu(i)->setEnabled(true);
+        plant.cpuSystem.cpu(i)->setLibCount(4);
+    }
+    QCOMPARE(plant.getActiveLoopCount(), 160);
+    setBytes(kBoardAssignment, 0, QByteArray(90 * 64, '\xAA'));
+
+    plant.writeLibSlots();
+
+    // The first 64 LIBs in CPU order: CPU indexes 0 to 15 with LIB positions 0 to 3.
+    QByteArray firstBytes;
+    for (int j = 0; j < 64; ++j)
+        firstBytes += blockBytes(kBoardAssignment, 90 * uint32_t(j), 2);
+    QByteArray expected;
+    for (int cpu = 0; cpu < 16; ++cpu)
+        for (int lib = 0; lib < 4; ++lib)
+            expected += QByteArray(1, char(cpu)) + QByteArray(1, char(lib));
+    QCOMPARE(firstBytes.toHex(), expected.toHex());
+}
+
+void TstPlantCpu::loadAnnunciatorsFromConf()
+{
+    QVERIFY(testutil::useModel(kModelVTJ2, true));
+    // CPU 2: viewer 3 (record 2 at 4672 + 33 * 2, bit 0 of byte 0) and annunciator 1 (byte 290 of
+    // record 0); CPU 64: annunciator 16.
+    setBytes(kAnnunc + 1, 4672 + 33 * 2, QByteArray("\x01" "Desk", 5));
+    setBytes(kAnnunc + 1, 290, QByteArray(1, '\x01'));
+    setBytes(kAnnunc + 63, 291 * 15 + 290, QByteArray(1, '\x01'));
+    Plant plant;
+    plant.cpuSystem.cpu(0)->viewers().insert(5, ZDAnnunciator());
+
+    QCOMPARE(plant.loadAnnunciatorsFromConf(), 0);
+    QCOMPARE(plant.cpuSystem.cpu(0)->viewers().count(), 0);
+    QCOMPARE(plant.cpuSystem.cpu(1)->viewers().indexes(), QVector<int>({3}));
+    QCOMPARE(plant.cpuSystem.cpu(1)->annunciators().indexes(), QVector<int>({1}));
+    QCOMPARE(plant.cpuSystem.cpu(63)->annunciators().indexes(), QVector<int>({16}));
+    QCOMPARE(plant.cpuSystem.cpu(63)->viewers().count(), 0);
+    // Counts cover the enabled CPUs only.
+    QCOMPARE(plant.getViewersCount(), 0);
+    plant.cpuSystem.cpu(1)->setEnabled(true);
+    QCOMPARE(plant.getViewersCount(), 1);
+    QCOMPARE(plant.getAnnunciatorsCount(), 1);
+}
+
+QTEST_GUILESS_MAIN(TstPlantCpu)
+#include "tst_plantcpu.moc"

@@ -1,0 +1,197 @@
+// The plant file: its container bytes, a plant saved and opened again, every refusal of a file on
+// its own small fixture, and the image left holding the open plant after a refusal.
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include "KRData/KRConf.h"
+#include "KRData/KRConfIO.h"
+#include "plant.h"
+#include "plantcontainer.h"
+#include "plantcontent.h"
+#include "plantimage.h"
+
+namespace {
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+// The image as a configuration file.
+QByteArray exported(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("image.bin"));
+    if (export_cfg(KRConf::instance(), path.toUtf8().constData()) != 0)
+        return QByteArray();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// Magic and version 512.
+const QByteArray kHead = hex("75c4f013" "0002");
+// "abc" as qCompress packs it, written out by hand: unpacked length (big-endian), zlib header,
+// one stored block, Adler-32.
+const QByteArray kPackedAbc = hex("00000003" "7801" "010300fcff" "616263" "024d0127");
+
+QByteArray container(const QByteArray &packed)
+{
+    QByteArray length(4, '\0');
+    qToLittleEndian(quint32(packed.size()), length.data());
+    return kHead + length + packed;
+}
+
+} // namespace
+
+class TstPlantFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void unpackHandWritten();
+    void savedHead();
+    void saveAndOpen();
+    void refusals_data();
+    void refusals();
+    void configurationFileWithoutContainer();
+    void saveToMissingFolder();
+};
+
+void TstPlantFile::init()
+{
+    QVERIFY(testutil::useModel(testutil::kModelQ7, true));
+}
+
+void TstPlantFile::unpackHandWritten()
+{
+    const plantfile::Contents c = plantfile::unpack(container(kPackedAbc));
+    QCOMPARE(int(c.status), int(plantfile::Status::Ok));
+    QCOMPARE(c.version, quint16(512));
+    QCOMPARE(c.config, QByteArray("abc"));
+    QCOMPARE(plantfile::unpack(plantfile::pack("abc")).config, QByteArray("abc"));
+}
+
+// Magic, version, the little-endian length of the packed data, then the big-endian length of the
+// configuration file; nothing after the packed data.
+void TstPlantFile::savedHead()
+{
+    QTemporaryDir dir;
+    Plant plant;
+    testutil::fillPlant(plant);
+    const QString path = dir.filePath(QStringLiteral("plant.vzd"));
+    QCOMPARE(plant.saveToFile(path), APP_ERR_NONE);
+    const QByteArray file = readAll(path);
+    const QByteArray config = exported(dir);
+    QVERIFY(file.size() > 14);
+    QCOMPARE(file.left(6).toHex(' '), QByteArray("75 c4 f0 13 00 02"));
+    QCOMPARE(qFromLittleEndian<quint32>(file.constData() + 6), quint32(file.size() - 10));
+    QCOMPARE(qFromBigEndian<quint32>(file.constData() + 10), quint32(config.size()));
+    QCOMPARE(plantfile::unpack(file).config, config);
+}
+
+void TstPlantFile::saveAndOpen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plant.vzd"));
+    Plant saved;
+    testutil::fillPlant(saved);
+    QCOMPARE(saved.saveToFile(path), APP_ERR_NONE);
+
+    QVERIFY(testutil::useModel(9, false));
+    Plant opened;
+    QCOMPARE(opened.loadFromFile(path), APP_ERR_NONE);
+    QCOMPARE(KRConf::instance()->model(), testutil::kModelQ7);
+    Plant loaded;
+    QCOMPARE(loaded.copyFrom(), APP_ERR_NONE);
+    testutil::compareLines(testutil::plantText(loaded), testutil::plantText(saved));
+}
+
+void TstPlantFile::refusals_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("empty file") << QByteArray() << 259;
+    QTest::newRow("cut in the magic") << hex("75c4f0") << 259;
+    QTest::newRow("other magic") << hex("76c4f013" "0002") + container(kPackedAbc).mid(6) << 259;
+    QTest::newRow("version 0x0201") << hex("75c4f013" "0102") + container(kPackedAbc).mid(6) << 260;
+    QTest::newRow("version 0xffff") << hex("75c4f013" "ffff") + container(kPackedAbc).mid(6) << 260;
+    QTest::newRow("older version 0x0100") << hex("75c4f013" "0001") + container(kPackedAbc).mid(6) << 260;
+    QTest::newRow("no length") << kHead << 257;
+    QTest::newRow("packed data cut short") << container(kPackedAbc).chopped(1) << 257;
+    QTest::newRow("null byte array") << kHead + hex("ffffffff") << 257;
+    QTest::newRow("packed data do not unpack") << container(hex("00000010" "0123456789abcdef")) << 257;
+    QTest::newRow("claimed length beyond the bound") << container(hex("fffffff0") + kPackedAbc.mid(4)) << 257;
+    QTest::newRow("stream longer than claimed") << container(hex("00000002") + kPackedAbc.mid(4)) << 257;
+    QTest::newRow("no claimed length") << container(hex("000000")) << 257;
+    QTest::newRow("not a configuration file") << container(kPackedAbc) << 257;
+}
+
+// Each refusal answers its code, and the image still holds the open plant.
+void TstPlantFile::refusals()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
+
+    QTemporaryDir dir;
+    Plant plant;
+    testutil::fillPlant(plant);
+    QVERIFY(plant.copyTo());
+    const QByteArray before = exported(dir);
+    const QString path = dir.filePath(QStringLiteral("bad.vzd"));
+    writeAll(path, bytes);
+    QCOMPARE(plant.loadFromFile(path), code);
+    QCOMPARE(exported(dir), before);
+}
+
+// A configuration file read directly, its CRC error inside a container, and a missing file.
+void TstPlantFile::configurationFileWithoutContainer()
+{
+    QTemporaryDir dir;
+    Plant plant;
+    testutil::fillPlant(plant);
+    QVERIFY(plant.copyTo());
+    const QByteArray config = exported(dir);
+    const QString bin = dir.filePath(QStringLiteral("CFG_IN.BIN"));
+    writeAll(bin, config);
+    QCOMPARE(plant.loadFromFile(bin, false), APP_ERR_NONE);
+    QCOMPARE(plant.loadFromFile(dir.filePath(QStringLiteral("none.bin")), false), 266);
+    QCOMPARE(plant.loadFromFile(dir.filePath(QStringLiteral("none.vzd"))), 257);
+
+    // The description byte of the panel-wide record, after the file head (8) and the record head (7).
+    QByteArray broken = config;
+    broken[8 + 7 + 5144] = char(broken.at(8 + 7 + 5144) ^ 0x20);
+    const QString path = dir.filePath(QStringLiteral("crc.vzd"));
+    writeAll(path, plantfile::pack(broken));
+    QCOMPARE(plant.loadFromFile(path), 264);
+    QCOMPARE(exported(dir), config);
+}
+
+// A plant file that cannot be written is an error; the image holds the plant all the same.
+void TstPlantFile::saveToMissingFolder()
+{
+    QTemporaryDir dir;
+    Plant plant;
+    plant.description = QStringLiteral("Unsaved");
+    QCOMPARE(plant.saveToFile(dir.filePath(QStringLiteral("missing/plant.vzd"))), 258);
+    QByteArray description(7, '\0');
+    KRConf::instance()->get_data(2, description.data(), 7, 5144);
+    QCOMPARE(description, QByteArray("Unsaved"));
+}
+
+QTEST_GUILESS_MAIN(TstPlantFile)
+#include "tst_plantfile.moc"
