@@ -9,25 +9,11 @@
 #include "openplant.h"
 #include "plant.h"
 #include "zdlib.h"
-#include "zdprompt.h"
+#include "zdquestions.h"
 
 namespace {
 
 const Qt::ItemFlags kCpuFlags = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-
-void showLoopLimit(int limit)
-{
-    PromptRequest box;
-    box.icon = PromptRequest::Critical;
-    box.textId = QString::fromLatin1(QT_TRID_NOOP("USR_ERR_TOO_MANY_LOOPS"));
-    // The limit goes after the translated detail; the prompt passes a text that is no id through.
-    const QString detail = qtTrId("USR_ERR_TOO_MANY_LOOPS_DTL");
-    if (!detail.isEmpty())
-        box.infoId = detail + QStringLiteral(": ") + QString::number(limit);
-    box.buttons = PromptRequest::Ok;
-    box.defaultAnswer = PromptRequest::Ok;
-    promptAsk(box);
-}
 
 // The board code of a CPU in the panel-wide record; 255 (no board) while the record is not at the
 // current version.
@@ -164,7 +150,7 @@ bool ZDCPUModel::loopsFit(const Plant &plant, qint64 extraLoops)
     const int limit = plant.getLoopMaxCount();
     if (extraLoops + plant.getActiveLoopCount() <= limit)
         return true;
-    showLoopLimit(limit);
+    showTooManyLoops(limit);
     return false;
 }
 
