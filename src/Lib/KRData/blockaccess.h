@@ -1,5 +1,5 @@
 // Scoped typed access to one block of the configuration image: its lock is taken once and released
-// once, a read access hands out a const view only. Private to the data library.
+// once, a read access hands out a const view only. The one way any code reaches a typed record.
 #pragma once
 
 #include <type_traits>
