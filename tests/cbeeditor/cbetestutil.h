@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QtTest>
 
 #include <map>
 #include <memory>
@@ -137,6 +138,26 @@ private:
     int m_areas;
     std::map<std::tuple<int, int, int, int>, CBEPlantPoint> m_points;
 };
+
+// One typing row: the row's keys typed into node give its marks, its texts around the cursor and
+// the same panel text, its completeness, error count and error code (columns keys, marks, texts,
+// complete, errors, code).
+inline void checkTypingRow(CBEOperator &node)
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, marks);
+    QFETCH(QString, texts);
+    QFETCH(bool, complete);
+    QFETCH(int, errors);
+    QFETCH(int, code);
+
+    QCOMPARE(type(node, keys), marks);
+    QCOMPARE(cursorText(node), texts);
+    QCOMPARE(editorToPanelText(node.getString()), QString(texts).remove(QLatin1Char('|')));
+    QCOMPARE(node.isComplete(), complete);
+    QCOMPARE(node.getErrorCount(), errors);
+    QCOMPARE(node.getErrorCode(), AppErrorCode(code));
+}
 
 // A configured device; channels lists the configuration of each sub-point.
 inline CBEPlantPoint plantPoint(int family, int series, int protocol, QVector<bool> channels = {}, bool valid = true)

@@ -150,20 +150,8 @@ void TstCbeDelay::typing_data()
 void TstCbeDelay::typing()
 {
     QFETCH(int, keyword);
-    QFETCH(QString, keys);
-    QFETCH(QString, marks);
-    QFETCH(QString, texts);
-    QFETCH(bool, complete);
-    QFETCH(int, errors);
-    QFETCH(int, code);
-
     auto node = createTopLevelElement(keyword);
-    QCOMPARE(type(*node, keys), marks);
-    QCOMPARE(cursorText(*node), texts);
-    QCOMPARE(editorToPanelText(node->getString()), QString(texts).remove('|'));
-    QCOMPARE(node->isComplete(), complete);
-    QCOMPARE(node->getErrorCount(), errors);
-    QCOMPARE(node->getErrorCode(), AppErrorCode(code));
+    cbetest::checkTypingRow(*node);
 }
 
 void TstCbeDelay::enabledTokens_data()

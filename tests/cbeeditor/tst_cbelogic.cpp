@@ -179,20 +179,8 @@ void TstCbeLogic::typing_data()
 void TstCbeLogic::typing()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, keys);
-    QFETCH(QString, marks);
-    QFETCH(QString, texts);
-    QFETCH(bool, complete);
-    QFETCH(int, errors);
-    QFETCH(int, code);
-
     auto node = makeOperator(kind);
-    QCOMPARE(type(*node, keys), marks);
-    QCOMPARE(cursorText(*node), texts);
-    QCOMPARE(editorToPanelText(node->getString()), QString(texts).remove('|'));
-    QCOMPARE(node->isComplete(), complete);
-    QCOMPARE(node->getErrorCount(), errors);
-    QCOMPARE(node->getErrorCode(), AppErrorCode(code));
+    cbetest::checkTypingRow(*node);
 }
 
 // Every token right after the "(" of a new operator: the operand set.

@@ -106,20 +106,8 @@ void TstCbeTim::typing_data()
 
 void TstCbeTim::typing()
 {
-    QFETCH(QString, keys);
-    QFETCH(QString, marks);
-    QFETCH(QString, texts);
-    QFETCH(bool, complete);
-    QFETCH(int, errors);
-    QFETCH(int, code);
-
     auto node = createTopLevelElement(CBE_TK_TIM);
-    QCOMPARE(type(*node, keys), marks);
-    QCOMPARE(cursorText(*node), texts);
-    QCOMPARE(editorToPanelText(node->getString()), QString(texts).remove('|'));
-    QCOMPARE(node->isComplete(), complete);
-    QCOMPARE(node->getErrorCount(), errors);
-    QCOMPARE(node->getErrorCode(), AppErrorCode(code));
+    cbetest::checkTypingRow(*node);
 }
 
 // Dates against the calendar of the years 2001-2099 (the data library's leap-year rule).

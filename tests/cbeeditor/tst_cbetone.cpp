@@ -92,20 +92,8 @@ void TstCbeTone::typing_data()
 
 void TstCbeTone::typing()
 {
-    QFETCH(QString, keys);
-    QFETCH(QString, marks);
-    QFETCH(QString, texts);
-    QFETCH(bool, complete);
-    QFETCH(int, errors);
-    QFETCH(int, code);
-
     auto node = createTopLevelElement(CBE_TK_TONE);
-    QCOMPARE(type(*node, keys), marks);
-    QCOMPARE(cursorText(*node), texts);
-    QCOMPARE(editorToPanelText(node->getString()), QString(texts).remove('|'));
-    QCOMPARE(node->isComplete(), complete);
-    QCOMPARE(node->getErrorCount(), errors);
-    QCOMPARE(node->getErrorCode(), AppErrorCode(code));
+    cbetest::checkTypingRow(*node);
 }
 
 // Tones and volumes at the limits: 1-33 and 1-4, lowered to the brand's siren limits.
