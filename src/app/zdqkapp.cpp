@@ -14,9 +14,12 @@
 
 #include "KRData/interface.h"
 #include "appversion.h"
+#include "choicelistmodels.h"
 #include "configuration.h"
 #include "cputypemodel.h"
+#include "openplant.h"
 #include "plant.h"
+#include "zdcpumodel.h"
 #include "zdlanguagemodel.h"
 #include "zdlog.h"
 #include "zdparametersreference.h"
@@ -76,6 +79,7 @@ ZDQkApp::~ZDQkApp()
     // The window goes before the plant it shows and the engine its bindings run on.
     delete m_rootWindow;
     m_rootWindow = nullptr;
+    setOpenPlant(nullptr);
     delete m_plant;
     m_plant = nullptr;
     delete m_engine;
@@ -155,7 +159,10 @@ QQuickWindow *ZDQkApp::createGUI()
     if (m_engine)
         return nullptr;
     m_themeModel = new ZDThemeMdl(this);
+    m_plantTypeModel = new ZDPlantTypeModel(Configuration::instance(), this);
+    m_libModel = new ZDLibModel(this);
     m_cpuTypeModel = new cpuTypeModel(nullptr, this);
+    m_areaListModel = new ZDAreaListModel(this);
 
     qDebug();
     m_engine = new QQmlApplicationEngine;
@@ -167,7 +174,10 @@ QQuickWindow *ZDQkApp::createGUI()
     setContextProperty(QStringLiteral("theRecentFilesModel"), nullptr);
     qDebug();
     setContextProperty(QStringLiteral("theThemeModel"), m_themeModel);
+    setContextProperty(QStringLiteral("thePlantTypeMdl"), m_plantTypeModel);
+    setContextProperty(QStringLiteral("theLibMdl"), m_libModel);
     setContextProperty(QStringLiteral("theCpuTypeMdl"), m_cpuTypeModel);
+    setContextProperty(QStringLiteral("theAreaListMdl"), m_areaListModel);
     m_engine->rootContext()->setContextProperty(QStringLiteral("isQt57"), false);
     ConfigurationCommon::registerQmlType();
     setContextProperty(QStringLiteral("config"), Configuration::instance());
@@ -189,6 +199,17 @@ QQuickWindow *ZDQkApp::createGUI()
 
 void ZDQkApp::createModels()
 {
+    createCpuModel();
+    if (!m_alarmLevelModel)
+        m_alarmLevelModel = new SensorAllarmLevelModel(this);
+    setContextProperty(QStringLiteral("sensorAllarmLevelModel"), m_alarmLevelModel);
+    if (!m_eventFilterModel)
+        m_eventFilterModel = new ZDEventFilterModel(this);
+    setContextProperty(QStringLiteral("zdEvtFilterModel"), m_eventFilterModel);
+    if (!m_areaListModel)
+        m_areaListModel = new ZDAreaListModel(this);
+    setContextProperty(QStringLiteral("theAreaListMdl"), m_areaListModel);
+
     if (!m_recentFilesModel)
         m_recentFilesModel = new ZDRecentFilesModel(this);
     setContextProperty(QStringLiteral("theRecentFilesModel"), m_recentFilesModel);
@@ -209,11 +230,21 @@ void ZDQkApp::createModels()
     setContextProperty(QStringLiteral("theApp"), this);
 }
 
+void ZDQkApp::createCpuModel()
+{
+    if (m_cpuModel)
+        return;
+    m_cpuModel = new ZDCPUModel(m_plant, this);
+    setContextProperty(QStringLiteral("cpusModelData"), m_cpuModel);
+}
+
 bool ZDQkApp::connectSignals()
 {
     if (!m_rootWindow)
         return false;
     createModels();
+    checkConnection(connect(m_cpuModel, &ZDCPUModel::cpuDeviceModified, this, &ZDQkApp::onCPUDataChangedFromCPUModel),
+                    "cpuDeviceModified");
     return true;
 }
 
@@ -230,8 +261,10 @@ void ZDQkApp::setContextProperty(const QString &name, QObject *object)
 
 void ZDQkApp::ensurePlant()
 {
-    if (!m_plant)
-        attachPlant(new Plant);
+    if (m_plant)
+        return;
+    attachPlant(new Plant);
+    setOpenPlant(m_plant);
 }
 
 void ZDQkApp::attachPlant(Plant *plant)
@@ -243,14 +276,101 @@ void ZDQkApp::attachPlant(Plant *plant)
     m_plant = plant;
     if (!m_plant)
         return;
+    checkConnection(connect(m_plant, qOverload<CPUDevice>(&Plant::cpuDataChanged), this,
+                            &ZDQkApp::onCPUDataChangedFromPlantData),
+                    "cpuDataChanged");
+    checkConnection(connect(m_plant, &Plant::cpuDescriptionChanged, this, &ZDQkApp::onCPUDescriptionChanged),
+                    "cpuDescriptionChanged");
     checkConnection(connect(m_plant, &Plant::descriptionChanged, this, &ZDQkApp::onPlantDescriptionChange),
                     "descriptionChanged");
+    checkConnection(connect(m_plant, &Plant::cpuSibDataChanged, this, &ZDQkApp::onCPUSibDataChanged),
+                    "cpuSibDataChanged");
+    checkConnection(connect(m_plant, &Plant::cpuLibCountChanged, this, &ZDQkApp::onCPULibCountChanged),
+                    "cpuLibCountChanged");
+    checkConnection(connect(m_plant, &Plant::plantTypeChanged, this, &ZDQkApp::onPlantTypeChanged),
+                    "plantTypeChanged");
+    checkConnection(connect(m_plant, qOverload<CPUDevice>(&Plant::cpuExtensionFlagChanged), this,
+                            &ZDQkApp::onCpuExtensionFlagChanged),
+                    "cpuExtensionFlagChanged");
 }
 
 void ZDQkApp::refreshModels()
 {
     setContextProperty(QStringLiteral("activePlant"), m_plant);
     qDebug().noquote() << QStringLiteral("UPDATE AREA MODEL ") + QString::number(m_plant ? m_plant->areas.count() : 0);
+    updateCpuModel();
+    updateAreaModels();
+}
+
+void ZDQkApp::updateCpuModel()
+{
+    if (m_cpuModel)
+        m_cpuModel->rebuildModel(m_plant);
+    else
+        createCpuModel();
+}
+
+void ZDQkApp::updateAreaModels()
+{
+    if (m_areaListModel)
+        m_areaListModel->rebuildModel();
+}
+
+// ---- relays between the plant and the CPU models ----
+
+void ZDQkApp::onCPUDataChangedFromPlantData(const CPUDevice &dev)
+{
+    qDebug("ZDQkApp::onCPUDataChangedFromPlantData");
+    dev.dump();
+    updateCpuModel();
+}
+
+void ZDQkApp::onCPUDataChangedFromCPUModel(const CPUDevice &dev, const QVector<int> &roles)
+{
+    qDebug("ZDQkApp::onCPUDataChangedFromCPUModel");
+    dev.dump();
+    Q_UNUSED(roles)
+    if (m_plant)
+        m_plant->updateCPU(dev);
+}
+
+void ZDQkApp::onCPUDescriptionChanged(const CPUDevice &dev)
+{
+    qDebug(">>>");
+    if (m_cpuModel)
+        m_cpuModel->updateCPU(dev, {ZDCPUModel::itemDescription});
+    qDebug("<<<");
+}
+
+void ZDQkApp::onCPULibCountChanged(const CPUDevice &dev)
+{
+    qDebug(">>>");
+    if (m_libModel)
+        m_libModel->rebuildModel();
+    if (m_cpuModel)
+        m_cpuModel->updateCPU(dev, {ZDCPUModel::itemLibCount});
+    qDebug("<<<");
+}
+
+void ZDQkApp::onCPUSibDataChanged(const CPUDevice &dev)
+{
+    qDebug(">>>");
+    if (m_cpuModel)
+        m_cpuModel->updateCPU(dev, {ZDCPUModel::itemSibStat});
+    qDebug("<<<");
+}
+
+void ZDQkApp::onCpuExtensionFlagChanged(const CPUDevice &dev)
+{
+    if (m_cpuModel)
+        m_cpuModel->updateCPU(dev, {ZDCPUModel::itemUPSPresent});
+}
+
+void ZDQkApp::onPlantTypeChanged()
+{
+    if (m_cpuModel)
+        m_cpuModel->rebuildModel(m_plant);
+    refreshModels();
 }
 
 void setCppOwnership(QObject *object)
@@ -288,6 +408,16 @@ void ZDQkApp::onApplicationLanguageChanged()
     m_defaultFileName = qtTrId("NEW_PLANT_FILE");
     if (defaultName)
         setPlantFileName(m_defaultFileName);
+    if (m_plantTypeModel)
+        m_plantTypeModel->onApplicationLanguageChanged();
+    if (m_areaListModel)
+        m_areaListModel->onApplicationLanguageChanged();
+    if (m_alarmLevelModel)
+        m_alarmLevelModel->onApplicationLanguageChanged();
+    if (m_eventFilterModel)
+        m_eventFilterModel->onApplicationLanguageChanged();
+    if (m_libModel)
+        m_libModel->rebuildModel();
     if (m_cpuTypeModel)
         m_cpuTypeModel->resetModel();
 }

@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QString>
+#include <QVector>
 
 #include "windowgeometry.h"
 #include "zdmessageboxprompt.h"
 
+class CPUDevice;
 class Plant;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -15,6 +17,12 @@ class QTranslator;
 class ZDLanguageModel;
 class ZDParametersReference;
 class ZDRecentFilesModel;
+class SensorAllarmLevelModel;
+class ZDAreaListModel;
+class ZDCPUModel;
+class ZDEventFilterModel;
+class ZDLibModel;
+class ZDPlantTypeModel;
 class ZDThemeMdl;
 class cpuTypeModel;
 
@@ -53,8 +61,13 @@ public:
     // Stores plant and connects its signals to the application; a plant attached before is
     // disconnected first. Nothing for the plant already attached.
     void attachPlant(Plant *plant);
-    // Publishes the plant as "activePlant" after it changed as a whole.
+    // Publishes the plant as "activePlant" after it changed as a whole and rebuilds the models
+    // that show it.
     void refreshModels();
+    // The CPU model rebuilt from the plant, or created when missing.
+    void updateCpuModel();
+    // The zone choice list rebuilt from the open plant.
+    void updateAreaModels();
 
     // The arguments after the program name, each read as UTF-8, joined by single blanks.
     static QString joinArguments(int argc, const char *const *argv);
@@ -121,10 +134,21 @@ public slots:
     // Local date and time, "dd/MM/yyyy hh:mm:ss".
     QString getUpdatedTimeStr() const;
 
+    // Relays between the plant and the models that show its CPUs.
+    void onCPUDataChangedFromPlantData(const CPUDevice &dev);
+    // Writes dev into the plant; roles says which values the CPU model changed.
+    void onCPUDataChangedFromCPUModel(const CPUDevice &dev, const QVector<int> &roles);
+    void onCPUDescriptionChanged(const CPUDevice &dev);
+    void onCPUSibDataChanged(const CPUDevice &dev);
+    void onCPULibCountChanged(const CPUDevice &dev);
+    void onCpuExtensionFlagChanged(const CPUDevice &dev);
+    void onPlantTypeChanged();
+
 private:
     void initApplication();
     void loadLanguage();
     void createModels();
+    void createCpuModel();
     void setWindowTitle(const QString &title);
     // Logs a failed connection the way the constructor and the wiring do.
     static void checkConnection(bool ok, const char *signal);
@@ -139,6 +163,12 @@ private:
     ZDRecentFilesModel *m_recentFilesModel = nullptr;
     ZDThemeMdl *m_themeModel = nullptr;
     cpuTypeModel *m_cpuTypeModel = nullptr;
+    ZDPlantTypeModel *m_plantTypeModel = nullptr;
+    ZDLibModel *m_libModel = nullptr;
+    ZDAreaListModel *m_areaListModel = nullptr;
+    ZDCPUModel *m_cpuModel = nullptr;
+    SensorAllarmLevelModel *m_alarmLevelModel = nullptr;
+    ZDEventFilterModel *m_eventFilterModel = nullptr;
     QQmlApplicationEngine *m_engine = nullptr;
     ZDParametersReference *m_parameters = nullptr;
     int m_mouseX = -1;

@@ -17,12 +17,14 @@
 #include <vector>
 
 #include "configuration.h"
+#include "cpudevice.h"
 #include "modeltext.h"
 #include "plant.h"
 #include "qmltestcontext.h"
 #include "zdparameters.h"
 #include "zdlog.h"
 #include "zdparametersreference.h"
+#include "zdcpumodel.h"
 #include "zdqkapp.h"
 
 using PlantEdit = std::function<void(Plant &)>;
@@ -79,6 +81,18 @@ QObject *activePlant()
     return app()->engine()->rootContext()->contextProperty(QStringLiteral("activePlant")).value<QObject *>();
 }
 
+QObject *published(const char *name)
+{
+    return app()->engine()->rootContext()->contextProperty(QLatin1String(name)).value<QObject *>();
+}
+
+// The CPU-model row of the CPU at plant position p (the main CPU has no row).
+QVariant cpuRow(int position, int role)
+{
+    auto *cpus = qobject_cast<ZDCPUModel *>(published("cpusModelData"));
+    return cpus ? cpus->data(cpus->index(position - 1, 0), role) : QVariant();
+}
+
 // The first item of the window with that object name.
 QQuickItem *findItem(QQuickItem *from, const QString &name)
 {
@@ -120,10 +134,15 @@ private slots:
     void versionAndBanner();
     void labels();
     void runLoadsWindowAndQuitsOnCtrlQ();
+    void modelsPublished_data();
+    void modelsPublished();
     void plantCreatedOnceAndPublished();
     void plantModificationReachesWindow_data();
     void plantModificationReachesWindow();
     void attachPlantMovesConnections();
+    void cpuEditsTravel_data();
+    void cpuEditsTravel();
+    void modelsRetranslatedInOrder();
     void titleStates_data();
     void titleStates();
     void languageSwitch_data();
@@ -263,6 +282,25 @@ void TstZDQkApp::runLoadsWindowAndQuitsOnCtrlQ()
     QVERIFY2(log.contains("zdqkapp.cpp@"), log.right(400).constData());
 }
 
+// Once the window is wired every shell model exists, held by the program, before any plant.
+void TstZDQkApp::modelsPublished_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"thePlantTypeMdl", "theLibMdl", "theCpuTypeMdl", "theAreaListMdl", "theThemeModel",
+                             "cpusModelData", "sensorAllarmLevelModel", "zdEvtFilterModel", "theLanguageModel",
+                             "theRecentFilesModel"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TstZDQkApp::modelsPublished()
+{
+    QFETCH(QString, name);
+    QObject *model = published(qPrintable(name));
+    QVERIFY(model);
+    QCOMPARE(QQmlEngine::objectOwnership(model), QQmlEngine::CppOwnership);
+    QCOMPARE(model->parent(), app());
+}
+
 // The plant appears on first need, once, without a parent; QML sees it only once it is published.
 void TstZDQkApp::plantCreatedOnceAndPublished()
 {
@@ -355,6 +393,75 @@ void TstZDQkApp::attachPlantMovesConnections()
     QCOMPARE(testutil::signalText(titles),
              QStringLiteral("windowTitleChanged(/plants/a.vtd: Own again - ") + QLatin1String(kTitle) + ')');
     own->setDescription(QString());
+}
+
+// A CPU edited in the CPU table reaches the plant; a CPU the plant changes reaches the table.
+void TstZDQkApp::cpuEditsTravel_data()
+{
+    QTest::addColumn<PlantEdit>("edit");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("description from the plant")
+        << PlantEdit([](Plant &p) { p.setCPUDescription(1, QStringLiteral("Hall")); })
+        << int(ZDCPUModel::itemDescription) << QVariant(QStringLiteral("Hall"));
+    QTest::newRow("power alert from the plant") << PlantEdit([](Plant &p) { p.setUPSFlag(1, true); })
+                                                << int(ZDCPUModel::itemUPSPresent) << QVariant(true);
+    QTest::newRow("installed from the plant") << PlantEdit([](Plant &p) { p.setCPUStat(1, true); })
+                                              << int(ZDCPUModel::itemEnableStat) << QVariant(true);
+}
+
+void TstZDQkApp::cpuEditsTravel()
+{
+    QFETCH(PlantEdit, edit);
+    QFETCH(int, role);
+    QFETCH(QVariant, expected);
+    app()->ensurePlant();
+    app()->refreshModels();
+    Plant *plant = app()->plant();
+    // Networked through the plant's own signal, on the first allowed preset that has networks: the
+    // CPU table follows the new CPU list.
+    Configuration *config = Configuration::instance();
+    for (const QVariant &preset : Configuration::getAllowedConfigs()) {
+        QVERIFY(config->setConfig(preset.toInt(), true));
+        plant->reset();
+        if (config->has_network_type())
+            break;
+    }
+    QVERIFY(config->has_network_type());
+    plant->setPlantType(1, true);
+    QVERIFY(plant->cpuSystem.count() > 1);
+    QCOMPARE(qobject_cast<QAbstractItemModel *>(published("cpusModelData"))->rowCount(), plant->cpuSystem.count() - 1);
+
+    edit(*plant);
+    QCOMPARE(cpuRow(1, role), expected);
+
+    auto *cpus = qobject_cast<ZDCPUModel *>(published("cpusModelData"));
+    cpus->setData(cpus->index(0, 0), QStringLiteral("Stairs"), ZDCPUModel::itemDescription);
+    QCOMPARE(plant->getCPUDescription(1), QStringLiteral("Stairs"));
+    QCOMPARE(cpuRow(1, ZDCPUModel::itemDescription), QVariant(QStringLiteral("Stairs")));
+    config->loadDefaultConfig();
+    plant->reset();
+    app()->refreshModels();
+}
+
+// A language switch lets each choice list speak the new language, in the program's order.
+void TstZDQkApp::modelsRetranslatedInOrder()
+{
+    QStringList resets;
+    QList<QMetaObject::Connection> connections;
+    for (const char *name : {"thePlantTypeMdl", "theAreaListMdl", "sensorAllarmLevelModel", "zdEvtFilterModel",
+                             "theLibMdl", "theCpuTypeMdl"}) {
+        auto *model = qobject_cast<QAbstractItemModel *>(published(name));
+        QVERIFY(model);
+        connections << connect(model, &QAbstractItemModel::modelReset, [&resets, name] { resets << name; });
+    }
+    app()->onSelectLanguage(QStringLiteral("zdq7_it.qm"));
+    app()->onSelectLanguage(QStringLiteral("zdq7_en.qm"));
+    for (const QMetaObject::Connection &c : connections)
+        disconnect(c);
+    const QString once = QStringLiteral("thePlantTypeMdl theAreaListMdl sensorAllarmLevelModel zdEvtFilterModel "
+                                        "theLibMdl theCpuTypeMdl");
+    QCOMPARE(resets.join(QLatin1Char(' ')), once + QLatin1Char(' ') + once);
 }
 
 // The file part appears with a file name; the description only inside it. A description change
