@@ -18,9 +18,11 @@ inline QString valueText(const QVariant &v)
         const QModelIndex i = v.value<QModelIndex>();
         return i.isValid() ? QStringLiteral("%1,%2").arg(i.row()).arg(i.column()) : QStringLiteral("-");
     }
-    if (v.userType() == qMetaTypeId<QVector<int>>()) {
+    if (v.userType() == qMetaTypeId<QVector<int>>() || v.userType() == qMetaTypeId<QList<int>>()) {
+        const QVector<int> items = v.userType() == qMetaTypeId<QVector<int>>() ? v.value<QVector<int>>()
+                                                                               : v.value<QList<int>>().toVector();
         QStringList parts;
-        for (int item : v.value<QVector<int>>())
+        for (int item : items)
             parts << QString::number(item);
         return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
     }
