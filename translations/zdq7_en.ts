@@ -867,6 +867,10 @@ Do you want to continue</translation>
         <source>The maximum number of programmable lines for the type of active system is </source>
         <translation>The maximum number of programmable lines for the type of active system is </translation>
     </message>
+    <message id="GROUP_INDEX">
+        <source>Group Number</source>
+        <translation>Group Number</translation>
+    </message>
     <message id="PT_NOT_ASSIGNED">
         <source>Unassigned to Zone</source>
         <translation>Unassigned to Zone</translation>
@@ -1198,6 +1202,460 @@ Do you want to continue</translation>
     <message id="WalkTest">
         <source>Zone walk test</source>
         <translation>Zone walk test</translation>
+    </message>
+    <message id="ACNOWLEDGEMNT_LABEL_GRP">
+        <source>Signal Silence</source>
+        <translation>Signal Silence</translation>
+    </message>
+    <message id="ALARM_OUTPUT_LBL">
+        <source>Alarm output</source>
+        <translation>Alarm output</translation>
+    </message>
+    <message id="Abilita Sib">
+        <source>Enable SIB</source>
+        <translation>Enable SIB</translation>
+    </message>
+    <message id="Baud">
+        <source>Baud</source>
+        <translation>Baud</translation>
+    </message>
+    <message id="Centrale Abilitata">
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message id="Centrale Disabilitata">
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message id="ConfiguraSIB">
+        <source>SIB Configuration</source>
+        <translation>SIB Configuration</translation>
+    </message>
+    <message id="Configurazione Gateway">
+        <source>Gateway Configuration</source>
+        <translation>Gateway Configuration</translation>
+    </message>
+    <message id="Configurazione Network">
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message id="Configurazione RS-485">
+        <source>RS-485 Configuration</source>
+        <translation>RS-485 Configuration</translation>
+    </message>
+    <message id="Controllo numero di serie abilitato">
+        <source>Serial number check enabled</source>
+        <translation>Serial number check enabled</translation>
+    </message>
+    <message id="Controllo numero di serie disabilitato">
+        <source>Serial number check disabled</source>
+        <translation>Serial number check disabled</translation>
+    </message>
+    <message id="DETECTORS_PAR_LBL">
+        <source>Detectors</source>
+        <translation>Detectors</translation>
+    </message>
+    <message id="Descrizione CPU">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="Descrizione Centrale Principale">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="Disabilita Sib">
+        <source>Disable SIB</source>
+        <translation>Disable SIB</translation>
+    </message>
+    <message id="Fase Sirene Abilitata">
+        <source>Sounders phase enabled</source>
+        <translation>Sounders phase enabled</translation>
+    </message>
+    <message id="Fase Sirene Disabilitata">
+        <source>Sounders phase disabled</source>
+        <translation>Sounders phase disabled</translation>
+    </message>
+    <message id="Gateway">
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message id="GenParam-SirenDelayTime">
+        <source>Sounders Delay Time</source>
+        <translation>Sounders Delay Time</translation>
+    </message>
+    <message id="Guasti">
+        <source>Faults</source>
+        <translation>Faults</translation>
+    </message>
+    <message id="Guasto di basso valore camera">
+        <source>Low chamber value fault</source>
+        <translation>Low chamber value fault</translation>
+    </message>
+    <message id="Guasto di circuiti aperti">
+        <source>Open circuit fault</source>
+        <translation>Open circuit fault</translation>
+    </message>
+    <message id="Guasto di errato Type-ID">
+        <source>Wrong Type-ID fault</source>
+        <translation>Wrong Type-ID fault</translation>
+    </message>
+    <message id="Guasto di manutenzione">
+        <source>Maintenance fault</source>
+        <translation>Maintenance fault</translation>
+    </message>
+    <message id="Guasto di risposta non valido">
+        <source>Invalid reply fault</source>
+        <translation>Invalid reply fault</translation>
+    </message>
+    <message id="Indice Centrale">
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message id="Indirizzo Stazione">
+        <source>Panel Address</source>
+        <translation>Panel Address</translation>
+    </message>
+    <message id="Inserisci la descrizione della centrale">
+        <source>Insert Description</source>
+        <translation>Insert Description</translation>
+    </message>
+    <message id="InstantSirenActivationDisabled">
+        <source>Immediate sounders activation disabled</source>
+        <translation>Immediate sounders activation disabled</translation>
+    </message>
+    <message id="InstantSirenActivationEnabled">
+        <source>Immediate sounders activation enabled</source>
+        <translation>Immediate sounders activation enabled</translation>
+    </message>
+    <message id="InvalidOutputModule">
+        <source>Invalid output module</source>
+        <translation>Invalid output module</translation>
+    </message>
+    <message id="ModBusRTU">
+        <source>Modbus RTU</source>
+        <translation>Modbus RTU</translation>
+    </message>
+    <message id="ModBusTCP">
+        <source>Modbus TCP</source>
+        <translation>Modbus TCP</translation>
+    </message>
+    <message id="NetMask">
+        <source>Netmask</source>
+        <translation>Netmask</translation>
+    </message>
+    <message id="NonCiSonoModuliDiUscitaAttivi">
+        <source>No output modules available to use during Walk-Test</source>
+        <translation>No output modules available to use during Walk-Test</translation>
+    </message>
+    <message id="NotInstalled">
+        <source>Not installed</source>
+        <translation>Not installed</translation>
+    </message>
+    <message id="Parametri Speciali">
+        <source>Special Parameters</source>
+        <translation>Special Parameters</translation>
+    </message>
+    <message id="Parametri affidabilita'  linee">
+        <source>Loop reliability</source>
+        <translation>Loop reliability</translation>
+    </message>
+    <message id="ParametriLocali">
+        <source>Local Parameters</source>
+        <translation>Local Parameters</translation>
+    </message>
+    <message id="PlantDescriprion">
+        <source>System Description</source>
+        <translation>System Description</translation>
+    </message>
+    <message id="PlantRele">
+        <source>Relay</source>
+        <translation>Relay</translation>
+    </message>
+    <message id="PrinterParameters">
+        <source>Printer parameters</source>
+        <translation>Printer parameters</translation>
+    </message>
+    <message id="Protocollo">
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message id="Rete">
+        <source>Mains Power line</source>
+        <translation>Mains Power line</translation>
+    </message>
+    <message id="SIRENE_CORRELATION_DISABLED">
+        <source>Sounders activation for N alarms in the area disabled</source>
+        <translation>Sounders activation for N alarms in the area disabled</translation>
+    </message>
+    <message id="SIRENE_PAR_LBL">
+        <source>Sounders</source>
+        <translation>Sounders</translation>
+    </message>
+    <message id="Stampante abilitata">
+        <source>Printer enabled</source>
+        <translation>Printer enabled</translation>
+    </message>
+    <message id="Stampante disabilitata">
+        <source>Printer disabled</source>
+        <translation>Printer disabled</translation>
+    </message>
+    <message id="SuperVisione">
+        <source>SuperVision</source>
+        <translation>SuperVision</translation>
+    </message>
+    <message id="TCP-IP">
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message id="TIMINGS_PAR_LBL">
+        <source>Timings</source>
+        <translation>Timings</translation>
+    </message>
+    <message id="Tempo di inibizione per tacitazione">
+        <source>Signal silence inhibition time</source>
+        <translation>Signal silence inhibition time</translation>
+    </message>
+    <message id="Tempo per l'autotacitazione">
+        <source>Auto-silence time</source>
+        <translation>Auto-silence time</translation>
+    </message>
+    <message id="Tipo suono sirene">
+        <source>Sounders tone</source>
+        <translation>Sounders tone</translation>
+    </message>
+    <message id="Tipo suono sirene evacuazione">
+        <source>Evacuation sounders tone</source>
+        <translation>Evacuation sounders tone</translation>
+    </message>
+    <message id="UPS Assente">
+        <source>Power alert module missing</source>
+        <translation>Power alert module missing</translation>
+    </message>
+    <message id="UPS Presente">
+        <source>Power alert module present</source>
+        <translation>Power alert module present</translation>
+    </message>
+    <message id="Verifica rilevatori">
+        <source>Detectors check</source>
+        <translation>Detectors check</translation>
+    </message>
+    <message id="Volume Sirene">
+        <source>Sounders volume</source>
+        <translation>Sounders volume</translation>
+    </message>
+    <message id="Volume Sirene Evacuazione">
+        <source>Evacuation sounders volume</source>
+        <translation>Evacuation sounders volume</translation>
+    </message>
+    <message id="confirmPwdLbl">
+        <source>Password Confirmation</source>
+        <translation>Password Confirmation</translation>
+    </message>
+    <message id="newPwdLbl">
+        <source>New Password</source>
+        <translation>New Password</translation>
+    </message>
+    <message id="oldPwdLbl">
+        <source>Current Password</source>
+        <translation>Current Password</translation>
+    </message>
+    <message id="printerBaudRate">
+        <source>Baud Rate</source>
+        <translation>Baud Rate</translation>
+    </message>
+    <message id="printerParity">
+        <source>Parity</source>
+        <translation>Parity</translation>
+    </message>
+    <message id="pwdLevel2">
+        <source>Level 2 password</source>
+        <translation>Level 2 password</translation>
+    </message>
+    <message id="pwdLevel3">
+        <source>Level 3 password</source>
+        <translation>Level 3 password</translation>
+    </message>
+    <message id="pwdLevel3A">
+        <source>3A level password</source>
+        <translation>3A level password</translation>
+    </message>
+    <message id="PLANT_ROOT_PAGE">
+        <source>System Topology</source>
+        <translation>System Topology</translation>
+    </message>
+    <message id="GEN_PARAMETERS_PAGE">
+        <source>System general parameters</source>
+        <translation>System general parameters</translation>
+    </message>
+    <message id="PWD_MNG_PAGE">
+        <source>Passwords</source>
+        <translation>Passwords</translation>
+    </message>
+    <message id="PLANT_AREA_PAGE">
+        <source>Zone Options</source>
+        <translation>Zone Options</translation>
+    </message>
+    <message id="PLANT_GROUP_PAGE">
+        <source>Group Options</source>
+        <translation>Group Options</translation>
+    </message>
+    <message id="PLANT_REPEATERS_PAGE">
+        <source>CAN Bus Boosters</source>
+        <translation>CAN Bus Boosters</translation>
+    </message>
+    <message id="CPU_ROOT_PAGE">
+        <source>Panel Configuration</source>
+        <translation>Panel Configuration</translation>
+    </message>
+    <message id="ACTIVE_CPU_PAGE">
+        <source>Configuration panel</source>
+        <translation>Configuration panel</translation>
+    </message>
+    <message id="LOOP_PAGE">
+        <source>Loop Configuration </source>
+        <translation>Loop Configuration </translation>
+    </message>
+    <message id="SHORT_LABEL_SENSOR">
+        <source>Detectors</source>
+        <translation>Detectors</translation>
+    </message>
+    <message id="SHORT_LABEL_MODULE">
+        <source>Modules</source>
+        <translation>Modules</translation>
+    </message>
+    <message id="WALK_TEST_OUTPUT_SELECTION">
+        <source>Choose the walk-test output</source>
+        <translation>Choose the walk-test output</translation>
+    </message>
+    <message id="DEVICE_SELECTION">
+        <source>Choose a device</source>
+        <translation>Choose a device</translation>
+    </message>
+    <message id="ScegliUnaUscita">
+        <source>Choose an output</source>
+        <translation>Choose an output</translation>
+    </message>
+    <message id="USR_MSG_PICK_UP_PLANT_FILE">
+        <source>Select a file</source>
+        <translation>Select a file</translation>
+    </message>
+    <message id="USR_MSG_PICK_UP_PLANT_BIN_FILE">
+        <source>Select the .BIN file to import</source>
+        <translation>Select the .BIN file to import</translation>
+    </message>
+    <message id="USR_MSG_FILE_FILTER">
+        <source>File filter</source>
+        <translation>File filter</translation>
+    </message>
+    <message id="USR_MSG_FILE_BIN_FILTER">
+        <source>.BIN file from Panel</source>
+        <translation>.BIN file from Panel</translation>
+    </message>
+    <message id="USR_PDF_FILE_FILTER">
+        <source>Plant report</source>
+        <translation>Plant report</translation>
+    </message>
+    <message id="USR_MSG_SAVE_AS">
+        <source>Save As...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message id="USR_MSG_SELECTFOLDERTOEXPORT">
+        <source>Select a folder to save the files</source>
+        <translation>Select a folder to save the files</translation>
+    </message>
+    <message id="USR_MSG_EXPORT_TO_CSV_FILE">
+        <source>CSV file creation</source>
+        <translation>CSV file creation</translation>
+    </message>
+    <message id="USR_MSG_EXPORT_TO_CSV_DONE">
+        <source>CSV files created correctly</source>
+        <translation>CSV files created correctly</translation>
+    </message>
+    <message id="USR_MSG_ASK_FOR_OPEN_FOLDER">
+        <source>Do you want to open the folder</source>
+        <translation>Do you want to open the folder</translation>
+    </message>
+    <message id="USR_MSG_EXPORT_TO_PDF_FILE">
+        <source>PDF file creation</source>
+        <translation>PDF file creation</translation>
+    </message>
+    <message id="USR_MSG_EXPORT_TO_PDF_DONE">
+        <source>Pdf file created</source>
+        <translation>Pdf file created</translation>
+    </message>
+    <message id="USR_MSG_ENABLE_TO_WRITE_ON_FILE">
+        <source>File Write operation failed</source>
+        <translation>File Write operation failed</translation>
+    </message>
+    <message id="FILE_WR_ERROR">
+        <source>File writing error</source>
+        <translation>File writing error</translation>
+    </message>
+    <message id="USR_MSG_EXPORT_TO_BIN_FILE">
+        <source>Creation .BIN file Panel Configuration</source>
+        <translation>Creation .BIN file Panel Configuration</translation>
+    </message>
+    <message id="USR_MSG_ASK_PLANT_NOT_ASSIGNED">
+        <source>There are devices not assigned to a zone.
+Do you want to proceed</source>
+        <translation>There are devices not assigned to a zone.
+Do you want to proceed</translation>
+    </message>
+    <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
+        <source>File existing. Do you want to overwrite it</source>
+        <translation>File existing. Do you want to overwrite it</translation>
+    </message>
+    <message id="USR_MSG_UNABLE_TO_OPEN_FOLDER">
+        <source>Unabe to open the folder</source>
+        <translation>Unabe to open the folder</translation>
+    </message>
+    <message id="USR_MSG_DATIMODIFICATI">
+        <source>Modified Data</source>
+        <translation>Modified Data</translation>
+    </message>
+    <message id="USR_MSG_ASK_FOR_SAVE">
+        <source>Do you want to save</source>
+        <translation>Do you want to save</translation>
+    </message>
+    <message id="CSV_CPUINDEX">
+        <source>Panel Address</source>
+        <translation>Panel Address</translation>
+    </message>
+    <message id="CSV_CPUSTAT">
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message id="CSV_WALKTEST">
+        <source>Walk Test</source>
+        <translation>Walk Test</translation>
+    </message>
+    <message id="CSV_DRIFTALLERT">
+        <source>Drift alert</source>
+        <translation>Drift alert</translation>
+    </message>
+    <message id="CSV_STORAGEPRINT">
+        <source>Print/Storage</source>
+        <translation>Print/Storage</translation>
+    </message>
+    <message id="CBE_BTN_SPACE">
+        <source>Space </source>
+        <translation>Space </translation>
+    </message>
+    <message id="CBE_BTN_ENTER">
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message id="clearCBE">
+        <source>Clear the expression</source>
+        <translation>Clear the expression</translation>
+    </message>
+    <message id="closeCBEEditBox">
+        <source>Close the editor</source>
+        <translation>Close the editor</translation>
+    </message>
+    <message id="CBE_UNDEFINED">
+        <source>Undefined</source>
+        <translation>Undefined</translation>
     </message>
 </context>
 </TS>

@@ -865,6 +865,10 @@ Do you want to continue</source>
         <source>The maximum number of programmable lines for the type of active system is </source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="GROUP_INDEX">
+        <source>Group Number</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="PT_NOT_ASSIGNED">
         <source>Unassigned to Zone</source>
         <translation type="unfinished"></translation>
@@ -1195,6 +1199,459 @@ Do you want to continue</source>
     </message>
     <message id="WalkTest">
         <source>Zone walk test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ACNOWLEDGEMNT_LABEL_GRP">
+        <source>Signal Silence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ALARM_OUTPUT_LBL">
+        <source>Alarm output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Abilita Sib">
+        <source>Enable SIB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Baud">
+        <source>Baud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Centrale Abilitata">
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Centrale Disabilitata">
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ConfiguraSIB">
+        <source>SIB Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Configurazione Gateway">
+        <source>Gateway Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Configurazione Network">
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Configurazione RS-485">
+        <source>RS-485 Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Controllo numero di serie abilitato">
+        <source>Serial number check enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Controllo numero di serie disabilitato">
+        <source>Serial number check disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="DETECTORS_PAR_LBL">
+        <source>Detectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Descrizione CPU">
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Descrizione Centrale Principale">
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Disabilita Sib">
+        <source>Disable SIB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Fase Sirene Abilitata">
+        <source>Sounders phase enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Fase Sirene Disabilitata">
+        <source>Sounders phase disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Gateway">
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="GenParam-SirenDelayTime">
+        <source>Sounders Delay Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Guasti">
+        <source>Faults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Guasto di basso valore camera">
+        <source>Low chamber value fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Guasto di circuiti aperti">
+        <source>Open circuit fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Guasto di errato Type-ID">
+        <source>Wrong Type-ID fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Guasto di manutenzione">
+        <source>Maintenance fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Guasto di risposta non valido">
+        <source>Invalid reply fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Indice Centrale">
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Indirizzo Stazione">
+        <source>Panel Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Inserisci la descrizione della centrale">
+        <source>Insert Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="InstantSirenActivationDisabled">
+        <source>Immediate sounders activation disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="InstantSirenActivationEnabled">
+        <source>Immediate sounders activation enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="InvalidOutputModule">
+        <source>Invalid output module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ModBusRTU">
+        <source>Modbus RTU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ModBusTCP">
+        <source>Modbus TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="NetMask">
+        <source>Netmask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="NonCiSonoModuliDiUscitaAttivi">
+        <source>No output modules available to use during Walk-Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="NotInstalled">
+        <source>Not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Parametri Speciali">
+        <source>Special Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Parametri affidabilita'  linee">
+        <source>Loop reliability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ParametriLocali">
+        <source>Local Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PlantDescriprion">
+        <source>System Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PlantRele">
+        <source>Relay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PrinterParameters">
+        <source>Printer parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Protocollo">
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Rete">
+        <source>Mains Power line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SIRENE_CORRELATION_DISABLED">
+        <source>Sounders activation for N alarms in the area disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SIRENE_PAR_LBL">
+        <source>Sounders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Stampante abilitata">
+        <source>Printer enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Stampante disabilitata">
+        <source>Printer disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SuperVisione">
+        <source>SuperVision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="TCP-IP">
+        <source>IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="TIMINGS_PAR_LBL">
+        <source>Timings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tempo di inibizione per tacitazione">
+        <source>Signal silence inhibition time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tempo per l'autotacitazione">
+        <source>Auto-silence time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tipo suono sirene">
+        <source>Sounders tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tipo suono sirene evacuazione">
+        <source>Evacuation sounders tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="UPS Assente">
+        <source>Power alert module missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="UPS Presente">
+        <source>Power alert module present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Verifica rilevatori">
+        <source>Detectors check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Volume Sirene">
+        <source>Sounders volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Volume Sirene Evacuazione">
+        <source>Evacuation sounders volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="confirmPwdLbl">
+        <source>Password Confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="newPwdLbl">
+        <source>New Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="oldPwdLbl">
+        <source>Current Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="printerBaudRate">
+        <source>Baud Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="printerParity">
+        <source>Parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="pwdLevel2">
+        <source>Level 2 password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="pwdLevel3">
+        <source>Level 3 password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="pwdLevel3A">
+        <source>3A level password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PLANT_ROOT_PAGE">
+        <source>System Topology</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="GEN_PARAMETERS_PAGE">
+        <source>System general parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PWD_MNG_PAGE">
+        <source>Passwords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PLANT_AREA_PAGE">
+        <source>Zone Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PLANT_GROUP_PAGE">
+        <source>Group Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PLANT_REPEATERS_PAGE">
+        <source>CAN Bus Boosters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CPU_ROOT_PAGE">
+        <source>Panel Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ACTIVE_CPU_PAGE">
+        <source>Configuration panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LOOP_PAGE">
+        <source>Loop Configuration </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SHORT_LABEL_SENSOR">
+        <source>Detectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SHORT_LABEL_MODULE">
+        <source>Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="WALK_TEST_OUTPUT_SELECTION">
+        <source>Choose the walk-test output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="DEVICE_SELECTION">
+        <source>Choose a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ScegliUnaUscita">
+        <source>Choose an output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_PICK_UP_PLANT_FILE">
+        <source>Select a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_PICK_UP_PLANT_BIN_FILE">
+        <source>Select the .BIN file to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_FILE_FILTER">
+        <source>File filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_FILE_BIN_FILTER">
+        <source>.BIN file from Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_PDF_FILE_FILTER">
+        <source>Plant report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_SAVE_AS">
+        <source>Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_SELECTFOLDERTOEXPORT">
+        <source>Select a folder to save the files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_EXPORT_TO_CSV_FILE">
+        <source>CSV file creation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_EXPORT_TO_CSV_DONE">
+        <source>CSV files created correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_ASK_FOR_OPEN_FOLDER">
+        <source>Do you want to open the folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_EXPORT_TO_PDF_FILE">
+        <source>PDF file creation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_EXPORT_TO_PDF_DONE">
+        <source>Pdf file created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_ENABLE_TO_WRITE_ON_FILE">
+        <source>File Write operation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="FILE_WR_ERROR">
+        <source>File writing error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_EXPORT_TO_BIN_FILE">
+        <source>Creation .BIN file Panel Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_ASK_PLANT_NOT_ASSIGNED">
+        <source>There are devices not assigned to a zone.
+Do you want to proceed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
+        <source>File existing. Do you want to overwrite it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_UNABLE_TO_OPEN_FOLDER">
+        <source>Unabe to open the folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_DATIMODIFICATI">
+        <source>Modified Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_ASK_FOR_SAVE">
+        <source>Do you want to save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_CPUINDEX">
+        <source>Panel Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_CPUSTAT">
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_WALKTEST">
+        <source>Walk Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_DRIFTALLERT">
+        <source>Drift alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CSV_STORAGEPRINT">
+        <source>Print/Storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CBE_BTN_SPACE">
+        <source>Space </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CBE_BTN_ENTER">
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="clearCBE">
+        <source>Clear the expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="closeCBEEditBox">
+        <source>Close the editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CBE_UNDEFINED">
+        <source>Undefined</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

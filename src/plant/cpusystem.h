@@ -40,6 +40,8 @@ public:
     ZDGenericPoint *getPoint(int cpuIndex, int loop, int index, int family);
     bool isLibInstalled(int cpuIndex, int libPosition) const;
     void enableFirstCPU();
+    // The CPU list CSV: one line per record, in order; false (logged) when not written whole.
+    bool exportCSV(const QString &path, const CsvFrame &frame) const;
 
     int count() const { return int(m_cpus.size()); }
     bool isEmpty() const { return m_cpus.empty(); }

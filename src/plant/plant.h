@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 #include "apperrors.h"
@@ -259,6 +261,31 @@ public:
     // open plant again.
     AppErrorCode loadFromFile(const QString &path, bool container = true);
 
+    // Answer of the CBE checks without a group or point.
+    static constexpr int kCBENoOwner = 0x0F01;
+    // A formula checked against the current plant, which is written into the image first: 0 when
+    // it compiles or is empty, kCBENoOwner without an owner, else the AppErrorCode of the parser's
+    // error (logged). Neither the group nor the point changes. While the image is being compiled
+    // nothing is written and the owner's last status is answered.
+    int checkGroupCBE(const ZDGroup *group);
+    int checkPointCBE(const ZDGenericPoint *point);
+    // Compiles every formula of the enabled CPUs' points and of the groups into their statuses,
+    // then clears MOD_CBE (plantDataModified when it was set). Nothing while compiling.
+    void checkCBE();
+    // Set by the compile for as long as it writes the image (from any thread).
+    void setCompiling(bool on);
+    bool isCompiling() const;
+
+    // Writes the topology file of an export folder from the CSV files in it; false when not written.
+    using TopologyWriter = std::function<bool(const QString &folder)>;
+    // The folder export: general parameters, areas, groups, repeaters (when one is enabled), CPUs,
+    // then per enabled CPU its loops, annunciators and viewers (the last two when it has any), then
+    // the topology (when given). False with lastError 258 when the folder is missing or not
+    // writable (nothing written) or when a file could not be written (the others are).
+    bool exportToFolder(const QString &folder, const CsvFrame &frame, const TopologyWriter &writeTopology);
+    // The general-parameters CSV file; false (logged) when not written whole.
+    bool exportParametersCSV(const QString &path, const CsvFrame &frame) const;
+
 signals:
     void plantReleAllChanged(int plantReleAll);
     void plantReleU1Changed(int plantReleU1);
@@ -498,6 +525,9 @@ public slots:
     void setSupervisorModbusRTU(int cpuIndex, int addr, int baud);
     void setSupervisorModbusTCP(int cpuIndex, uint ip, uint netmask, uint gateway);
     void setSupervisorBacnet(int cpuIndex, uint ip, uint netmask, uint gateway);
+    // The supervisor page's network: type 2 Modbus TCP, 3 BACnet, any other type nothing. A triple
+    // the pages would not write (invalid address or netmask, gateway off the subnet) is refused.
+    void enableNetworkSUP(int cpuIndex, int type, uint ip, uint netmask, uint gateway);
     void disableSIB(int cpuIndex);
     bool isValidNetworkMask(int n0, int n1, int n2, int n3) const;
     bool isValidNetworkIP(int n0, int n1, int n2, int n3) const;
@@ -543,4 +573,5 @@ private:
     uint modificationStat = 0;
     std::unique_ptr<ZDPlantType> plantType;
     bool dataModified = false;
+    std::atomic<bool> compiling{false};
 };

@@ -1,0 +1,294 @@
+#include "zdtopologyxml.h"
+
+#include "KRData/KRConf.h"
+#include "KRData/tables.h"
+#include "configuration.h"
+#include "zdparametersreference.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+// Columns of a loop file row; rows with fewer columns are not devices.
+constexpr int kColKind = 0;
+constexpr int kColAddress = 1;
+constexpr int kColLabel = 2;
+constexpr int kColType = 3;
+constexpr int kColZone = 12;
+constexpr int kLoopColumns = 15;
+
+// The field as a number; ok false when it is none.
+int number(const QString &field, bool *ok)
+{
+    return field.trimmed().toInt(ok);
+}
+
+int numberOrZero(const QString &field)
+{
+    bool ok = false;
+    const int n = number(field, &ok);
+    return ok ? n : 0;
+}
+
+QString column(const QStringList &row, int i)
+{
+    return row.value(i);
+}
+
+// Column `answer` of the first row whose column 0 is key.
+QString lookup(const XMLmodifier::Rows &rows, int key, int answer)
+{
+    for (const QStringList &row : rows) {
+        bool ok = false;
+        if (!row.isEmpty() && number(row.first(), &ok) == key && ok)
+            return column(row, answer);
+    }
+    return QString();
+}
+
+QDomElement textElement(QDomDocument &doc, const QString &name, const QString &text)
+{
+    QDomElement e = doc.createElement(name);
+    e.appendChild(doc.createTextNode(text));
+    return e;
+}
+
+// The elements a device row and a channel row share.
+void appendPointTexts(QDomDocument &doc, QDomElement &parent, const QStringList &row)
+{
+    parent.appendChild(textElement(doc, QStringLiteral("Type"), column(row, kColType)));
+    parent.appendChild(textElement(doc, QStringLiteral("Label"), column(row, kColLabel)));
+}
+
+void appendZoneTexts(QDomDocument &doc, QDomElement &parent, const QStringList &row, const XMLmodifier::Rows &areas)
+{
+    parent.appendChild(textElement(doc, QStringLiteral("ZoneAddress"), column(row, kColZone)));
+    parent.appendChild(
+        textElement(doc, QStringLiteral("ZoneLabel"), XMLmodifier::lookupLabel(areas, column(row, kColZone))));
+}
+
+QDomElement deviceElement(QDomDocument &doc, const QStringList &row, int loopNumber, const XMLmodifier::Rows &areas)
+{
+    QDomElement device = doc.createElement(QStringLiteral("Device"));
+    device.appendChild(textElement(doc, QStringLiteral("LoopNumber"), QString::number(loopNumber)));
+    device.appendChild(textElement(doc, QStringLiteral("PositionOnLoop"), column(row, kColAddress)));
+    appendPointTexts(doc, device, row);
+    appendZoneTexts(doc, device, row, areas);
+    device.appendChild(textElement(doc, QStringLiteral("SerialNumber"), QString()));
+    const bool sensor = column(row, kColKind).contains(qtTrId("CSV_PT_SENSOR"));
+    device.appendChild(
+        textElement(doc, QStringLiteral("DeviceTypeID"), sensor ? QStringLiteral("0") : QStringLiteral("1")));
+    device.appendChild(textElement(doc, QStringLiteral("DeviceManufactureDate"), QString()));
+    return device;
+}
+
+QDomElement moduleElement(QDomDocument &doc, const QStringList &row, const XMLmodifier::Rows &areas)
+{
+    QDomElement module = doc.createElement(QStringLiteral("Module"));
+    appendPointTexts(doc, module, row);
+    const QString address = column(row, kColAddress);
+    module.appendChild(textElement(doc, QStringLiteral("Number"), address.mid(address.indexOf(QLatin1Char('_')) + 1)));
+    appendZoneTexts(doc, module, row, areas);
+    return module;
+}
+
+bool isPointRow(const QStringList &row)
+{
+    if (row.size() < kLoopColumns)
+        return false;
+    const QString kind = column(row, kColKind);
+    return kind.contains(qtTrId("CSV_PT_SENSOR")) || kind.contains(qtTrId("CSV_PT_MODULE"));
+}
+
+bool isChannel(const QStringList &row)
+{
+    return column(row, kColAddress).contains(QLatin1Char('_'));
+}
+
+// The devices of one loop file into panel. A device is added once its last channel is read.
+void appendLoopDevices(QDomDocument &doc, QDomElement &panel, const XMLmodifier::Rows &rows, int loopNumber,
+                       const XMLmodifier::Rows &areas)
+{
+    QDomElement device;
+    QDomElement subModule;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList &row = rows.at(i);
+        if (!isPointRow(row))
+            continue;
+        const bool channel = isChannel(row);
+        const bool nextChannel = i + 1 < rows.size() && isChannel(rows.at(i + 1));
+        qDebug().noquote() << column(row, kColAddress) << (channel ? "true" : "false");
+        if (nextChannel)
+            qDebug().noquote() << column(rows.at(i + 1), kColAddress) << "NEXT IS SUBMODULE";
+        if (!channel) {
+            device = deviceElement(doc, row, loopNumber, areas);
+            subModule = doc.createElement(QStringLiteral("SubModule"));
+            if (!nextChannel) {
+                subModule.appendChild(doc.createTextNode(QString()));
+                device.appendChild(subModule);
+                panel.appendChild(device);
+            }
+            continue;
+        }
+        // A channel before any device of the file has nowhere to go.
+        if (device.isNull())
+            continue;
+        if (!nextChannel) {
+            device.appendChild(subModule);
+            panel.appendChild(device);
+        }
+        qDebug().noquote() << "DOING SUBMODULE";
+        subModule.appendChild(moduleElement(doc, row, areas));
+    }
+}
+
+// CPU and loop numbers of "Loop_<cpu>_<loop>.csv"; 0 where the name holds no number.
+void loopFileNumbers(const QString &name, int *cpu, int *loop)
+{
+    const QStringList parts = name.split(QLatin1Char('_'));
+    *cpu = numberOrZero(parts.value(1));
+    const QString third = parts.value(2);
+    *loop = numberOrZero(third.left(third.indexOf(QLatin1Char('.'))));
+}
+
+} // namespace
+
+XMLmodifier::XMLmodifier(QObject *parent) : QObject(parent) {}
+
+XMLmodifier::~XMLmodifier() = default;
+
+QString XMLmodifier::lookupLabel(const Rows &rows, const QString &key)
+{
+    return lookup(rows, numberOrZero(key), 1);
+}
+
+QString XMLmodifier::lookupThirdColumn(const Rows &rows, int key)
+{
+    return lookup(rows, key, 2);
+}
+
+int XMLmodifier::countCPUs(const Rows &rows)
+{
+    int n = 0;
+    for (const QStringList &row : rows) {
+        bool numbered = false;
+        bool flagged = false;
+        if (row.isEmpty())
+            continue;
+        number(row.first(), &numbered);
+        const int enabled = number(column(row, 1), &flagged);
+        n += numbered && flagged && enabled != 0 ? 1 : 0;
+    }
+    return n;
+}
+
+XMLmodifier::Rows XMLmodifier::parseCsv(const QString &text, const QString &separator)
+{
+    Rows rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    bool pending = false;
+    const auto endRow = [&] {
+        row << field;
+        rows << row;
+        row.clear();
+        field.clear();
+        pending = false;
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        pending = true;
+        if (quoted) {
+            if (c != QLatin1Char('"'))
+                field += c;
+            else if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"'))
+                field += text.at(++i);
+            else
+                quoted = false;
+        } else if (c == QLatin1Char('"') && field.isEmpty()) {
+            quoted = true;
+        } else if (!separator.isEmpty() && text.midRef(i).startsWith(separator)) {
+            row << field;
+            field.clear();
+            i += separator.size() - 1;
+        } else if (c == QLatin1Char('\n')) {
+            endRow();
+        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
+            continue;
+        } else {
+            field += c;
+        }
+    }
+    if (pending)
+        endRow();
+    return rows;
+}
+
+XMLmodifier::Rows XMLmodifier::readCsv(const QString &path, const QString &separator)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Rows();
+    return parseCsv(QString::fromUtf8(file.readAll()), separator);
+}
+
+bool XMLmodifier::exportTopology(const QString &folderName)
+{
+    QString folder = folderName;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    // The separator the export's writers used.
+    QString separator = ZDParametersReference().getCSVToken();
+    if (separator.isEmpty())
+        separator = QStringLiteral(",");
+    const Rows areas = readCsv(folder + qtTrId("CSV_AREASSYSTEM") + QStringLiteral(".csv"), separator);
+    const Rows cpus = readCsv(folder + qtTrId("CSV_CPUSSYSTEM") + QStringLiteral(".csv"), separator);
+    const int enabledCpus = countCPUs(cpus);
+    qDebug().noquote() << "Number of CPUs:" << enabledCpus;
+    const QStringList loopFiles =
+        QDir(folder).entryList({QStringLiteral("Loop*")}, QDir::Files, QDir::Name);
+    qDebug().noquote() << "SIZE OF LOOPS" << loopFiles.size();
+
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("TopologyImport"));
+    QDomElement panel;
+    int previousCpu = -1;
+    for (const QString &name : loopFiles) {
+        int cpu = 0;
+        int loop = 0;
+        loopFileNumbers(name, &cpu, &loop);
+        if (cpu != previousCpu) {
+            panel = doc.createElement(QStringLiteral("PanelData"));
+            const uint8_t board = KRConf::instance()->cpu_type(uint32_t(cpu - 1));
+            panel.setAttribute(QStringLiteral("Type"), QString::fromLatin1(board_name(board)));
+            panel.appendChild(textElement(doc, QStringLiteral("PanelLabel"), lookupThirdColumn(cpus, cpu)));
+            panel.appendChild(textElement(doc, QStringLiteral("PanelNumber"),
+                                          enabledCpus == 1 ? QStringLiteral("0") : QString::number(cpu)));
+        }
+        appendLoopDevices(doc, panel, readCsv(folder + name, separator), loop, areas);
+        root.appendChild(panel);
+        previousCpu = cpu;
+    }
+    doc.appendChild(root);
+
+    QFile out(folder + Configuration::instance()->appName() + QStringLiteral("Plant.xml"));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qWarning().noquote() << "Open the file for writing failed:" << out.fileName() << out.errorString();
+        return false;
+    }
+    QTextStream stream(&out);
+    stream << doc.toString(1);
+    stream.flush();
+    out.close();
+    if (stream.status() != QTextStream::Ok || out.error() != QFileDevice::NoError) {
+        qWarning().noquote() << "Writing failed:" << out.fileName() << out.errorString();
+        return false;
+    }
+    qDebug().noquote() << "Writing is done";
+    return true;
+}
