@@ -186,49 +186,6 @@ int XMLmodifier::countCPUs(const Rows &rows)
     return n;
 }
 
-XMLmodifier::Rows XMLmodifier::parseCsv(const QString &text, const QString &separator)
-{
-    Rows rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    bool pending = false;
-    const auto endRow = [&] {
-        row << field;
-        rows << row;
-        row.clear();
-        field.clear();
-        pending = false;
-    };
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        pending = true;
-        if (quoted) {
-            if (c != QLatin1Char('"'))
-                field += c;
-            else if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"'))
-                field += text.at(++i);
-            else
-                quoted = false;
-        } else if (c == QLatin1Char('"') && field.isEmpty()) {
-            quoted = true;
-        } else if (!separator.isEmpty() && text.midRef(i).startsWith(separator)) {
-            row << field;
-            field.clear();
-            i += separator.size() - 1;
-        } else if (c == QLatin1Char('\n')) {
-            endRow();
-        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) {
-            continue;
-        } else {
-            field += c;
-        }
-    }
-    if (pending)
-        endRow();
-    return rows;
-}
-
 XMLmodifier::Rows XMLmodifier::readCsv(const QString &path, const QString &separator)
 {
     QFile file(path);
