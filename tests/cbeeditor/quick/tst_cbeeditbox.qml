@@ -1,0 +1,258 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/qml"
+
+// The editing box over the program's keypad object: clicks on the keypad buttons and keys change
+// the expression line; ENTER, Enter, Escape and the two tool buttons; the error colours and the
+// information message; the table cell. The box is also rendered to PNGs.
+Rectangle {
+    id: appWnd
+
+    property string infoMsg: "-"
+
+    function showToolTip(message, show, leftAlign) {}
+    function showInfoMsg(message) { infoMsg = message }
+    function clearInfoMsg() { infoMsg = "" }
+
+    width: 900
+    height: 560
+    color: "#1d2733"
+
+    Item {
+        id: frame
+        width: 900
+        height: 500
+
+        ZDSensorCBEEditBox {
+            id: box
+            selectedIndexes: "CPU 1 - Loop 2: S5, S6"
+        }
+    }
+
+    Text {
+        id: info
+        y: 510
+        x: 10
+        color: "white"
+        font.pixelSize: 16
+        text: appWnd.infoMsg
+    }
+
+    ZDSensorCBEBox {
+        id: cell
+        x: 600
+        y: 510
+        width: 280
+        height: 40
+    }
+
+    SignalSpy { id: enterSpy; target: box; signalName: "cbeBoxEnterClicked" }
+    SignalSpy { id: quitSpy; target: box; signalName: "cbeBoxQuitClicked" }
+    SignalSpy { id: cellSpy; target: cell; signalName: "cbeClicked" }
+
+    TestCase {
+        name: "CbeEditBox"
+        when: windowShown
+
+        readonly property var viewer: findChild(box, "cbeViewer")
+        readonly property var expression: findChild(viewer, "expression")
+        readonly property var cursorMark: findChild(viewer, "cursorMark")
+
+        function button(code) {
+            const b = findChild(box, "cbeButton" + code)
+            verify(b, "button " + code)
+            return b
+        }
+
+        // The pointer moves onto the item and clicks, as a mouse does (so that it also leaves it).
+        function tap(item) {
+            mouseMove(item, item.width / 2, item.height / 2)
+            mouseClick(item)
+        }
+
+        // Clicks the buttons of the codes in turn.
+        function clickAll(codes) {
+            for (let i = 0; i < codes.length; ++i)
+                tap(button(codes[i]))
+        }
+
+        function colour(c) {
+            return c.toString()
+        }
+
+        function open(direct, text) {
+            box.forceActiveFocus()
+            appWnd.infoMsg = "-"
+            cbeEditor.init(direct, text)
+        }
+
+        function init() {
+            enterSpy.clear()
+            quitSpy.clear()
+            cellSpy.clear()
+            mouseMove(appWnd, 5, 555)
+        }
+
+        // Rendered into galleryDir/<name>.png.
+        function render(name) {
+            mouseMove(appWnd, 5, 555)
+            let saved = false
+            let done = false
+            appWnd.grabToImage(function(result) {
+                saved = result.saveToFile(galleryDir + "/" + name + ".png")
+                done = true
+            })
+            tryVerify(function() { return done }, 5000)
+            verify(saved, name)
+        }
+
+        function test_keypadLayout() {
+            // 47 keys: every button but 22 (SUB1), in rows of ten columns.
+            for (let code = 0; code < 48; ++code) {
+                if (code === 22)
+                    compare(findChild(box, "cbeButton22"), null)
+                else
+                    compare(button(code).label, cbeEditor.getBtnName(code))
+            }
+            compare(button(42).label, "Space ")
+            compare(button(46).label, "Enter")
+            compare(button(42).btnSpan, 3)
+            compare(button(46).btnSpan, 2)
+            // Row 3 starts with 1, row 5 holds EVAC third, row 7 starts with G.
+            compare(button(0).x, button(10).x)
+            compare(button(47).x, button(12).x)
+            compare(button(40).x, button(0).x)
+            verify(button(47).y > button(12).y)
+            // Space spans three columns: the remove key follows in the sixth.
+            compare(button(43).x, button(15).x)
+        }
+
+        function test_directEmptyAndEnter() {
+            open(true, "")
+            compare(expression.text, "()")
+            // The cursor mark stands before the ")".
+            verify(cursorMark.x < viewer.width - 2 && cursorMark.x > viewer.width - 40, cursorMark.x)
+            compare(colour(cursorMark.color), "#ff0000")
+            compare(colour(viewer.color), "#d3d3d3")
+            verify(button(46).enabledStat)
+            compare(colour(button(46).color), "#008000")
+            verify(!button(41).enabledStat) // Z: no zone in a direct expression
+            compare(colour(button(41).color), "#808080")
+            render("direct_empty")
+            tap(button(46))
+            compare(enterSpy.count, 1)
+            compare(enterSpy.signalArguments[0][0], "")
+        }
+
+        function test_clicksEditTheLine() {
+            open(true, "")
+            clickAll([34, 0, 35, 1, 36, 4]) // C1L2S5
+            compare(expression.text, "(C1L2S5)")
+            tap(button(41)) // Z is disabled: nothing happens
+            compare(expression.text, "(C1L2S5)")
+            tap(button(42))
+            clickAll([40, 4]) // G5
+            compare(expression.text, "(C1L2S5 G5)")
+            render("direct_typed")
+            tap(button(43)) // remove
+            compare(expression.text, "(C1L2S5 G)")
+            const atEnd = cursorMark.x
+            tap(button(44)) // left
+            verify(cursorMark.x < atEnd)
+            tap(button(45)) // right
+            compare(cursorMark.x, atEnd)
+            clickAll([6])
+            compare(expression.text, "(C1L2S5 G7)")
+            tap(button(46))
+            compare(enterSpy.count, 1)
+            compare(enterSpy.signalArguments[0][0], "(C1L2S5 G7)")
+        }
+
+        function test_keysAndTools() {
+            open(false, "")
+            keyClick(Qt.Key_N)
+            keyClick(Qt.Key_G)
+            keyClick(Qt.Key_3)
+            compare(expression.text, "NOT(G3)")
+            keyClick(Qt.Key_Backspace)
+            compare(expression.text, "NOT(G)")
+            keyClick(Qt.Key_4)
+            keyClick(Qt.Key_Return)
+            compare(enterSpy.count, 1)
+            compare(enterSpy.signalArguments[0][0], "NOT(G4)")
+            keyClick(Qt.Key_Escape)
+            compare(quitSpy.count, 1)
+            tap(findChild(box, "clearButton"))
+            compare(expression.text, "")
+            verify(button(12).enabledStat)
+            tap(findChild(box, "quitButton"))
+            compare(quitSpy.count, 2)
+            // The keyboard's Enter confirms the empty direct expression as it stands.
+            open(true, "")
+            keyClick(Qt.Key_Enter)
+            compare(enterSpy.signalArguments[1][0], "()")
+        }
+
+        function test_errorShown() {
+            open(false, "AND(G1601)")
+            compare(colour(viewer.color), "#ff0000")
+            compare(colour(cursorMark.color), "#a9a9a9")
+            compare(appWnd.infoMsg, "Group index too large")
+            verify(box.errorStat)
+            render("error")
+            tap(button(44))
+            tap(button(43)) // G160: no error any more
+            compare(expression.text, "AND(G160)")
+            compare(colour(viewer.color), "#d3d3d3")
+            compare(appWnd.infoMsg, "")
+            verify(!box.errorStat)
+        }
+
+        // A button disabled under the mouse turns grey at 0.6 and takes no click.
+        function test_disabledUnderTheMouse() {
+            open(false, "")
+            const enter = button(46)
+            mouseMove(enter, enter.width / 2, enter.height / 2)
+            verify(enter.enabledStat)
+            compare(enter.opacity, 1.0)
+            keyClick(Qt.Key_X) // XGRP: incomplete, ENTER off
+            compare(expression.text, "XGRP()")
+            verify(!enter.enabledStat)
+            compare(colour(enter.color), "#808080")
+            compare(enter.opacity, 0.6)
+            tap(enter)
+            compare(enterSpy.count, 0)
+        }
+
+        function test_cell() {
+            cell.cellValue = ""
+            const text = findChild(cell, "cellText")
+            compare(text.text, "Undefined")
+            cell.cellValue = "AND(G1 G2)"
+            compare(text.text, "AND(G1 G2)")
+            compare(text.font.pointSize, 16)
+            tap(cell)
+            compare(cellSpy.count, 0)
+            cell.ignoreMouseEvent = false
+            tap(cell)
+            compare(cellSpy.count, 1)
+            compare(cellSpy.signalArguments[0][0], "AND(G1 G2)")
+            cell.enableStat = false
+            tap(cell)
+            compare(cellSpy.count, 1)
+        }
+
+        // Also in the light theme: the window ground and the tool-button glyphs follow it.
+        function test_renderLogic() {
+            open(false, "AND(G1 C1L2S34) OR(Z4")
+            tap(button(44))
+            tap(button(44))
+            render("logic")
+            theThemeModel.clicked(1)
+            appWnd.color = "#f1eded"
+            render("logic_light")
+            theThemeModel.clicked(0)
+            appWnd.color = "#1d2733"
+        }
+    }
+}
