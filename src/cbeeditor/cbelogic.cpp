@@ -144,7 +144,8 @@ bool CBEListOperator::removeCurrent()
     const int c = cursor();
     if (c < 0)
         return false;
-    if (c <= m_open || c >= childCount() - 1) {
+    // Elements typed after a closed AND or OR follow its ")" and are removed one by one.
+    if (c <= m_open || c == closePosition()) {
         clearChildren();
         return true;
     }
@@ -156,6 +157,14 @@ bool CBEListOperator::removeCurrent()
         setCursor(c - 1);
     }
     return true;
+}
+
+int CBEListOperator::closePosition() const
+{
+    for (int i = m_open + 1; i < childCount(); ++i)
+        if (child(i)->getType() == tokenNodeType(CBE_TK_CLOSE))
+            return i;
+    return childCount() - 1;
 }
 
 bool CBEListOperator::canMoveRight() const

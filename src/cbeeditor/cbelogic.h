@@ -21,7 +21,7 @@ public:
     bool isEnabled(int token) const override;
     bool canMoveRight() const override;
     bool canMoveLeft() const override;
-    // On the keyword or a parenthesis the whole operator goes.
+    // On the keyword or one of its own parentheses the whole operator goes.
     bool removeCurrent() override;
     bool add(int token) override;
 
@@ -30,6 +30,8 @@ protected:
     // start an element.
     CBEListOperator(int keyword, CBETokenSet operands);
     int openPosition() const { return m_open; }
+    // The operator's own ")", the first after its "(".
+    int closePosition() const;
     // Inserts right after the cursor and moves the cursor onto it. With autoSpace, a node
     // put in front of an element other than a space gets a space after it.
     bool insertElement(std::unique_ptr<CBEOperator> node, bool autoSpace);

@@ -255,10 +255,6 @@ void TstCbeEditor::presses()
     ZDCBEEditor editor;
     editor.init(direct, text);
     QCOMPARE(press(editor, keys), marks);
-    // The list operator clears itself when the cursor is on its last child, also when that child
-    // follows its closing parenthesis: the whole expression goes.
-    QEXPECT_FAIL("backspace in the operator after a blank", "backspace after a top-level operator clears it", Continue);
-    QEXPECT_FAIL("backspace on a trailing blank", "backspace after a top-level operator clears it", Continue);
     QCOMPARE(shown(editor), expected);
 }
 
