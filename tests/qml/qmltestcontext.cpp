@@ -5,7 +5,11 @@
 #include <QStringList>
 
 #include "KRData/KRConf.h"
+#include "choicelistmodels.h"
 #include "configuration.h"
+#include "cputypemodel.h"
+#include "plant.h"
+#include "zdcpumodel.h"
 #include "zdlanguagemodel.h"
 #include "zdparametersreference.h"
 #include "zdrecentfilesmodel.h"
@@ -27,6 +31,14 @@ void QmlTestContext::create()
     m_app = std::make_unique<AppStandIn>();
     m_languages = std::make_unique<ZDLanguageModel>();
     m_recentFiles = std::make_unique<ZDRecentFilesModel>();
+    m_plantTypes = std::make_unique<ZDPlantTypeModel>(m_config.get());
+    m_libs = std::make_unique<ZDLibModel>();
+    m_libs->fill();
+    m_cpuTypes = std::make_unique<cpuTypeModel>(m_config.get());
+    m_areaList = std::make_unique<ZDAreaListModel>();
+    m_cpus = std::make_unique<ZDCPUModel>(nullptr);
+    m_alarmLevels = std::make_unique<SensorAllarmLevelModel>();
+    m_eventFilters = std::make_unique<ZDEventFilterModel>();
     ConfigurationCommon::registerQmlType();
 }
 
@@ -41,7 +53,15 @@ void QmlTestContext::install(QQmlEngine *engine)
         {"theApp", m_app.get()},
         {"theLanguageModel", m_languages.get()},
         {"theRecentFilesModel", m_recentFiles.get()},
+        {"thePlantTypeMdl", m_plantTypes.get()},
+        {"theLibMdl", m_libs.get()},
+        {"theCpuTypeMdl", m_cpuTypes.get()},
+        {"theAreaListMdl", m_areaList.get()},
+        {"cpusModelData", m_cpus.get()},
+        {"sensorAllarmLevelModel", m_alarmLevels.get()},
+        {"zdEvtFilterModel", m_eventFilters.get()},
     };
+    m_cpus->rebuildModel(qobject_cast<Plant *>(m_plant));
     for (const auto &o : objects) {
         QQmlEngine::setObjectOwnership(o.second, QQmlEngine::CppOwnership);
         root->setContextProperty(QLatin1String(o.first), o.second);
@@ -61,6 +81,12 @@ Configuration *QmlTestContext::config()
 {
     create();
     return m_config.get();
+}
+
+ZDCPUModel *QmlTestContext::cpuModel()
+{
+    create();
+    return m_cpus.get();
 }
 
 AppStandIn *QmlTestContext::app()

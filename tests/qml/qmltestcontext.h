@@ -1,8 +1,10 @@
 // The context the program gives its QML pages, for tests: the type "Config" and the context
 // properties "theThemeModel", "config" (first allowed preset on an image of its own),
 // "theParameters", "theLanguageModel", "theRecentFilesModel", "activePlant" (null unless a test
-// sets a plant) and "theApp" (a stand-in with the application signals the controls follow and the
-// slots the main window calls).
+// sets a plant), "theApp" (a stand-in with the application signals the controls follow and the
+// slots the main window calls) and the models of the pages: "cpusModelData" (over the plant
+// set), "thePlantTypeMdl", "theLibMdl", "theCpuTypeMdl", "theAreaListMdl",
+// "sensorAllarmLevelModel" and "zdEvtFilterModel".
 #pragma once
 
 #include <QObject>
@@ -13,6 +15,13 @@
 
 class Configuration;
 class KRConf;
+class SensorAllarmLevelModel;
+class ZDAreaListModel;
+class ZDCPUModel;
+class ZDEventFilterModel;
+class ZDLibModel;
+class ZDPlantTypeModel;
+class cpuTypeModel;
 class QQmlEngine;
 class QQuickItem;
 class ZDLanguageModel;
@@ -79,6 +88,8 @@ public:
     AppStandIn *app();
     // Published as "activePlant" by the next install; null for none. Not owned.
     void setPlant(QObject *plant) { m_plant = plant; }
+    // The CPU table of the pages; install rebuilds it over the plant set.
+    ZDCPUModel *cpuModel();
 
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine) { install(engine); }
@@ -93,6 +104,13 @@ private:
     std::unique_ptr<AppStandIn> m_app;
     std::unique_ptr<ZDLanguageModel> m_languages;
     std::unique_ptr<ZDRecentFilesModel> m_recentFiles;
+    std::unique_ptr<ZDPlantTypeModel> m_plantTypes;
+    std::unique_ptr<ZDLibModel> m_libs;
+    std::unique_ptr<cpuTypeModel> m_cpuTypes;
+    std::unique_ptr<ZDAreaListModel> m_areaList;
+    std::unique_ptr<ZDCPUModel> m_cpus;
+    std::unique_ptr<SensorAllarmLevelModel> m_alarmLevels;
+    std::unique_ptr<ZDEventFilterModel> m_eventFilters;
     QObject *m_plant = nullptr;
 };
 

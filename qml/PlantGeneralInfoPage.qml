@@ -1,0 +1,33 @@
+import QtQuick 2.15
+
+// The plant information page: the plant type and the description of the open plant.
+Item {
+    id: root
+    objectName: "plantGeneralInfoPage"
+
+    // The open plant ("activePlant"); null while none is open.
+    property QtObject plant: activePlant
+
+    implicitWidth: content.implicitWidth + 40
+    implicitHeight: content.implicitHeight + 40
+
+    Column {
+        id: content
+        x: 20
+        y: 20
+        spacing: 20
+
+        PlantTypeBox {
+            id: typeBox
+            objectName: "plantTypeBox"
+            plant: root.plant
+        }
+
+        PlantDescriptionBox {
+            id: descriptionBox
+            objectName: "plantDescriptionBox"
+            width: Math.max(implicitWidth, typeBox.width)
+            plant: root.plant
+        }
+    }
+}

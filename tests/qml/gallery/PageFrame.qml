@@ -1,0 +1,31 @@
+import QtQuick 2.15
+import "qrc:/qml"
+
+// One page of the working area ("galleryPage", a file name) on the working-area ground of the
+// active theme, as the main window shows it.
+Item {
+    id: appWnd
+
+    property alias page: loader.item
+
+    signal plantChangeTypeRqst(int typeIndex)
+    signal changedBrandType(int chosenBrand)
+    function showToolTip(message, show, leftAlign) {}
+
+    width: 1100
+    height: 800
+
+    ZDTheme { id: theme }
+
+    Image {
+        anchors.fill: parent
+        source: theme.waBgImage
+        fillMode: theme.waBgFillMode
+    }
+
+    Loader {
+        id: loader
+        anchors.fill: parent
+        source: "qrc:/qml/" + galleryPage
+    }
+}

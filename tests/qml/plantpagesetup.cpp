@@ -1,0 +1,113 @@
+#include "plantpagesetup.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "choicelistmodels.h"
+#include "configuration.h"
+#include "cputypemodel.h"
+#include "openplant.h"
+#include "plant.h"
+#include "walktestmodel.h"
+#include "zdcpumodel.h"
+
+PlantPageSetup::PlantPageSetup() = default;
+
+PlantPageSetup::~PlantPageSetup()
+{
+    if (!m_plant)
+        return;
+    setOpenPlant(nullptr);
+    ZDPrompt::install(m_previousPrompt);
+}
+
+void PlantPageSetup::create()
+{
+    if (m_plant)
+        return;
+    Configuration::instance()->loadDefaultConfig();
+    m_previousPrompt = ZDPrompt::install(&m_prompt);
+    m_plant = std::make_unique<Plant>();
+    setOpenPlant(m_plant.get());
+    m_walkTest = std::make_unique<WalkTestModel>();
+    m_cpuTypes = std::make_unique<cpuTypeModel>(Configuration::instance());
+    m_plantTypes = std::make_unique<ZDPlantTypeModel>(Configuration::instance());
+    m_libs = std::make_unique<ZDLibModel>();
+    m_libs->fill();
+    ZDCPUModel *cpus = m_context.cpuModel();
+    Plant *plant = m_plant.get();
+    // As the application object relays them: an edited row into the plant, a CPU the plant
+    // changed into the table.
+    connect(cpus, &ZDCPUModel::cpuDeviceModified, plant,
+            [plant](const CPUDevice &dev, const QVector<int> &) { plant->updateCPU(dev); });
+    const auto rebuild = [cpus, plant](const CPUDevice &) { cpus->rebuildModel(plant); };
+    connect(plant, QOverload<CPUDevice>::of(&Plant::cpuDataChanged), cpus, rebuild);
+    connect(plant, &Plant::cpuLibCountChanged, cpus, rebuild);
+    connect(plant, QOverload<CPUDevice>::of(&Plant::cpuExtensionFlagChanged), cpus, rebuild);
+}
+
+Plant *PlantPageSetup::plant()
+{
+    create();
+    return m_plant.get();
+}
+
+void PlantPageSetup::install(QQmlEngine *engine)
+{
+    create();
+    m_context.setPlant(m_plant.get());
+    m_context.install(engine);
+    QQmlContext *root = engine->rootContext();
+    // The plant lives on the program's image, so the pages see the program's configuration.
+    root->setContextProperty(QStringLiteral("config"), Configuration::instance());
+    const std::pair<const char *, QObject *> objects[] = {
+        {"wtModel", m_walkTest.get()},     {"theCpuTypeMdl", m_cpuTypes.get()},
+        {"thePlantTypeMdl", m_plantTypes.get()}, {"theLibMdl", m_libs.get()},
+        {"pageTest", this},
+    };
+    for (const auto &o : objects) {
+        QQmlEngine::setObjectOwnership(o.second, QQmlEngine::CppOwnership);
+        root->setContextProperty(QLatin1String(o.first), o.second);
+    }
+}
+
+void PlantPageSetup::newPlant(bool networked)
+{
+    create();
+    m_plant->newPlant();
+    if (Configuration::instance()->has_network_type())
+        m_plant->setPlantType(networked ? 1 : 0, false);
+    m_context.cpuModel()->rebuildModel(m_plant.get());
+    m_walkTest->rebuildModel();
+    emit m_context.app()->newPlant();
+}
+
+bool PlantPageSetup::usePreset(int configNumber)
+{
+    create();
+    Configuration *config = Configuration::instance();
+    if (config->configNumber() != configNumber && !config->setConfig(configNumber, true))
+        return false;
+    m_cpuTypes->resetModel();
+    m_libs->rebuildModel();
+    newPlant(config->has_network_type());
+    return true;
+}
+
+void PlantPageSetup::typeText(QObject *item, const QString &text)
+{
+    auto *quickItem = qobject_cast<QQuickItem *>(item);
+    QQuickWindow *window = quickItem ? quickItem->window() : nullptr;
+    if (!window)
+        return;
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QGuiApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QGuiApplication::sendEvent(window, &release);
+    }
+}
