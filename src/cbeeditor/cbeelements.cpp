@@ -33,4 +33,9 @@ std::unique_ptr<CBEOperator> createTopLevelElement(int token)
     }
 }
 
+bool startsTopLevelElement(int token)
+{
+    return token == CBE_TK_OPEN || token == CBE_TK_TONE || (token >= CBE_TK_OR && token <= CBE_TK_TAC);
+}
+
 } // namespace ZDQ7

@@ -10,5 +10,7 @@ namespace ZDQ7 {
 // "(" the direct expression, an operator keyword the operator in its top-level form; null
 // for any other token.
 std::unique_ptr<CBEOperator> createTopLevelElement(int token);
+// Whether createTopLevelElement gives an element for the token.
+bool startsTopLevelElement(int token);
 
 } // namespace ZDQ7

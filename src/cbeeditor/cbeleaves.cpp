@@ -12,6 +12,16 @@ QString CBETk::getStringBeforeCursor() const
     return getString();
 }
 
+int CBETk::stringSize() const
+{
+    return getString().size();
+}
+
+int CBETk::stringSizeBeforeCursor() const
+{
+    return stringSize();
+}
+
 QString CBETk::getGhostString() const
 {
     return QString();
@@ -45,6 +55,11 @@ int CBEDecDigit::getType() const
 QString CBEDecDigit::getString() const
 {
     return getName();
+}
+
+int CBEDecDigit::stringSize() const
+{
+    return getString().size();
 }
 
 bool CBEDecDigit::isComplete() const

@@ -14,6 +14,8 @@ public:
     QString getString() const override;
     QString getStringBeforeCursor() const override;
     QString getGhostString() const override;
+    int stringSize() const override;
+    int stringSizeBeforeCursor() const override;
     bool isEnabled(int token) const override;
     bool canRemove() const override;
     bool add(int token) override;
@@ -88,6 +90,7 @@ public:
     QString getName() const override;
     int getType() const override;
     QString getString() const override;
+    int stringSize() const override;
     bool isComplete() const override;
     bool isEnabled(int token) const override;
     bool canRemove() const override;

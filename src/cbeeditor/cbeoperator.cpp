@@ -31,6 +31,23 @@ QString CBEOperator::getStringBeforeCursor() const
     return text + (current ? current->getStringBeforeCursor() : getString());
 }
 
+int CBEOperator::stringSize() const
+{
+    int size = 0;
+    for (const auto &c : m_children)
+        size += c->stringSize();
+    return size;
+}
+
+int CBEOperator::stringSizeBeforeCursor() const
+{
+    int size = 0;
+    for (int i = 0; i < m_cursor && i < childCount(); ++i)
+        size += m_children[size_t(i)]->stringSize();
+    const CBEOperator *current = currentChild();
+    return size + (current ? current->stringSizeBeforeCursor() : stringSize());
+}
+
 QString CBEOperator::getGhostString() const
 {
     const CBEOperator *current = currentChild();

@@ -70,6 +70,10 @@ public:
     virtual QString getString() const;
     virtual QString getStringBeforeCursor() const;
     virtual QString getGhostString() const;
+    // The sizes of getString and getStringBeforeCursor, counted without building the texts; a
+    // node that overrides getString overrides stringSize with the size of its text.
+    virtual int stringSize() const;
+    virtual int stringSizeBeforeCursor() const;
     virtual bool isEmpty() const;
     virtual bool isComplete() const;
     virtual int getErrorCount() const;

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <vector>
+
 namespace ZDQ7 {
 
 namespace {
@@ -23,15 +25,26 @@ const TokenTexts kTokens[CBE_TK_COUNT] = {
     {"TAC", "TAC"},   {"SUB1", "SUB"},  {"TONE", "TONE"}, {"EVAC", "EVAC"},
 };
 
-using TextOf = QString (*)(int);
+using Which = const char *TokenTexts::*;
 
-int findToken(const QString &text, TextOf textOf)
+QLatin1String tokenText(int code, Which which)
 {
+    return QLatin1String(kTokens[code].*which);
+}
+
+// The longest token text of the table column that `text` begins with; CBE_TK_NONE for none or
+// for several of the same length.
+int findToken(QStringView text, Which which)
+{
+    if (text.isEmpty())
+        return CBE_TK_NONE;
     int candidates[CBE_TK_COUNT];
     int count = 0;
     int length = 0;
     for (int code = 0; code < CBE_TK_COUNT; ++code) {
-        const QString t = textOf(code);
+        if (text.front() != QLatin1Char(*(kTokens[code].*which)))
+            continue;
+        const QLatin1String t = tokenText(code, which);
         if (!text.startsWith(t))
             continue;
         if (count == 0 || t.size() > length) {
@@ -45,21 +58,29 @@ int findToken(const QString &text, TextOf textOf)
     if (count == 1)
         return candidates[0];
     for (int i = 0; i < count; ++i)
-        qCritical().noquote().nospace() << "Multiple maches found = " << textOf(candidates[i]);
+        qCritical().noquote().nospace() << "Multiple maches found = " << tokenText(candidates[i], which);
     return CBE_TK_NONE;
 }
 
-QString convert(const QString &source, int (*find)(const QString &), TextOf sourceText, TextOf targetText)
+// The texts of one column of the table.
+std::vector<QString> column(Which which)
+{
+    std::vector<QString> texts;
+    for (int code = 0; code < CBE_TK_COUNT; ++code)
+        texts.push_back(tokenText(code, which));
+    return texts;
+}
+
+QString convert(const QString &source, Which from, Which to)
 {
     QString result;
-    int consumed = 0;
-    while (consumed < source.size()) {
-        const int token = find(source.mid(consumed));
-        const int next = consumed + sourceText(token).size();
-        result += targetText(token);
-        if (next <= consumed)
+    result.reserve(source.size());
+    for (int consumed = 0; consumed < source.size();) {
+        const int token = findToken(QStringView(source).mid(consumed), from);
+        if (token == CBE_TK_NONE)
             break;
-        consumed = next;
+        consumed += tokenText(token, from).size();
+        result += tokenText(token, to);
     }
     return result;
 }
@@ -78,32 +99,35 @@ int digitTokenValue(int code)
 
 QString editorTokenText(int code)
 {
-    return checkTokenCode(code) == CBE_TK_NONE ? QString() : QString::fromLatin1(kTokens[code].editor);
+    // Made once: the tree asks for these texts at every node of every formula.
+    static const std::vector<QString> texts = column(&TokenTexts::editor);
+    return checkTokenCode(code) == CBE_TK_NONE ? QString() : texts[size_t(code)];
 }
 
 QString panelTokenText(int code)
 {
-    return checkTokenCode(code) == CBE_TK_NONE ? QString() : QString::fromLatin1(kTokens[code].panel);
+    static const std::vector<QString> texts = column(&TokenTexts::panel);
+    return checkTokenCode(code) == CBE_TK_NONE ? QString() : texts[size_t(code)];
 }
 
-int findEditorToken(const QString &text)
+int findEditorToken(QStringView text)
 {
-    return findToken(text, editorTokenText);
+    return findToken(text, &TokenTexts::editor);
 }
 
-int findPanelToken(const QString &text)
+int findPanelToken(QStringView text)
 {
-    return findToken(text, panelTokenText);
+    return findToken(text, &TokenTexts::panel);
 }
 
 QString editorToPanelText(const QString &text)
 {
-    return convert(text, findEditorToken, editorTokenText, panelTokenText);
+    return convert(text, &TokenTexts::editor, &TokenTexts::panel);
 }
 
 QString panelToEditorText(const QString &text)
 {
-    return convert(text, findPanelToken, panelTokenText, editorTokenText);
+    return convert(text, &TokenTexts::panel, &TokenTexts::editor);
 }
 
 } // namespace ZDQ7

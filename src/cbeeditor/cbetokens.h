@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace ZDQ7 {
 
@@ -62,8 +63,8 @@ QString panelTokenText(int code);
 // Code of the token at the start of the text: the longest text that the text begins with
 // (case-sensitive). CBE_TK_NONE when none matches, or when several of the same length match
 // (each is then logged at critical level).
-int findEditorToken(const QString &text);
-int findPanelToken(const QString &text);
+int findEditorToken(QStringView text);
+int findPanelToken(QStringView text);
 
 // Token-by-token conversion between the forms. The conversion stops at the first character
 // that begins no token and leaves out the rest.

@@ -22,6 +22,12 @@ bool timeWindowNeedsRepair(const QString &text)
     return ok && hour >= 1 && hour <= 23;
 }
 
+// The mode of an expression whose first element the token begins.
+int modeStartedBy(int token)
+{
+    return token == CBE_TK_OPEN ? CBETree::MODE_DIRECT : CBETree::MODE_LOGIC;
+}
+
 } // namespace
 
 CBETree::CBETree(bool direct) : m_mode(direct ? MODE_DIRECT : MODE_LOGIC)
@@ -61,7 +67,7 @@ bool CBETree::add(int token)
         if (!element)
             return false;
         m_elements.push_back(std::move(element));
-        m_mode = token == CBE_TK_OPEN ? MODE_DIRECT : MODE_LOGIC;
+        m_mode = modeStartedBy(token);
         m_cursor = 0;
         m_dirty = true;
         return true;
@@ -295,6 +301,16 @@ QString CBETree::getStringBeforeCursor() const
     return text;
 }
 
+int CBETree::stringSizeBeforeCursor() const
+{
+    int size = 0;
+    for (int i = 0; i < m_cursor && i < elementCount(); ++i)
+        size += m_elements[size_t(i)]->stringSize();
+    if (const CBEOperator *element = current())
+        size += element->stringSizeBeforeCursor();
+    return size;
+}
+
 QString CBETree::getGhostString() const
 {
     QString text;
@@ -387,12 +403,12 @@ void CBETree::parse(const QString &text)
 {
     int position = 0;
     while (position < text.size()) {
-        const int token = findEditorToken(text.mid(position));
+        const int token = findEditorToken(QStringView(text).mid(position));
         if (isEnabled(token) && add(token)) {
             // Text the tree adds by itself is skipped in the input. A token taken without
             // moving on (a digit beyond an index's digits) ends the parse.
             const int before = position;
-            position = getStringBeforeCursor().size();
+            position = stringSizeBeforeCursor();
             if (position <= before)
                 return;
         } else if (token == CBE_TK_CLOSE) {
@@ -421,7 +437,7 @@ bool CBETree::loadPanelText(bool direct, QString &text)
     bool repair = false;
     bool stopped = false;
     while (!stopped && position >= extra && position < text.size()) {
-        const int token = findEditorToken(text.mid(position));
+        const int token = findEditorToken(QStringView(text).mid(position));
         if (token == CBE_TK_TIM && timeWindowNeedsRepair(text))
             repair = true;
         if (isEnabled(token) && add(token)) {
@@ -431,7 +447,7 @@ bool CBETree::loadPanelText(bool direct, QString &text)
             }
             repair = false;
             const int before = position;
-            const int taken = getStringBeforeCursor().size();
+            const int taken = stringSizeBeforeCursor();
             position = taken - extra;
             // A token taken without moving on ends the load, as in parse.
             stopped = taken == 0 || position <= before;
@@ -465,9 +481,19 @@ QString CBETree::normalisePanelText(bool direct, const QString &text, bool *whol
     return taken ? editorToPanelText(tree.getString()) : loaded;
 }
 
+// The first token the root would take decides the mode; closing parentheses before it are
+// skipped. Nothing is built.
 int CBETree::textMode(const QString &text)
 {
-    return CBETree(text).mode();
+    const CBETree tree{QString()};
+    for (int position = 0; position < text.size(); ++position) {
+        const int token = findEditorToken(QStringView(text).mid(position));
+        if (tree.isEnabled(token) && startsTopLevelElement(token))
+            return modeStartedBy(token);
+        if (token != CBE_TK_CLOSE)
+            break;
+    }
+    return MODE_UNDECIDED;
 }
 
 } // namespace ZDQ7

@@ -60,6 +60,8 @@ public:
     QString getString() const;
     QString getStringBeforeCursor() const;
     QString getGhostString() const;
+    // The size of getStringBeforeCursor, counted without building the text.
+    int stringSizeBeforeCursor() const;
 
     // Range errors of the first element that has any; with logicalCtrl and no range error, 1
     // when the plant check finds an error. Cached until a change or other arguments.

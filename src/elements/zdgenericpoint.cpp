@@ -3,6 +3,7 @@
 #include "KRData/pointtypes.h"
 
 #include <QDebug>
+#include <QStringBuilder>
 
 namespace {
 
@@ -196,16 +197,18 @@ int ZDGenericPoint::subIndex() const
 
 QString ZDGenericPoint::dumpHead() const
 {
-    return QString(family == ZD_FAMILY_SENSOR ? "Sensore" : "Modulo") + "\tCentrale: " + QString::number(cpu)
-        + "\tLoop : " + QString::number(loop) + "\tIndex = " + QString::number(address)
-        + "\tProtocollo = " + QString::number(protocol) + "\tSerie\t\t= " + QString::number(series)
-        + "\tHType = " + QString::number(hwType) + "\tSType" + QString::number(subType)
-        + "\tDescrizione = " + description + "\tZona = " + QString::number(zone);
+    // One allocation for the whole line.
+    return QLatin1String(family == ZD_FAMILY_SENSOR ? "Sensore" : "Modulo") % QLatin1String("\tCentrale: ")
+        % QString::number(cpu) % QLatin1String("\tLoop : ") % QString::number(loop) % QLatin1String("\tIndex = ")
+        % QString::number(address) % QLatin1String("\tProtocollo = ") % QString::number(protocol)
+        % QLatin1String("\tSerie\t\t= ") % QString::number(series) % QLatin1String("\tHType = ")
+        % QString::number(hwType) % QLatin1String("\tSType") % QString::number(subType)
+        % QLatin1String("\tDescrizione = ") % description % QLatin1String("\tZona = ") % QString::number(zone);
 }
 
 void ZDGenericPoint::dump() const
 {
-    qInfo().noquote() << dumpHead() + "\tSUB SIZE = " + QString::number(channels.size());
+    qInfo().noquote() << dumpHead() % QLatin1String("\tSUB SIZE = ") % QString::number(channels.size());
 }
 
 bool ZDGenericPoint::isComplete() const
@@ -553,7 +556,7 @@ ZDGenericSubPoint::~ZDGenericSubPoint() = default;
 
 void ZDGenericSubPoint::dump() const
 {
-    qInfo().noquote() << dumpHead() + "\tSUB INDEX = " + QString::number(subIdx);
+    qInfo().noquote() << dumpHead() % QLatin1String("\tSUB INDEX = ") % QString::number(subIdx);
 }
 
 void ZDGenericSubPoint::reset()

@@ -2,6 +2,8 @@
 // (ZDGenericSubPoint): deep-copying values with public members.
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -14,6 +16,25 @@ struct DeviceProgRec;
 }
 
 class ZDGenericSubPoint;
+
+// The formulas of stored CBE bytes for the points read from one image, each decoded once: a plant
+// repeats its formulas, and decoding through the editor's tree is the dearest step of reading a
+// point. Valid while the image stays as it is (a module is decoded through its device record).
+class ZDFormulaTexts
+{
+public:
+    struct Formula {
+        bool decoded = false; // the bytes give a text
+        bool whole = false;   // the editor's tree takes that text whole
+        QString stored;       // the text as decoded
+        QString text;         // the point's formula
+    };
+    // In direct mode for an input, else in logic mode.
+    const Formula &of(const uint8_t stored[32], bool direct);
+
+private:
+    QHash<QByteArray, Formula> m_known;
+};
 
 // Loop types (the loop's protocol); a point read from the image is told its loop's type.
 enum ZDLoopType : int {
@@ -33,7 +54,9 @@ public:
     // A point read back from one device record of the image, on loop `loop` of CPU `cpu`. The
     // protocol follows the loop's type where the record's mode code fits it, else the mode code
     // alone (recordProtocol).
-    ZDGenericPoint(int cpu, int loop, const KRData::DeviceProgRec &record, int loopType = ZD_LOOP_UNDEFINED);
+    // `formulas` (optional) decodes the formulas of one image read.
+    ZDGenericPoint(int cpu, int loop, const KRData::DeviceProgRec &record, int loopType = ZD_LOOP_UNDEFINED,
+                   ZDFormulaTexts *formulas = nullptr);
     ZDGenericPoint(const ZDGenericPoint &other);
     virtual ~ZDGenericPoint();
 
@@ -165,8 +188,8 @@ protected:
     int compileFormula(uint8_t stored[32], int &error) const;
 
 private:
-    void readRecord(const KRData::DeviceProgRec &record, int loopType);
-    void readFormula(const KRData::DeviceProgRec &record);
+    void readRecord(const KRData::DeviceProgRec &record, int loopType, ZDFormulaTexts &formulas);
+    void readFormula(const KRData::DeviceProgRec &record, ZDFormulaTexts &formulas);
     void copyMembers(const ZDGenericPoint &other);
     void takeSubIndex(const ZDGenericPoint &other);
     void takeAll(const ZDGenericPoint &other);

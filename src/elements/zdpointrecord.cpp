@@ -166,15 +166,17 @@ void ZDGenericPoint::writeRecord(DeviceProgRec &record, bool channel) const
     }
 }
 
-ZDGenericPoint::ZDGenericPoint(int cpu, int loop, const DeviceProgRec &record, int loopType)
+ZDGenericPoint::ZDGenericPoint(int cpu, int loop, const DeviceProgRec &record, int loopType,
+                               ZDFormulaTexts *formulas)
     : cpu(cpu)
     , loop(loop)
 {
-    readRecord(record, loopType);
+    ZDFormulaTexts own;
+    readRecord(record, loopType, formulas ? *formulas : own);
     dump();
 }
 
-void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType)
+void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType, ZDFormulaTexts &formulas)
 {
     const uint8_t *b = record.b;
     address = record.get_address() + 1;
@@ -188,7 +190,7 @@ void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType)
     zone = record.get_zone() == 0 ? -1 : int(record.get_zone());
     flashing = hasBit(b[DeviceProgRec::OFF_FLAGS], kFlashingBit);
     tracking = hasBit(b[DeviceProgRec::OFF_FLAGS], kTrackingBit);
-    readFormula(record);
+    readFormula(record, formulas);
 
     const uint8_t options = b[DeviceProgRec::OFF_OPTION];
     if (family == ZD_FAMILY_SENSOR) {
@@ -213,25 +215,41 @@ void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType)
     }
 }
 
-// The stored CBE bytes as text, through the editor's tree; no formula when they do not decode.
-// A text the tree does not take whole is kept as decoded, with one warning.
-void ZDGenericPoint::readFormula(const DeviceProgRec &record)
+const ZDFormulaTexts::Formula &ZDFormulaTexts::of(const uint8_t stored[32], bool direct)
 {
+    QByteArray key(reinterpret_cast<const char *>(stored), int(CBE_STORED_SIZE));
+    key.append(direct ? '\1' : '\0');
+    const auto known = m_known.constFind(key);
+    if (known != m_known.constEnd())
+        return *known;
+    Formula &formula = m_known[key];
     QByteArray buffer(int(CBE_TEXT_SIZE), '\0');
-    std::memcpy(buffer.data(), record.b + DeviceProgRec::OFF_CBE, CBE_STORED_SIZE);
+    std::memcpy(buffer.data(), stored, CBE_STORED_SIZE);
     CBEExpr request;
     request.text = buffer.data();
     request.textSize = size_t(buffer.size());
     if (CBEExpr_ToText(&request) != 0 || request.textLength == 0)
+        return formula;
+    formula.decoded = true;
+    formula.stored = QString::fromLatin1(buffer.constData());
+    formula.text = ZDQ7::CBETree::normalisePanelText(direct, formula.stored, &formula.whole);
+    return formula;
+}
+
+// The stored CBE bytes as text, through the editor's tree; no formula when they do not decode.
+// A text the tree does not take whole is kept as decoded, with one warning.
+void ZDGenericPoint::readFormula(const DeviceProgRec &record, ZDFormulaTexts &formulas)
+{
+    const ZDFormulaTexts::Formula &formula =
+        formulas.of(record.b + DeviceProgRec::OFF_CBE, inputType == PointType::PT_INPUT);
+    if (!formula.decoded)
         return;
-    const QString text = QString::fromLatin1(buffer.constData());
-    const bool direct = inputType == PointType::PT_INPUT;
-    bool whole = false;
-    cbeFormula = ZDQ7::CBETree::normalisePanelText(direct, text, &whole);
-    if (!whole) {
+    cbeFormula = formula.text;
+    if (!formula.whole) {
         const QString point = QStringLiteral("C%1L%2%3%4").arg(cpu).arg(loop)
                                   .arg(family == ZD_FAMILY_SENSOR ? QLatin1Char('S') : QLatin1Char('M')).arg(address);
-        qWarning().noquote() << "CBE formula of point" << point << "kept as stored, the editor does not take it:" << text;
+        qWarning().noquote() << "CBE formula of point" << point << "kept as stored, the editor does not take it:"
+                             << formula.stored;
     }
 }
 

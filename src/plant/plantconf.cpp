@@ -519,14 +519,16 @@ AppErrorCode Plant::loadCPUsFromConf()
 
         // The boards are read before the LIB count changes: the image answers a new count by
         // dropping the device blocks of boards beyond it.
+        ZDFormulaTexts formulas;
         std::vector<ZDLib> boards;
+        boards.reserve(CPUDevice::kMaxLibs);
         int highest = -1;
         for (int k = 0; k < CPUDevice::kMaxLibs; ++k) {
             const int block = image->get_device_prog_id(uint32_t(i), uint32_t(k));
             if (block >= int(KRData::BOARD_BLOCKS))
                 continue;
             qInfo().noquote().nospace() << "ENABLED: CPU = " << i << "\tLIB = " << k;
-            boards.emplace_back(i, k, block);
+            boards.emplace_back(i, k, block, &formulas);
             highest = k;
         }
         const int assigned = int(boards.size());

@@ -76,14 +76,15 @@ ZDLib::ZDLib(unsigned cpuIndex, unsigned idx)
         createLoops();
 }
 
-ZDLib::ZDLib(int cpu0, int board0, int slot)
+ZDLib::ZDLib(int cpu0, int board0, int slot, ZDFormulaTexts *formulas)
     : m_idx(board0 + 1)
     , m_cpuIndex(cpu0 + 1)
 {
     qInfo().noquote().nospace() << "cpuIdx = " << cpu0 << "\tidx = " << board0 << "\tLIBIDX = " << slot;
     setEnabled(true, true);
     readLineSettings(cpu0, board0);
-    loadDevices(cpu0, board0, slot);
+    ZDFormulaTexts own;
+    loadDevices(cpu0, board0, slot, formulas ? *formulas : own);
 }
 
 int ZDLib::loopsPerBoard()
@@ -129,7 +130,7 @@ void ZDLib::readLineSettings(int cpu0, int board0)
 }
 
 // Every used record of the slot into its loop: detectors whole, module channels into their parent.
-void ZDLib::loadDevices(int cpu0, int board0, int slot)
+void ZDLib::loadDevices(int cpu0, int board0, int slot, ZDFormulaTexts &formulas)
 {
     if (slot < 0 || slot >= KRData::BOARD_BLOCKS) {
         qWarning() << "ZDLib: no device slot" << slot;
@@ -154,7 +155,8 @@ void ZDLib::loadDevices(int cpu0, int board0, int slot)
         qInfo().noquote().nospace() << ">>> b.addr = " << rec.get_address();
         const int loopNumber = 2 * board0 + rec.get_side() + 1;
         const ZDLoop *owner = loopOf(m_cpuIndex, loopNumber);
-        const ZDGenericPoint point(m_cpuIndex, loopNumber, rec, owner ? owner->type : int(ZD_LOOP_UNDEFINED));
+        const ZDGenericPoint point(m_cpuIndex, loopNumber, rec, owner ? owner->type : int(ZD_LOOP_UNDEFINED),
+                                   &formulas);
         ZDGenericSubPoint channel(point, rec.b[DeviceProgRec::OFF_PARAM1] + 1);
         if (namesOfBoard) {
             char field[KRData::name_field::SIZE];

@@ -16,8 +16,9 @@ public:
     // its loops read from the image; any other starts disabled and without loops.
     ZDLib(unsigned cpuIndex, unsigned idx);
     // Board board0 + 1 of CPU cpu0 + 1 rebuilt from the image: line settings from the board
-    // byte, devices and names from device slot `slot`.
-    ZDLib(int cpu0, int board0, int slot);
+    // byte, devices and names from device slot `slot`; `formulas` (optional) decodes the formulas
+    // of one image read.
+    ZDLib(int cpu0, int board0, int slot, ZDFormulaTexts *formulas = nullptr);
     ZDLib(const ZDLib &) = default;
     ZDLib &operator=(const ZDLib &) = default;
     virtual ~ZDLib() = default;
@@ -82,7 +83,7 @@ private:
     // The loop that holds CPU loop number `loopNumber` (1-based) when it is on this board.
     ZDLoop *loopOf(int cpu, int loopNumber);
     void readLineSettings(int cpu0, int board0);
-    void loadDevices(int cpu0, int board0, int slot);
+    void loadDevices(int cpu0, int board0, int slot, ZDFormulaTexts &formulas);
     int writeBoardByte() const;
     int writeSlot() const;
 

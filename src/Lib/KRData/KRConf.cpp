@@ -325,10 +325,7 @@ void KRConf::on_block_change(const ChangeEvent &event)
             check_krxProg(false);
         break;
     case KIND_DEVICE:
-        if (!m_rebuilding) {
-            rebuild_device_status(false);
-            m_zones.zone_status_update();
-        }
+        follow_device_change();
         break;
     case KIND_DEVICE_AUX:
         m_zones.zone_status_update();
@@ -336,6 +333,14 @@ void KRConf::on_block_change(const ChangeEvent &event)
     default:
         break;
     }
+}
+
+void KRConf::follow_device_change()
+{
+    if (m_rebuilding)
+        return;
+    rebuild_device_status(false);
+    m_zones.zone_status_update();
 }
 
 uint8_t KRConf::platform() const

@@ -194,8 +194,11 @@ public:
 private:
     // Steps of check_krxProg.
     bool take_snapshot(const uint8_t *krx, bool &force);
-    bool check_cpu(uint32_t cpu, uint8_t *krx, bool force, KRData::BlockHold &krxHold);
-    void clear_changed_lines(uint32_t cpu, const uint8_t *cpuRec, const uint8_t *before, KRData::BlockHold &krxHold);
+    // True when the CPU's installed set changed; `cleared` is set when a line lost its devices.
+    bool check_cpu(uint32_t cpu, uint8_t *krx, bool force, KRData::BlockHold &krxHold, bool &cleared);
+    bool clear_changed_lines(uint32_t cpu, const uint8_t *cpuRec, const uint8_t *before, KRData::BlockHold &krxHold);
+    // The device index and the zone status after device records changed (the device-block hook).
+    void follow_device_change();
     int finish_check(bool changed, bool force);
 
     KRData::DevSlot locate(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub);

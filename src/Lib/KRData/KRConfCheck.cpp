@@ -164,13 +164,22 @@ int KRConf::check_krxProg(bool force)
     if (brand != oldBrand || force)
         fit_line_protocols(img, brand, oldBrand, family);
     bool changed = false;
-    for (uint32_t c = 0; c < K::CPU_COUNT; ++c)
-        changed |= check_cpu(c, img, force, krx);
+    bool cleared = false;
+    {
+        // The cleared lines' reactions run once, after every CPU is checked.
+        const bool react = !hooks_suspended();
+        const HooksSuspended held(this);
+        for (uint32_t c = 0; c < K::CPU_COUNT; ++c)
+            changed |= check_cpu(c, img, force, krx, cleared);
+        cleared = cleared && react;
+    }
 
     std::memcpy(m_snapshot.get(), img, K::LENGTH);
     krx.block()->mark_dirty();
     krx.release();
     m_checking = false;
+    if (cleared)
+        follow_device_change();
     return finish_check(changed, force);
 }
 
@@ -188,7 +197,7 @@ bool KRConf::take_snapshot(const uint8_t *img, bool &force)
     return true;
 }
 
-bool KRConf::check_cpu(uint32_t c, uint8_t *img, bool force, BlockHold &krx)
+bool KRConf::check_cpu(uint32_t c, uint8_t *img, bool force, BlockHold &krx, bool &cleared)
 {
     uint8_t *cr = cpu_rec(img, c);
     const uint8_t *sr = m_snapshot.get() + K::cpu_offset(c);
@@ -196,13 +205,15 @@ bool KRConf::check_cpu(uint32_t c, uint8_t *img, bool force, BlockHold &krx)
         return false;
     const uint8_t family = model_family(uint32_t(m_model));
     const bool changed = fit_cpu_board(c, cr, sr, img, family_boards(family));
-    clear_changed_lines(c, cr, sr, krx);
+    cleared |= clear_changed_lines(c, cr, sr, krx);
     return changed;
 }
 
-// A line whose protocol changed loses its devices; the record's lock is let go meanwhile.
-void KRConf::clear_changed_lines(uint32_t c, const uint8_t *cr, const uint8_t *sr, BlockHold &krx)
+// A line whose protocol changed loses its devices; the record's lock is let go meanwhile. True
+// when devices were cleared.
+bool KRConf::clear_changed_lines(uint32_t c, const uint8_t *cr, const uint8_t *sr, BlockHold &krx)
 {
+    bool cleared = false;
     const uint8_t perLib = family_lines_per_ll(model_family(uint32_t(m_model)));
     for (uint32_t l = 0; l < K::LL_COUNT; ++l) {
         for (uint32_t side = 0; side < 2; ++side) {
@@ -213,11 +224,13 @@ void KRConf::clear_changed_lines(uint32_t c, const uint8_t *cr, const uint8_t *s
                 continue;
             os_DbgMask(1, "Cambiato prot cpu%d line%d\n", int(c), int(l * perLib));
             krx.release();
-            write_block<IF_DeviceProg>(device_block(b), int(LIB_ERR_NOT_FOUND),
-                                       [&](IF_DeviceProg &dev) { return dev.clear_side(uint8_t(side)); });
+            cleared |= write_block<IF_DeviceProg>(device_block(b), int(LIB_ERR_NOT_FOUND), [&](IF_DeviceProg &dev) {
+                return dev.clear_side(uint8_t(side));
+            }) == LIB_OK;
             krx.take();
         }
     }
+    return cleared;
 }
 
 int KRConf::finish_check(bool changed, bool force)
