@@ -5,7 +5,9 @@
 // A PNG name is an image base followed by a variant: "" (Sandeval colours), "_o" (Orlimar),
 // "_v" (Vennick), "_KR" (Sandeval XE), "_v_VT-J1" / "_v_VT-J2" / "_v_VT-Q0" (Vennick with the
 // board's cards) or "_KRJ1XE" / "_KRJ2XE" / "_KRJ6XE" (Sandeval XE with the board's cards).
-// An ICO name is "logo" followed by the brand word. Every picture is vector-drawn on a
+// Pictures that are the same for every brand (plant-tree pages, loops, protocols, selectors, the
+// group page, the export and check buttons) are listed under their plain name only and keep their
+// own colours. An ICO name is "logo" followed by the brand word. Every picture is vector-drawn on a
 // 100 x 100 grid (the banner on 400 x 100) and scaled to its size; no text is drawn.
 #include <QColor>
 #include <QDir>
@@ -617,6 +619,339 @@ void infoBackground(QPainter &p, const Variant &v)
     p.drawEllipse(QPointF(350, 50), 18, 18);
 }
 
+// The export buttons: a page with the export's colour band, rows of text for the report, a grid
+// for the spreadsheet files. Not branded.
+const Palette kPdfExport = makePalette(0xC62828, 0x8E1B1B, 0xFFCDD2, 0xEF9A9A);
+const Palette kCsvExport = makePalette(0x2E7D32, 0x1B5E20, 0xC8E6C9, 0x81C784);
+
+void exportPage(QPainter &p, const Palette &brand, State state, bool grid)
+{
+    const Palette c = buttonPalette(brand, state);
+    buttonBackground(p, brand, state);
+    QPainterPath page;
+    page.moveTo(18, 6);
+    page.lineTo(60, 6);
+    page.lineTo(82, 28);
+    page.lineTo(82, 94);
+    page.lineTo(18, 94);
+    page.closeSubpath();
+    p.setPen(line(c.outline, 4));
+    p.setBrush(Qt::white);
+    p.drawPath(page);
+    p.setBrush(c.light);
+    QPainterPath fold;
+    fold.moveTo(60, 6);
+    fold.lineTo(60, 28);
+    fold.lineTo(82, 28);
+    fold.closeSubpath();
+    p.drawPath(fold);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.primary);
+    p.drawRect(QRectF(8, 56, 60, 26));
+    p.setPen(line(Qt::white, 3));
+    if (grid) {
+        for (qreal x : {28.0, 48.0})
+            p.drawLine(QPointF(x, 60), QPointF(x, 78));
+        p.drawLine(QPointF(12, 69), QPointF(64, 69));
+    } else {
+        p.drawLine(QPointF(16, 64), QPointF(58, 64));
+        p.drawLine(QPointF(16, 74), QPointF(46, 74));
+    }
+    p.setPen(line(c.accent, 3));
+    p.drawLine(QPointF(28, 22), QPointF(52, 22));
+    p.drawLine(QPointF(28, 34), QPointF(72, 34));
+    p.drawLine(QPointF(28, 44), QPointF(72, 44));
+}
+
+void exportPdf(QPainter &p, const Variant &, State state)
+{
+    exportPage(p, kPdfExport, state, false);
+}
+
+void exportCsv(QPainter &p, const Variant &, State state)
+{
+    exportPage(p, kCsvExport, state, true);
+}
+
+// ---- unbranded pictures: plant tree pages, selectors, group page, loops and protocols ----
+
+// Pages and devices that are the same for every brand.
+const Palette kPlant = makePalette(0x00897B, 0x00564D, 0xB2DFDB, 0x4DB6AC);
+// The loop protocols: each has its colour and its mark.
+const Palette kAdvanced = makePalette(0x3949AB, 0x1A237E, 0xC5CAE9, 0x7986CB);
+const Palette kZefa = makePalette(0x43A047, 0x1B5E20, 0xC8E6C9, 0x81C784);
+const Palette kApollo = makePalette(0x8E24AA, 0x4A148C, 0xE1BEE7, 0xBA68C8);
+const Palette kWiring = makePalette(0x607D8B, 0x37474F, 0xCFD8DC, 0x90A4AE);
+// Check of the cause-and-effect expressions.
+const Palette kCheck = makePalette(0x1E88E5, 0x0D47A1, 0xBBDEFB, 0x64B5F6);
+const QColor kHighMark(0xFF, 0xB3, 0x00);
+const QColor kLowMark(0x43, 0xA0, 0x47);
+
+enum class Mark { None, Diamond, Triangle, Disc };
+
+// Protocol mark centred on o: the protocol's shape with a white rim and a white dot.
+void drawProtocolMark(QPainter &p, const Palette &c, Mark mark, const QPointF &o, qreal r)
+{
+    QPainterPath shape;
+    switch (mark) {
+    case Mark::Diamond:
+        shape.moveTo(o.x(), o.y() - r);
+        shape.lineTo(o.x() + r, o.y());
+        shape.lineTo(o.x(), o.y() + r);
+        shape.lineTo(o.x() - r, o.y());
+        shape.closeSubpath();
+        break;
+    case Mark::Triangle:
+        for (int i = 0; i < 3; ++i) {
+            const qreal a = qDegreesToRadians(-90.0 + 120.0 * i);
+            const QPointF pt(o.x() + 1.15 * r * std::cos(a), o.y() + 1.15 * r * std::sin(a));
+            if (i == 0)
+                shape.moveTo(pt);
+            else
+                shape.lineTo(pt);
+        }
+        shape.closeSubpath();
+        break;
+    case Mark::Disc:
+        shape.addEllipse(o, 0.85 * r, 0.85 * r);
+        break;
+    case Mark::None:
+        return;
+    }
+    p.setPen(line(Qt::white, 0.16 * r));
+    p.setBrush(c.primary);
+    p.drawPath(shape);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(o, 0.28 * r, 0.28 * r);
+}
+
+// Round arrow on the circle (centre, radius) from startDeg over spanDeg (counter-clockwise
+// positive, as QPainter::drawArc), with a filled head at its end.
+void drawArcArrow(QPainter &p, const QColor &colour, const QPointF &centre, qreal radius, qreal startDeg,
+                  qreal spanDeg, qreal width)
+{
+    const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    auto at = [&](qreal deg) {
+        const qreal a = qDegreesToRadians(deg);
+        return QPointF(centre.x() + radius * std::cos(a), centre.y() - radius * std::sin(a));
+    };
+    const qreal headDeg = qRadiansToDegrees(width * 2.2 / radius) * (spanDeg < 0 ? -1 : 1);
+    p.setPen(line(colour, width));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(box, int(startDeg * 16), int((spanDeg - headDeg) * 16));
+    const QPointF tip = at(startDeg + spanDeg);
+    const QPointF back = at(startDeg + spanDeg - headDeg);
+    const QPointF d = (tip - back) / std::hypot(tip.x() - back.x(), tip.y() - back.y());
+    const QPointF normal(-d.y(), d.x());
+    const qreal head = width * 2.4;
+    QPainterPath path;
+    path.moveTo(tip + d * head * 0.4);
+    path.lineTo(tip - d * head * 0.6 + normal * head * 0.8);
+    path.lineTo(tip - d * head * 0.6 - normal * head * 0.8);
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(path);
+}
+
+// Three detectors tied by a bar inside a rounded frame: a group, in the rectangle r.
+void drawGroupFrame(QPainter &p, const Palette &c, const QRectF &r)
+{
+    const qreal u = r.width() / 84.0; // drawn on an 84-unit wide grid
+    p.setPen(line(c.dark, 4 * u));
+    p.setBrush(c.light);
+    p.drawRoundedRect(r, 10 * u, 10 * u);
+    const qreal y = r.center().y();
+    p.setPen(line(c.dark, 4 * u));
+    p.drawLine(QPointF(r.left() + 18 * u, y), QPointF(r.right() - 18 * u, y));
+    for (qreal x : {18.0, 42.0, 66.0})
+        drawDetector(p, c, QPointF(r.left() + x * u, y), 9 * u);
+}
+
+// Wall sounder: a speaker with two sound waves, facing right from (x, y) on its left side.
+void drawSounder(QPainter &p, const Palette &c, const QPointF &o, qreal size)
+{
+    const qreal u = size / 40.0;
+    QPainterPath speaker;
+    speaker.moveTo(o.x(), o.y() - 6 * u);
+    speaker.lineTo(o.x() + 8 * u, o.y() - 6 * u);
+    speaker.lineTo(o.x() + 20 * u, o.y() - 15 * u);
+    speaker.lineTo(o.x() + 20 * u, o.y() + 15 * u);
+    speaker.lineTo(o.x() + 8 * u, o.y() + 6 * u);
+    speaker.lineTo(o.x(), o.y() + 6 * u);
+    speaker.closeSubpath();
+    p.setPen(line(c.dark, 3 * u));
+    p.setBrush(kLedRed);
+    p.drawPath(speaker);
+    p.setPen(line(c.dark, 3.5 * u));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(o.x() + 12 * u, o.y() - 12 * u, 24 * u, 24 * u), -45 * 16, 90 * 16);
+    p.drawArc(QRectF(o.x() + 6 * u, o.y() - 20 * u, 40 * u, 40 * u), -45 * 16, 90 * 16);
+}
+
+void plantGroups(QPainter &p, const Variant &)
+{
+    drawGroupFrame(p, kPlant, QRectF(8, 6, 84, 40));
+    p.setPen(line(kPlant.dark, 4));
+    p.drawLine(QPointF(50, 46), QPointF(50, 56));
+    p.drawLine(QPointF(50, 56), QPointF(40, 56));
+    p.drawLine(QPointF(40, 56), QPointF(40, 62));
+    drawSounder(p, kPlant, QPointF(30, 78), 46);
+}
+
+void repeater(QPainter &p, const Variant &)
+{
+    const Palette &c = kPlant;
+    // the bus with the panels on it at both ends
+    p.setPen(line(c.dark, 5));
+    p.drawLine(QPointF(8, 82), QPointF(92, 82));
+    p.drawLine(QPointF(50, 60), QPointF(50, 82));
+    p.setPen(line(c.outline, 2.5));
+    p.setBrush(c.outline.lighter(150));
+    p.drawRoundedRect(QRectF(4, 72, 14, 20), 2, 2);
+    p.drawRoundedRect(QRectF(82, 72, 14, 20), 2, 2);
+    // the repeater: a box with display and LEDs
+    p.setPen(line(c.outline, 3));
+    p.setBrush(c.body);
+    p.drawRoundedRect(QRectF(16, 8, 68, 52), 6, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.primary);
+    p.drawRoundedRect(QRectF(16, 8, 68, 10), 4, 4);
+    p.drawRect(QRectF(16, 13, 68, 5));
+    p.setBrush(c.screen);
+    p.drawRoundedRect(QRectF(22, 24, 38, 28), 3, 3);
+    p.setPen(line(c.accent, 3));
+    p.drawLine(QPointF(27, 33), QPointF(54, 33));
+    p.drawLine(QPointF(27, 43), QPointF(46, 43));
+    p.setPen(Qt::NoPen);
+    const QColor leds[] = {kLedGreen, kLedAmber, kLedRed};
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(leds[i]);
+        p.drawEllipse(QPointF(72, 27 + 10 * i), 3.5, 3.5);
+    }
+}
+
+// A loop leaving a panel at the bottom, open (a gap at the top, the two ends shown) or closed,
+// in its protocol's colour with the protocol mark in the middle.
+void wiredLoop(QPainter &p, const Palette &c, Mark mark, bool open)
+{
+    const QRectF ring(12, 8, 76, 68);
+    const QPointF centre = ring.center();
+    p.setPen(line(c.primary, 6));
+    p.setBrush(Qt::NoBrush);
+    if (open) {
+        const qreal gap = 28; // degrees either side of the top
+        p.drawArc(ring, int((90 + gap) * 16), int((360 - 2 * gap) * 16));
+        for (qreal deg : {90 - gap, 90 + gap}) {
+            const qreal a = qDegreesToRadians(deg);
+            const QPointF end(centre.x() + ring.width() / 2 * std::cos(a), centre.y() - ring.height() / 2 * std::sin(a));
+            p.drawLine(end - QPointF(0, 7), end + QPointF(0, 7));
+        }
+    } else {
+        p.drawEllipse(ring);
+    }
+    drawDetector(p, c, QPointF(ring.left(), centre.y()), 8);
+    drawDetector(p, c, QPointF(ring.right(), centre.y()), 8);
+    p.setPen(line(c.outline, 2.5));
+    p.setBrush(c.primary);
+    p.drawRoundedRect(QRectF(36, 68, 28, 24), 3, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.screen);
+    p.drawRect(QRectF(41, 73, 18, 7));
+    p.setBrush(kLedGreen);
+    p.drawEllipse(QPointF(44, 86), 1.8, 1.8);
+    drawProtocolMark(p, c, mark, QPointF(centre.x(), centre.y() - 4), 15);
+}
+
+std::function<void(QPainter &, const Variant &)> loopPicture(const Palette &c, Mark mark, bool open)
+{
+    return [&c, mark, open](QPainter &p, const Variant &) { wiredLoop(p, c, mark, open); };
+}
+
+std::function<void(QPainter &, const Variant &)> protocolPicture(const Palette &c, Mark mark)
+{
+    return [&c, mark](QPainter &p, const Variant &) { drawProtocolMark(p, c, mark, QPointF(50, 50), 40); };
+}
+
+// A detector seen from below, large.
+void sensor(QPainter &p, const Variant &)
+{
+    const Palette &c = kPlant;
+    p.setPen(line(c.outline, 3));
+    p.setBrush(c.body);
+    p.drawEllipse(QPointF(50, 50), 42, 42);
+    drawDetector(p, c, QPointF(50, 50), 28);
+}
+
+// An input/output module: box with a band, an LED and its terminals.
+void module(QPainter &p, const Variant &)
+{
+    const Palette &c = kPlant;
+    p.setPen(line(c.outline, 3));
+    p.setBrush(c.body);
+    p.drawRoundedRect(QRectF(12, 18, 76, 64), 8, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.primary);
+    p.drawRect(QRectF(13.5, 34, 73, 12));
+    p.setBrush(kLedGreen);
+    p.drawEllipse(QPointF(74, 27), 4, 4);
+    p.setPen(line(c.outline, 2.5));
+    p.setBrush(c.outline.lighter(160));
+    for (int i = 0; i < 4; ++i) {
+        const QPointF screw(26 + 16 * i, 66);
+        p.drawEllipse(screw, 5, 5);
+        p.drawLine(screw - QPointF(3, 3), screw + QPointF(3, 3));
+    }
+}
+
+// Group page tabs: the group with an arrow going on (direct) or coming back (reverse).
+void groupTab(QPainter &p, const Variant &, bool direct)
+{
+    drawGroupFrame(p, kPlant, QRectF(8, 8, 84, 40));
+    if (direct)
+        drawArrow(p, kPlant.primary, QPointF(12, 74), QPointF(90, 74), 8);
+    else
+        drawArrow(p, kLedAmber.darker(110), QPointF(88, 74), QPointF(10, 74), 8);
+}
+
+// Sensitivity group boxes: a detector with an up (high) or down (low) mark, coloured when set.
+void sensitivityGroup(QPainter &p, const Variant &, bool high, bool on)
+{
+    const Palette c = on ? kPlant : disabled(kPlant);
+    drawDetector(p, c, QPointF(34, 64), 24);
+    QPainterPath mark;
+    if (high) {
+        mark.moveTo(74, 4);
+        mark.lineTo(98, 46);
+        mark.lineTo(50, 46);
+    } else {
+        mark.moveTo(50, 6);
+        mark.lineTo(98, 6);
+        mark.lineTo(74, 48);
+    }
+    mark.closeSubpath();
+    p.setPen(line(Qt::white, 3));
+    p.setBrush(on ? (high ? kHighMark : kLowMark) : c.accent);
+    p.drawPath(mark);
+}
+
+// Tool-bar button of the expression check: two round arrows around an error mark.
+void checkExpressions(QPainter &p, const Variant &, State state)
+{
+    const Palette c = buttonPalette(kCheck, state);
+    buttonBackground(p, kCheck, state);
+    const QPointF centre(50, 50);
+    drawArcArrow(p, c.primary, centre, 36, 110, 150, 8);
+    drawArcArrow(p, c.primary, centre, 36, 290, 150, 8);
+    p.setPen(line(Qt::white, 3));
+    p.setBrush(state == State::Off ? c.accent : kLedRed);
+    p.drawEllipse(centre, 17, 17);
+    p.setPen(line(Qt::white, 5));
+    p.drawLine(QPointF(43, 43), QPointF(57, 57));
+    p.drawLine(QPointF(57, 43), QPointF(43, 57));
+}
+
 struct Picture {
     QSize size;
     QSizeF grid;
@@ -628,9 +963,20 @@ std::function<void(QPainter &, const Variant &)> button(void (*fn)(QPainter &, c
     return [fn, s](QPainter &p, const Variant &v) { fn(p, v, s); };
 }
 
+std::function<void(QPainter &, const Variant &)> groupTabPicture(bool direct)
+{
+    return [direct](QPainter &p, const Variant &v) { groupTab(p, v, direct); };
+}
+
+std::function<void(QPainter &, const Variant &)> sensitivityPicture(bool high, bool on)
+{
+    return [high, on](QPainter &p, const Variant &v) { sensitivityGroup(p, v, high, on); };
+}
+
 const QSize kPanelSize(128, 128);
 const QSize kPageSize(64, 64);
 const QSize kButtonSize(48, 48);
+const QSize kMarkSize(32, 32);
 const QSizeF kGrid(100, 100);
 
 const std::map<QString, Picture> &pictures()
@@ -661,6 +1007,35 @@ const std::map<QString, Picture> &pictures()
         {QStringLiteral("openFileOff"), {kButtonSize, kGrid, button(openFile, State::Off)}},
         {QStringLiteral("printerEnabled"), {kButtonSize, kGrid, printerEnabled}},
         {QStringLiteral("loop"), {kPageSize, kGrid, loopIcon}},
+        {QStringLiteral("Esp_PDF_1"), {kButtonSize, kGrid, button(exportPdf, State::On)}},
+        {QStringLiteral("Esp_PDF_2"), {kButtonSize, kGrid, button(exportPdf, State::Normal)}},
+        {QStringLiteral("Esp_PDF_3"), {kButtonSize, kGrid, button(exportPdf, State::Off)}},
+        {QStringLiteral("Esp_XLS_1"), {kButtonSize, kGrid, button(exportCsv, State::On)}},
+        {QStringLiteral("Esp_XLS_2"), {kButtonSize, kGrid, button(exportCsv, State::Normal)}},
+        {QStringLiteral("Esp_XLS_3"), {kButtonSize, kGrid, button(exportCsv, State::Off)}},
+        {QStringLiteral("refreshCBEErrOn"), {kButtonSize, kGrid, button(checkExpressions, State::Normal)}},
+        {QStringLiteral("refreshCBEErrOff"), {kButtonSize, kGrid, button(checkExpressions, State::Off)}},
+        {QStringLiteral("PlantGroups"), {kPageSize, kGrid, plantGroups}},
+        {QStringLiteral("Ripetitore"), {kPageSize, kGrid, repeater}},
+        {QStringLiteral("loopAdvancedOpen"), {kPageSize, kGrid, loopPicture(kAdvanced, Mark::Diamond, true)}},
+        {QStringLiteral("loopAdvancedClose"), {kPageSize, kGrid, loopPicture(kAdvanced, Mark::Diamond, false)}},
+        {QStringLiteral("loopZefaOpen"), {kPageSize, kGrid, loopPicture(kZefa, Mark::Triangle, true)}},
+        {QStringLiteral("loopZefaClose"), {kPageSize, kGrid, loopPicture(kZefa, Mark::Triangle, false)}},
+        {QStringLiteral("loopAplOpen"), {kPageSize, kGrid, loopPicture(kApollo, Mark::Disc, true)}},
+        {QStringLiteral("loopAplClose"), {kPageSize, kGrid, loopPicture(kApollo, Mark::Disc, false)}},
+        {QStringLiteral("loopOpen"), {kPageSize, kGrid, loopPicture(kWiring, Mark::None, true)}},
+        {QStringLiteral("loopClosed"), {kPageSize, kGrid, loopPicture(kWiring, Mark::None, false)}},
+        {QStringLiteral("adv"), {kMarkSize, kGrid, protocolPicture(kAdvanced, Mark::Diamond)}},
+        {QStringLiteral("zefa"), {kMarkSize, kGrid, protocolPicture(kZefa, Mark::Triangle)}},
+        {QStringLiteral("apl"), {kMarkSize, kGrid, protocolPicture(kApollo, Mark::Disc)}},
+        {QStringLiteral("sensore"), {kPageSize, kGrid, sensor}},
+        {QStringLiteral("Moduli"), {kPageSize, kGrid, module}},
+        {QStringLiteral("DirectPlantGroup"), {kPageSize, kGrid, groupTabPicture(true)}},
+        {QStringLiteral("InvertedPlantGroup"), {kPageSize, kGrid, groupTabPicture(false)}},
+        {QStringLiteral("highSensibilityGroup"), {kButtonSize, kGrid, sensitivityPicture(true, false)}},
+        {QStringLiteral("highSensibilityGroup_on"), {kButtonSize, kGrid, sensitivityPicture(true, true)}},
+        {QStringLiteral("lowSensibilityGroup"), {kButtonSize, kGrid, sensitivityPicture(false, false)}},
+        {QStringLiteral("lowSensibilityGroup_on"), {kButtonSize, kGrid, sensitivityPicture(false, true)}},
     };
     return table;
 }

@@ -3,8 +3,8 @@
 //   themegen <output folder> <file name>...
 //
 // Bars, tool tip, tab and working-area backgrounds come in a dark form (the plain name) and a
-// light form (the names the theme model gives with "light"); the control images serve both
-// themes. Every picture is vector-drawn on its own grid and scaled to its size; no text is drawn.
+// light form (the names the theme model gives with "light"); the control images, status marks,
+// tool and keypad pictures and the language flags serve both themes. Every picture is vector-drawn on its own grid and scaled to its size; no text is drawn.
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -12,7 +12,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <QtMath>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -178,6 +180,266 @@ void comboArrow(QPainter &p)
     p.drawPath(arrow);
 }
 
+// ---- status marks of the trees and tables on a 32 x 32 grid ----
+
+const QColor kWarning(0xff, 0xb3, 0x00);
+const QColor kInput(0x1e, 0x88, 0xe5);
+const QColor kOutput(0xfb, 0x8c, 0x00);
+const QColor kInk(0x26, 0x32, 0x38);
+
+enum class Status { Error, Warning };
+
+// Error: red disc with a white cross. Warning: amber triangle with an exclamation mark.
+void statusMark(QPainter &p, Status s)
+{
+    if (s == Status::Error) {
+        p.setPen(pen(Qt::white, 2));
+        p.setBrush(kCancel);
+        p.drawEllipse(QPointF(16, 16), 14, 14);
+        p.setPen(pen(Qt::white, 4));
+        p.drawLine(QPointF(10.5, 10.5), QPointF(21.5, 21.5));
+        p.drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
+        return;
+    }
+    QPainterPath triangle;
+    triangle.moveTo(16, 2.5);
+    triangle.lineTo(30, 28.5);
+    triangle.lineTo(2, 28.5);
+    triangle.closeSubpath();
+    p.setPen(pen(Qt::white, 2));
+    p.setBrush(kWarning);
+    p.drawPath(triangle);
+    p.setPen(pen(kInk, 3.5));
+    p.drawLine(QPointF(16, 11), QPointF(16, 19));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(16, 24), 2, 2);
+}
+
+// Point channel type: an arrow into a terminal box (input) or out of it (output).
+void channelType(QPainter &p, bool input)
+{
+    p.setPen(pen(kOutline, 2.5));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(input ? 16 : 4, 7, 12, 18), 2, 2);
+    const QColor c = input ? kInput : kOutput;
+    const qreal from = input ? 2 : 12;
+    const qreal to = input ? 20 : 30;
+    p.setPen(pen(c, 4));
+    p.drawLine(QPointF(from, 16), QPointF(to - 6, 16));
+    QPainterPath head;
+    head.moveTo(to, 16);
+    head.lineTo(to - 8, 9);
+    head.lineTo(to - 8, 23);
+    head.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(head);
+}
+
+// ---- tool and menu pictures on a 32 x 32 grid, drawn to be seen on both themes ----
+
+enum class Tool { Cancel, Quit, Close, Copy, Paste };
+
+void toolPicture(QPainter &p, Tool t)
+{
+    switch (t) {
+    case Tool::Cancel: // clear: a crossed ring
+        p.setPen(pen(kCancel, 3.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(16, 16), 12, 12);
+        p.drawLine(QPointF(11, 11), QPointF(21, 21));
+        p.drawLine(QPointF(21, 11), QPointF(11, 21));
+        break;
+    case Tool::Quit: { // a door frame with an arrow leaving it
+        QPainterPath frame;
+        frame.moveTo(17, 9);
+        frame.lineTo(17, 4);
+        frame.lineTo(4, 4);
+        frame.lineTo(4, 28);
+        frame.lineTo(17, 28);
+        frame.lineTo(17, 23);
+        p.setPen(pen(kAccent, 3.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(frame);
+        p.drawLine(QPointF(11, 16), QPointF(24, 16));
+        QPainterPath head;
+        head.moveTo(30, 16);
+        head.lineTo(22, 9);
+        head.lineTo(22, 23);
+        head.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAccent);
+        p.drawPath(head);
+        break;
+    }
+    case Tool::Close: // leave the program: the power sign
+        p.setPen(pen(kCancel, 4));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(5, 6, 22, 22), 125 * 16, 290 * 16);
+        p.drawLine(QPointF(16, 3), QPointF(16, 15));
+        break;
+    case Tool::Copy: // two pages
+        p.setPen(pen(kOutline, 2));
+        p.setBrush(QColor(0xcf, 0xd8, 0xdc));
+        p.drawRoundedRect(QRectF(4, 3, 16, 20), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(12, 9, 16, 20), 2, 2);
+        p.setPen(pen(kAccent, 2));
+        for (qreal y : {15.0, 19.0, 23.0})
+            p.drawLine(QPointF(16, y), QPointF(24, y));
+        break;
+    case Tool::Paste: // a clipboard with a page on it
+        p.setPen(pen(kOutline, 2));
+        p.setBrush(QColor(0xa1, 0x88, 0x7f));
+        p.drawRoundedRect(QRectF(4, 5, 20, 24), 2, 2);
+        p.setBrush(kGrey);
+        p.drawRoundedRect(QRectF(9, 2, 10, 6), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(13, 12, 15, 18), 2, 2);
+        p.setPen(pen(kAccent, 2));
+        for (qreal y : {18.0, 22.0, 26.0})
+            p.drawLine(QPointF(16.5, y), QPointF(24.5, y));
+        break;
+    }
+}
+
+// ---- keypad pictures on a 60 x 40 grid (a key's shape), dark on the key's colour ----
+
+enum class Key { Clear, Left, Right };
+
+void keyPicture(QPainter &p, Key k)
+{
+    p.setPen(pen(kInk, 3.5));
+    p.setBrush(Qt::NoBrush);
+    if (k == Key::Clear) {
+        // a key pointing left with a cross in it: remove at the cursor
+        QPainterPath key;
+        key.moveTo(12, 20);
+        key.lineTo(22, 9);
+        key.lineTo(48, 9);
+        key.lineTo(48, 31);
+        key.lineTo(22, 31);
+        key.closeSubpath();
+        p.drawPath(key);
+        p.drawLine(QPointF(29, 15), QPointF(39, 25));
+        p.drawLine(QPointF(39, 15), QPointF(29, 25));
+        return;
+    }
+    const qreal dir = k == Key::Left ? -1 : 1;
+    p.setPen(pen(kInk, 4.5));
+    p.drawLine(QPointF(30 - 16 * dir, 20), QPointF(30 + 16 * dir, 20));
+    p.drawLine(QPointF(30 + 16 * dir, 20), QPointF(30 + 6 * dir, 10));
+    p.drawLine(QPointF(30 + 16 * dir, 20), QPointF(30 + 6 * dir, 30));
+}
+
+// Down arrow of the selector fields on a 16 x 16 grid: a chevron.
+void downArrow(QPainter &p)
+{
+    p.setPen(pen(kGrey, 3));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath chevron;
+    chevron.moveTo(3, 6);
+    chevron.lineTo(8, 11);
+    chevron.lineTo(13, 6);
+    p.drawPath(chevron);
+}
+
+// ---- language flags on a 60 x 40 grid ----
+
+// Bands of equal size across (horizontal) or along (vertical) the flag.
+void bands(QPainter &p, std::initializer_list<QColor> colours, bool horizontal)
+{
+    const int n = int(colours.size());
+    int i = 0;
+    for (const QColor &c : colours) {
+        const QRectF r = horizontal ? QRectF(0, 40.0 * i / n, 60, 40.0 / n) : QRectF(60.0 * i / n, 0, 60.0 / n, 40);
+        p.fillRect(r.adjusted(0, 0, horizontal ? 0 : 0.5, horizontal ? 0.5 : 0), c);
+        ++i;
+    }
+}
+
+// Nordic cross centred on the vertical line x and the horizontal line y.
+void nordicCross(QPainter &p, const QColor &colour, qreal x, qreal y, qreal width)
+{
+    p.fillRect(QRectF(x - width / 2, 0, width, 40), colour);
+    p.fillRect(QRectF(0, y - width / 2, 60, width), colour);
+}
+
+void flag(QPainter &p, const QString &code)
+{
+    const QColor red(0xc8, 0x10, 0x2e);
+    const QColor blue(0x00, 0x24, 0x7d);
+    const QColor white(Qt::white);
+    if (code == QLatin1String("en")) {
+        p.fillRect(QRectF(0, 0, 60, 40), QColor(0x01, 0x21, 0x69));
+        p.setPen(QPen(white, 8));
+        p.drawLine(QPointF(0, 0), QPointF(60, 40));
+        p.drawLine(QPointF(60, 0), QPointF(0, 40));
+        p.setPen(QPen(red, 2.7));
+        p.drawLine(QPointF(0, 0), QPointF(60, 40));
+        p.drawLine(QPointF(60, 0), QPointF(0, 40));
+        p.fillRect(QRectF(24, 0, 12, 40), white);
+        p.fillRect(QRectF(0, 14, 60, 12), white);
+        p.fillRect(QRectF(26.5, 0, 7, 40), red);
+        p.fillRect(QRectF(0, 16.5, 60, 7), red);
+    } else if (code == QLatin1String("es")) {
+        p.fillRect(QRectF(0, 0, 60, 40), QColor(0xaa, 0x15, 0x1b));
+        p.fillRect(QRectF(0, 10, 60, 20), QColor(0xf1, 0xbf, 0x00));
+    } else if (code == QLatin1String("fr")) {
+        bands(p, {QColor(0x00, 0x23, 0x95), white, QColor(0xed, 0x29, 0x39)}, false);
+    } else if (code == QLatin1String("it")) {
+        bands(p, {QColor(0x00, 0x92, 0x46), white, QColor(0xce, 0x2b, 0x37)}, false);
+    } else if (code == QLatin1String("nl")) {
+        bands(p, {QColor(0xae, 0x1c, 0x28), white, QColor(0x21, 0x46, 0x8b)}, true);
+    } else if (code == QLatin1String("pt")) {
+        p.fillRect(QRectF(0, 0, 60, 40), QColor(0xff, 0x00, 0x00));
+        p.fillRect(QRectF(0, 0, 24, 40), QColor(0x00, 0x66, 0x00));
+        p.setPen(QPen(QColor(0xff, 0xcc, 0x00), 2.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(24, 20), 8, 8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawRoundedRect(QRectF(20, 15, 8, 10), 2, 2);
+    } else if (code == QLatin1String("ro")) {
+        bands(p, {QColor(0x00, 0x2b, 0x7f), QColor(0xfc, 0xd1, 0x16), QColor(0xce, 0x11, 0x26)}, false);
+    } else if (code == QLatin1String("hu")) {
+        bands(p, {QColor(0xce, 0x29, 0x39), white, QColor(0x47, 0x70, 0x50)}, true);
+    } else if (code == QLatin1String("no")) {
+        p.fillRect(QRectF(0, 0, 60, 40), QColor(0xba, 0x0c, 0x2f));
+        nordicCross(p, white, 22, 20, 10);
+        nordicCross(p, blue, 22, 20, 5);
+    } else if (code == QLatin1String("iw")) {
+        p.fillRect(QRectF(0, 0, 60, 40), white);
+        const QColor star(0x00, 0x38, 0xb8);
+        p.fillRect(QRectF(0, 4, 60, 6), star);
+        p.fillRect(QRectF(0, 30, 60, 6), star);
+        p.setPen(QPen(star, 1.8));
+        p.setBrush(Qt::NoBrush);
+        for (qreal start : {-90.0, 90.0}) {
+            QPainterPath triangle;
+            for (int i = 0; i < 3; ++i) {
+                const qreal a = qDegreesToRadians(start + 120.0 * i);
+                const QPointF pt(30 + 8 * std::cos(a), 20 + 8 * std::sin(a));
+                if (i == 0)
+                    triangle.moveTo(pt);
+                else
+                    triangle.lineTo(pt);
+            }
+            triangle.closeSubpath();
+            p.drawPath(triangle);
+        }
+    } else if (code == QLatin1String("ar")) {
+        // the pan-Arab colours with the red band at the hoist
+        bands(p, {QColor(0x00, 0x73, 0x2f), white, Qt::black}, true);
+        p.fillRect(QRectF(0, 0, 15, 40), QColor(0xff, 0x00, 0x00));
+    }
+    // a thin edge, so that a white band does not melt into a light menu
+    p.setPen(QPen(QColor(0, 0, 0, 70), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, 59, 39));
+}
+
 struct Picture {
     QSize size;
     QSizeF grid;
@@ -203,6 +465,25 @@ const QSize kTipSize(64, 32);
 const QSize kTileSize(64, 64);
 const QSize kTabSize(128, 32);
 const QSize kIconSize(32, 32);
+const QSize kKeySize(60, 40);
+const QSize kFlagSize(36, 24);
+const QSizeF kFlagGrid(60, 40);
+
+std::function<void(QPainter &, const QSizeF &)> tool(Tool t)
+{
+    return [t](QPainter &p, const QSizeF &) { toolPicture(p, t); };
+}
+
+std::function<void(QPainter &, const QSizeF &)> key(Key k)
+{
+    return [k](QPainter &p, const QSizeF &) { keyPicture(p, k); };
+}
+
+std::function<void(QPainter &, const QSizeF &)> flagOf(const char *code)
+{
+    const QString c = QLatin1String(code);
+    return [c](QPainter &p, const QSizeF &) { flag(p, c); };
+}
 
 const std::map<QString, Picture> &pictures()
 {
@@ -231,6 +512,31 @@ const std::map<QString, Picture> &pictures()
          {QSize(64, 32), QSizeF(64, 32), plain([](QPainter &p) { toggle(p, Switch::Disabled); })}},
         {QStringLiteral("comboArrow.png"), {QSize(16, 16), QSizeF(16, 16), plain(comboArrow)}},
         {QStringLiteral("null.png"), {QSize(16, 16), QSizeF(16, 16), plain([](QPainter &) {})}},
+        {QStringLiteral("errors.png"), {kIconSize, kIconSize, plain([](QPainter &p) { statusMark(p, Status::Error); })}},
+        {QStringLiteral("warning.png"), {kIconSize, kIconSize, plain([](QPainter &p) { statusMark(p, Status::Warning); })}},
+        {QStringLiteral("ptTypeIn.png"), {kIconSize, kIconSize, plain([](QPainter &p) { channelType(p, true); })}},
+        {QStringLiteral("ptTypeOut.png"), {kIconSize, kIconSize, plain([](QPainter &p) { channelType(p, false); })}},
+        {QStringLiteral("cancel.png"), {kIconSize, kIconSize, tool(Tool::Cancel)}},
+        {QStringLiteral("quit.png"), {kIconSize, kIconSize, tool(Tool::Quit)}},
+        {QStringLiteral("close.png"), {kIconSize, kIconSize, tool(Tool::Close)}},
+        {QStringLiteral("copy.png"), {kIconSize, kIconSize, tool(Tool::Copy)}},
+        {QStringLiteral("paste.png"), {kIconSize, kIconSize, tool(Tool::Paste)}},
+        {QStringLiteral("clear.png"), {kKeySize, kKeySize, key(Key::Clear)}},
+        {QStringLiteral("leftArrow.png"), {kKeySize, kKeySize, key(Key::Left)}},
+        {QStringLiteral("rightArrow.png"), {kKeySize, kKeySize, key(Key::Right)}},
+        {QStringLiteral("downArrow.png"), {QSize(16, 16), QSizeF(16, 16), plain(downArrow)}},
+        // the language menu's flags, "<language code>.png"
+        {QStringLiteral("en.png"), {kFlagSize, kFlagGrid, flagOf("en")}},
+        {QStringLiteral("es.png"), {kFlagSize, kFlagGrid, flagOf("es")}},
+        {QStringLiteral("fr.png"), {kFlagSize, kFlagGrid, flagOf("fr")}},
+        {QStringLiteral("it.png"), {kFlagSize, kFlagGrid, flagOf("it")}},
+        {QStringLiteral("nl.png"), {kFlagSize, kFlagGrid, flagOf("nl")}},
+        {QStringLiteral("pt.png"), {kFlagSize, kFlagGrid, flagOf("pt")}},
+        {QStringLiteral("ro.png"), {kFlagSize, kFlagGrid, flagOf("ro")}},
+        {QStringLiteral("hu.png"), {kFlagSize, kFlagGrid, flagOf("hu")}},
+        {QStringLiteral("no.png"), {kFlagSize, kFlagGrid, flagOf("no")}},
+        {QStringLiteral("ar.png"), {kFlagSize, kFlagGrid, flagOf("ar")}},
+        {QStringLiteral("iw.png"), {kFlagSize, kFlagGrid, flagOf("iw")}},
     };
     return table;
 }

@@ -613,7 +613,8 @@ void TstConfiguration::brandedIcon()
         QVERIFY(!QImage(QStringLiteral(":/Resources/") + name).isNull());
 }
 
-// Exactly the images the branded lookup may find, and the three window icons.
+// Exactly the images the branded lookup may find, the pictures that every brand shares, and the
+// three window icons.
 void TstConfiguration::artwork()
 {
     QStringList expected;
@@ -632,10 +633,16 @@ void TstConfiguration::artwork()
     add({"Blank", "FileNew", "FileNewOn", "fileNewOff", "fileSave", "fileSaveOn", "fileSaveOff", "openFile",
          "openFileOn", "openFileOff", "printerEnabled", "loop"},
         {"", "_o"});
+    // the same for every brand: plain names only
+    add({"refreshCBEErrOn", "refreshCBEErrOff", "PlantGroups", "Ripetitore", "loopAdvancedOpen", "loopAdvancedClose",
+         "loopZefaOpen", "loopZefaClose", "loopAplOpen", "loopAplClose", "loopOpen", "loopClosed", "adv", "zefa", "apl",
+         "sensore", "Moduli", "DirectPlantGroup", "InvertedPlantGroup", "highSensibilityGroup",
+         "highSensibilityGroup_on", "lowSensibilityGroup", "lowSensibilityGroup_on"},
+        {""});
     const QStringList icons = {"logoSandeval.ico", "logoOrlimar.ico", "logoVennick.ico"};
     expected << icons;
     expected.sort();
-    QCOMPARE(expected.size(), 87);
+    QCOMPARE(expected.size(), 110);
 
     QStringList present;
     for (const QString &n : QDir(QStringLiteral(":/Resources")).entryList(QDir::Files))

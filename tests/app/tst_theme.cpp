@@ -85,6 +85,8 @@ private slots:
     void values_data();
     void values();
     void imagesAmongResources();
+    void sharedPictures_data();
+    void sharedPictures();
     void darkForAnyOtherStoredIndex();
     void menuRows();
     void switchStoresIndexAndSignals();
@@ -177,6 +179,36 @@ void TstTheme::imagesAmongResources()
                                                                           : QStringLiteral(":/Resources/") + name;
         QVERIFY2(!QImage(path).isNull(), qPrintable(path));
     }
+}
+
+// The pictures that pages and models name besides the theme's own: drawn, at their size, not blank.
+void TstTheme::sharedPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    for (const char *name : {"errors", "warning", "ptTypeIn", "ptTypeOut", "cancel", "quit", "close", "copy", "paste"})
+        QTest::newRow(name) << QString::fromLatin1(name) << QSize(32, 32);
+    for (const char *name : {"clear", "leftArrow", "rightArrow"})
+        QTest::newRow(name) << QString::fromLatin1(name) << QSize(60, 40);
+    QTest::newRow("downArrow") << QStringLiteral("downArrow") << QSize(16, 16);
+    // the language menu's flags, one per language the program carries
+    for (const char *code : {"en", "es", "fr", "it", "nl", "pt", "ro", "hu", "no", "ar", "iw"})
+        QTest::newRow(code) << QString::fromLatin1(code) << QSize(36, 24);
+}
+
+void TstTheme::sharedPictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QImage img(QStringLiteral(":/Resources/") + name + QStringLiteral(".png"));
+    QVERIFY(!img.isNull());
+    QCOMPARE(img.size(), size);
+    QVERIFY(img.hasAlphaChannel());
+    int opaque = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            opaque += qAlpha(img.pixel(x, y)) == 255 ? 1 : 0;
+    QVERIFY2(opaque > img.width() * img.height() / 20, qPrintable(QString::number(opaque)));
 }
 
 void TstTheme::darkForAnyOtherStoredIndex()
