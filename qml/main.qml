@@ -90,6 +90,33 @@ ApplicationWindow {
         toolTip.y = below + toolTip.height <= toolTipLayer.height ? below : Math.max(0, p.y - toolTip.height - 4)
     }
 
+    // The page file of each working-area state; the loop page is the CPU data page.
+    readonly property var pageFiles: ({
+        "PLANT_ACTIVE_GEN_INFO": "PlantGeneralInfoPage.qml",
+        "PLANT_GEN_PARAMETER": "PlantGeneralParameters.qml",
+        "PLANT_PWD_MNG": "PlantPasswordMng.qml",
+        "PLANT_ACTIVE_AREAS_DATA_PAGE_SELECTED": "ZDAreasDataPage.qml",
+        "PLANT_ACTIVE_GROUPS_DATA_PAGE_SELECTED": "ZDGroupsDataPage.qml",
+        "PLANT_REPEATERS_DATA_PAGE_SELECTED": "ZDRepeaters.qml",
+        "PLANT_ACTIVE_CPU_GEN_PAGE": "CPUGenInfo.qml",
+        "PLANT_ACTIVE_CPU_DATA_PAGE": "CPUDataPage.qml",
+        "PLANT_ANNUNCIATOR_DATA_PAGE_SELECTED": "AnnunciatorsInfoPage.qml"
+    })
+
+    // The page of a state; null for a state without a page or a page the program does not have.
+    // A page that is there but does not compile is an error.
+    function pageComponent(state) {
+        const file = pageFiles[state]
+        if (file === undefined)
+            return null
+        const component = Qt.createComponent(file)
+        if (component.status === Component.Ready)
+            return component
+        if (component.status === Component.Error && component.errorString().indexOf("No such file") < 0)
+            console.error(component.errorString())
+        return null
+    }
+
     function openSearchDlg() {
         const component = Qt.createComponent("SearchDlg.qml")
         const dlg = component.createObject(appWnd)
@@ -481,6 +508,41 @@ ApplicationWindow {
             anchors.fill: parent
             source: theme.waBgImage
             fillMode: theme.waBgFillMode
+        }
+
+        // The plant tree, in every state but the start.
+        Loader {
+            id: plantTreePane
+            objectName: "plantTreePane"
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+            width: active ? Math.min(360, parent.width / 3) : 0
+            active: appWnd.workingAreaStat !== "JUST_OPEN"
+            sourceComponent: Component {
+                ZDPlantElementsView {
+                    objectName: "plantElementsView"
+                    onElementClicked: appWnd.onPlantElementsClicked(index)
+                }
+            }
+        }
+
+        // One page per state, from its file when the program has it, shown while its state is. The
+        // pages live as long as the tree, so that those that follow the tree's page signals
+        // already listen when a click selects them.
+        Item {
+            id: pageArea
+            objectName: "pageArea"
+            anchors { left: plantTreePane.right; right: parent.right; top: parent.top; bottom: parent.bottom }
+
+            Repeater {
+                model: Object.keys(appWnd.pageFiles)
+                Loader {
+                    objectName: "page_" + modelData
+                    anchors.fill: parent
+                    active: plantTreePane.active
+                    visible: appWnd.workingAreaStat === modelData
+                    sourceComponent: active ? appWnd.pageComponent(modelData) : null
+                }
+            }
         }
 
         Keys.onPressed: {

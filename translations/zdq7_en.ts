@@ -1657,5 +1657,117 @@ Do you want to proceed</translation>
         <source>Undefined</source>
         <translation>Undefined</translation>
     </message>
+    <message id="Diretti">
+        <source>Direct Groups</source>
+        <translation>Direct Groups</translation>
+    </message>
+    <message id="Inversi">
+        <source>Reverse Groups</source>
+        <translation>Reverse Groups</translation>
+    </message>
+    <message id="groupDoubleConsent">
+        <source>Double Consensus</source>
+        <translation>Double Consensus</translation>
+    </message>
+    <message id="ApriEditorCBE">
+        <source>Open Editor</source>
+        <translation>Open Editor</translation>
+    </message>
+    <message id="Enabled">
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message id="Disabled">
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message id="REPEATERS_PAGE_DESCRIPTION">
+        <source>CAN Bus Booster Addresses</source>
+        <translation>CAN Bus Booster Addresses</translation>
+    </message>
+    <message id="Stato">
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message id="repeaterDescription">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="editRptDescription">
+        <source>Repeater description</source>
+        <translation>Repeater description</translation>
+    </message>
+    <message id="Rimuovi">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="Copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="Paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="EnableHighSensibilityGroup">
+        <source>High-sensitivity group enabled</source>
+        <translation>High-sensitivity group enabled</translation>
+    </message>
+    <message id="DisableHighSensibilityGroup">
+        <source>High-sensitivity group disabled</source>
+        <translation>High-sensitivity group disabled</translation>
+    </message>
+    <message id="EnableLowSensibilityGroup">
+        <source>Low-sensitivity group enabled</source>
+        <translation>Low-sensitivity group enabled</translation>
+    </message>
+    <message id="DisableLowSensibilityGroup">
+        <source>Low-sensitivity group disabled</source>
+        <translation>Low-sensitivity group disabled</translation>
+    </message>
+    <message id="ERRORE">
+        <source>Generic Error</source>
+        <translation>Generic Error</translation>
+    </message>
+    <message id="ERRORE : 1">
+        <source>Generic Error</source>
+        <translation>Generic Error</translation>
+    </message>
+    <message id="AREAS_PAGE_DESCRIPTION">
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message id="Descrizione">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="Descrizione Zona">
+        <source>Zone description</source>
+        <translation>Zone description</translation>
+    </message>
+    <message id="CheckSensibilitaGiornoNotte">
+        <source>Day/night sensitivity</source>
+        <translation>Day/night sensitivity</translation>
+    </message>
+    <message id="AbilitazionePreallarme">
+        <source>Pre-alarm</source>
+        <translation>Pre-alarm</translation>
+    </message>
+    <message id="PreAllarmeAbilitato">
+        <source>Pre-alarm enabled</source>
+        <translation>Pre-alarm enabled</translation>
+    </message>
+    <message id="PreAllarmeDisabilitato">
+        <source>Pre-alarm disabled</source>
+        <translation>Pre-alarm disabled</translation>
+    </message>
+    <message id="SensoriPresenti">
+        <source>Detectors</source>
+        <translation>Detectors</translation>
+    </message>
+    <message id="ModuliPresenti">
+        <source>Modules</source>
+        <translation>Modules</translation>
+    </message>
 </context>
 </TS>

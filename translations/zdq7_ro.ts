@@ -1654,5 +1654,117 @@ Do you want to proceed</source>
         <source>Undefined</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Diretti">
+        <source>Direct Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Inversi">
+        <source>Reverse Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="groupDoubleConsent">
+        <source>Double Consensus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ApriEditorCBE">
+        <source>Open Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Enabled">
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Disabled">
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="REPEATERS_PAGE_DESCRIPTION">
+        <source>CAN Bus Booster Addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Stato">
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="repeaterDescription">
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="editRptDescription">
+        <source>Repeater description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Rimuovi">
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Copy">
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Paste">
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="EnableHighSensibilityGroup">
+        <source>High-sensitivity group enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="DisableHighSensibilityGroup">
+        <source>High-sensitivity group disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="EnableLowSensibilityGroup">
+        <source>Low-sensitivity group enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="DisableLowSensibilityGroup">
+        <source>Low-sensitivity group disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ERRORE">
+        <source>Generic Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ERRORE : 1">
+        <source>Generic Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="AREAS_PAGE_DESCRIPTION">
+        <source>Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Descrizione">
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Descrizione Zona">
+        <source>Zone description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CheckSensibilitaGiornoNotte">
+        <source>Day/night sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="AbilitazionePreallarme">
+        <source>Pre-alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PreAllarmeAbilitato">
+        <source>Pre-alarm enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PreAllarmeDisabilitato">
+        <source>Pre-alarm disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SensoriPresenti">
+        <source>Detectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ModuliPresenti">
+        <source>Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -13,17 +13,25 @@
 #include <QUrl>
 
 #include "KRData/interface.h"
+#include "activeitemsmodel.h"
 #include "appversion.h"
+#include "cbeeditor/zdcbeeditor.h"
 #include "choicelistmodels.h"
 #include "configuration.h"
 #include "cputypemodel.h"
 #include "openplant.h"
 #include "plant.h"
+#include "zdareamodel.h"
 #include "zdcpumodel.h"
+#include "zdplantmodel.h"
+#include "zdpointmodel.h"
+#include "zdgroupsmodel.h"
 #include "zdlanguagemodel.h"
 #include "zdlog.h"
 #include "zdparametersreference.h"
 #include "zdrecentfilesmodel.h"
+#include "zdrepeatermodel.h"
+#include "walktestmodel.h"
 #include "zdthememdl.h"
 
 namespace {
@@ -60,6 +68,9 @@ ZDQkApp::ZDQkApp(int &argc, char **argv)
     checkConnection(connect(this, &ZDQkApp::fileNameChanged, this, &ZDQkApp::onPlantFileNameChanged),
                     "fileNameChanged");
     m_previousPrompt = ZDPrompt::install(&m_prompt);
+    m_brandCBE = std::make_unique<ConfigurationCBEAccess>(*config);
+    ZDQ7::setBrandAccess(m_brandCBE.get());
+    m_previousFileDialogs = ZDFileDialogs::install(&m_fileDialogs);
 
     initApplication();
 
@@ -80,11 +91,14 @@ ZDQkApp::~ZDQkApp()
     delete m_rootWindow;
     m_rootWindow = nullptr;
     setOpenPlant(nullptr);
+    ZDQ7::setOpenPlant(nullptr);
+    ZDQ7::setBrandAccess(nullptr);
     delete m_plant;
     m_plant = nullptr;
     delete m_engine;
     m_engine = nullptr;
     ZDPrompt::install(m_previousPrompt);
+    ZDFileDialogs::install(m_previousFileDialogs);
     closeLogFile();
 }
 
@@ -150,6 +164,8 @@ int ZDQkApp::run()
     updateWindowIcon();
     setWindowTitle(getApplicationFileName());
     connectSignals();
+    if (!m_plantFileName.isEmpty())
+        openFile(m_plantFileName);
     qInfo("Start Main Loop.");
     return exec();
 }
@@ -197,8 +213,59 @@ QQuickWindow *ZDQkApp::createGUI()
     return window;
 }
 
+void ZDQkApp::createCBEEditor()
+{
+    if (!m_cbeEditor) {
+        m_cbeEditor = new ZDQ7::ZDCBEEditor(this);
+        checkConnection(connect(this, &ZDQkApp::applicationLanguageChanged, m_cbeEditor,
+                                &ZDQ7::ZDCBEEditor::onApplicationLanguageChanged),
+                        "applicationLanguageChanged");
+    }
+    setContextProperty(QStringLiteral("cbeEditor"), m_cbeEditor);
+}
+
+void ZDQkApp::createPointModels()
+{
+    qDebug(">>>");
+    if (!m_sensorModel) {
+        m_sensorModel = new ZDPointModel(ZDPointModel::KIND_SENSORS, this);
+        m_moduleModel = new ZDPointModel(ZDPointModel::KIND_MODULES, this);
+        m_mixedModel = new ZDPointModel(ZDPointModel::KIND_MIXED, this);
+        for (ZDPointModel *model : pointModels()) {
+            if (!connect(model, &ZDPointModel::pointsChanged, this, &ZDQkApp::onPointsChanged))
+                qCritical("Connect SIGNAL pointsChanged false");
+            if (!connect(model, &ZDPointModel::newPointActivated, this, &ZDQkApp::onNewPointActivated))
+                qCritical("Connect SIGNAL newPointActivated false");
+        }
+    }
+    setContextProperty(QStringLiteral("theSensorModel"), m_sensorModel);
+    setContextProperty(QStringLiteral("theModuleModel"), m_moduleModel);
+    setContextProperty(QStringLiteral("theMixedModel"), m_mixedModel);
+    qDebug("<<<");
+}
+
+QList<ZDPointModel *> ZDQkApp::pointModels() const
+{
+    QList<ZDPointModel *> models;
+    for (ZDPointModel *model : {m_sensorModel, m_moduleModel, m_mixedModel})
+        if (model)
+            models << model;
+    return models;
+}
+
+void ZDQkApp::loadLoop(ZDPointModel *model, int cpuIndex, int loopIndex)
+{
+    if (!m_plant)
+        return;
+    const CPUDevice *cpu = m_plant->cpuSystem.cpu(cpuIndex);
+    model->setLoop((cpu ? *cpu : CPUDevice()).getLoop(loopIndex));
+}
+
 void ZDQkApp::createModels()
 {
+    createCBEEditor();
+    createPlantModel();
+    createPointModels();
     createCpuModel();
     if (!m_alarmLevelModel)
         m_alarmLevelModel = new SensorAllarmLevelModel(this);
@@ -206,9 +273,28 @@ void ZDQkApp::createModels()
     if (!m_eventFilterModel)
         m_eventFilterModel = new ZDEventFilterModel(this);
     setContextProperty(QStringLiteral("zdEvtFilterModel"), m_eventFilterModel);
+    if (!m_groupsModel)
+        m_groupsModel = new ZDGroupsModel(this);
+    setContextProperty(QStringLiteral("zdGroupModel"), m_groupsModel);
     if (!m_areaListModel)
         m_areaListModel = new ZDAreaListModel(this);
     setContextProperty(QStringLiteral("theAreaListMdl"), m_areaListModel);
+    if (!m_areaModel) {
+        m_areaModel = new ZDAreaModel(this);
+        checkConnection(connect(m_areaModel, &ZDAreaModel::descritionModified, m_areaListModel,
+                                &ZDAreaListModel::onAreaDescriptionChanged),
+                        "descritionModified");
+    }
+    setContextProperty(QStringLiteral("zdAreaModel"), m_areaModel);
+    if (!m_repeaterModel)
+        m_repeaterModel = new ZDRepeaterModel(this);
+    setContextProperty(QStringLiteral("zdRepeatersMdl"), m_repeaterModel);
+    if (!m_walkTestModel)
+        m_walkTestModel = new WalkTestModel(this);
+    setContextProperty(QStringLiteral("wtModel"), m_walkTestModel);
+    if (!m_devicesModel)
+        m_devicesModel = new ActiveItemsModel(this);
+    setContextProperty(QStringLiteral("theDevicesMdl"), m_devicesModel);
 
     if (!m_recentFilesModel)
         m_recentFilesModel = new ZDRecentFilesModel(this);
@@ -243,6 +329,8 @@ bool ZDQkApp::connectSignals()
     if (!m_rootWindow)
         return false;
     createModels();
+    connectPlantModel();
+    connectFileCommands();
     checkConnection(connect(m_cpuModel, &ZDCPUModel::cpuDeviceModified, this, &ZDQkApp::onCPUDataChangedFromCPUModel),
                     "cpuDeviceModified");
     return true;
@@ -265,6 +353,8 @@ void ZDQkApp::ensurePlant()
         return;
     attachPlant(new Plant);
     setOpenPlant(m_plant);
+    m_plantCBE = std::make_unique<PlantCBEAccess>(*m_plant);
+    ZDQ7::setOpenPlant(m_plantCBE.get());
 }
 
 void ZDQkApp::attachPlant(Plant *plant)
@@ -274,6 +364,7 @@ void ZDQkApp::attachPlant(Plant *plant)
     if (m_plant)
         disconnect(m_plant, nullptr, this, nullptr);
     m_plant = plant;
+    connectPlantLoops();
     if (!m_plant)
         return;
     checkConnection(connect(m_plant, qOverload<CPUDevice>(&Plant::cpuDataChanged), this,
@@ -287,6 +378,8 @@ void ZDQkApp::attachPlant(Plant *plant)
                     "cpuSibDataChanged");
     checkConnection(connect(m_plant, &Plant::cpuLibCountChanged, this, &ZDQkApp::onCPULibCountChanged),
                     "cpuLibCountChanged");
+    checkConnection(connect(m_plant, &Plant::updateAreasModelRqst, this, &ZDQkApp::onUpdateAreasModelRqst),
+                    "updateAreasModelRqst");
     checkConnection(connect(m_plant, &Plant::plantTypeChanged, this, &ZDQkApp::onPlantTypeChanged),
                     "plantTypeChanged");
     checkConnection(connect(m_plant, qOverload<CPUDevice>(&Plant::cpuExtensionFlagChanged), this,
@@ -298,8 +391,15 @@ void ZDQkApp::refreshModels()
 {
     setContextProperty(QStringLiteral("activePlant"), m_plant);
     qDebug().noquote() << QStringLiteral("UPDATE AREA MODEL ") + QString::number(m_plant ? m_plant->areas.count() : 0);
+    updatePlantModel();
     updateCpuModel();
+    if (m_groupsModel)
+        m_groupsModel->rebuildModel();
     updateAreaModels();
+    if (m_repeaterModel)
+        m_repeaterModel->rebuildModel();
+    if (m_walkTestModel)
+        m_walkTestModel->rebuildModel();
 }
 
 void ZDQkApp::updateCpuModel()
@@ -312,6 +412,8 @@ void ZDQkApp::updateCpuModel()
 
 void ZDQkApp::updateAreaModels()
 {
+    if (m_areaModel)
+        m_areaModel->rebuildModel();
     if (m_areaListModel)
         m_areaListModel->rebuildModel();
 }
@@ -322,6 +424,10 @@ void ZDQkApp::onCPUDataChangedFromPlantData(const CPUDevice &dev)
 {
     qDebug("ZDQkApp::onCPUDataChangedFromPlantData");
     dev.dump();
+    if (m_plantModel) {
+        m_plantModel->updateCPUItem(dev);
+        m_plantModel->updateErrors();
+    }
     updateCpuModel();
 }
 
@@ -329,14 +435,26 @@ void ZDQkApp::onCPUDataChangedFromCPUModel(const CPUDevice &dev, const QVector<i
 {
     qDebug("ZDQkApp::onCPUDataChangedFromCPUModel");
     dev.dump();
-    Q_UNUSED(roles)
     if (m_plant)
         m_plant->updateCPU(dev);
+    if (!m_plantModel)
+        return;
+    // Several roles, the installed flag or the LIB count change the CPU's node; a description
+    // only its text.
+    if (roles.size() > 1 || (roles.size() == 1
+                             && (roles.first() == ZDCPUModel::itemEnableStat || roles.first() == ZDCPUModel::itemLibCount))) {
+        m_plantModel->updateCPUItem(dev);
+        m_plantModel->updateErrors();
+    } else if (roles.size() == 1 && roles.first() == ZDCPUModel::itemDescription) {
+        m_plantModel->updateCPUDescription(dev);
+    }
 }
 
 void ZDQkApp::onCPUDescriptionChanged(const CPUDevice &dev)
 {
     qDebug(">>>");
+    if (m_plantModel)
+        m_plantModel->updateCPUDescription(dev);
     if (m_cpuModel)
         m_cpuModel->updateCPU(dev, {ZDCPUModel::itemDescription});
     qDebug("<<<");
@@ -347,6 +465,10 @@ void ZDQkApp::onCPULibCountChanged(const CPUDevice &dev)
     qDebug(">>>");
     if (m_libModel)
         m_libModel->rebuildModel();
+    if (m_plantModel) {
+        m_plantModel->updateCPULoopCount(dev);
+        m_plantModel->updateErrors();
+    }
     if (m_cpuModel)
         m_cpuModel->updateCPU(dev, {ZDCPUModel::itemLibCount});
     qDebug("<<<");
@@ -366,10 +488,63 @@ void ZDQkApp::onCpuExtensionFlagChanged(const CPUDevice &dev)
         m_cpuModel->updateCPU(dev, {ZDCPUModel::itemUPSPresent});
 }
 
+void ZDQkApp::onPointsChanged(QList<const ZDGenericPoint *> pts)
+{
+    if (m_plant)
+        m_plant->applyPointsChange(pts);
+    if (m_plantModel)
+        m_plantModel->updateErrors();
+}
+
+void ZDQkApp::onNewPointActivated(QList<const ZDGenericPoint *> pts)
+{
+    if (!m_plantModel)
+        return;
+    m_plantModel->updateActiveLoopPoints(pts);
+    m_plantModel->updateErrors();
+}
+
+void ZDQkApp::onSensorChanged(const ZDGenericPoint &pt)
+{
+    if (m_plant)
+        m_plant->applyPointChange(&pt);
+    if (m_plantModel)
+        m_plantModel->updateErrors();
+}
+
+void ZDQkApp::onUpdateAreasModelRqst(QVector<int> indexes)
+{
+    if (m_areaModel)
+        m_areaModel->updateAreas(indexes);
+}
+
+void ZDQkApp::checkCBE()
+{
+    setOverrideCursor(Qt::WaitCursor);
+    if (m_plant) {
+        m_plant->checkCBE();
+        if (m_groupsModel)
+            m_groupsModel->updateErrorFlags();
+        for (ZDPointModel *model : pointModels())
+            model->updateErrorFlags();
+        if (m_plantModel)
+            m_plantModel->updateGroupsItem();
+    }
+    restoreOverrideCursor();
+}
+
 void ZDQkApp::onPlantTypeChanged()
 {
     if (m_cpuModel)
         m_cpuModel->rebuildModel(m_plant);
+    if (m_groupsModel)
+        m_groupsModel->rebuildModel();
+    if (m_areaModel)
+        m_areaModel->rebuildModel();
+    if (m_plantModel) {
+        m_plantModel->updatePlantType();
+        m_plantModel->updateErrors();
+    }
     refreshModels();
 }
 
@@ -408,12 +583,18 @@ void ZDQkApp::onApplicationLanguageChanged()
     m_defaultFileName = qtTrId("NEW_PLANT_FILE");
     if (defaultName)
         setPlantFileName(m_defaultFileName);
+    if (m_plantModel)
+        m_plantModel->retranslateLoopItems();
     if (m_plantTypeModel)
         m_plantTypeModel->onApplicationLanguageChanged();
     if (m_areaListModel)
         m_areaListModel->onApplicationLanguageChanged();
     if (m_alarmLevelModel)
         m_alarmLevelModel->onApplicationLanguageChanged();
+    for (ZDPointModel *model : pointModels())
+        model->onApplicationLanguageChanged();
+    if (m_groupsModel)
+        m_groupsModel->onApplicationLanguageChanged();
     if (m_eventFilterModel)
         m_eventFilterModel->onApplicationLanguageChanged();
     if (m_libModel)
@@ -502,10 +683,14 @@ void ZDQkApp::updateCpuTypeMdl()
 
 bool ZDQkApp::onQuitRequest()
 {
+    // The compile's worker still writes the image.
+    if (m_compiling)
+        return false;
     qDebug(">>>");
+    const bool quit = askToSave(1);
     m_geometry.save();
     qDebug("<<<");
-    return true;
+    return quit;
 }
 
 bool ZDQkApp::isDragValid(QString fileUrl) const
@@ -516,8 +701,17 @@ bool ZDQkApp::isDragValid(QString fileUrl) const
     const QString plantExtension = m_parameters ? m_parameters->parameters()->defaultFileExtension : QString();
     if (!plantExtension.isEmpty() && (QLatin1Char('.') + suffix).compare(plantExtension, Qt::CaseInsensitive) == 0)
         return true;
-    return suffix.compare(QLatin1String("bin"), Qt::CaseInsensitive) == 0
-        || suffix.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
+    if (suffix.compare(QLatin1String("bin"), Qt::CaseInsensitive) == 0
+        || suffix.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
+        return true;
+    // A device list only onto the empty loop shown on the loop page.
+    int cpu = 0;
+    int loop = 0;
+    if (suffix.compare(QLatin1String("MNT"), Qt::CaseInsensitive) != 0 || m_pageCode != 9 || !m_plantModel
+        || !m_plantModel->getSelectedLoop(&cpu, &loop) || !m_plant)
+        return false;
+    return m_plant->getActiveModuleCount(uint(cpu), uint(loop)) == 0
+        && m_plant->getActiveSensorCount(uint(cpu), uint(loop)) == 0;
 }
 
 bool ZDQkApp::notify(QObject *receiver, QEvent *event)

@@ -6,10 +6,19 @@
 #include <QString>
 #include <QVector>
 
-#include "windowgeometry.h"
-#include "zdmessageboxprompt.h"
+#include <memory>
 
+#include "cbeaccess.h"
+#include "windowgeometry.h"
+#include "zdgenericpoint.h"
+#include "zdmessageboxprompt.h"
+#include "zdfiledialogs.h"
+
+class ActiveItemsModel;
 class CPUDevice;
+namespace ZDQ7 {
+class ZDCBEEditor;
+}
 class Plant;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -19,11 +28,18 @@ class ZDParametersReference;
 class ZDRecentFilesModel;
 class SensorAllarmLevelModel;
 class ZDAreaListModel;
+class ZDAreaModel;
 class ZDCPUModel;
 class ZDEventFilterModel;
+class ZDGroupsModel;
 class ZDLibModel;
 class ZDPlantTypeModel;
+class ZDRepeaterModel;
+class ZDPlantModel;
+class ZDPointModel;
+class ZDGenericPoint;
 class ZDThemeMdl;
+class WalkTestModel;
 class cpuTypeModel;
 
 class ZDQkApp : public QApplication
@@ -66,7 +82,7 @@ public:
     void refreshModels();
     // The CPU model rebuilt from the plant, or created when missing.
     void updateCpuModel();
-    // The zone choice list rebuilt from the open plant.
+    // The zone table and the zone choice list rebuilt from the open plant.
     void updateAreaModels();
 
     // The arguments after the program name, each read as UTF-8, joined by single blanks.
@@ -143,11 +159,25 @@ public slots:
     void onCPULibCountChanged(const CPUDevice &dev);
     void onCpuExtensionFlagChanged(const CPUDevice &dev);
     void onPlantTypeChanged();
+    // Zone positions whose counts changed.
+    void onUpdateAreasModelRqst(QVector<int> indexes);
+    // Points edited in a point model go to the plant; the tree's error marks follow.
+    void onPointsChanged(QList<const ZDGenericPoint *> pts);
+    void onNewPointActivated(QList<const ZDGenericPoint *> pts);
+    void onSensorChanged(const ZDGenericPoint &pt);
+    // Compiles every formula of the plant under a wait cursor; the group icons follow.
+    void checkCBE();
 
 private:
     void initApplication();
     void loadLanguage();
     void createModels();
+    void createCBEEditor();
+    void createPointModels();
+    // The three point models, those that exist.
+    QList<ZDPointModel *> pointModels() const;
+    // Loop loopIndex (0-based) of CPU cpuIndex of the plant into a point model; nothing without a plant.
+    void loadLoop(ZDPointModel *model, int cpuIndex, int loopIndex);
     void createCpuModel();
     void setWindowTitle(const QString &title);
     // Logs a failed connection the way the constructor and the wiring do.
@@ -169,6 +199,18 @@ private:
     ZDCPUModel *m_cpuModel = nullptr;
     SensorAllarmLevelModel *m_alarmLevelModel = nullptr;
     ZDEventFilterModel *m_eventFilterModel = nullptr;
+    ZDRepeaterModel *m_repeaterModel = nullptr;
+    ZDGroupsModel *m_groupsModel = nullptr;
+    ZDAreaModel *m_areaModel = nullptr;
+    ZDQ7::ZDCBEEditor *m_cbeEditor = nullptr;
+    // What the CBE editor checks against: the plant once it exists, the preset's brand.
+    std::unique_ptr<PlantCBEAccess> m_plantCBE;
+    std::unique_ptr<ConfigurationCBEAccess> m_brandCBE;
+    WalkTestModel *m_walkTestModel = nullptr;
+    ActiveItemsModel *m_devicesModel = nullptr;
+    ZDPointModel *m_sensorModel = nullptr;
+    ZDPointModel *m_moduleModel = nullptr;
+    ZDPointModel *m_mixedModel = nullptr;
     QQmlApplicationEngine *m_engine = nullptr;
     ZDParametersReference *m_parameters = nullptr;
     int m_mouseX = -1;
@@ -179,6 +221,130 @@ private:
     QTranslator *m_translator = nullptr;
     ZDMessageBoxPrompt m_prompt;
     ZDPrompt *m_previousPrompt = nullptr;
+
+    // ---- file commands, compile, quit and brand guards ----
+public:
+    // Opens a plant file or imports a ".bin" configuration image, after the save question: the
+    // menu, the import button, the recent files, a dropped file and the command line end here.
+    void openFile(const QString &fileName);
+    // Writes the plant to plantFileName when it is the plant's own existing file and saveAs is
+    // false, else to the file the save dialog gives; whether it was written (lastFileError says why
+    // not: 0 cancelled, else the writer's code).
+    bool saveFile(bool saveAs);
+    // The save dialog: flags 1 (or 0) plant file, 2 PDF, 4 configuration file. Empty when cancelled.
+    QString saveFileDialog(int flags);
+    // The folder of the CSV export and the compile; empty when cancelled.
+    QString selectFolderDialog();
+    // Only the file-name part, without the characters no file name may hold.
+    static void cleanFileName(QString &name);
+    // Whether a command that replaces the plant may go on; asks to save a modified plant. flag 1
+    // lets a new plant that was not edited pass without a question.
+    bool askToSave(int flag);
+    int lastFileError() const { return m_lastFileError; }
+    // True while the compile writes the image: the window refuses input, commands and closing.
+    bool isCompiling() const { return m_compiling; }
+
+signals:
+    void fileDropped(QString fileUrl);
+
+public slots:
+    void onFileNewMenu();
+    void onOpenFileMenu();
+    void onOpenFileMenu(QString fileName);
+    void onImportBtnClicked();
+    // QML hands the dropped URL text; fileDropped takes it to onfileDropped.
+    void fileDrop(QString fileUrl);
+    void onfileDropped(QString fileUrl);
+    void onSaveFileMenu();
+    void onFileSaveAs();
+    void onXlsExportBtnClicked();
+    void onPdfExportBtnClicked();
+    int getRecentFileListSize() const;
+    void onClearRecentFileListSizeRqst();
+    // "CFG_IN.BIN" and, with the SIB of CPU 1 on, "ModbusMap.csv" in a folder the user picks.
+    void onCompileBtnClicked();
+    void onCurrentBrandChanged(int newBrand);
+    void onPlantChangeTypeRqst(int typeIndex);
+
+private:
+    void connectFileCommands();
+    QString plantExtension() const;
+    QString lastFolder() const;
+    // The one file dialog of the open menu and the import button.
+    void pickAndOpen(const char *captionId, const QString &filter, const char *slotName);
+    // Reads name into the configuration image: 0 or an AppErrorCode.
+    int readIntoImage(const QString &name, bool image);
+    void openSucceeded(const QString &name, bool image);
+    // Back to the reset plant in an image of model, on every view, under the default name.
+    void openFailed(int code, int model);
+    // newPlant filled from the image's defaults; false when the copy failed. The mask stays at
+    // MOD_NEW_PLANT.
+    bool copyNewPlant();
+    void showPlantActive();
+    void refusalLog() const;
+    // The log line and, for a failed write, the box after a save command.
+    void reportSaveResult(bool saved);
+    // The compile into the two outputs; the path that failed, or empty.
+    QString compileInto(const QString &cfgPath, const QString &mapPath);
+
+    int m_lastFileError = 0;
+    bool m_compiling = false;
+    // The file name an imported image proposed: while it stands, a save asks where to write.
+    QString m_imageProposal;
+    ZDWidgetFileDialogs m_fileDialogs;
+    ZDFileDialogs *m_previousFileDialogs = nullptr;
+
+    // ---- page state, navigation and search (zdqkapp_pages.cpp) ----
+public:
+    // The plant tree: created once with its page and selection connections, published as
+    // "elementTreeViewModel"; rebuilt from the plant (or created when missing).
+    void createPlantModel();
+    void updatePlantModel();
+    ZDPlantModel *plantModel() const { return m_plantModel; }
+
+signals:
+    void selectAreaIndex(int areaIndex);
+    void selectGroupIndex(int groupIndex);
+    void selectSensor(int cpuAddress, int lineIdx, int address);
+    void selectModule(int cpuAddress, int lineIdx, int address);
+    void voidAddressesFilterFlipped();
+    void filterOnPointErrorFlipped();
+
+public slots:
+    // Each writes its state into the window's workingAreaStat and keeps its page code; CPU and
+    // loop indexes are 0-based, a negative CPU index is ignored.
+    void onPlantInfoPageSelected();
+    void onGeneralParametersPageSelected();
+    void onPwdMngPageSelected();
+    void onGeneralAreasPageSelected();
+    void onGeneralGroupsPageSelected();
+    void onRepeatersPageSelected();
+    void onGeneralCPUsPageSelected();
+    void onCpuPageSelected(int cpuIndex);
+    void onLoopPageSelected(int cpuIndex, int loopIndex);
+    void onPointPageSelected(const ZDGenericPoint *pt);
+    void onAnnunciatorPageSelected(int cpuIndex);
+    void onLoopTypeChanged(uint cpuIndex, uint loopIndex, int newVal);
+    void onLoopOpenFlagChanged(uint cpuIndex, uint loopIndex, bool newVal);
+    void flipFilterOnVoidAddresses(bool emitSignal);
+    void flipFilterOnPointError(bool emitSignal);
+    // Selects an area (0), group (1), detector (2) or module (3) through the tree when it exists;
+    // numbers 1-based.
+    bool doSearch(int targetType, int cpuAddress, int loopIndex, int address);
+    int getLastSearchTargetType() const { return m_lastSearchTargetType; }
+
+private:
+    void setPageState(const char *state, int code);
+    // The window's clicks and the CPU model's selection requests to the tree.
+    void connectPlantModel();
+    // The plant's loop signals to the tree and to the application; the tree leaves the plant
+    // connected before.
+    void connectPlantLoops();
+
+    ZDPlantModel *m_plantModel = nullptr;
+    QMetaObject::Connection m_treeLoopType;
+    QMetaObject::Connection m_treeLoopOpen;
+    int m_lastSearchTargetType = -1;
 };
 
 // Keeps an object handed to QML owned by the program; nothing without an application engine.

@@ -16,14 +16,18 @@
 #include <memory>
 #include <vector>
 
+#include "../plant/plantcontent.h"
+#include "cbeeditor/cbeplant.h"
 #include "configuration.h"
 #include "cpudevice.h"
 #include "modeltext.h"
 #include "plant.h"
 #include "qmltestcontext.h"
+#include "scriptedprompt.h"
 #include "zdparameters.h"
 #include "zdlog.h"
 #include "zdparametersreference.h"
+#include "zdareamodel.h"
 #include "zdcpumodel.h"
 #include "zdqkapp.h"
 
@@ -143,6 +147,8 @@ private slots:
     void cpuEditsTravel_data();
     void cpuEditsTravel();
     void modelsRetranslatedInOrder();
+    void zoneEditsReachTheLists();
+    void cbeEditorSeesThePlant();
     void titleStates_data();
     void titleStates();
     void languageSwitch_data();
@@ -230,6 +236,8 @@ void TstZDQkApp::runLoadsWindowAndQuitsOnCtrlQ()
 {
     ProgramLog programLog;
     WarningCollector warnings;
+    // The file named on the command line is opened before the loop starts; it does not exist.
+    testutil::ScriptedPrompt prompt({PromptRequest::Ok});
     QString title;
     QString state;
     bool languageModelSet = false;
@@ -264,6 +272,8 @@ void TstZDQkApp::runLoadsWindowAndQuitsOnCtrlQ()
 
     const int code = app()->run();
     QCOMPARE(code, 0);
+    QCOMPARE(prompt.asked, QStringList{QStringLiteral("Critical||File not found|") + QString::fromUtf8(kJoinedArguments)
+                                       + QStringLiteral("|Ok|default Ok")});
     QVERIFY(keySent);
     QCOMPARE(title, QString::fromLatin1(kTitle));
     QCOMPARE(state, QStringLiteral("JUST_OPEN"));
@@ -287,7 +297,7 @@ void TstZDQkApp::modelsPublished_data()
 {
     QTest::addColumn<QString>("name");
     for (const char *name : {"thePlantTypeMdl", "theLibMdl", "theCpuTypeMdl", "theAreaListMdl", "theThemeModel",
-                             "cpusModelData", "sensorAllarmLevelModel", "zdEvtFilterModel", "theLanguageModel",
+                             "cpusModelData", "sensorAllarmLevelModel", "zdEvtFilterModel", "zdRepeatersMdl", "zdGroupModel", "zdAreaModel", "cbeEditor", "wtModel", "theDevicesMdl", "theLanguageModel",
                              "theRecentFilesModel"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
@@ -464,6 +474,54 @@ void TstZDQkApp::modelsRetranslatedInOrder()
     QCOMPARE(resets.join(QLatin1Char(' ')), once + QLatin1Char(' ') + once);
 }
 
+// A zone named in the zone table reaches the plant and the zone choice list; counts the plant
+// changes reach the table.
+void TstZDQkApp::zoneEditsReachTheLists()
+{
+    app()->ensurePlant();
+    Plant *plant = app()->plant();
+    plant->reset();
+    app()->refreshModels();
+    auto *zones = qobject_cast<ZDAreaModel *>(published("zdAreaModel"));
+    auto *choices = qobject_cast<QAbstractItemModel *>(published("theAreaListMdl"));
+    QVERIFY(zones && choices);
+    QCOMPARE(zones->rowCount(), plant->areas.count());
+
+    zones->setAreaDescription(QList<int>{2}, QStringLiteral("Stairs"));
+    QCOMPARE(plant->areas.area(2)->description, QStringLiteral("Stairs"));
+    QCOMPARE(testutil::rowText(*choices, 3), QStringLiteral("areaDescription=3: Stairs"));
+
+    plant->areas.area(4)->sensorCount = 12;
+    emit plant->updateAreasModelRqst({4});
+    QCOMPARE(zones->data(zones->index(4, 0), ZDAreaModel::areaSensorCount).toString(), QStringLiteral(" 12"));
+    plant->reset();
+    app()->refreshModels();
+}
+
+// The CBE editor checks its operands against the program's plant and preset.
+void TstZDQkApp::cbeEditorSeesThePlant()
+{
+    app()->ensurePlant();
+    Plant *plant = app()->plant();
+    plant->reset();
+    const ZDQ7::CBEPlantAccess *seen = ZDQ7::openPlant();
+    QVERIFY(seen);
+    QCOMPARE(seen->groupCount(), plant->groups.count());
+    QCOMPARE(seen->directGroupsCount(), plant->groups.directGroupsCount());
+    QCOMPARE(seen->maxAreasCount(), plant->getMaxAreasCount());
+    QVERIFY(!seen->getPoint(0, 0, 0, ZD_FAMILY_SENSOR)->valid);
+    testutil::putPoint(*plant, 0, 0, ZD_FAMILY_SENSOR, 1, testutil::detectorType(ZD_PROTOCOL_ADV, 20));
+    const std::optional<ZDQ7::CBEPlantPoint> point = seen->getPoint(0, 0, 0, ZD_FAMILY_SENSOR);
+    QVERIFY(point && point->valid);
+    QCOMPARE(point->family, int(ZD_FAMILY_SENSOR));
+    QCOMPARE(point->protocol, int(ZD_PROTOCOL_ADV));
+    QVERIFY(!seen->getPoint(0, 0, 5000, ZD_FAMILY_SENSOR));
+    const ZDQ7::CBEBrandAccess *brand = ZDQ7::brandAccess();
+    QVERIFY(brand);
+    QCOMPARE(brand->sirenMaxVolume(), Configuration::instance()->sirenMaxVolume());
+    plant->reset();
+}
+
 // The file part appears with a file name; the description only inside it. A description change
 // retitles the window by itself.
 void TstZDQkApp::titleStates_data()
@@ -575,6 +633,9 @@ void TstZDQkApp::mousePosition()
 
 void TstZDQkApp::geometrySavedOnQuit()
 {
+    // An unmodified plant: quitting asks nothing.
+    if (app()->plant())
+        app()->plant()->clearModified(~0u);
     app()->setWndWidth(1000);
     app()->setWndHeight(700);
     QCOMPARE(app()->getWndWidth(), 1000);

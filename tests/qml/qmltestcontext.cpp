@@ -10,6 +10,7 @@
 #include "cputypemodel.h"
 #include "plant.h"
 #include "zdcpumodel.h"
+#include "zdplantmodel.h"
 #include "zdlanguagemodel.h"
 #include "zdparametersreference.h"
 #include "zdrecentfilesmodel.h"
@@ -39,6 +40,7 @@ void QmlTestContext::create()
     m_cpus = std::make_unique<ZDCPUModel>(nullptr);
     m_alarmLevels = std::make_unique<SensorAllarmLevelModel>();
     m_eventFilters = std::make_unique<ZDEventFilterModel>();
+    m_plantTree = std::make_unique<ZDPlantModel>();
     ConfigurationCommon::registerQmlType();
 }
 
@@ -60,8 +62,10 @@ void QmlTestContext::install(QQmlEngine *engine)
         {"cpusModelData", m_cpus.get()},
         {"sensorAllarmLevelModel", m_alarmLevels.get()},
         {"zdEvtFilterModel", m_eventFilters.get()},
+        {"elementTreeViewModel", m_plantTree.get()},
     };
     m_cpus->rebuildModel(qobject_cast<Plant *>(m_plant));
+    m_plantTree->rebuildModel(qobject_cast<Plant *>(m_plant));
     for (const auto &o : objects) {
         QQmlEngine::setObjectOwnership(o.second, QQmlEngine::CppOwnership);
         root->setContextProperty(QLatin1String(o.first), o.second);

@@ -18,6 +18,7 @@ class KRConf;
 class SensorAllarmLevelModel;
 class ZDAreaListModel;
 class ZDCPUModel;
+class ZDPlantModel;
 class ZDEventFilterModel;
 class ZDLibModel;
 class ZDPlantTypeModel;
@@ -111,6 +112,8 @@ private:
     std::unique_ptr<ZDCPUModel> m_cpus;
     std::unique_ptr<SensorAllarmLevelModel> m_alarmLevels;
     std::unique_ptr<ZDEventFilterModel> m_eventFilters;
+    // "elementTreeViewModel", the plant tree over the plant set.
+    std::unique_ptr<ZDPlantModel> m_plantTree;
     QObject *m_plant = nullptr;
 };
 

@@ -1,0 +1,107 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+
+// The themed table of the data pages: extended selection, the selected rows as a list, the row
+// height zoomed by steps (baseRowHeight × the factor, between 24 and 72), the selection of one
+// row from elsewhere and Escape to clear the selection.
+TableView {
+    id: table
+
+    property real baseRowHeight: 36
+    property real rowHeight: baseRowHeight
+    property real zoomFactor: 1
+
+    // A zoom step was applied; step is the factor it changed by (the limit may shorten it).
+    signal zoomed(real step)
+
+    // The selected rows in the order of the selection.
+    function selectedRows() {
+        const rows = []
+        selection.forEach(function(row) { rows.push(row) })
+        return rows
+    }
+
+    // Only this row selected and current, scrolled into the centre.
+    function selectOnly(row) {
+        selection.clear()
+        if (row < 0 || row >= rowCount)
+            return
+        currentRow = row
+        selection.select(row)
+        positionViewAtRow(row, ListView.Center)
+    }
+
+    // Up by 1.2 or down by 0.8; at a limit the factor becomes the limit's.
+    function zoom(up) {
+        const old = zoomFactor
+        let factor = old * (up ? 1.2 : 0.8)
+        if (baseRowHeight * factor < 24)
+            factor = 24 / baseRowHeight
+        else if (baseRowHeight * factor > 72)
+            factor = 72 / baseRowHeight
+        zoomFactor = factor
+        rowHeight = baseRowHeight * factor
+        zoomed(factor / old)
+    }
+
+    selectionMode: SelectionMode.ExtendedSelection
+    frameVisible: false
+    backgroundVisible: false
+    alternatingRowColors: false
+
+    Keys.onEscapePressed: selection.clear()
+
+    style: TableViewStyle {
+        backgroundColor: "transparent"
+        alternateBackgroundColor: "transparent"
+        textColor: tableTheme.editTextColor
+        highlightedTextColor: tableTheme.editTextColorSelected
+        transientScrollBars: false
+        scrollBarBackground: Rectangle {
+            implicitWidth: 12
+            implicitHeight: 12
+            color: "transparent"
+        }
+        handle: Item {
+            implicitWidth: 12
+            implicitHeight: 12
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 2
+                radius: 4
+                color: tableTheme.boxBorderColor
+                opacity: 0.7
+            }
+        }
+        incrementControl: Item {}
+        decrementControl: Item {}
+        headerDelegate: Rectangle {
+            height: 30
+            color: tableTheme.boxFillColor
+            border.color: tableTheme.boxBorderColor
+
+            Text {
+                anchors.fill: parent
+                anchors.leftMargin: 6
+                anchors.rightMargin: 6
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: styleData.textAlignment
+                text: styleData.value
+                elide: Text.ElideRight
+                color: tableTheme.editTextColor
+                font.family: tableTheme.fontFamily
+                font.pixelSize: 13
+                font.bold: true
+            }
+        }
+    }
+
+    rowDelegate: Rectangle {
+        height: table.rowHeight
+        color: styleData.selected ? tableTheme.boxBorderColor : (styleData.alternate ? tableTheme.boxFillColor : "transparent")
+        opacity: styleData.selected ? 0.4 : 0.35
+    }
+
+    property ZDTheme tableTheme: ZDTheme {}
+}

@@ -1,0 +1,17 @@
+import QtQuick 2.15
+
+// Laid over a table: Ctrl with the mouse wheel asks for a zoom step (other turns of the wheel
+// scroll the table) and a right click reports where it was; left clicks pass through.
+MouseArea {
+    signal zoomRequested(bool up)
+    signal contextRequested(real x, real y)
+
+    acceptedButtons: Qt.RightButton
+    onWheel: {
+        if ((wheel.modifiers & Qt.ControlModifier) && wheel.angleDelta.y !== 0)
+            zoomRequested(wheel.angleDelta.y > 0)
+        else
+            wheel.accepted = false
+    }
+    onClicked: contextRequested(mouse.x, mouse.y)
+}

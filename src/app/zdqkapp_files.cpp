@@ -1,0 +1,675 @@
+// The application object's file commands: new, open and import, save, the CSV and PDF exports, the
+// recent files, the compile, the save question, the brand and the plant-type change.
+#include "zdqkapp.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include "KRData/KRConf.h"
+#include "KRData/KRConfIO.h"
+#include "KRData/interface.h"
+#include "OS/os.h"
+#include "configuration.h"
+#include "cputypemodel.h"
+#include "csvfile.h"
+#include "choicelistmodels.h"
+#include "plant.h"
+#include "zdcompile.h"
+#include "zdparametersreference.h"
+#include "zdpdfreport.h"
+#include "zdprompt.h"
+#include "zdrecentfilesmodel.h"
+#include "zdtopologyxml.h"
+
+namespace {
+
+const char kCfgFileName[] = "/CFG_IN.BIN";
+const char kModbusMapName[] = "/ModbusMap.csv";
+const char kBinSuffix[] = "bin";
+
+// The busy cursor for the life of the object.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { restore(); }
+    void restore()
+    {
+        if (m_active)
+            QGuiApplication::restoreOverrideCursor();
+        m_active = false;
+    }
+
+private:
+    bool m_active = true;
+};
+
+QString id(const char *trId)
+{
+    return QString::fromLatin1(trId);
+}
+
+// A box with one Ok button, Ok as default.
+void showOkBox(PromptRequest::Icon icon, const QString &titleId, const QString &textId, const QString &infoId = {})
+{
+    PromptRequest box;
+    box.icon = icon;
+    box.titleId = titleId;
+    box.textId = textId;
+    box.infoId = infoId;
+    box.buttons = PromptRequest::Ok;
+    box.defaultAnswer = PromptRequest::Ok;
+    promptAsk(box);
+}
+
+// The critical box of a failed write, naming the file when there is one.
+void showWriteError(const QString &titleId, const QString &path = {})
+{
+    const QString text = id(QT_TRID_NOOP("FILE_WR_ERROR"));
+    // A text that is no id reaches the box as it stands.
+    showOkBox(PromptRequest::Critical, titleId, path.isEmpty() ? text : qtTrId("FILE_WR_ERROR") + QLatin1Char(' ') + path);
+}
+
+// name without its final suffix when it ends in suffix (ignoring case), else unchanged.
+QString withoutSuffix(const QString &name, const QString &suffix)
+{
+    return name.endsWith(suffix, Qt::CaseInsensitive) ? name.left(name.size() - suffix.size()) : name;
+}
+
+// text cut at the last occurrence of what (ignoring case) when it lies past the first character.
+QString cutAtLast(const QString &text, const QString &what)
+{
+    const int at = what.isEmpty() ? -1 : text.lastIndexOf(what, -1, Qt::CaseInsensitive);
+    return at > 0 ? text.left(at) : text;
+}
+
+} // namespace
+
+// ---- wiring ----
+
+void ZDQkApp::connectFileCommands()
+{
+    QObject *root = m_rootWindow;
+    const struct {
+        const char *signal;
+        const char *slot;
+        const char *name;
+    } table[] = {
+        {SIGNAL(onOpenFileMenu()), SLOT(onOpenFileMenu()), "onOpenFileMenu"},
+        {SIGNAL(plantChangeTypeRqst(int)), SLOT(onPlantChangeTypeRqst(int)), "plantChangeTypeRqst"},
+        {SIGNAL(clickedOnFileSaveBtn()), SLOT(onSaveFileMenu()), "clickedOnFileSaveBtn"},
+        {SIGNAL(clickedOnFileSaveAs()), SLOT(onFileSaveAs()), "clickedOnFileSaveAs"},
+        {SIGNAL(onFileNewMenu()), SLOT(onFileNewMenu()), "onFileNewMenu"},
+        {SIGNAL(compileBtnClicked()), SLOT(onCompileBtnClicked()), "compileBtnClicked"},
+        {SIGNAL(importBtnClicked()), SLOT(onImportBtnClicked()), "importBtnClicked"},
+        {SIGNAL(xlsExportBtnClicked()), SLOT(onXlsExportBtnClicked()), "xlsExportBtnClicked"},
+        {SIGNAL(clearRecentFileListSizeRqst()), SLOT(onClearRecentFileListSizeRqst()), "clearRecentFileListSizeRqst"},
+        {SIGNAL(pdfExportBtnClicked()), SLOT(onPdfExportBtnClicked()), "pdfExportBtnClicked"},
+        {SIGNAL(changedBrandType(int)), SLOT(onCurrentBrandChanged(int)), "changedBrandType"},
+    };
+    for (const auto &c : table)
+        checkConnection(connect(root, c.signal, this, c.slot), c.name);
+    checkConnection(connect(this, &ZDQkApp::fileDropped, this, &ZDQkApp::onfileDropped), "fileDropped");
+    if (m_recentFilesModel)
+        checkConnection(connect(m_recentFilesModel, &ZDRecentFilesModel::selectFile, this,
+                                qOverload<QString>(&ZDQkApp::onOpenFileMenu)),
+                        "selectFile");
+}
+
+// ---- helpers ----
+
+QString ZDQkApp::plantExtension() const
+{
+    return m_parameters ? m_parameters->getDefaultFileExtensione() : Configuration::instance()->getFileExtension();
+}
+
+QString ZDQkApp::lastFolder() const
+{
+    return m_parameters ? m_parameters->getLastFilePath() : QString();
+}
+
+void ZDQkApp::refusalLog() const
+{
+    if (m_lastFileError != 0)
+        qCritical("%d", m_lastFileError);
+    else
+        qInfo("Operazione annullata");
+}
+
+void ZDQkApp::showPlantActive()
+{
+    if (m_rootWindow)
+        m_rootWindow->setProperty("workingAreaStat", QStringLiteral("PLANT_ACTIVE"));
+}
+
+void ZDQkApp::cleanFileName(QString &name)
+{
+    static const QString forbidden = QStringLiteral("\\/:?\"<>|*");
+    const int separator = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    name = name.mid(separator + 1);
+    int i = 0;
+    while (i < name.size()) {
+        if (!forbidden.contains(name.at(i))) {
+            ++i;
+        } else if (i == 0 || i == name.size() - 1) {
+            name.remove(i, 1);
+        } else {
+            name[i] = QLatin1Char('_');
+            ++i;
+        }
+    }
+}
+
+QString ZDQkApp::saveFileDialog(int flags)
+{
+    const bool plantFile = flags == 0 || (flags & 1);
+    const QString extension = plantExtension();
+    QStringList filters;
+    if (plantFile)
+        filters << qtTrId("USR_MSG_FILE_FILTER") + QStringLiteral(" (*") + extension + QLatin1Char(')');
+    if (flags & 2)
+        filters << qtTrId("USR_PDF_FILE_FILTER") + QStringLiteral(" (*.pdf)");
+    if (flags & 4)
+        filters << qtTrId("USR_MSG_FILE_BIN_FILTER") + QStringLiteral(" (*.bin)");
+    const QString suffix = plantFile ? extension : (flags & 2) ? QStringLiteral(".pdf") : QStringLiteral(".bin");
+
+    QString base;
+    if (m_plant && !m_plant->getDescription().isEmpty())
+        base = m_plant->getDescription();
+    else if (!m_plantFileName.isEmpty())
+        base = cutAtLast(cutAtLast(m_plantFileName, suffix), extension);
+    else
+        base = m_defaultFileName;
+    cleanFileName(base);
+    return ZDFileDialogs::current().saveFileName(qtTrId("USR_MSG_SAVE_AS"),
+                                                 lastFolder() + QLatin1Char('/') + base + suffix,
+                                                 filters.join(QStringLiteral(";;")));
+}
+
+QString ZDQkApp::selectFolderDialog()
+{
+    return ZDFileDialogs::current().folderName(qtTrId("USR_MSG_SELECTFOLDERTOEXPORT"), lastFolder());
+}
+
+// ---- the save question ----
+
+bool ZDQkApp::askToSave(int flag)
+{
+    if (!m_plant)
+        return true;
+    const uint mask = m_plant->getModificationStat();
+    if (mask == 0 || mask == uint(flag))
+        return true;
+    PromptRequest box;
+    box.icon = PromptRequest::Question;
+    box.textId = id(QT_TRID_NOOP("USR_MSG_DATIMODIFICATI"));
+    box.infoId = id(QT_TRID_NOOP("USR_MSG_ASK_FOR_SAVE"));
+    box.questionMark = true;
+    box.buttons = PromptRequest::Save | PromptRequest::Discard | PromptRequest::Cancel;
+    box.defaultAnswer = PromptRequest::Save;
+    switch (promptAsk(box)) {
+    case PromptRequest::Save: {
+        const bool saved = saveFile(false);
+        if (!saved && m_lastFileError != 0)
+            showWriteError(QString());
+        return saved;
+    }
+    case PromptRequest::Discard:
+        return true;
+    case PromptRequest::Cancel:
+        return false;
+    default:
+        m_lastFileError = APP_ERR_SAVE_ABORTED;
+        return false;
+    }
+}
+
+// ---- open ----
+
+void ZDQkApp::pickAndOpen(const char *captionId, const QString &filter, const char *slotName)
+{
+    if (!askToSave(0)) {
+        refusalLog();
+        return;
+    }
+    const QString name = ZDFileDialogs::current().openFileName(qtTrId(captionId), lastFolder(), filter);
+    if (name.isEmpty()) {
+        qDebug().noquote() << QLatin1String(slotName) << QStringLiteral("Nessun file selezionato.");
+        return;
+    }
+    openFile(name);
+}
+
+void ZDQkApp::onOpenFileMenu()
+{
+    if (m_compiling)
+        return;
+    pickAndOpen(QT_TRID_NOOP("USR_MSG_PICK_UP_PLANT_FILE"),
+                qtTrId("USR_MSG_FILE_FILTER") + QStringLiteral("(*") + plantExtension() + QLatin1Char(')'),
+                "onOpenFileMenu");
+}
+
+void ZDQkApp::onImportBtnClicked()
+{
+    if (m_compiling)
+        return;
+    qDebug(">>>");
+    pickAndOpen(QT_TRID_NOOP("USR_MSG_PICK_UP_PLANT_BIN_FILE"),
+                qtTrId("USR_MSG_FILE_BIN_FILTER") + QStringLiteral("(*.bin)"), "onImportBtnClicked");
+    qDebug("<<<");
+}
+
+void ZDQkApp::onOpenFileMenu(QString fileName)
+{
+    if (!m_compiling)
+        openFile(fileName);
+}
+
+void ZDQkApp::fileDrop(QString fileUrl)
+{
+    emit fileDropped(fileUrl);
+}
+
+void ZDQkApp::onfileDropped(QString fileUrl)
+{
+    if (!fileUrl.isEmpty() && !m_compiling)
+        openFile(QUrl(fileUrl).toLocalFile());
+}
+
+void ZDQkApp::openFile(const QString &fileName)
+{
+    if (m_compiling || !askToSave(0))
+        return;
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
+        showOkBox(PromptRequest::Critical, QString(), getErrorText(APP_ERR_FILE_NOT_FOUND), fileName);
+        return;
+    }
+    const QString suffix = QFileInfo(fileName).suffix();
+    const bool plantFile = (QLatin1Char('.') + suffix).compare(plantExtension(), Qt::CaseInsensitive) == 0;
+    const bool image = !plantFile && suffix.compare(QLatin1String(kBinSuffix), Qt::CaseInsensitive) == 0;
+    if (!plantFile && !image)
+        return;
+
+    WaitCursor wait;
+    const int model = KRConf::instance()->model();
+    if (m_plant)
+        m_plant->reset();
+    qDebug().noquote() << QStringLiteral("openFile") << QStringLiteral("File selezionato:") << fileName;
+    ensurePlant();
+    const int code = readIntoImage(fileName, image);
+    // The views follow the reset plant before a box lets them paint again.
+    if (code != APP_ERR_NONE) {
+        openFailed(code, model);
+        wait.restore();
+        showOkBox(PromptRequest::Critical, QString(), getErrorText(code));
+    } else if (!Configuration::instance()->selectConfigForModel(KRConf::instance()->model())) {
+        openFailed(APP_ERR_FILE_VERSION, model);
+        wait.restore();
+        showOkBox(PromptRequest::Critical, QString(), getErrorText(APP_ERR_FILE_VERSION));
+    } else {
+        openSucceeded(fileName, image);
+    }
+}
+
+int ZDQkApp::readIntoImage(const QString &name, bool image)
+{
+    if (!image)
+        return m_plant->loadFromFile(name, true);
+    const uint32_t start = os_GetMsTick();
+    const int code = m_plant->loadFromFile(name, false);
+    qDebug().noquote() << QStringLiteral("TEST2") << KRConf::instance()->model();
+    qDebug().noquote() << QStringLiteral("IMPORTATO IL BIN ") + QString::number(os_GetMsTick() - start)
+            + QStringLiteral("ms");
+    return code;
+}
+
+// The reset plant goes back into the image and on every view; the old file name goes, so that
+// a plain save cannot put the empty plant over it.
+void ZDQkApp::openFailed(int code, int model)
+{
+    qCritical().noquote() << QStringLiteral("Open failed: ") + QString::number(code);
+    KRConf *image = KRConf::instance();
+    if (image->model() != model)
+        image->init_model(model);
+    m_plant->copyTo();
+    refreshModels();
+    setPlantFileName(m_defaultFileName);
+}
+
+void ZDQkApp::openSucceeded(const QString &name, bool image)
+{
+    m_plant->copyFrom();
+    if (m_cpuTypeModel)
+        m_cpuTypeModel->resetModel();
+    if (m_libModel)
+        m_libModel->rebuildModel();
+    if (m_recentFilesModel)
+        m_recentFilesModel->resetModel();
+    m_plant->recountAreaUsage();
+    m_plant->checkCBE();
+    refreshModels();
+    showPlantActive();
+    if (image) {
+        // A plant file beside the image; the first save asks where, so no plant file of the
+        // same name is replaced unasked.
+        m_plantFileName = withoutSuffix(name, QLatin1Char('.') + QLatin1String(kBinSuffix)) + plantExtension();
+        m_imageProposal = m_plantFileName;
+    } else {
+        m_plantFileName = name;
+        m_parameters->setLastFilePath(QFileInfo(name).absolutePath());
+        m_parameters->addToRecentOpenFile(name);
+        if (m_recentFilesModel)
+            m_recentFilesModel->resetModel();
+    }
+    m_plant->modifyPlantData(false);
+    m_plant->clearModified(~0u);
+    m_plant->notifyModified(0);
+    emit fileNameChanged();
+    emit newPlant();
+}
+
+// ---- new ----
+
+bool ZDQkApp::copyNewPlant()
+{
+    m_plant->newPlant();
+    if (m_plant->copyFrom() != APP_ERR_NONE || m_plant->lastError != APP_ERR_NONE)
+        return false;
+    // The defaults just read are no edit: the new plant passes the quit question until one.
+    m_plant->clearModified(~uint(Plant::MOD_NEW_PLANT));
+    return true;
+}
+
+void ZDQkApp::onFileNewMenu()
+{
+    if (m_compiling)
+        return;
+    qDebug(">>>");
+    if (!askToSave(1)) {
+        refusalLog();
+        qDebug("<<<");
+        return;
+    }
+    Configuration *config = Configuration::instance();
+    const QVariantList types = config->allowedPlantTypes();
+    if (types.size() != 1) {
+        PromptRequest box;
+        box.icon = PromptRequest::Question;
+        box.textId = id(QT_TRID_NOOP("NEW_PLANT_FILE"));
+        for (int k = 0; k < types.size() && k < 3; ++k)
+            box.choices << types.at(k).toString();
+        box.buttons = PromptRequest::Cancel;
+        if (config->defaultPlantType() >= 0 && config->defaultPlantType() < box.choices.size())
+            box.defaultAnswer = PromptChoice + config->defaultPlantType();
+        const int type = promptAsk(box) - PromptChoice;
+        if (type < 0 || type >= box.choices.size()) {
+            qDebug("<<<");
+            return;
+        }
+        if (m_plant)
+            m_plant->reset();
+        config->newPlantTypeChosen(type);
+    }
+    {
+        WaitCursor wait;
+        ensurePlant();
+        if (copyNewPlant()) {
+            if (m_cpuTypeModel)
+                m_cpuTypeModel->resetModel();
+            if (m_libModel)
+                m_libModel->rebuildModel();
+            m_plantFileName = m_defaultFileName;
+            refreshModels();
+            showPlantActive();
+            emit fileNameChanged();
+            emit newPlant();
+        }
+    }
+    qDebug("<<<");
+}
+
+// ---- save ----
+
+bool ZDQkApp::saveFile(bool saveAs)
+{
+    m_lastFileError = APP_ERR_NONE;
+    if (!m_plant)
+        return false;
+    const bool ownFile = !saveAs && m_plantFileName != m_imageProposal && !m_plantFileName.isEmpty()
+        && m_plantFileName != m_defaultFileName && QFileInfo::exists(m_plantFileName);
+    const QString target = ownFile ? m_plantFileName : saveFileDialog(1);
+    if (target.isEmpty())
+        return false;
+
+    WaitCursor wait;
+    m_parameters->setLastFilePath(QFileInfo(target).absolutePath());
+    const AppErrorCode code = m_plant->saveToFile(target);
+    if (code != APP_ERR_NONE) {
+        m_lastFileError = code;
+        return false;
+    }
+    m_parameters->addToRecentOpenFile(target);
+    if (m_recentFilesModel)
+        m_recentFilesModel->resetModel();
+    m_imageProposal.clear();
+    if (m_plantFileName != target)
+        setPlantFileName(target);
+    return true;
+}
+
+void ZDQkApp::reportSaveResult(bool saved)
+{
+    if (saved) {
+        m_plant->modifyPlantData(false);
+        m_plant->clearModified(~0u);
+        emit plantFileSaved();
+        qInfo("File Salvato correttamente.");
+    } else if (m_lastFileError != APP_ERR_NONE) {
+        qCritical("Non sono riuscito a salvare il file.");
+        showWriteError(QString());
+    } else {
+        qInfo("Operazione annullata dall'utente.");
+    }
+}
+
+void ZDQkApp::onSaveFileMenu()
+{
+    if (!m_compiling)
+        reportSaveResult(saveFile(false));
+}
+
+void ZDQkApp::onFileSaveAs()
+{
+    if (!m_compiling)
+        reportSaveResult(saveFile(true));
+}
+
+// ---- exports ----
+
+void ZDQkApp::onXlsExportBtnClicked()
+{
+    if (!m_plant || m_compiling)
+        return;
+    const QString folder = selectFolderDialog();
+    if (folder.isEmpty())
+        return;
+    const QString title = id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_CSV_FILE"));
+    bool exported = false;
+    {
+        WaitCursor wait;
+        qDebug().noquote() << QStringLiteral("Export To = ") + folder;
+        CsvFrame frame;
+        frame.separator = m_parameters->getCSVToken();
+        frame.programName = getApplicationFileName();
+        frame.version = versionText();
+        exported = m_plant->exportToFolder(folder, frame, &XMLmodifier::exportTopology);
+    }
+    if (!exported) {
+        showWriteError(title);
+        return;
+    }
+    if (promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_FOR_OPEN_FOLDER")))
+        && !ZDFileDialogs::current().openUrl(QUrl::fromLocalFile(folder)))
+        showOkBox(PromptRequest::Information, title, id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_CSV_DONE")));
+}
+
+void ZDQkApp::onPdfExportBtnClicked()
+{
+    if (!m_plant || m_compiling)
+        return;
+    QString name = saveFileDialog(2);
+    const QString extension = plantExtension();
+    if (name == m_defaultFileName)
+        name = lastFolder() + QLatin1Char('/') + m_defaultFileName + QStringLiteral(".pdf");
+    else if (!extension.isEmpty() && name.endsWith(extension))
+        name = name.left(name.size() - extension.size()) + QStringLiteral(".pdf");
+    if (name.isEmpty())
+        return;
+    const QString title = id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_PDF_FILE"));
+    const QString notWritten = id(QT_TRID_NOOP("USR_MSG_ENABLE_TO_WRITE_ON_FILE"));
+    const QFileInfo target(name);
+    if (target.exists() && !target.isWritable()) {
+        showOkBox(PromptRequest::Critical, title, notWritten);
+        return;
+    }
+    WaitCursor wait;
+    ZDPdfReport report(name, getApplicationFileName());
+    if (!report.print(m_plant)) {
+        wait.restore();
+        showOkBox(PromptRequest::Critical, title, notWritten);
+        return;
+    }
+    const bool shown = ZDFileDialogs::current().openUrl(QUrl::fromLocalFile(name));
+    wait.restore();
+    if (!shown)
+        showOkBox(PromptRequest::Information, title, id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_PDF_DONE")));
+}
+
+// ---- recent files ----
+
+int ZDQkApp::getRecentFileListSize() const
+{
+    return m_recentFilesModel ? m_recentFilesModel->rowCount() : 0;
+}
+
+void ZDQkApp::onClearRecentFileListSizeRqst()
+{
+    ZDParametersReference::ClearRecentOpenFile();
+    if (m_recentFilesModel)
+        m_recentFilesModel->resetModel();
+}
+
+// ---- compile ----
+
+void ZDQkApp::onCompileBtnClicked()
+{
+    if (!m_plant || m_compiling)
+        return;
+    const QString title = id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_BIN_FILE"));
+    if (!m_plant->cpuSystem.areAreasAssigned()
+        && !promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_PLANT_NOT_ASSIGNED"))))
+        return;
+    const QString folder = selectFolderDialog();
+    if (folder.isEmpty())
+        return;
+    const QString cfgPath = folder + QLatin1String(kCfgFileName);
+    if (QFileInfo::exists(cfgPath) && !promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_FOR_FILE_OVER_W"))))
+        return;
+
+    const QString failed = compileInto(cfgPath, folder + QLatin1String(kModbusMapName));
+    if (!failed.isEmpty()) {
+        qCritical().noquote() << QStringLiteral("Errore scrittura file: ") + failed;
+        showWriteError(QString(), failed);
+        return;
+    }
+    if (promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_FOR_OPEN_FOLDER")))
+        && !ZDFileDialogs::current().openUrl(QUrl::fromLocalFile(QFileInfo(cfgPath).absolutePath())))
+        showOkBox(PromptRequest::Warning, title, id(QT_TRID_NOOP("USR_MSG_UNABLE_TO_OPEN_FOLDER")));
+    qInfo().noquote() << QStringLiteral("Download completato: ") + cfgPath;
+}
+
+QString ZDQkApp::compileInto(const QString &cfgPath, const QString &mapPath)
+{
+    WaitCursor wait;
+    KRConf *image = KRConf::instance();
+    image->set_default_all(KRData::VERSION_2602);
+
+    // The plant goes into the image on the pool; nothing else may touch either meanwhile.
+    Plant *plant = m_plant;
+    bool copied = false;
+    m_compiling = true;
+    plant->setCompiling(true);
+    runWithInputBlocked([plant, &copied] { copied = plant->copyTo(); });
+    plant->setCompiling(false);
+    m_compiling = false;
+    if (!copied)
+        return cfgPath;
+
+    // Both outputs are made before either is put in place.
+    const bool withMap = plant->cpuSystem.isSIBEnabled(0);
+    WrittenFile map;
+    if (withMap) {
+        map = writeToMemory([image](const char *path) { return image->modbus().write_map(path); });
+        if (!map.ok)
+            return mapPath;
+    }
+    const WrittenFile cfg = writeToMemory([image](const char *path) { return export_cfg(image, path); });
+    if (!cfg.ok)
+        return cfgPath;
+    if (withMap && !replaceFile(mapPath, map.bytes))
+        return mapPath;
+    if (!replaceFile(cfgPath, cfg.bytes))
+        return cfgPath;
+    return QString();
+}
+
+// ---- brand and plant type ----
+
+void ZDQkApp::onCurrentBrandChanged(int newBrand)
+{
+    Configuration *config = Configuration::instance();
+    if (m_compiling || newBrand == config->current_brand())
+        return;
+    if (!askToSave(0)) {
+        emit newPlant();
+        return;
+    }
+    if (newBrand != config->current_brand())
+        config->set_current_brand(newBrand);
+    qDebug("CURRENT BRAND CHANGED!!!");
+    WaitCursor wait;
+    ensurePlant();
+    const bool copied = copyNewPlant();
+    // Also after a failed copy: the views and a plain save must not keep the previous plant's file.
+    m_plantFileName = m_defaultFileName;
+    refreshModels();
+    if (copied) {
+        showPlantActive();
+        checkCBE();
+        emit newPlant();
+    }
+    emit fileNameChanged();
+}
+
+void ZDQkApp::onPlantChangeTypeRqst(int typeIndex)
+{
+    qDebug(">>>");
+    if (m_plant && !m_compiling) {
+        const int current = m_plant->getPlantType();
+        if (typeIndex > current) {
+            m_plant->setPlantType(uint(typeIndex), true);
+        } else if (typeIndex < current) {
+            PromptRequest box;
+            box.icon = PromptRequest::Warning;
+            box.textId = id(QT_TRID_NOOP("USR_MSG_CONFIRM_PLANT_CHANGE_TYPE"));
+            box.questionMark = true;
+            box.buttons = PromptRequest::Ok | PromptRequest::Cancel;
+            box.defaultAnswer = PromptRequest::Cancel;
+            if (promptAsk(box) == PromptRequest::Ok)
+                m_plant->setPlantType(uint(typeIndex), true);
+        }
+    }
+    qDebug("<<<");
+}

@@ -1,0 +1,352 @@
+// The compile command on the application object: the questions, the files it writes (the bytes the
+// library writes from the same plant), the failures it reports, and the window kept painting but
+// closed to input, commands and closing while the worker runs.
+#include <QtTest>
+
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include "KRData/KRConf.h"
+#include "KRData/KRConfIO.h"
+#include "KRData/interface.h"
+#include "plant.h"
+#include "pointtype.h"
+#include "scriptedfiledialogs.h"
+#include "scriptedprompt.h"
+#include "zdcompile.h"
+#include "zdparametersreference.h"
+#include "zdqkapp.h"
+
+using testutil::ScriptedFileDialogs;
+using testutil::ScriptedPrompt;
+
+namespace {
+
+const char kCfg[] = "CFG_IN.BIN";
+const char kMap[] = "ModbusMap.csv";
+const QByteArray kOldBytes("old file");
+
+ZDQkApp *app()
+{
+    return ZDQkApp::instance();
+}
+
+Plant *plant()
+{
+    return app()->plant();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What the library writes from the open plant: the configuration file and the Modbus map.
+struct LibraryOutput {
+    QByteArray cfg;
+    QByteArray map;
+};
+
+LibraryOutput libraryOutput()
+{
+    KRConf *image = KRConf::instance();
+    image->set_default_all(KRData::VERSION_2602);
+    plant()->copyTo();
+    QTemporaryDir dir;
+    const QByteArray cfgPath = QFile::encodeName(dir.filePath(QLatin1String(kCfg)));
+    const QByteArray mapPath = QFile::encodeName(dir.filePath(QLatin1String(kMap)));
+    LibraryOutput out;
+    if (export_cfg(image, cfgPath.constData()) == 0)
+        out.cfg = fileBytes(QFile::decodeName(cfgPath));
+    if (image->modbus().write_map(mapPath.constData()) == 0)
+        out.map = fileBytes(QFile::decodeName(mapPath));
+    return out;
+}
+
+const QString kTitle = QStringLiteral("Creation .BIN file Panel Configuration");
+
+QString question(const QString &text)
+{
+    return QStringLiteral("Question|") + kTitle + QLatin1Char('|') + text + QStringLiteral("?||Yes,No");
+}
+
+// Each file of the folder as "name=new", "name=old" or "name=folder".
+QString folderText(const QString &folder, const LibraryOutput &expected)
+{
+    QStringList entries;
+    for (const QFileInfo &fi : QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        QString state = QStringLiteral("other");
+        const QByteArray bytes = fileBytes(fi.filePath());
+        if (fi.isDir())
+            state = QStringLiteral("folder");
+        else if (bytes == kOldBytes)
+            state = QStringLiteral("old");
+        else if (bytes == (fi.fileName() == QLatin1String(kCfg) ? expected.cfg : expected.map))
+            state = QStringLiteral("new");
+        entries << fi.fileName() + QLatin1Char('=') + state;
+    }
+    return entries.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TstCompile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void compile_data();
+    void compile();
+    void configurationFileHeader();
+    void unassignedDevicesAskFirst_data();
+    void unassignedDevicesAskFirst();
+    void windowClosedToInputWhileCompiling();
+    void writeThroughTemporary();
+};
+
+void TstCompile::initTestCase()
+{
+    QTimer::singleShot(0, [] { app()->exit(0); });
+    QCOMPARE(app()->run(), 0);
+    QVERIFY(app()->rootWindow());
+    app()->ensurePlant();
+}
+
+void TstCompile::init()
+{
+    plant()->newPlant();
+    plant()->setDescription(QStringLiteral("Compiled"));
+    plant()->disableSIB(0);
+    plant()->clearModified(~0u);
+}
+
+void TstCompile::compile_data()
+{
+    QTest::addColumn<bool>("sib");
+    QTest::addColumn<QString>("present"); // what the folder holds before: "" nothing, "old" files, "folders"
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("urlOpens");
+    QTest::addColumn<QString>("files");
+    QTest::addColumn<QStringList>("boxes"); // %1 is the folder
+    QTest::addColumn<bool>("urlAsked");
+
+    const QString open = question(QStringLiteral("Do you want to open the folder"));
+    const QString overwrite = question(QStringLiteral("File existing. Do you want to overwrite it"));
+    const QList<int> no{PromptRequest::No};
+    const QList<int> yes{PromptRequest::Yes};
+    QTest::newRow("SIB off: the image only")
+        << false << "" << true << no << false << "CFG_IN.BIN=new" << QStringList{open} << false;
+    QTest::newRow("SIB on: image and map")
+        << true << "" << true << no << false << "CFG_IN.BIN=new ModbusMap.csv=new" << QStringList{open} << false;
+    QTest::newRow("no folder chosen") << true << "" << false << no << false << "" << QStringList() << false;
+    QTest::newRow("existing image kept")
+        << true << "old" << true << no << false << "CFG_IN.BIN=old ModbusMap.csv=old" << QStringList{overwrite} << false;
+    QTest::newRow("existing image replaced")
+        << true << "old" << true << QList<int>{PromptRequest::Yes, PromptRequest::No} << false
+        << "CFG_IN.BIN=new ModbusMap.csv=new" << QStringList{overwrite, open} << false;
+    QTest::newRow("folder shown") << false << "" << true << yes << true << "CFG_IN.BIN=new" << QStringList{open} << true;
+    QTest::newRow("folder not shown")
+        << false << "" << true << QList<int>{PromptRequest::Yes, PromptRequest::Ok} << false << "CFG_IN.BIN=new"
+        << QStringList{open, "Warning|" + kTitle + "|Unabe to open the folder||Ok|default Ok"} << true;
+    // Both outputs are made before either is put in place; the map goes first.
+    QTest::newRow("image not writable")
+        << true << "folders" << true << QList<int>{PromptRequest::Yes, PromptRequest::Ok} << false
+        << "CFG_IN.BIN=folder ModbusMap.csv=folder"
+        << QStringList{overwrite, "Critical||File writing error %1/ModbusMap.csv||Ok|default Ok"} << false;
+    QTest::newRow("image not writable, no map")
+        << false << "folders" << true << QList<int>{PromptRequest::Yes, PromptRequest::Ok} << false
+        << "CFG_IN.BIN=folder ModbusMap.csv=folder"
+        << QStringList{overwrite, "Critical||File writing error %1/CFG_IN.BIN||Ok|default Ok"} << false;
+}
+
+void TstCompile::compile()
+{
+    QFETCH(bool, sib);
+    QFETCH(QString, present);
+    QFETCH(bool, chosen);
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, urlOpens);
+    QFETCH(QString, files);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, urlAsked);
+    if (sib)
+        plant()->enableSIB(0);
+    plant()->clearModified(~0u);
+    plant()->setModified(Plant::MOD_AREAS);
+    QTemporaryDir dir;
+    for (const char *name : {kCfg, kMap}) {
+        const QString path = dir.filePath(QLatin1String(name));
+        if (present == QLatin1String("folders")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (present == QLatin1String("old")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kOldBytes);
+        }
+    }
+
+    ScriptedPrompt prompt(answers);
+    ScriptedFileDialogs dialogs({chosen ? dir.path() : QString()});
+    dialogs.urlOpens = urlOpens;
+    QVERIFY(QMetaObject::invokeMethod(app()->rootWindow(), "compileBtnClicked"));
+
+    QCOMPARE(dialogs.asked.value(0),
+             "folder|Select a folder to save the files|" + ZDParametersReference().getLastFilePath());
+    QCOMPARE(dialogs.asked.contains("url|" + QUrl::fromLocalFile(dir.path()).toString()), urlAsked);
+    for (QString &b : boxes)
+        b.replace(QStringLiteral("%1"), dir.path());
+    QCOMPARE(prompt.asked, boxes);
+    // The command leaves the plant as it was.
+    QCOMPARE(plant()->getModificationStat(), uint(Plant::MOD_AREAS));
+    QVERIFY(!app()->isCompiling());
+    const LibraryOutput expected = libraryOutput();
+    QVERIFY(!expected.cfg.isEmpty() && !expected.map.isEmpty());
+    QCOMPARE(folderText(dir.path(), expected), files);
+}
+
+// The start of the file compiled, written out by hand: v3 magic, record version 0x2602, 198
+// records, the panel model code of the image.
+void TstCompile::configurationFileHeader()
+{
+    QTemporaryDir dir;
+    ScriptedPrompt prompt({PromptRequest::No});
+    ScriptedFileDialogs dialogs({dir.path()});
+    app()->onCompileBtnClicked();
+    const QByteArray bytes = fileBytes(dir.filePath(QLatin1String(kCfg)));
+    QByteArray header("\x4F\x2A\x4B\x28\x02\x26\xC6", 7);
+    header += char(KRConf::instance()->model());
+    QCOMPARE(bytes.left(8).toHex(' '), header.toHex(' '));
+}
+
+// A device without a zone: the question comes before the folder dialog; No ends the command.
+void TstCompile::unassignedDevicesAskFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("folderAsked");
+    QTest::newRow("no") << int(PromptRequest::No) << false;
+    QTest::newRow("closed") << int(PromptClosed) << false;
+    QTest::newRow("yes") << int(PromptRequest::Yes) << true;
+}
+
+void TstCompile::unassignedDevicesAskFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, folderAsked);
+    ZDGenericPoint *point = plant()->getPoint(0, 0, 1, 1);
+    QVERIFY(point);
+    point->setPointType(PointType(plant()->getCPULoopType(0, 0), 1, seriesOf(20), 20, 1, 1));
+    QVERIFY(point->isValid());
+    QVERIFY(!plant()->cpuSystem.areAreasAssigned());
+
+    ScriptedPrompt prompt({answer});
+    ScriptedFileDialogs dialogs;
+    app()->onCompileBtnClicked();
+    QCOMPARE(prompt.asked.value(0),
+             question(QStringLiteral("There are devices not assigned to a zone.\nDo you want to proceed")));
+    QCOMPARE(dialogs.asked.size(), folderAsked ? 1 : 0);
+}
+
+// While the worker runs (held back here behind a task that occupies the pool), timers go on, input
+// does not reach the window, commands do nothing and the window may not close.
+void TstCompile::windowClosedToInputWhileCompiling()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    auto restore = qScopeGuard([&] { pool->setMaxThreadCount(threads); });
+    QSemaphore hold;
+    QSemaphore started;
+    pool->start([&] {
+        started.release();
+        hold.acquire();
+    });
+    started.acquire();
+
+    QTemporaryDir dir;
+    ScriptedPrompt prompt({PromptRequest::No});
+    ScriptedFileDialogs dialogs({dir.path()});
+    QQuickWindow *window = app()->rootWindow();
+    struct Seen : QObject {
+        int keys = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            keys += e->type() == QEvent::KeyPress;
+            return false;
+        }
+    } seen;
+    window->installEventFilter(&seen);
+    int ticks = 0;
+    bool compiling = false;
+    bool quitAllowed = true;
+    int boxesDuring = -1;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks < 3)
+            return;
+        timer.stop();
+        compiling = app()->isCompiling();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier);
+        QCoreApplication::sendEvent(window, &key);
+        quitAllowed = app()->onQuitRequest();
+        window->close();
+        app()->onOpenFileMenu(dir.filePath(QStringLiteral("x.bin")));
+        boxesDuring = prompt.asked.size();
+        hold.release();
+    });
+    timer.start(10);
+    app()->onCompileBtnClicked();
+    window->removeEventFilter(&seen);
+
+    QVERIFY(ticks >= 3);
+    QVERIFY(compiling);
+    QCOMPARE(seen.keys, 0);
+    QVERIFY(!quitAllowed);
+    QCOMPARE(boxesDuring, 0);
+    QVERIFY(window->isVisible());
+    QVERIFY(!app()->isCompiling());
+    QVERIFY(app()->onQuitRequest());
+    QCOMPARE(prompt.asked, QStringList{question(QStringLiteral("Do you want to open the folder"))});
+    QVERIFY(QFile::exists(dir.filePath(QLatin1String(kCfg))));
+}
+
+// A writer's failure leaves no file; a file that cannot be replaced stays as it was.
+void TstCompile::writeThroughTemporary()
+{
+    const WrittenFile failed = writeToMemory([](const char *path) {
+        QFile(QFile::decodeName(path)).open(QIODevice::WriteOnly);
+        return 1016;
+    });
+    QVERIFY(!failed.ok);
+    const WrittenFile written = writeToMemory([](const char *path) {
+        QFile f(QFile::decodeName(path));
+        return f.open(QIODevice::WriteOnly) && f.write("abc") == 3 ? 0 : 1016;
+    });
+    QVERIFY(written.ok);
+    QCOMPARE(written.bytes, QByteArray("abc"));
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out.bin"));
+    QVERIFY(replaceFile(target, "new"));
+    QCOMPARE(fileBytes(target), QByteArray("new"));
+    QVERIFY(!replaceFile(dir.filePath(QStringLiteral("missing/out.bin")), "new"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"out.bin"});
+}
+
+int main(int argc, char **argv)
+{
+    int appArgc = 1;
+    char *appArgv[] = {argv[0], nullptr};
+    ZDQkApp application(appArgc, appArgv);
+    TstCompile tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_compile.moc"

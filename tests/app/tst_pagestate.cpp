@@ -1,0 +1,507 @@
+// The page state of the application object over the real main window: the plant tree published
+// before any plant, rows of the tree clicked in the view and followed by workingAreaStat and the
+// page code, the page slots, selections made by the program, the search, and the plant's loop
+// signals reaching the tree. The window over a plant of three CPUs is rendered into
+// <build>/gallery/main_plant_tree.png.
+#include <QtTest>
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QJSValue>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QStyleHints>
+
+#include <functional>
+
+#include "../plant/plantcontent.h"
+#include "configuration.h"
+#include "modeltext.h"
+#include "plant.h"
+#include "qmltestcontext.h"
+#include "zdcpumodel.h"
+#include "zdgenericpoint.h"
+#include "zdplantmodel.h"
+#include "zdpointmodel.h"
+#include "zdqkapp.h"
+
+using AppCall = std::function<void(ZDQkApp &)>;
+Q_DECLARE_METATYPE(AppCall)
+
+namespace {
+
+// Preset 10: networked, two loops per LIB, up to 64 CPUs.
+constexpr int kPreset = 10;
+constexpr int kRowHeight = 64;
+
+// Pictures the tree names that the artwork does not have yet.
+const QRegularExpression kMissingArtwork(QStringLiteral(
+    "Cannot open: qrc:/Resources/(PlantGroups|Ripetitore|loop(Advanced|Zefa|Apl)(Open|Close)|errors|warning)\\.png"));
+
+ZDQkApp *app()
+{
+    return ZDQkApp::instance();
+}
+
+QString state()
+{
+    return app()->rootWindow()->property("workingAreaStat").toString();
+}
+
+void setState(const char *value)
+{
+    app()->rootWindow()->setProperty("workingAreaStat", QString::fromLatin1(value));
+}
+
+QString pageText()
+{
+    return QStringLiteral("%1 %2").arg(state()).arg(app()->pageCode());
+}
+
+QQuickItem *findItem(QQuickItem *from, const QString &name)
+{
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+QQuickItem *tree()
+{
+    return findItem(app()->rootWindow()->contentItem(), QStringLiteral("plantTree"));
+}
+
+// The point of a visible row of the tree, on its description.
+QPoint rowPoint(int row)
+{
+    QQuickItem *view = tree();
+    return view->mapToScene(QPointF(view->width() - 60, row * kRowHeight + kRowHeight / 2)).toPoint();
+}
+
+// The view's current index (a script value on the QML side).
+QModelIndex currentIndex()
+{
+    QVariant v = tree()->property("currentIndex");
+    if (v.userType() == qMetaTypeId<QJSValue>())
+        v = v.value<QJSValue>().toVariant();
+    return v.value<QModelIndex>();
+}
+
+void clickRow(int row)
+{
+    QTest::mouseClick(app()->rootWindow(), Qt::LeftButton, Qt::NoModifier, rowPoint(row));
+    QTest::qWait(20);
+}
+
+// The warnings that concern the tree and the window, without the missing artwork.
+QString ownWarnings(const QString &all)
+{
+    QStringList kept;
+    for (const QString &line : all.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!kMissingArtwork.match(line).hasMatch()
+            && (line.contains(QLatin1String("ZDPlantElementsView")) || line.contains(QLatin1String("main.qml"))))
+            kept << line;
+    return kept.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TstPageState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void treePublishedBeforeAnyPlant();
+    void pageSlots_data();
+    void pageSlots();
+    void treeSignalsSetPages();
+    void clickRowsInTheView();
+    void programSelectionFollowedByView();
+    void errorOverlayFollowsUpdates();
+    void search_data();
+    void search();
+    void plantLoopSignalsReachTree();
+    void filtersAnnounced_data();
+    void filtersAnnounced();
+    void deviceListDrop_data();
+    void deviceListDrop();
+    void pointModelsFollowTheLoopPage();
+
+private:
+    ZDPlantModel *model() const { return app()->plantModel(); }
+    // A networked plant with CPUs 1 (one LIB), 2 (three LIBs) and 3 (two LIBs), shown.
+    void openThreeCpuPlant();
+};
+
+void TstPageState::initTestCase()
+{
+    QVERIFY(app()->rootWindow());
+    QVERIFY(model());
+}
+
+void TstPageState::treePublishedBeforeAnyPlant()
+{
+    QVERIFY(!app()->plant());
+    QCOMPARE(app()->engine()->rootContext()->contextProperty(QStringLiteral("elementTreeViewModel")).value<QObject *>(),
+             model());
+    QCOMPARE(model()->rowCount(), 0);
+    QCOMPARE(pageText(), QStringLiteral("JUST_OPEN 0"));
+    // No tree in the start state.
+    QVERIFY(!tree());
+}
+
+// Each slot from a known page: the state written and the page code kept.
+void TstPageState::pageSlots_data()
+{
+    QTest::addColumn<AppCall>("call");
+    QTest::addColumn<QString>("page");
+    auto row = [](const char *name, AppCall call, const char *page) { QTest::newRow(name) << call << QString::fromLatin1(page); };
+    row("plant", [](ZDQkApp &a) { a.onPlantInfoPageSelected(); }, "PLANT_ACTIVE_GEN_INFO 1");
+    row("parameters", [](ZDQkApp &a) { a.onGeneralParametersPageSelected(); }, "PLANT_GEN_PARAMETER 2");
+    row("passwords", [](ZDQkApp &a) { a.onPwdMngPageSelected(); }, "PLANT_PWD_MNG 3");
+    row("areas", [](ZDQkApp &a) { a.onGeneralAreasPageSelected(); }, "PLANT_ACTIVE_AREAS_DATA_PAGE_SELECTED 4");
+    row("groups", [](ZDQkApp &a) { a.onGeneralGroupsPageSelected(); }, "PLANT_ACTIVE_GROUPS_DATA_PAGE_SELECTED 5");
+    row("repeaters", [](ZDQkApp &a) { a.onRepeatersPageSelected(); }, "PLANT_REPEATERS_DATA_PAGE_SELECTED 6");
+    row("CPUs", [](ZDQkApp &a) { a.onGeneralCPUsPageSelected(); }, "PLANT_ACTIVE_CPU_GEN_PAGE 7");
+    row("CPU", [](ZDQkApp &a) { a.onCpuPageSelected(0); }, "PLANT_ACTIVE_CPU_DATA_PAGE 8");
+    row("negative CPU: unchanged", [](ZDQkApp &a) { a.onCpuPageSelected(-1); }, "PLANT_PWD_MNG 3");
+    row("loop", [](ZDQkApp &a) { a.onLoopPageSelected(0, 0); }, "PLANT_ACTIVE_CPU_DATA_PAGE 9");
+    row("loop -1: the CPU", [](ZDQkApp &a) { a.onLoopPageSelected(2, -1); }, "PLANT_ACTIVE_CPU_DATA_PAGE 8");
+    row("loop of a negative CPU: unchanged", [](ZDQkApp &a) { a.onLoopPageSelected(-1, 0); }, "PLANT_PWD_MNG 3");
+    row("annunciators", [](ZDQkApp &a) { a.onAnnunciatorPageSelected(3); }, "PLANT_ANNUNCIATOR_DATA_PAGE_SELECTED 10");
+    row("annunciators of a negative CPU", [](ZDQkApp &a) { a.onAnnunciatorPageSelected(-1); }, "PLANT_PWD_MNG 3");
+    row("null point: unchanged", [](ZDQkApp &a) { a.onPointPageSelected(nullptr); }, "PLANT_PWD_MNG 3");
+    row("point: the loop page", [](ZDQkApp &a) {
+        const ZDGenericPoint p(ZD_FAMILY_SENSOR, 1, 1, 1);
+        a.onPointPageSelected(&p);
+    }, "PLANT_ACTIVE_CPU_DATA_PAGE 9");
+    row("point on the loop page: the state is not written again", [](ZDQkApp &a) {
+        a.onLoopPageSelected(0, 0);
+        a.rootWindow()->setProperty("workingAreaStat", QStringLiteral("MARK"));
+        const ZDGenericPoint p(ZD_FAMILY_MODULE, 1, 1, 1);
+        a.onPointPageSelected(&p);
+    }, "MARK 9");
+}
+
+void TstPageState::pageSlots()
+{
+    QFETCH(AppCall, call);
+    QFETCH(QString, page);
+    app()->onPwdMngPageSelected();
+    call(*app());
+    QCOMPARE(pageText(), page);
+    setState("JUST_OPEN");
+}
+
+// The tree's page signals reach the slots by the application's connections.
+void TstPageState::treeSignalsSetPages()
+{
+    emit model()->generalGroupsPageSelected();
+    QCOMPARE(pageText(), QStringLiteral("PLANT_ACTIVE_GROUPS_DATA_PAGE_SELECTED 5"));
+    emit model()->loopPageSelected(1, 3);
+    QCOMPARE(pageText(), QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE 9"));
+    emit model()->annunciatorPageSelected(0);
+    QCOMPARE(pageText(), QStringLiteral("PLANT_ANNUNCIATOR_DATA_PAGE_SELECTED 10"));
+    setState("JUST_OPEN");
+}
+
+void TstPageState::openThreeCpuPlant()
+{
+    QVERIFY(Configuration::instance()->setConfig(kPreset, true));
+    app()->ensurePlant();
+    Plant *plant = app()->plant();
+    plant->newPlant();
+    plant->setPlantType(1, false);
+    const int libs[] = {1, 3, 2};
+    for (int i = 0; i < 3; ++i) {
+        plant->cpuSystem.cpu(i)->setEnabled(true);
+        plant->cpuSystem.cpu(i)->setLibCount(unsigned(libs[i]));
+    }
+    plant->cpuSystem.cpu(1)->setDescription(QStringLiteral("Warehouse"));
+    plant->setDescription(QStringLiteral("Site A"));
+    app()->refreshModels();
+    // What a new or opened plant shows.
+    setState("PLANT_ACTIVE");
+    QTRY_VERIFY(tree());
+    QTest::qWait(50);
+}
+
+// Rows: 0 plant, 1 CPUs; once the CPUs are expanded 2 CPU 1, 3 CPU 2, 4 CPU 3.
+void TstPageState::clickRowsInTheView()
+{
+    WarningCollector warnings;
+    openThreeCpuPlant();
+    QCOMPARE(model()->rowCount(model()->index(1, 0)), 3);
+    QSignalSpy requests(app()->rootWindow(), SIGNAL(onPlantElementsClicked(QVariant)));
+
+    clickRow(1);
+    QCOMPARE(pageText(), QStringLiteral("PLANT_ACTIVE_CPU_GEN_PAGE 7"));
+    QTest::mouseDClick(app()->rootWindow(), Qt::LeftButton, Qt::NoModifier, rowPoint(1));
+    QTRY_COMPARE(tree()->property("__listView").value<QObject *>()->property("count").toInt(), 5);
+    // The next press is not part of the double click.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+
+    clickRow(3);
+    QCOMPARE(pageText(), QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE 8"));
+    // Clicking the current row again asks once more; the tree ignores it.
+    const int before = requests.count();
+    QSignalSpy cpuPages(model(), &ZDPlantModel::cpuPageSelected);
+    clickRow(3);
+    QVERIFY(requests.count() > before);
+    QCOMPARE(cpuPages.count(), 0);
+
+    clickRow(0);
+    QCOMPARE(pageText(), QStringLiteral("PLANT_ACTIVE_GEN_INFO 1"));
+    QCOMPARE(testutil::signalText(cpuPages), QStringLiteral("cpuPageSelected(-1)"));
+
+    // The page file of the state is loaded when the program has it.
+    QQuickItem *page = findItem(app()->rootWindow()->contentItem(), QStringLiteral("page_PLANT_ACTIVE_GEN_INFO"));
+    QVERIFY(page);
+    QVERIFY(page->isVisible());
+    const bool hasInfoPage = QFile::exists(QStringLiteral(":/qml/PlantGeneralInfoPage.qml"));
+    QCOMPARE(page->property("item").value<QObject *>() != nullptr, hasInfoPage);
+    QVERIFY(!findItem(app()->rootWindow()->contentItem(), QStringLiteral("page_PLANT_ACTIVE_CPU_DATA_PAGE"))->isVisible());
+
+    clickRow(3);
+    QTest::qWait(100);
+    const QSharedPointer<QQuickItemGrabResult> grab = app()->rootWindow()->contentItem()->grabToImage();
+    QVERIFY(grab);
+    QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
+    QVERIFY(ready.wait(5000));
+    const QImage shot = grab->image();
+    QVERIFY(!shot.isNull());
+    const QDir out(QStringLiteral(TESSIVO_GALLERY_DIR));
+    QVERIFY(out.mkpath(QStringLiteral(".")));
+    QVERIFY(shot.save(out.filePath(QStringLiteral("main_plant_tree.png"))));
+    QVERIFY2(ownWarnings(warnings.text()).isEmpty(), qPrintable(ownWarnings(warnings.text())));
+}
+
+// A CPU chosen on the CPU page: the tree selects it, the view makes its row current without a
+// second page request.
+void TstPageState::programSelectionFollowedByView()
+{
+    openThreeCpuPlant();
+    clickRow(0);
+    auto *cpus = qobject_cast<ZDCPUModel *>(
+        app()->engine()->rootContext()->contextProperty(QStringLiteral("cpusModelData")).value<QObject *>());
+    QVERIFY(cpus);
+    QSignalSpy requests(app()->rootWindow(), SIGNAL(onPlantElementsClicked(QVariant)));
+    QSignalSpy cpuPages(model(), &ZDPlantModel::cpuPageSelected);
+    cpus->selectCPU(1); // the second row: CPU 3
+    QCOMPARE(testutil::signalText(cpuPages), QStringLiteral("cpuPageSelected(3)"));
+    QCOMPARE(pageText(), QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE 8"));
+    QTRY_COMPARE(testutil::valueText(QVariant::fromValue(currentIndex())), QStringLiteral("2,0"));
+    QCOMPARE(static_cast<ZDCPUItem *>(model()->getItem(currentIndex()))->cpu.number(), 3);
+    QCOMPARE(requests.count(), 0);
+}
+
+// The visible error flags of the tree's rows, as "flag:count" pairs.
+QString overlayText()
+{
+    QMap<int, int> counts;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (item->objectName() == QLatin1String("errorFlag") && item->isVisible())
+            ++counts[item->parentItem()->property("errorFlag").toInt()];
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(tree());
+    QStringList parts;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        parts << QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
+    return parts.join(QLatin1Char(' '));
+}
+
+// Rows: 0 plant, 1 parameters, 2 areas, 3 groups, 4 repeaters, 5 CPUs. A group's formula error
+// shows on the groups row once the tree announces new flags.
+void TstPageState::errorOverlayFollowsUpdates()
+{
+    openThreeCpuPlant();
+    QTest::mouseDClick(app()->rootWindow(), Qt::LeftButton, Qt::NoModifier, rowPoint(0));
+    QTRY_COMPARE(tree()->property("__listView").value<QObject *>()->property("count").toInt(), 6);
+    QTest::qWait(50);
+    QCOMPARE(overlayText(), QString());
+    app()->plant()->groups.group(0)->setCBEStatus(530);
+    QTest::qWait(20);
+    QCOMPARE(overlayText(), QString());
+    model()->updateGroupsItem();
+    QTRY_COMPARE(overlayText(), QStringLiteral("2:1"));
+    app()->plant()->groups.group(0)->setCBEStatus(0);
+    model()->updateErrors();
+    QTRY_COMPARE(overlayText(), QString());
+}
+
+void TstPageState::search_data()
+{
+    QTest::addColumn<QVector<int>>("args");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("last area") << QVector<int>{0, 0, 0, -1} << true << "PLANT_ACTIVE_AREAS_DATA_PAGE_SELECTED 4";
+    QTest::newRow("area after the last") << QVector<int>{0, 0, 0, 0} << false << "";
+    QTest::newRow("area 0") << QVector<int>{0, 0, 0, -2} << false << "";
+    QTest::newRow("group 1") << QVector<int>{1, 0, 0, 1} << true << "PLANT_ACTIVE_GROUPS_DATA_PAGE_SELECTED 5";
+    QTest::newRow("detector: CPU only") << QVector<int>{2, 3, 0, 0} << true << "PLANT_ACTIVE_CPU_DATA_PAGE 8";
+    QTest::newRow("detector: CPU without an entry") << QVector<int>{2, 65, 0, 0} << false << "";
+    QTest::newRow("loop 4 of a CPU with two LIBs") << QVector<int>{2, 3, 4, 0} << true << "PLANT_ACTIVE_CPU_DATA_PAGE 9";
+    QTest::newRow("loop 3 of a CPU with one LIB") << QVector<int>{3, 1, 3, 0} << false << "";
+    QTest::newRow("module at an address") << QVector<int>{3, 1, 2, 7} << true << "PLANT_ACTIVE_CPU_DATA_PAGE 9";
+    QTest::newRow("unknown target") << QVector<int>{4, 1, 1, 1} << false << "";
+}
+
+// Areas are given relative to the plant's count: -1 the last, 0 the one after it, -2 area 0.
+void TstPageState::search()
+{
+    QFETCH(QVector<int>, args);
+    QFETCH(bool, found);
+    QFETCH(QString, selected);
+    openThreeCpuPlant();
+    clickRow(0);
+    const int areas = app()->plant()->areas.count();
+    int address = args[3];
+    if (args[0] == 0)
+        address = address == -2 ? 0 : areas + 1 + address;
+    const int lastType = app()->getLastSearchTargetType();
+    QSignalSpy sensors(app(), &ZDQkApp::selectSensor);
+    QSignalSpy modules(app(), &ZDQkApp::selectModule);
+    QCOMPARE(app()->doSearch(args[0], args[1], args[2], address), found);
+    QCOMPARE(app()->getLastSearchTargetType(), found ? args[0] : lastType);
+    QCOMPARE(sensors.count() + modules.count(), found && args[0] >= 2 ? 1 : 0);
+    QCOMPARE(pageText(), found ? selected : QStringLiteral("PLANT_ACTIVE_GEN_INFO 1"));
+}
+
+void TstPageState::plantLoopSignalsReachTree()
+{
+    openThreeCpuPlant();
+    QSignalSpy changes(model(), &QAbstractItemModel::dataChanged);
+    // Loop 4 of CPU 3, on its added LIB, is open.
+    app()->plant()->setCPULoopOpenFlag(2, 3, false);
+    QCOMPARE(changes.count(), 1);
+    const QModelIndex loop = changes.first().at(0).value<QModelIndex>();
+    QCOMPARE(static_cast<ZDLoopItem *>(model()->getItem(loop))->loopNumber, 4);
+    QCOMPARE(model()->data(loop, ZDPlantModel::itemIconImagePath).toString(), QStringLiteral("loopZefaClose.png"));
+    // A plant attached later takes the tree's connections; the first one no longer reaches it.
+    Plant other;
+    Plant *own = app()->plant();
+    app()->attachPlant(&other);
+    own->setCPULoopOpenFlag(2, 3, true);
+    QCOMPARE(changes.count(), 1);
+    app()->attachPlant(own);
+    own->setCPULoopOpenFlag(2, 3, false);
+    QCOMPARE(changes.count(), 2);
+}
+
+// The menu command asks the loop page's check box to follow; the check boxes themselves do not.
+void TstPageState::filtersAnnounced_data()
+{
+    QTest::addColumn<bool>("emitSignal");
+    QTest::newRow("menu command") << true;
+    QTest::newRow("check box") << false;
+}
+
+void TstPageState::filtersAnnounced()
+{
+    QFETCH(bool, emitSignal);
+    QSignalSpy voids(app(), &ZDQkApp::voidAddressesFilterFlipped);
+    QSignalSpy errors(app(), &ZDQkApp::filterOnPointErrorFlipped);
+    app()->flipFilterOnVoidAddresses(emitSignal);
+    QCOMPARE(voids.count(), emitSignal ? 1 : 0);
+    QCOMPARE(errors.count(), 0);
+    app()->flipFilterOnPointError(emitSignal);
+    QCOMPARE(errors.count(), emitSignal ? 1 : 0);
+}
+
+// The tests run inside the application's event loop, once the window and the models exist.
+
+// A device list (".MNT") may be dropped only on the loop page, onto an empty loop.
+void TstPageState::deviceListDrop_data()
+{
+    QTest::addColumn<bool>("loopPage");
+    QTest::addColumn<bool>("withPoint");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("empty loop") << true << false << QStringLiteral("file:///plants/list.mnt") << true;
+    QTest::newRow("loop with a detector") << true << true << QStringLiteral("file:///plants/list.MNT") << false;
+    QTest::newRow("CPU page") << false << false << QStringLiteral("file:///plants/list.MNT") << false;
+    QTest::newRow("other suffix on the loop page") << true << false << QStringLiteral("file:///plants/list.mnx") << false;
+}
+
+void TstPageState::deviceListDrop()
+{
+    QFETCH(bool, loopPage);
+    QFETCH(bool, withPoint);
+    QFETCH(QString, url);
+    QFETCH(bool, valid);
+    openThreeCpuPlant();
+    if (withPoint)
+        testutil::putPoint(*app()->plant(), 1, 0, ZD_FAMILY_SENSOR, 1, testutil::detectorType(ZD_PROTOCOL_ADV, 20));
+    model()->selectLoopItem(2, loopPage ? 1 : 0);
+    if (loopPage)
+        app()->onLoopPageSelected(1, 0);
+    else
+        app()->onCpuPageSelected(1);
+    QCOMPARE(app()->isDragValid(url), valid);
+}
+
+// The loop page loads its loop into the three point models; a point page selects the point's loop,
+// and a loop-type change reloads only while the loop page is shown.
+void TstPageState::pointModelsFollowTheLoopPage()
+{
+    openThreeCpuPlant();
+    testutil::putPoint(*app()->plant(), 1, 1, ZD_FAMILY_SENSOR, 3, testutil::detectorType(ZD_PROTOCOL_ADV, 20));
+    QQmlContext *context = app()->engine()->rootContext();
+    QList<ZDPointModel *> models;
+    for (const char *name : {"theSensorModel", "theModuleModel", "theMixedModel"}) {
+        auto *model = qobject_cast<ZDPointModel *>(context->contextProperty(QLatin1String(name)).value<QObject *>());
+        QVERIFY2(model, name);
+        models << model;
+    }
+    const auto shown = [&] {
+        QStringList loops;
+        for (const ZDPointModel *m : models)
+            loops << QStringLiteral("%1.%2").arg(m->activeLoop().cpuIndex).arg(m->activeLoop().loopIndex);
+        return loops.join(QLatin1Char(' '));
+    };
+
+    app()->onLoopPageSelected(2, 0);
+    QCOMPARE(shown(), QStringLiteral("3.1 3.1 3.1"));
+    QCOMPARE(pageText(), QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE 9"));
+
+    const ZDGenericPoint *point = app()->plant()->getPoint(1, 1, 2, ZD_FAMILY_SENSOR);
+    QVERIFY(point && point->isValid());
+    QSignalSpy selected(models.first(), &ZDPointModel::pointSelected);
+    app()->onPointPageSelected(point);
+    QCOMPARE(shown(), QStringLiteral("2.2 2.2 2.2"));
+    QCOMPARE(selected.count(), 1);
+
+    app()->onCpuPageSelected(0);
+    QSignalSpy reloads(models.first(), &ZDPointModel::activeLoopChanged);
+    emit app()->plant()->loopTypeChanged(0, 0, 1);
+    QCOMPARE(reloads.count(), 0);
+    app()->onLoopPageSelected(0, 0);
+    reloads.clear();
+    emit app()->plant()->loopTypeChanged(0, 0, 1);
+    QCOMPARE(reloads.count(), 1);
+}
+
+int main(int argc, char **argv)
+{
+    char *appArgv[] = {argv[0], nullptr};
+    int appArgc = 1;
+    ZDQkApp application(appArgc, appArgv);
+    TstPageState tc;
+    int result = 0;
+    QTimer::singleShot(0, [&] {
+        result = QTest::qExec(&tc, argc, argv);
+        application.exit(0);
+    });
+    QTEST_SET_MAIN_SOURCE_PATH
+    const int code = application.run();
+    return result != 0 ? result : code;
+}
+
+#include "tst_pagestate.moc"

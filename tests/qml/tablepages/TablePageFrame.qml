@@ -1,0 +1,26 @@
+import QtQuick 2.15
+import "qrc:/qml"
+
+// What the pages use of the main window: the information bar's message, the tool tip, and the
+// working-area ground of the active theme; renders of the frame go to galleryDir.
+Rectangle {
+    id: root
+
+    property string infoMsg: ""
+
+    function showToolTip(message, show, leftAlign) {}
+    function showInfoMsg(message) { root.infoMsg = message }
+    function clearInfoMsg() { root.infoMsg = "" }
+
+    width: 1100
+    height: 760
+    color: "black"
+
+    ZDTheme { id: frameTheme }
+
+    Image {
+        anchors.fill: parent
+        source: frameTheme.waBgImage
+        fillMode: frameTheme.waBgFillMode
+    }
+}
