@@ -871,6 +871,54 @@ Do you want to continue</translation>
         <source>Group Number</source>
         <translation>Group Number</translation>
     </message>
+    <message id="USR_ERR_TOO_MANY_PTXLIB">
+        <source>Too many devices on the loop interface board</source>
+        <translation>Too many devices on the loop interface board</translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_PTXLIB_DTL">
+        <source>Devices a loop interface board takes at most</source>
+        <translation>Devices a loop interface board takes at most</translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_INPUT_PTXLIB">
+        <source>Too many input devices on the loop interface board</source>
+        <translation>Too many input devices on the loop interface board</translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_INPUT_PTXLIB_DTL">
+        <source>Input devices a loop interface board takes at most</source>
+        <translation>Input devices a loop interface board takes at most</translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_ZEFA_PTXLOOP">
+        <source>Too many ZEFA devices on this loop</source>
+        <translation>Too many ZEFA devices on this loop</translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_ZEFA_PTXLOOP_DTL">
+        <source>This loop type takes only a few ZEFA devices</source>
+        <translation>This loop type takes only a few ZEFA devices</translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_PTXAREA">
+        <source>Too many devices in the zone</source>
+        <translation>Too many devices in the zone</translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_PTXAREA_DTL">
+        <source>Devices a zone takes at most</source>
+        <translation>Devices a zone takes at most</translation>
+    </message>
+    <message id="USR_ERR_ZEFA_PASTE">
+        <source>devices were not pasted: the addresses they need are beyond the loop</source>
+        <translation>devices were not pasted: the addresses they need are beyond the loop</translation>
+    </message>
+    <message id="USR_ERR_NOT_EMPTY_SIBLING">
+        <source>The addresses this device type needs are not free</source>
+        <translation>The addresses this device type needs are not free</translation>
+    </message>
+    <message id="USR_INFO_COPY_PARAM">
+        <source>Keep the settings of the old type</source>
+        <translation>Keep the settings of the old type</translation>
+    </message>
+    <message id="USR_MSG_DONT_SHOW_AGAIN">
+        <source>Do not show message again</source>
+        <translation>Do not show message again</translation>
+    </message>
     <message id="PT_NOT_ASSIGNED">
         <source>Unassigned to Zone</source>
         <translation>Unassigned to Zone</translation>
@@ -1768,6 +1816,102 @@ Do you want to proceed</translation>
     <message id="ModuliPresenti">
         <source>Modules</source>
         <translation>Modules</translation>
+    </message>
+    <message id="Centrale">
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message id="Loop">
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message id="Sensori">
+        <source>Detectors</source>
+        <translation>Detectors</translation>
+    </message>
+    <message id="Moduli">
+        <source>Modules</source>
+        <translation>Modules</translation>
+    </message>
+    <message id="Tipo">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="Area">
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message id="ApriCBEEditor">
+        <source>Open the CBE editor</source>
+        <translation>Open the CBE editor</translation>
+    </message>
+    <message id="Verifica">
+        <source>Audit</source>
+        <translation>Audit</translation>
+    </message>
+    <message id="Lampeggio">
+        <source>Flashing</source>
+        <translation>Flashing</translation>
+    </message>
+    <message id="M/D">
+        <source>M/D</source>
+        <translation>M/D</translation>
+    </message>
+    <message id="LowSensibility">
+        <source>Low sensitivity</source>
+        <translation>Low sensitivity</translation>
+    </message>
+    <message id="fastInputLogic">
+        <source>Fast input logic</source>
+        <translation>Fast input logic</translation>
+    </message>
+    <message id="SET_LOOP_TYPE_TO_CLOSE">
+        <source>Set the loop to closed</source>
+        <translation>Set the loop to closed</translation>
+    </message>
+    <message id="SET_LOOP_TYPE_TO_OPEN">
+        <source>Set the loop to open</source>
+        <translation>Set the loop to open</translation>
+    </message>
+    <message id="SET_LOOP_PROTOCOL_TO_ZEFA">
+        <source>Set the loop protocol to ZEFA</source>
+        <translation>Set the loop protocol to ZEFA</translation>
+    </message>
+    <message id="SET_LOOP_PROTOCOL_TO_ADV">
+        <source>Set the loop protocol to Advanced</source>
+        <translation>Set the loop protocol to Advanced</translation>
+    </message>
+    <message id="SHOW_ALL_ADDRESSES">
+        <source>Show all addresses</source>
+        <translation>Show all addresses</translation>
+    </message>
+    <message id="SHOW_USED_ADDRESSES">
+        <source>Show used addresses only</source>
+        <translation>Show used addresses only</translation>
+    </message>
+    <message id="RESET_FILTER_ON_ERROR">
+        <source>Show all points</source>
+        <translation>Show all points</translation>
+    </message>
+    <message id="SHOW_ONLY_ERROR">
+        <source>Show only points with errors</source>
+        <translation>Show only points with errors</translation>
+    </message>
+    <message id="LBL_TARGET_SELECTION">
+        <source>Target selection</source>
+        <translation>Target selection</translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_EVT_FILTER">
+        <source>Maximum filter count reached</source>
+        <translation>Maximum filter count reached</translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_VIEWER">
+        <source>The maximum number of filtered and unfiltered viewers was reached.</source>
+        <translation>The maximum number of filtered and unfiltered viewers was reached.</translation>
+    </message>
+    <message id="USR_ERR_ATTEMPT_TO_DEL_NON_EMPTY">
+        <source>Are you sure you want to remove a non-empty item</source>
+        <translation>Are you sure you want to remove a non-empty item</translation>
     </message>
 </context>
 </TS>

@@ -869,6 +869,54 @@ Do you want to continue</source>
         <source>Group Number</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="USR_ERR_TOO_MANY_PTXLIB">
+        <source>Too many devices on the loop interface board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_PTXLIB_DTL">
+        <source>Devices a loop interface board takes at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_INPUT_PTXLIB">
+        <source>Too many input devices on the loop interface board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_INPUT_PTXLIB_DTL">
+        <source>Input devices a loop interface board takes at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_ZEFA_PTXLOOP">
+        <source>Too many ZEFA devices on this loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_ZEFA_PTXLOOP_DTL">
+        <source>This loop type takes only a few ZEFA devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_PTXAREA">
+        <source>Too many devices in the zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_PTXAREA_DTL">
+        <source>Devices a zone takes at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_ERR_ZEFA_PASTE">
+        <source>devices were not pasted: the addresses they need are beyond the loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_ERR_NOT_EMPTY_SIBLING">
+        <source>The addresses this device type needs are not free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_INFO_COPY_PARAM">
+        <source>Keep the settings of the old type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_MSG_DONT_SHOW_AGAIN">
+        <source>Do not show message again</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="PT_NOT_ASSIGNED">
         <source>Unassigned to Zone</source>
         <translation type="unfinished"></translation>
@@ -1764,6 +1812,102 @@ Do you want to proceed</source>
     </message>
     <message id="ModuliPresenti">
         <source>Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Centrale">
+        <source>CPU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Loop">
+        <source>Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sensori">
+        <source>Detectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Moduli">
+        <source>Modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tipo">
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Area">
+        <source>Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="ApriCBEEditor">
+        <source>Open the CBE editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Verifica">
+        <source>Audit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Lampeggio">
+        <source>Flashing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="M/D">
+        <source>M/D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LowSensibility">
+        <source>Low sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fastInputLogic">
+        <source>Fast input logic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SET_LOOP_TYPE_TO_CLOSE">
+        <source>Set the loop to closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SET_LOOP_TYPE_TO_OPEN">
+        <source>Set the loop to open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SET_LOOP_PROTOCOL_TO_ZEFA">
+        <source>Set the loop protocol to ZEFA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SET_LOOP_PROTOCOL_TO_ADV">
+        <source>Set the loop protocol to Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SHOW_ALL_ADDRESSES">
+        <source>Show all addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SHOW_USED_ADDRESSES">
+        <source>Show used addresses only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="RESET_FILTER_ON_ERROR">
+        <source>Show all points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="SHOW_ONLY_ERROR">
+        <source>Show only points with errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="LBL_TARGET_SELECTION">
+        <source>Target selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_EVT_FILTER">
+        <source>Maximum filter count reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_ERR_TOO_MANY_VIEWER">
+        <source>The maximum number of filtered and unfiltered viewers was reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="USR_ERR_ATTEMPT_TO_DEL_NON_EMPTY">
+        <source>Are you sure you want to remove a non-empty item</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

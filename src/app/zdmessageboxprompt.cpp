@@ -2,6 +2,7 @@
 #include "zdmessageboxprompt.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -53,9 +54,13 @@ int ZDMessageBoxPrompt::ask(const PromptRequest &request)
         if (a.second == request.defaultAnswer)
             box.setDefaultButton(qobject_cast<QPushButton *>(a.first));
 
+    if (!request.checkBoxId.isEmpty())
+        box.setCheckBox(new QCheckBox(qtTrId(request.checkBoxId.toUtf8().constData())));
+
     box.exec();
+    const int ticked = box.checkBox() && box.checkBox()->isChecked() ? PromptChecked : 0;
     for (const auto &a : answers)
         if (box.clickedButton() == a.first)
-            return a.second;
-    return PromptClosed;
+            return a.second | ticked;
+    return PromptClosed | ticked;
 }

@@ -59,6 +59,8 @@ QString PromptRequest::describe() const
         own << QLatin1Char('[') + c + QLatin1Char(']');
     QString line = QStringLiteral("%1|%2|%3|%4|%5").arg(QLatin1String(iconName(icon)), title(), text(),
                                                         info(), (own + QStringList(buttonNames(buttons))).join(QLatin1Char(',')));
+    if (!checkBoxId.isEmpty())
+        line += QStringLiteral("|[ ] ") + translated(checkBoxId);
     if (defaultAnswer >= 0)
         line += QStringLiteral("|default %1").arg(defaultAnswer >= PromptChoice
                                                       ? QLatin1Char('[') + choices.value(defaultAnswer - PromptChoice) + QLatin1Char(']')

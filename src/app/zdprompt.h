@@ -18,6 +18,7 @@ struct PromptRequest {
     int buttons = Ok;          // Button flags
     QStringList choices;       // own buttons, placed before the standard ones
     int defaultAnswer = -1;    // an answer value below, -1 for none
+    QString checkBoxId;        // a check box under the text ("do not show again"), none when empty
 
     QString text() const;      // translated, with the question mark
     QString info() const;
@@ -27,8 +28,8 @@ struct PromptRequest {
 };
 
 // What the user did: a Button flag, Choice + k for own button k, or Closed when the box was
-// closed another way.
-enum PromptAnswer { PromptClosed = 0, PromptChoice = 0x1000 };
+// closed another way; with PromptChecked added when the box's check box was ticked.
+enum PromptAnswer { PromptClosed = 0, PromptChoice = 0x1000, PromptChecked = 0x10000 };
 
 class ZDPrompt
 {

@@ -21,6 +21,7 @@
 #include "cputypemodel.h"
 #include "openplant.h"
 #include "plant.h"
+#include "zdannunciatorsmodel.h"
 #include "zdareamodel.h"
 #include "zdcpumodel.h"
 #include "zdplantmodel.h"
@@ -289,6 +290,22 @@ void ZDQkApp::createModels()
     if (!m_repeaterModel)
         m_repeaterModel = new ZDRepeaterModel(this);
     setContextProperty(QStringLiteral("zdRepeatersMdl"), m_repeaterModel);
+    if (!m_annunciatorsModel) {
+        m_annunciatorsModel = new ZDAnnunciatorsModel(false, this);
+        if (!connect(m_annunciatorsModel, &ZDAnnunciatorsModel::devicesChanged, this, &ZDQkApp::onAnnunciatorsChanged))
+            qCritical("Connect SIGNAL devicesChanged false");
+        if (!connect(m_annunciatorsModel, &ZDAnnunciatorsModel::devicesRemove, this, &ZDQkApp::onAnnunciatorsRemoved))
+            qCritical("Connect SIGNAL devicesRemove false");
+    }
+    setContextProperty(QStringLiteral("theAnnunciatorsMdl"), m_annunciatorsModel);
+    if (!m_viewersModel) {
+        m_viewersModel = new ZDAnnunciatorsModel(true, this);
+        if (!connect(m_viewersModel, &ZDAnnunciatorsModel::devicesChanged, this, &ZDQkApp::onViewersChanged))
+            qCritical("Connect SIGNAL devicesChanged false");
+        if (!connect(m_viewersModel, &ZDAnnunciatorsModel::devicesRemove, this, &ZDQkApp::onViewersRemoved))
+            qCritical("Connect SIGNAL devicesRemove false");
+    }
+    setContextProperty(QStringLiteral("theViewersMdl"), m_viewersModel);
     if (!m_walkTestModel)
         m_walkTestModel = new WalkTestModel(this);
     setContextProperty(QStringLiteral("wtModel"), m_walkTestModel);
@@ -400,6 +417,9 @@ void ZDQkApp::refreshModels()
         m_repeaterModel->rebuildModel();
     if (m_walkTestModel)
         m_walkTestModel->rebuildModel();
+    for (ZDAnnunciatorsModel *model : {m_annunciatorsModel, m_viewersModel})
+        if (model)
+            model->rebuildForCPU(-1);
 }
 
 void ZDQkApp::updateCpuModel()
@@ -510,6 +530,34 @@ void ZDQkApp::onSensorChanged(const ZDGenericPoint &pt)
         m_plant->applyPointChange(&pt);
     if (m_plantModel)
         m_plantModel->updateErrors();
+}
+
+void ZDQkApp::onAnnunciatorsChanged(const ZDAnnunciatorsSystem &sys)
+{
+    if (m_plant)
+        m_plant->mergeAnnunciators(sys);
+    if (m_plantModel)
+        m_plantModel->updateErrors();
+}
+
+void ZDQkApp::onAnnunciatorsRemoved(const ZDAnnunciatorsSystem &sys)
+{
+    if (m_plant)
+        m_plant->removeAnnunciators(sys);
+    if (m_plantModel)
+        m_plantModel->updateErrors();
+}
+
+void ZDQkApp::onViewersChanged(const ZDAnnunciatorsSystem &sys)
+{
+    if (m_plant)
+        m_plant->mergeViewers(sys);
+}
+
+void ZDQkApp::onViewersRemoved(const ZDAnnunciatorsSystem &sys)
+{
+    if (m_plant)
+        m_plant->removeViewers(sys);
 }
 
 void ZDQkApp::onUpdateAreasModelRqst(QVector<int> indexes)

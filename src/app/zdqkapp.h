@@ -10,6 +10,7 @@
 
 #include "cbeaccess.h"
 #include "windowgeometry.h"
+#include "zdannunciator.h"
 #include "zdgenericpoint.h"
 #include "zdmessageboxprompt.h"
 #include "zdfiledialogs.h"
@@ -29,6 +30,7 @@ class ZDRecentFilesModel;
 class SensorAllarmLevelModel;
 class ZDAreaListModel;
 class ZDAreaModel;
+class ZDAnnunciatorsModel;
 class ZDCPUModel;
 class ZDEventFilterModel;
 class ZDGroupsModel;
@@ -165,6 +167,12 @@ public slots:
     void onPointsChanged(QList<const ZDGenericPoint *> pts);
     void onNewPointActivated(QList<const ZDGenericPoint *> pts);
     void onSensorChanged(const ZDGenericPoint &pt);
+    // Units edited in the annunciator and viewer trees go to the plant; annunciators also refresh
+    // the tree's error marks.
+    void onAnnunciatorsChanged(const ZDAnnunciatorsSystem &sys);
+    void onAnnunciatorsRemoved(const ZDAnnunciatorsSystem &sys);
+    void onViewersChanged(const ZDAnnunciatorsSystem &sys);
+    void onViewersRemoved(const ZDAnnunciatorsSystem &sys);
     // Compiles every formula of the plant under a wait cursor; the group icons follow.
     void checkCBE();
 
@@ -211,6 +219,8 @@ private:
     ZDPointModel *m_sensorModel = nullptr;
     ZDPointModel *m_moduleModel = nullptr;
     ZDPointModel *m_mixedModel = nullptr;
+    ZDAnnunciatorsModel *m_annunciatorsModel = nullptr;
+    ZDAnnunciatorsModel *m_viewersModel = nullptr;
     QQmlApplicationEngine *m_engine = nullptr;
     ZDParametersReference *m_parameters = nullptr;
     int m_mouseX = -1;

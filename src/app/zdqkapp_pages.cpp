@@ -9,6 +9,7 @@
 #include "plant.h"
 #include "zdcpumodel.h"
 #include "zdlib.h"
+#include "zdannunciatorsmodel.h"
 #include "zdplantmodel.h"
 #include "zdpointmodel.h"
 
@@ -212,8 +213,12 @@ void ZDQkApp::onPointPageSelected(const ZDGenericPoint *pt)
 
 void ZDQkApp::onAnnunciatorPageSelected(int cpuIndex)
 {
-    if (cpuIndex >= 0)
-        setPageState("PLANT_ANNUNCIATOR_DATA_PAGE_SELECTED", PAGE_ANNUNCIATORS);
+    if (cpuIndex < 0)
+        return;
+    for (ZDAnnunciatorsModel *model : {m_annunciatorsModel, m_viewersModel})
+        if (model)
+            model->setActiveCPU(cpuIndex);
+    setPageState("PLANT_ANNUNCIATOR_DATA_PAGE_SELECTED", PAGE_ANNUNCIATORS);
 }
 
 // The loop already carries its new type: the loop page's point models read it again.

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "treemodel.h"
+#include "zdarea.h"
 #include "zdloop.h"
 
 class Plant;
@@ -40,6 +41,8 @@ public:
     int listFamily() const { return m_family; }
     int position() const { return m_position; }
     int subIndex() const { return m_subIndex; }
+    // The mixed model's row of an address shows the entry of the other list from now on.
+    void bindFamily(int listFamily) { m_family = listFamily; }
 
 private:
     ZDLoop *m_loop = nullptr;
@@ -99,6 +102,36 @@ public:
 
     // Row filter bits.
     enum { FILTER_VOID_ADDRESSES = 1, FILTER_POINT_ERRORS = 4 };
+    // Paste-special bits; 255 pastes everything.
+    enum CopyFilter {
+        copyTypeBit = 1,
+        copyDescriptionBit = 2,
+        copyAddAddressBit = 4,
+        copyPrefixAddressBit = 8,
+        copyParamsBit = 16,
+        copyCBEBit = 32,
+        copyAreaBit = 64,
+        copyAllBits = 255,
+    };
+    Q_ENUM(CopyFilter)
+
+    // The limits one paste or type selection measures its targets against: counters taken from
+    // the plant at the start and kept up to date target by target, and the show-once flags.
+    struct LimitState {
+        int devices = 0;        // loop pair
+        int inputs = 0;         // loop pair
+        int zefaPoints = 0;     // this loop, other than ZEFA
+        int advancedPoints = 0; // this loop, ZEFA
+        bool withAreas = false; // zone counters in use
+        ZDAreasSystem areas;
+        bool showZone = true;
+        bool showDevices = true;
+        bool showInputs = true;
+        bool showMixedLoop = true;
+        bool showFreeAddresses = true;
+    };
+    // Points per zone of the image's panel family.
+    static int zoneLimit();
     enum Kind { KIND_SENSORS = 0, KIND_MODULES = 1, KIND_MIXED = 2 };
 
     // Kind 0 detectors, 1 modules, 2 mixed; an undefined empty loop, no rows, filters off.
@@ -235,6 +268,116 @@ public slots:
     void setFastInputDevice(const QModelIndexList &selection, int devIdx, int address);
     void setFastInputDeviceLgc(const QModelIndexList &selection, bool on);
     void resetSensor(const QModelIndexList &indexes);
+
+    // ---- paste (zdpointmodel_paste.cpp) ----
+    // Every attribute of the point at `from` onto each row of the selection.
+    void copy(const QModelIndex &from, const QModelIndexList &toSelection);
+    // The attributes the CopyFilter bits name.
+    void copySpecial(const QModelIndex &from, const QModelIndexList &toSelection, int copyFilter);
+
+    // ---- type and zone (zdpointmodel_types.cpp) ----
+    // The device type onto each row of the selection; `reference` is the row whose type cell
+    // opened the picker. Always true.
+    bool selectPointType(const QModelIndex &reference, const QModelIndexList &selection, const PointType &type);
+    // Zone areaIndex (0 none) onto the selected configured points, until the zone is full.
+    void setPointAreaIndex(const QModelIndexList &selection, int areaIndex);
+    // The same for one row; answers the final showUserAllert (false once the message was shown).
+    QVariant setPointAreaIndex(const QModelIndex &index, int areaIndex, bool showUserAllert);
+
+public:
+    // The limit state of an operation from the open plant's numbers (all 0 without a plant).
+    LimitState startLimits(bool withAreas) const;
+    // Each updates its counter by the change from oldPoint to newPoint and answers whether the
+    // change may go on; a refusal shows its message once (showMessage cleared).
+    bool checkLibDeviceLimit(const ZDGenericPoint *oldPoint, const ZDGenericPoint *newPoint, int &devices,
+                             bool &showMessage);
+    // Never refuses: a warning above the limit.
+    bool checkLibInputLimit(const ZDGenericPoint *oldPoint, const ZDGenericPoint *newPoint, int &inputs,
+                            bool &showMessage);
+    bool checkZefaLoopLimit(const ZDGenericPoint *oldPoint, const ZDGenericPoint *newPoint, int &zefaPoints,
+                            bool &showMessage);
+    bool checkAdvancedLoopLimit(const ZDGenericPoint *oldPoint, const ZDGenericPoint *newPoint,
+                                int &advancedPoints, bool &showMessage);
+    // Moves the zone usage from oldPoint to newPoint in the state's zone counters; a zone that is
+    // full takes nothing: newPoint (or its channel) loses the zone.
+    void updateZoneCounters(const ZDGenericPoint *oldPoint, ZDGenericPoint *newPoint, LimitState &state);
+    static void showTooManyPointsPerZone();
+    // Applies the CopyFilter bits of `flags` from source onto target.
+    void copyPointFiltered(const ZDGenericPoint *source, ZDGenericPoint *target, int flags) const;
+    // False when a multi-channel type would need an address whose row holds a configured point.
+    bool checkFreeSiblingAddresses(TreeItem *item, const ZDGenericPoint *newPoint, bool &showMessage);
+    // Carries the old point's settings over to the new type, asking once per selection; true
+    // when they were carried.
+    bool askKeepParameters(const ZDGenericPoint *oldPoint, ZDGenericPoint *newPoint, bool first);
+    // The default channels of the multi-address module type.
+    static void addDefaultSubPoints(ZDGenericPoint *point);
+
+private:
+    // One paste: copy (filtered false) or paste special.
+    void paste(const QModelIndex &from, const QModelIndexList &toSelection, int flags, bool filtered);
+    void copyFiltered(const QModelIndex &from, const QModelIndexList &toSelection, int flags);
+    // One target of a paste; true when stored. A point whose new type holds fewer addresses sets
+    // rebuild.
+    bool pasteChannel(ZDPointMdlItem *item, const ZDGenericPoint &source, int flags, bool filtered,
+                      LimitState &state);
+    bool pastePoint(ZDPointMdlItem *item, const ZDGenericPoint &source, int flags, bool filtered, LimitState &state,
+                    bool &rebuild);
+    // The mixed-loop check of the loop's type (ADVANCED on a ZEFA loop, else ZEFA).
+    bool checkMixedLoop(const ZDGenericPoint *oldPoint, const ZDGenericPoint *newPoint, LimitState &state);
+    // Mixed model: the row shows the point of `family` at its address, emptying the one it showed
+    // when configured. Null when the loop copy has no such point; the row (found again after a
+    // rebuild) otherwise.
+    ZDPointMdlItem *swapMixedRowKind(ZDPointMdlItem *item, int family, int address);
+    // Removes the top-level module rows of the addresses after `address` that a module with
+    // `count` channels now holds.
+    void removeClaimedRows(int address, int count);
+    // Addresses a point holds on the loop: its channels' for a module whose channels take the
+    // following addresses, else 1.
+    int heldAddresses(const ZDGenericPoint &p) const;
+    // Room after `address` for the further channels of a multi-address paste of `source`.
+    bool multiAddressFits(const ZDGenericPoint &source, int address) const;
+    // The end of a paste or type selection: newPointActivated, pointsChanged, pointActivated,
+    // then the rows rebuilt or the touched rows that still live refreshed; nothing when none.
+    void announceEdit(const QList<const ZDGenericPoint *> &changed, const QList<TreeItemRef> &touched,
+                      bool rebuild);
+    // One row of a zone assignment: 1 stored, -1 refused (the zone is full, or was found full
+    // earlier in the call), 0 passed over.
+    int assignZone(ZDPointMdlItem *item, int areaIndex, ZDArea &area, bool &refused, bool &showMessage,
+                   QList<const ZDGenericPoint *> &changed);
+    // Both forms of setPointAreaIndex; answers the final showMessage.
+    bool assignZones(const QModelIndexList &selection, int areaIndex, bool showMessage);
+    // One entry of selectPointType: the row it stored into (found again when the mixed model
+    // rebuilt the rows), null when it stores nothing.
+    ZDPointMdlItem *typeOne(ZDPointMdlItem *item, const PointType &type, bool referenceIsChannel, bool first,
+                            LimitState &state, QList<const ZDGenericPoint *> &changed, bool &rebuild);
+    // Its channel and point forms: true when stored.
+    bool typeChannel(ZDPointMdlItem *item, const PointType &type, bool first, LimitState &state,
+                     QList<const ZDGenericPoint *> &changed);
+    bool typePoint(ZDPointMdlItem *item, const PointType &type, bool first, LimitState &state,
+                   QList<const ZDGenericPoint *> &changed, bool &rebuild);
+    // Removes the top-level module row of an address (a channel of a module before it holds it).
+    void removeAddressRow(int address);
+    // A box with one OK button showing `text` and `detail` as given (icon: PromptRequest::Icon).
+    static void showOkBox(int icon, const QString &text, const QString &detail = QString());
+
+    // The rows of a selection, followed through row removals and, once the rows were rebuilt,
+    // found again by address and channel.
+    class SelectionRows
+    {
+    public:
+        SelectionRows(const ZDPointModel &model, const QModelIndexList &selection);
+        int size() const { return m_rows.size(); }
+        // Null for a row that went.
+        ZDPointMdlItem *item(int n) const;
+        int address(int n) const { return m_keys.at(n).first; }
+        int channel(int n) const { return m_keys.at(n).second; }
+
+    private:
+        const ZDPointModel &m_model;
+        QList<QPersistentModelIndex> m_rows;
+        QList<QPair<int, int>> m_keys;
+        quintptr m_root;
+    };
 
 private:
     // The rows of the loop copy under a new root, without a reset of their own.

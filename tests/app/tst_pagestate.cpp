@@ -36,10 +36,6 @@ namespace {
 constexpr int kPreset = 10;
 constexpr int kRowHeight = 64;
 
-// Pictures the tree names that the artwork does not have yet.
-const QRegularExpression kMissingArtwork(QStringLiteral(
-    "Cannot open: qrc:/Resources/(PlantGroups|Ripetitore|loop(Advanced|Zefa|Apl)(Open|Close)|errors|warning)\\.png"));
-
 ZDQkApp *app()
 {
     return ZDQkApp::instance();
@@ -97,13 +93,12 @@ void clickRow(int row)
     QTest::qWait(20);
 }
 
-// The warnings that concern the tree and the window, without the missing artwork.
+// The warnings that concern the tree and the window.
 QString ownWarnings(const QString &all)
 {
     QStringList kept;
     for (const QString &line : all.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        if (!kMissingArtwork.match(line).hasMatch()
-            && (line.contains(QLatin1String("ZDPlantElementsView")) || line.contains(QLatin1String("main.qml"))))
+        if (line.contains(QLatin1String("ZDPlantElementsView")) || line.contains(QLatin1String("main.qml")))
             kept << line;
     return kept.join(QLatin1Char('\n'));
 }

@@ -3,6 +3,7 @@
 #include "zdmessageboxprompt.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -30,20 +31,24 @@ void TstPrompt::describesWhatTheBoxShows_data()
     QTest::addColumn<int>("buttons");
     QTest::addColumn<QStringList>("choices");
     QTest::addColumn<int>("defaultAnswer");
+    QTest::addColumn<QString>("checkBox");
     QTest::addColumn<QString>("line");
 
     const int yesNo = PromptRequest::Yes | PromptRequest::No;
     const int saveBox = PromptRequest::Save | PromptRequest::Discard | PromptRequest::Cancel;
     QTest::newRow("mark on text") << int(PromptRequest::Question) << QString() << true << yesNo
-                                  << QStringList() << -1 << "Question|T|X?||Yes,No";
+                                  << QStringList() << -1 << QString() << "Question|T|X?||Yes,No";
     QTest::newRow("mark on info") << int(PromptRequest::Question) << "I" << true << saveBox
-                                  << QStringList() << int(PromptRequest::Save)
+                                  << QStringList() << int(PromptRequest::Save) << QString()
                                   << "Question|T|X|I?|Save,Discard,Cancel|default Save";
     QTest::newRow("no mark") << int(PromptRequest::Critical) << "I" << false << int(PromptRequest::Ok)
-                             << QStringList() << -1 << "Critical|T|X|I|Ok";
+                             << QStringList() << -1 << QString() << "Critical|T|X|I|Ok";
     QTest::newRow("own buttons first") << int(PromptRequest::Question) << QString() << false
                                        << int(PromptRequest::Cancel) << QStringList{"A", "B"}
-                                       << int(PromptChoice) + 1 << "Question|T|X||[A],[B],Cancel|default [B]";
+                                       << int(PromptChoice) + 1 << QString()
+                                       << "Question|T|X||[A],[B],Cancel|default [B]";
+    QTest::newRow("check box") << int(PromptRequest::Question) << QString() << true << yesNo << QStringList()
+                               << int(PromptRequest::Yes) << "C" << "Question|T|X?||Yes,No|[ ] C|default Yes";
 }
 
 void TstPrompt::describesWhatTheBoxShows()
@@ -54,6 +59,7 @@ void TstPrompt::describesWhatTheBoxShows()
     QFETCH(int, buttons);
     QFETCH(QStringList, choices);
     QFETCH(int, defaultAnswer);
+    QFETCH(QString, checkBox);
     QFETCH(QString, line);
 
     PromptRequest r;
@@ -65,6 +71,7 @@ void TstPrompt::describesWhatTheBoxShows()
     r.buttons = buttons;
     r.choices = choices;
     r.defaultAnswer = defaultAnswer;
+    r.checkBoxId = checkBox;
     QCOMPARE(r.describe(), line);
 }
 
@@ -110,16 +117,19 @@ void TstPrompt::messageBoxAnswers_data()
     QTest::addColumn<int>("buttons");
     QTest::addColumn<QStringList>("choices");
     QTest::addColumn<QString>("click"); // button text to click; empty: reject the box
+    QTest::addColumn<bool>("tick");     // a check box shown and ticked before the click
     QTest::addColumn<int>("answer");
 
     const int saveBox = PromptRequest::Save | PromptRequest::Discard | PromptRequest::Cancel;
-    QTest::newRow("save") << saveBox << QStringList() << "Save" << int(PromptRequest::Save);
-    QTest::newRow("discard") << saveBox << QStringList() << "Discard" << int(PromptRequest::Discard);
-    QTest::newRow("escape is cancel") << saveBox << QStringList() << QString() << int(PromptRequest::Cancel);
-    QTest::newRow("own button") << int(PromptRequest::Cancel) << QStringList{"A", "B"} << "B"
+    QTest::newRow("save") << saveBox << QStringList() << "Save" << false << int(PromptRequest::Save);
+    QTest::newRow("discard") << saveBox << QStringList() << "Discard" << false << int(PromptRequest::Discard);
+    QTest::newRow("escape is cancel") << saveBox << QStringList() << QString() << false << int(PromptRequest::Cancel);
+    QTest::newRow("own button") << int(PromptRequest::Cancel) << QStringList{"A", "B"} << "B" << false
                                 << int(PromptChoice) + 1;
-    QTest::newRow("no") << int(PromptRequest::Yes | PromptRequest::No) << QStringList() << "&No"
+    QTest::newRow("no") << int(PromptRequest::Yes | PromptRequest::No) << QStringList() << "&No" << false
                         << int(PromptRequest::No);
+    QTest::newRow("no, ticked") << int(PromptRequest::Yes | PromptRequest::No) << QStringList() << "&No" << true
+                                << int(PromptRequest::No | PromptChecked);
 }
 
 void TstPrompt::messageBoxAnswers()
@@ -127,6 +137,7 @@ void TstPrompt::messageBoxAnswers()
     QFETCH(int, buttons);
     QFETCH(QStringList, choices);
     QFETCH(QString, click);
+    QFETCH(bool, tick);
     QFETCH(int, answer);
 
     PromptRequest r;
@@ -135,12 +146,18 @@ void TstPrompt::messageBoxAnswers()
     r.textId = "X";
     r.buttons = buttons;
     r.choices = choices;
+    if (tick)
+        r.checkBoxId = "C";
 
     QString shownText;
     QTimer::singleShot(0, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
         shownText = box->text();
+        if (tick) {
+            QVERIFY(box->checkBox());
+            box->checkBox()->setChecked(true);
+        }
         if (click.isEmpty()) {
             QTest::keyClick(box, Qt::Key_Escape);
             return;

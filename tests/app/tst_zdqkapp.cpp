@@ -27,7 +27,9 @@
 #include "zdparameters.h"
 #include "zdlog.h"
 #include "zdparametersreference.h"
+#include "zdannunciatorsmodel.h"
 #include "zdareamodel.h"
+#include "zdplantmodel.h"
 #include "zdcpumodel.h"
 #include "zdqkapp.h"
 
@@ -149,6 +151,8 @@ private slots:
     void modelsRetranslatedInOrder();
     void zoneEditsReachTheLists();
     void cbeEditorSeesThePlant();
+    void unitEditsReachThePlant_data();
+    void unitEditsReachThePlant();
     void titleStates_data();
     void titleStates();
     void languageSwitch_data();
@@ -297,7 +301,7 @@ void TstZDQkApp::modelsPublished_data()
 {
     QTest::addColumn<QString>("name");
     for (const char *name : {"thePlantTypeMdl", "theLibMdl", "theCpuTypeMdl", "theAreaListMdl", "theThemeModel",
-                             "cpusModelData", "sensorAllarmLevelModel", "zdEvtFilterModel", "zdRepeatersMdl", "zdGroupModel", "zdAreaModel", "cbeEditor", "wtModel", "theDevicesMdl", "theLanguageModel",
+                             "cpusModelData", "sensorAllarmLevelModel", "zdEvtFilterModel", "zdRepeatersMdl", "zdGroupModel", "zdAreaModel", "cbeEditor", "wtModel", "theDevicesMdl", "theAnnunciatorsMdl", "theViewersMdl", "theSensorModel", "theModuleModel", "theMixedModel", "elementTreeViewModel", "theLanguageModel",
                              "theRecentFilesModel"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
@@ -496,6 +500,43 @@ void TstZDQkApp::zoneEditsReachTheLists()
     QCOMPARE(zones->data(zones->index(4, 0), ZDAreaModel::areaSensorCount).toString(), QStringLiteral(" 12"));
     plant->reset();
     app()->refreshModels();
+}
+
+// Units edited in the annunciator and viewer trees reach the plant; only annunciators refresh the
+// tree's error marks.
+void TstZDQkApp::unitEditsReachThePlant_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("errorRefreshes");
+    QTest::newRow("annunciators") << QStringLiteral("theAnnunciatorsMdl") << 1;
+    QTest::newRow("viewers") << QStringLiteral("theViewersMdl") << 0;
+}
+
+void TstZDQkApp::unitEditsReachThePlant()
+{
+    QFETCH(QString, model);
+    QFETCH(int, errorRefreshes);
+    app()->ensurePlant();
+    Plant *plant = app()->plant();
+    plant->reset();
+    app()->refreshModels();
+    auto *units = qobject_cast<ZDAnnunciatorsModel *>(published(qPrintable(model)));
+    auto *tree = qobject_cast<ZDPlantModel *>(published("elementTreeViewModel"));
+    QVERIFY(units && tree);
+    QSignalSpy refreshes(tree, &ZDPlantModel::updateErrorsFlag);
+    const bool viewers = model == QLatin1String("theViewersMdl");
+    ZDAnnunciatorsSystem set(1);
+    ZDAnnunciator unit;
+    unit.description = QStringLiteral("Lobby");
+    set.insert(2, unit);
+    emit units->devicesChanged(set);
+    const CPUDevice *first = plant->cpuSystem.cpu(0);
+    const ZDAnnunciatorsSystem &held = viewers ? first->viewers() : first->annunciators();
+    QVERIFY(held.unit(2));
+    QCOMPARE(held.unit(2)->description, QStringLiteral("Lobby"));
+    emit units->devicesRemove(set);
+    QVERIFY(!held.unit(2));
+    QCOMPARE(refreshes.count(), 2 * errorRefreshes);
 }
 
 // The CBE editor checks its operands against the program's plant and preset.
