@@ -73,7 +73,7 @@ Item {
                 plant: root.plant
             }
 
-            SpecialParametersEdtBox {
+            ExtraParametersEdtBox {
                 objectName: "specialParametersBox"
                 width: boxes.columnWidth
                 plant: root.plant
