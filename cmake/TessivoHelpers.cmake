@@ -1,13 +1,17 @@
 # Shared helpers for the library folders, the tests, the fuzz targets and the benchmarks.
 
-# tessivo_library(<name> SOURCES ... [LIBS ...])
-# One static library per source folder; the folder's parent (src/ or src/Lib) is the include root.
+# tessivo_library(<name> SOURCES ... [LIBS ...] [INCLUDE_ROOT <dir>])
+# One static library per source folder; the folder's parent (src/ or src/Lib) is the include root
+# unless INCLUDE_ROOT names another.
 function(tessivo_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_INCLUDE_ROOT)
+    set(ARG_INCLUDE_ROOT ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC
     ${CMAKE_CURRENT_SOURCE_DIR}
-    ${CMAKE_CURRENT_SOURCE_DIR}/..)
+    ${ARG_INCLUDE_ROOT})
   if(ARG_LIBS)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   endif()

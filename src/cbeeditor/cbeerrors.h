@@ -1,7 +1,7 @@
 // Application error codes of the CBE editor nodes.
 #pragma once
 
-#include "app/apperrors.h"
+#include "apperrors.h"
 
 namespace ZDQ7 {
 

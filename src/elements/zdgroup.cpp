@@ -9,7 +9,7 @@
 #include "KRData/KRConf.h"
 #include "KRData/zoneprog.h"
 #include "OS/result.h"
-#include "app/apperrors.h"
+#include "apperrors.h"
 #include "cbe/cbeexpr.h"
 #include "cbeeditor/cbetree.h"
 #include "csvfile.h"

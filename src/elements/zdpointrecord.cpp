@@ -5,7 +5,7 @@
 #include "KRData/deviceprog.h"
 #include "KRData/pointtypes.h"
 #include "OS/utils.h"
-#include "app/apperrors.h"
+#include "apperrors.h"
 #include "cbe/cbeexpr.h"
 #include "cbeeditor/cbetokens.h"
 #include "cbeeditor/cbetree.h"
