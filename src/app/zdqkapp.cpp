@@ -19,7 +19,6 @@
 #include "choicelistmodels.h"
 #include "configuration.h"
 #include "cputypemodel.h"
-#include "openplant.h"
 #include "plant.h"
 #include "zdannunciatorsmodel.h"
 #include "zdareamodel.h"
@@ -91,7 +90,6 @@ ZDQkApp::~ZDQkApp()
     // The window goes before the plant it shows and the engine its bindings run on.
     delete m_rootWindow;
     m_rootWindow = nullptr;
-    setOpenPlant(nullptr);
     ZDQ7::setOpenPlant(nullptr);
     ZDQ7::setBrandAccess(nullptr);
     delete m_plant;
@@ -179,7 +177,7 @@ QQuickWindow *ZDQkApp::createGUI()
     m_plantTypeModel = new ZDPlantTypeModel(Configuration::instance(), this);
     m_libModel = new ZDLibModel(this);
     m_cpuTypeModel = new cpuTypeModel(nullptr, this);
-    m_areaListModel = new ZDAreaListModel(this);
+    m_areaListModel = new ZDAreaListModel(m_plant, this);
 
     qDebug();
     m_engine = new QQmlApplicationEngine;
@@ -278,7 +276,7 @@ void ZDQkApp::createModels()
         m_groupsModel = new ZDGroupsModel(this);
     setContextProperty(QStringLiteral("zdGroupModel"), m_groupsModel);
     if (!m_areaListModel)
-        m_areaListModel = new ZDAreaListModel(this);
+        m_areaListModel = new ZDAreaListModel(m_plant, this);
     setContextProperty(QStringLiteral("theAreaListMdl"), m_areaListModel);
     if (!m_areaModel) {
         m_areaModel = new ZDAreaModel(this);
@@ -307,7 +305,7 @@ void ZDQkApp::createModels()
     }
     setContextProperty(QStringLiteral("theViewersMdl"), m_viewersModel);
     if (!m_walkTestModel)
-        m_walkTestModel = new WalkTestModel(this);
+        m_walkTestModel = new WalkTestModel(m_plant, this);
     setContextProperty(QStringLiteral("wtModel"), m_walkTestModel);
     if (!m_devicesModel)
         m_devicesModel = new ActiveItemsModel(this);
@@ -331,6 +329,7 @@ void ZDQkApp::createModels()
 
     setContextProperty(QStringLiteral("activePlant"), m_plant);
     setContextProperty(QStringLiteral("theApp"), this);
+    handPlantToModels();
 }
 
 void ZDQkApp::createCpuModel()
@@ -338,6 +337,7 @@ void ZDQkApp::createCpuModel()
     if (m_cpuModel)
         return;
     m_cpuModel = new ZDCPUModel(m_plant, this);
+    m_cpuModel->setPlant(m_plant);
     setContextProperty(QStringLiteral("cpusModelData"), m_cpuModel);
 }
 
@@ -369,7 +369,6 @@ void ZDQkApp::ensurePlant()
     if (m_plant)
         return;
     attachPlant(new Plant);
-    setOpenPlant(m_plant);
     m_plantCBE = std::make_unique<PlantCBEAccess>(*m_plant);
     ZDQ7::setOpenPlant(m_plantCBE.get());
 }
@@ -382,26 +381,32 @@ void ZDQkApp::attachPlant(Plant *plant)
         disconnect(m_plant, nullptr, this, nullptr);
     m_plant = plant;
     connectPlantLoops();
-    if (!m_plant)
+    if (!m_plant) {
+        handPlantToModels();
         return;
+    }
     checkConnection(connect(m_plant, qOverload<CPUDevice>(&Plant::cpuDataChanged), this,
                             &ZDQkApp::onCPUDataChangedFromPlantData),
                     "cpuDataChanged");
-    checkConnection(connect(m_plant, &Plant::cpuDescriptionChanged, this, &ZDQkApp::onCPUDescriptionChanged),
-                    "cpuDescriptionChanged");
     checkConnection(connect(m_plant, &Plant::descriptionChanged, this, &ZDQkApp::onPlantDescriptionChange),
                     "descriptionChanged");
-    checkConnection(connect(m_plant, &Plant::cpuSibDataChanged, this, &ZDQkApp::onCPUSibDataChanged),
-                    "cpuSibDataChanged");
     checkConnection(connect(m_plant, &Plant::cpuLibCountChanged, this, &ZDQkApp::onCPULibCountChanged),
                     "cpuLibCountChanged");
-    checkConnection(connect(m_plant, &Plant::updateAreasModelRqst, this, &ZDQkApp::onUpdateAreasModelRqst),
-                    "updateAreasModelRqst");
     checkConnection(connect(m_plant, &Plant::plantTypeChanged, this, &ZDQkApp::onPlantTypeChanged),
                     "plantTypeChanged");
-    checkConnection(connect(m_plant, qOverload<CPUDevice>(&Plant::cpuExtensionFlagChanged), this,
-                            &ZDQkApp::onCpuExtensionFlagChanged),
-                    "cpuExtensionFlagChanged");
+    // The models connect after the application, so its relays run before their own reactions.
+    handPlantToModels();
+}
+
+// The tree first: where the tree and another model follow the same plant signal, the tree
+// reacts first.
+void ZDQkApp::handPlantToModels()
+{
+    for (PlantLink *model : std::initializer_list<PlantLink *>{
+             m_plantModel, m_sensorModel, m_moduleModel, m_mixedModel, m_cpuModel, m_groupsModel, m_areaListModel,
+             m_areaModel, m_repeaterModel, m_annunciatorsModel, m_viewersModel, m_walkTestModel, m_devicesModel})
+        if (model)
+            model->setPlant(m_plant);
 }
 
 void ZDQkApp::refreshModels()
@@ -470,42 +475,13 @@ void ZDQkApp::onCPUDataChangedFromCPUModel(const CPUDevice &dev, const QVector<i
     }
 }
 
-void ZDQkApp::onCPUDescriptionChanged(const CPUDevice &dev)
-{
-    qDebug(">>>");
-    if (m_plantModel)
-        m_plantModel->updateCPUDescription(dev);
-    if (m_cpuModel)
-        m_cpuModel->updateCPU(dev, {ZDCPUModel::itemDescription});
-    qDebug("<<<");
-}
-
-void ZDQkApp::onCPULibCountChanged(const CPUDevice &dev)
+// The board-count list first; the tree and the CPU table follow the plant themselves after it.
+void ZDQkApp::onCPULibCountChanged(const CPUDevice &)
 {
     qDebug(">>>");
     if (m_libModel)
         m_libModel->rebuildModel();
-    if (m_plantModel) {
-        m_plantModel->updateCPULoopCount(dev);
-        m_plantModel->updateErrors();
-    }
-    if (m_cpuModel)
-        m_cpuModel->updateCPU(dev, {ZDCPUModel::itemLibCount});
     qDebug("<<<");
-}
-
-void ZDQkApp::onCPUSibDataChanged(const CPUDevice &dev)
-{
-    qDebug(">>>");
-    if (m_cpuModel)
-        m_cpuModel->updateCPU(dev, {ZDCPUModel::itemSibStat});
-    qDebug("<<<");
-}
-
-void ZDQkApp::onCpuExtensionFlagChanged(const CPUDevice &dev)
-{
-    if (m_cpuModel)
-        m_cpuModel->updateCPU(dev, {ZDCPUModel::itemUPSPresent});
 }
 
 void ZDQkApp::onPointsChanged(QList<const ZDGenericPoint *> pts)
@@ -558,12 +534,6 @@ void ZDQkApp::onViewersRemoved(const ZDAnnunciatorsSystem &sys)
 {
     if (m_plant)
         m_plant->removeViewers(sys);
-}
-
-void ZDQkApp::onUpdateAreasModelRqst(QVector<int> indexes)
-{
-    if (m_areaModel)
-        m_areaModel->updateAreas(indexes);
 }
 
 void ZDQkApp::checkCBE()

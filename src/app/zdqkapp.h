@@ -76,8 +76,9 @@ public:
     // Creates the plant (no parent, owned by the application) and attaches it; nothing once it
     // exists. Does not publish it: refreshModels does.
     void ensurePlant();
-    // Stores plant and connects its signals to the application; a plant attached before is
-    // disconnected first. Nothing for the plant already attached.
+    // Stores plant, connects its signals to the application and hands it to every model that
+    // reads it; a plant attached before is disconnected first. Nothing for the plant already
+    // attached.
     void attachPlant(Plant *plant);
     // Publishes the plant as "activePlant" after it changed as a whole and rebuilds the models
     // that show it.
@@ -152,17 +153,15 @@ public slots:
     // Local date and time, "dd/MM/yyyy hh:mm:ss".
     QString getUpdatedTimeStr() const;
 
-    // Relays between the plant and the models that show its CPUs.
+    // Relays between the plant and the models that show its CPUs; the tree and the CPU table
+    // follow the plant's description, SIB, LIB count and power-alert changes themselves.
+    // A changed CPU: its tree node, then the CPU table rebuilt from the plant.
     void onCPUDataChangedFromPlantData(const CPUDevice &dev);
     // Writes dev into the plant; roles says which values the CPU model changed.
     void onCPUDataChangedFromCPUModel(const CPUDevice &dev, const QVector<int> &roles);
-    void onCPUDescriptionChanged(const CPUDevice &dev);
-    void onCPUSibDataChanged(const CPUDevice &dev);
+    // The board-count list.
     void onCPULibCountChanged(const CPUDevice &dev);
-    void onCpuExtensionFlagChanged(const CPUDevice &dev);
     void onPlantTypeChanged();
-    // Zone positions whose counts changed.
-    void onUpdateAreasModelRqst(QVector<int> indexes);
     // Points edited in a point model go to the plant; the tree's error marks follow.
     void onPointsChanged(QList<const ZDGenericPoint *> pts);
     void onNewPointActivated(QList<const ZDGenericPoint *> pts);
@@ -187,6 +186,8 @@ private:
     // Loop loopIndex (0-based) of CPU cpuIndex of the plant into a point model; nothing without a plant.
     void loadLoop(ZDPointModel *model, int cpuIndex, int loopIndex);
     void createCpuModel();
+    // The plant (or none) to every model that reads it.
+    void handPlantToModels();
     void setWindowTitle(const QString &title);
     // Logs a failed connection the way the constructor and the wiring do.
     static void checkConnection(bool ok, const char *signal);
@@ -347,13 +348,10 @@ private:
     void setPageState(const char *state, int code);
     // The window's clicks and the CPU model's selection requests to the tree.
     void connectPlantModel();
-    // The plant's loop signals to the tree and to the application; the tree leaves the plant
-    // connected before.
+    // The plant's loop signals to the application.
     void connectPlantLoops();
 
     ZDPlantModel *m_plantModel = nullptr;
-    QMetaObject::Connection m_treeLoopType;
-    QMetaObject::Connection m_treeLoopOpen;
     int m_lastSearchTargetType = -1;
 };
 

@@ -81,7 +81,7 @@ void ZDQkApp::createPlantModel()
                   "selectSensor(int,int,int)");
         logWiring(connect(this, &ZDQkApp::selectModule, tree, &ZDPlantModel::onSelectModule),
                   "selectModule(int,int,int)");
-        connectPlantLoops();
+        tree->setPlant(m_plant);
     }
     setContextProperty(QStringLiteral("elementTreeViewModel"), m_plantModel);
     qDebug("<<<");
@@ -110,10 +110,9 @@ void ZDQkApp::connectPlantModel()
                         "selectCPURqst");
 }
 
+// The tree follows the same signals by itself, after the application.
 void ZDQkApp::connectPlantLoops()
 {
-    disconnect(m_treeLoopType);
-    disconnect(m_treeLoopOpen);
     if (!m_plant)
         return;
     checkConnection(connect(m_plant, &Plant::loopTypeChanged, this, &ZDQkApp::onLoopTypeChanged, Qt::UniqueConnection),
@@ -121,12 +120,6 @@ void ZDQkApp::connectPlantLoops()
     checkConnection(connect(m_plant, &Plant::loopOpenFlagChanged, this, &ZDQkApp::onLoopOpenFlagChanged,
                             Qt::UniqueConnection),
                     "loopOpenFlagChanged");
-    if (!m_plantModel)
-        return;
-    m_treeLoopType = connect(m_plant, &Plant::loopTypeChanged, m_plantModel, &ZDPlantModel::onLoopTypeChanged);
-    checkConnection(bool(m_treeLoopType), "loopTypeChanged");
-    m_treeLoopOpen = connect(m_plant, &Plant::loopOpenFlagChanged, m_plantModel, &ZDPlantModel::onLoopOpenFlagChanged);
-    checkConnection(bool(m_treeLoopOpen), "loopOpenFlagChanged");
 }
 
 // ---- page slots ----

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "configuration.h"
-#include "openplant.h"
 #include "plant.h"
 #include "zdlib.h"
 
@@ -131,7 +130,7 @@ void ActiveItemsModel::rebuildModel(int deviceType, bool skipEmpty)
             (skipEmpty ? QStringLiteral("true") : QStringLiteral("false"));
     rebuildTree(new ActiveItem(), [&](TreeItem *) {
         m_selected.clear();
-        if (!openPlant())
+        if (!plant())
             return;
         if (deviceType & DEV_ZONES)
             buildZones(skipEmpty);
@@ -194,7 +193,7 @@ int ActiveItemsModel::getSelectedAddress(int type) const
 // "ALL", and under it every zone (with skipEmpty, only those with devices).
 void ActiveItemsModel::buildZones(bool skipEmpty)
 {
-    const ZDAreasSystem &areas = openPlant()->areas;
+    const ZDAreasSystem &areas = plant()->areas;
     TreeItem *all = addNode(root(), 0, ActiveItem::ZONE, QStringLiteral("ALL"),
                             Configuration::instance()->getBrandedIcon(QStringLiteral("PlantAreas%1.png"), 255));
     for (int i = 0; i < areas.count(); ++i) {
@@ -209,7 +208,7 @@ void ActiveItemsModel::buildZones(bool skipEmpty)
 // selectable themselves, with their loops below.
 void ActiveItemsModel::buildCpus(int deviceType, bool skipEmpty)
 {
-    const Plant &plant = *openPlant();
+    const Plant &plant = *this->plant();
     const bool detectors = deviceType & DEV_DETECTORS;
     const bool modules = deviceType & DEV_MODULES;
     for (const CPUDevice &cpu : plant.cpuSystem.cpus()) {

@@ -1,11 +1,12 @@
 // The target picker of the event filters: zones, or CPUs with their loops, detectors, modules and
-// channels, rebuilt from the open plant each time the picker opens.
+// channels, rebuilt from the plant each time the picker opens.
 #pragma once
 
 #include <QModelIndex>
 #include <QString>
 #include <QVector>
 
+#include "plantlink.h"
 #include "treemodel.h"
 
 class CPUDevice;
@@ -46,7 +47,7 @@ private:
     bool m_selectable;
 };
 
-class ActiveItemsModel : public TreeModel
+class ActiveItemsModel : public TreeModel, public PlantLink
 {
     Q_OBJECT
 
@@ -80,7 +81,7 @@ public slots:
     bool canBeSelected(const QModelIndex &index) const;
     // Row 0 of the top level; invalid for an empty tree.
     QModelIndex getFirstIndex() const;
-    // The tree of `deviceType` (DeviceBits) from the open plant, inside a model reset; with
+    // The tree of `deviceType` (DeviceBits) from the plant, inside a model reset; with
     // skipEmpty, zones without devices and unconfigured points and channels are left out.
     void rebuildModel(int deviceType, bool skipEmpty);
     // The top-level rows, in order.

@@ -7,7 +7,6 @@
 #include "configuration.h"
 #include "cpudevice.h"
 #include "kreventfilter.h"
-#include "openplant.h"
 #include "plant.h"
 #include "zdlib.h"
 #include "zdloop.h"
@@ -72,8 +71,9 @@ QHash<int, QByteArray> ZDEventFilterModel::roleNames() const
 
 // ---- ZDAreaListModel ----
 
-ZDAreaListModel::ZDAreaListModel(QObject *parent) : ChoiceListModel(parent)
+ZDAreaListModel::ZDAreaListModel(Plant *plant, QObject *parent) : ChoiceListModel(parent)
 {
+    setPlant(plant);
     rebuildModel();
 }
 
@@ -86,7 +86,7 @@ void ZDAreaListModel::rebuildModel()
 {
     resetRows([this] {
         m_rows.clear();
-        const Plant *plant = openPlant();
+        const Plant *plant = this->plant();
         if (!plant)
             return;
         m_rows.append({qtTrId("PT_NOT_ASSIGNED")});
@@ -186,7 +186,7 @@ ZDPinnModel::ZDPinnModel(QObject *parent) : ChoiceListModel(parent) {}
 
 void ZDPinnModel::setLoop(int cpuIndex, int loopIndex)
 {
-    const Plant *plant = openPlant();
+    const Plant *plant = this->plant();
     if (!plant || cpuIndex < 0 || loopIndex < 0)
         return;
     const CPUDevice *cpu = plant->cpuSystem.cpu(cpuIndex);

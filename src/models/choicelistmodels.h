@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+#include "plantlink.h"
 #include "tablemodel.h"
 
 class Configuration;
@@ -58,9 +59,9 @@ private:
     QVector<Row> m_rows;
 };
 
-// "Unassigned to Zone", then one row per zone of the open plant: the row is the zone number.
-// Empty while no plant is open.
-class ZDAreaListModel : public ChoiceListModel
+// "Unassigned to Zone", then one row per zone of the plant: the row is the zone number.
+// Empty without a plant.
+class ZDAreaListModel : public ChoiceListModel, public PlantLink
 {
     Q_OBJECT
 
@@ -68,7 +69,8 @@ public:
     enum Roles { areaDescription = Qt::UserRole + 1 };
     Q_ENUM(Roles)
 
-    explicit ZDAreaListModel(QObject *parent = nullptr);
+    // The rows of plant, which the model keeps.
+    explicit ZDAreaListModel(Plant *plant = nullptr, QObject *parent = nullptr);
 
     QHash<int, QByteArray> roleNames() const override;
     void rebuildModel();
@@ -128,7 +130,7 @@ private:
 
 // "None", then the addresses of the detectors of one loop that a TORVA fast-input module may name
 // (ADVANCED, hardware type 65).
-class ZDPinnModel : public ChoiceListModel
+class ZDPinnModel : public ChoiceListModel, public PlantLink
 {
     Q_OBJECT
 
@@ -139,7 +141,7 @@ public:
     explicit ZDPinnModel(QObject *parent = nullptr);
 
     QHash<int, QByteArray> roleNames() const override;
-    // The loop at 0-based CPU and loop positions of the open plant; the rows stay as they are
+    // The loop at 0-based CPU and loop positions of the plant; the rows stay as they are
     // without a plant or when a position lies outside it.
     void setLoop(int cpuIndex, int loopIndex);
     // "None" and the partner addresses of loop (only "None" for null).

@@ -7,7 +7,6 @@
 
 #include "activeitemsmodel.h"
 #include "configuration.h"
-#include "openplant.h"
 #include "plant.h"
 #include "zdlib.h"
 
@@ -61,11 +60,12 @@ ModuleSubTestItem::ModuleSubTestItem(int cpu, int loop, int module, int sub, con
 {
 }
 
-WalkTestModel::WalkTestModel(QObject *parent)
+WalkTestModel::WalkTestModel(Plant *plant, QObject *parent)
     : TreeModel(new WalkTestItem(), 3, Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled,
                 {{itemIconName, "itemIconName"}, {itemIndex, "itemIndex"}, {itemDescription, "itemDescription"}},
                 parent)
 {
+    setPlant(plant);
     build();
 }
 
@@ -100,7 +100,7 @@ void WalkTestModel::select(const QModelIndex &index)
     m_module = output->module;
     m_sub = output->sub;
     updateSelectionText();
-    if (Plant *plant = openPlant())
+    if (Plant *plant = this->plant())
         plant->setWalkTestPoint(m_cpu, m_loop, m_module, m_sub);
 }
 
@@ -125,7 +125,7 @@ void WalkTestModel::rebuildModel()
 
 bool WalkTestModel::checkSelectedPoint()
 {
-    Plant *plant = openPlant();
+    Plant *plant = this->plant();
     if (m_cpu <= 0 || m_loop <= 0 || m_module <= 0 || !plant)
         return true;
     const ZDGenericPoint *module = compiledModule(*plant, m_cpu, m_loop, m_module);
@@ -139,7 +139,7 @@ bool WalkTestModel::checkSelectedPoint()
 void WalkTestModel::build()
 {
     clearSelection();
-    Plant *plant = openPlant();
+    Plant *plant = this->plant();
     if (!plant)
         return;
     for (int c = 0; c < plant->cpuSystem.count(); ++c)
@@ -222,7 +222,7 @@ void WalkTestModel::clearSelection()
 // for a channel; then a blank and the output's description, if any.
 void WalkTestModel::updateSelectionText()
 {
-    Plant *plant = openPlant();
+    Plant *plant = this->plant();
     if (!plant)
         return;
     const ZDGenericPoint *module = plant->getPoint(m_cpu - 1, m_loop - 1, m_module - 1, ZD_FAMILY_MODULE);

@@ -5,6 +5,7 @@
 #include <QModelIndex>
 #include <QString>
 
+#include "plantlink.h"
 #include "treemodel.h"
 
 class Plant;
@@ -57,7 +58,7 @@ public:
     int sub;
 };
 
-class WalkTestModel : public TreeModel
+class WalkTestModel : public TreeModel, public PlantLink
 {
     Q_OBJECT
 
@@ -69,8 +70,8 @@ public:
     };
     Q_ENUM(Roles)
 
-    // The tree and the selection of the open plant, if any.
-    explicit WalkTestModel(QObject *parent = nullptr);
+    // The tree and the selection of plant, if any, which the model keeps.
+    explicit WalkTestModel(Plant *plant = nullptr, QObject *parent = nullptr);
 
     // Columns 0 to 2 of the index's node for the roles 257 to 259.
     QVariant data(const QModelIndex &index, int role) const override;
@@ -90,10 +91,10 @@ public slots:
     int getModuleIndex() const { return m_module; }
     int getSubIndex() const { return m_sub; }
     QModelIndex getFirstIndex() const;
-    // The tree and the selection again from the open plant, inside a model reset.
+    // The tree and the selection again from the plant, inside a model reset.
     void rebuildModel();
     // Whether the chosen output is still a configured module (or channel) that the image holds;
-    // the selection is cleared when not. True when nothing is chosen or no plant is open.
+    // the selection is cleared when not. True when nothing is chosen or without a plant.
     bool checkSelectedPoint();
 
 private:

@@ -4,7 +4,6 @@
 
 #include "apperrors.h"
 #include "configuration.h"
-#include "openplant.h"
 #include "plant.h"
 #include "zdgenericpoint.h"
 
@@ -26,30 +25,28 @@ QString numbered(int n, const QString &description)
     return QString::number(n) + QStringLiteral(": ") + description;
 }
 
-QString cpuTargetText(int cpu)
+QString cpuTargetText(const Plant *plant, int cpu)
 {
     if (cpu < 0)
         return QString();
     if (cpu == 0)
         return QStringLiteral("ALL");
-    const Plant *plant = openPlant();
     const CPUDevice *device = plant ? plant->cpuSystem.cpu(cpu - 1) : nullptr;
     return numbered(cpu, device ? device->description() : QString());
 }
 
-QString areaTargetText(int area)
+QString areaTargetText(const Plant *plant, int area)
 {
     if (area < 0)
         return QString();
     if (area == 0)
         return QStringLiteral("ALL");
-    const Plant *plant = openPlant();
     const ZDArea *a = plant ? plant->areas.area(area - 1) : nullptr;
     return numbered(area, a ? a->description : QString());
 }
 
 // "cpu:loop[:point[: description]]", with ".sub[: description]" for a module's channel.
-QString pointTargetText(int family, int cpu, int loop, int point, int sub)
+QString pointTargetText(Plant *plant, int family, int cpu, int loop, int point, int sub)
 {
     if (cpu <= 0 || loop == 0)
         return QString();
@@ -57,7 +54,6 @@ QString pointTargetText(int family, int cpu, int loop, int point, int sub)
     if (point <= 0)
         return text;
     text += QLatin1Char(':') + QString::number(point);
-    Plant *plant = openPlant();
     const ZDGenericPoint *p = plant ? plant->getPoint(cpu - 1, loop - 1, point - 1, family) : nullptr;
     if (!p)
         return text;
@@ -87,6 +83,17 @@ std::unique_ptr<KREventFilter> pointFilter(int type, int address, int cpu, int l
 } // namespace
 
 // ---- nodes
+
+Plant *ZDAnnunciatorDev::plant() const
+{
+    const auto *up = static_cast<const ZDAnnunciatorDev *>(parentItem());
+    return up ? up->plant() : nullptr;
+}
+
+Plant *ZDAnnunciatorRoot::plant() const
+{
+    return m_link->plant();
+}
 
 QString ZDAnnunciatorDev::errorIcon() const
 {
@@ -282,12 +289,12 @@ void ZDAnnunciatorFilterItem::updateTargetText()
 {
     m_targetText.clear();
     if (filterType == 1)
-        m_targetText = cpuTargetText(targetCpu);
+        m_targetText = cpuTargetText(plant(), targetCpu);
     else if (isAreaType(filterType))
-        m_targetText = areaTargetText(targetArea);
+        m_targetText = areaTargetText(plant(), targetArea);
     else if (isPointType(filterType))
-        m_targetText = pointTargetText(filterType < 12 ? ZD_FAMILY_SENSOR : ZD_FAMILY_MODULE, targetCpu, targetLoop,
-                                       targetPoint, targetSub);
+        m_targetText = pointTargetText(plant(), filterType < 12 ? ZD_FAMILY_SENSOR : ZD_FAMILY_MODULE, targetCpu,
+                                       targetLoop, targetPoint, targetSub);
     else if (filterType != 2)
         m_filter = std::make_unique<KREventFilter>();
 }
@@ -361,6 +368,7 @@ ZDAnnunciatorsModel::ZDAnnunciatorsModel(bool isViewer, QObject *parent)
       m_isViewer(isViewer)
 {
     Q_UNUSED(kSystemMetaType)
+    replaceRoot(new ZDAnnunciatorRoot(this));
     setStaleIndexMessage(QStringLiteral("ZDAnnunciatorsModel: index of a removed row"));
 }
 
@@ -469,8 +477,8 @@ int ZDAnnunciatorsModel::unitSlots() const
 void ZDAnnunciatorsModel::buildTree()
 {
     qDebug().noquote() << QLatin1Char('\t') + boolText(m_isViewer);
-    replaceRoot(new ZDAnnunciatorDev());
-    const Plant *plant = openPlant();
+    replaceRoot(new ZDAnnunciatorRoot(this));
+    const Plant *plant = this->plant();
     if (m_activeCpu < 0 || !plant)
         return;
     const CPUDevice *cpu = plant->cpuSystem.cpu(m_activeCpu);

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "plantlink.h"
 #include "treemodel.h"
 #include "zdannunciator.h"
 
@@ -38,8 +39,22 @@ public:
     virtual bool isEnabled() const { return false; }
     virtual int startZone() const { return 1; }
     virtual int viewerType() const { return 0; }
+    // The plant of the tree the node belongs to, asked of its root; null for a detached node.
+    virtual Plant *plant() const;
 
     int errorCode = 0; // AppErrorCode: 0, 585 duplicated filter, 586 filter covered by another
+};
+
+// The root of a model's tree: the nodes below it read the model's plant through it.
+class ZDAnnunciatorRoot : public ZDAnnunciatorDev
+{
+public:
+    explicit ZDAnnunciatorRoot(const PlantLink *link) : m_link(link) {}
+
+    Plant *plant() const override;
+
+private:
+    const PlantLink *m_link;
 };
 
 class ZDAnnunciatorFilterItem;
@@ -137,7 +152,7 @@ private:
     QString m_targetText;
 };
 
-class ZDAnnunciatorsModel : public TreeModel
+class ZDAnnunciatorsModel : public TreeModel, public PlantLink
 {
     Q_OBJECT
 

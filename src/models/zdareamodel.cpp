@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "openplant.h"
 #include "plant.h"
 
 namespace {
@@ -72,7 +71,7 @@ QVariant ZDAreaModel::cell(int row, int, int role) const
 
 void ZDAreaModel::rebuildModel()
 {
-    const Plant *plant = openPlant();
+    const Plant *plant = this->plant();
     if (plant)
         qDebug().noquote() << QStringLiteral("ZDAreaModel::rebuildModel() %1").arg(plant->areas.count());
     resetRows([&] {
@@ -88,7 +87,7 @@ void ZDAreaModel::updateAreas(QVector<int> rows)
 {
     if (rows.isEmpty())
         return;
-    if (const Plant *plant = openPlant())
+    if (const Plant *plant = this->plant())
         m_areas = plant->areas;
     const auto [low, high] = std::minmax_element(rows.cbegin(), rows.cend());
     const int first = std::max(*low, 0);
@@ -97,9 +96,14 @@ void ZDAreaModel::updateAreas(QVector<int> rows)
         emit dataChanged(index(first, 0), index(last, kColumns - 1));
 }
 
+void ZDAreaModel::connectPlant(Plant &plant)
+{
+    keep(connect(&plant, &Plant::updateAreasModelRqst, this, &ZDAreaModel::updateAreas), "updateAreasModelRqst");
+}
+
 void ZDAreaModel::handBack()
 {
-    if (Plant *plant = openPlant())
+    if (Plant *plant = this->plant())
         plant->setAreas(m_areas);
 }
 
@@ -134,7 +138,7 @@ void ZDAreaModel::setAreaDescription(int rowIndex, QString desc)
     if (!area || area->description == desc)
         return;
     area->description = desc;
-    if (!openPlant())
+    if (!plant())
         return;
     handBack();
     emit dataChanged(index(rowIndex, 0), index(rowIndex, kColumns - 1));

@@ -1,14 +1,15 @@
 // The areas page's table: a copy of the plant's zones, edited row by row or by selection and
-// handed back whole to the open plant after every change.
+// handed back whole to the plant after every change. Follows the plant's zone-count changes.
 #pragma once
 
 #include <QList>
 #include <QVector>
 
+#include "plantlink.h"
 #include "tablemodel.h"
 #include "zdarea.h"
 
-class ZDAreaModel : public TableModel
+class ZDAreaModel : public TableModel, public PlantLink
 {
     Q_OBJECT
 
@@ -29,11 +30,11 @@ public:
 
     QHash<int, QByteArray> roleNames() const override;
 
-    // A new copy of the open plant's zones inside a model reset; without a plant the rows stay
+    // A new copy of the plant's zones inside a model reset; without a plant the rows stay
     // with their contents cleared.
     void rebuildModel();
-    // Zone positions whose counts the plant changed: the copy is taken again and the span of
-    // rows signalled.
+    // Zone positions whose counts the plant changed (its updateAreasModelRqst): the copy is taken
+    // again and the span of rows signalled.
     void updateAreas(QVector<int> rows);
 
     const ZDAreasSystem &areas() const { return m_areas; }
@@ -63,6 +64,7 @@ public slots:
 protected:
     int rows() const override { return m_areas.count(); }
     QVariant cell(int row, int column, int role) const override;
+    void connectPlant(Plant &plant) override;
 
 private:
     // Runs change on a copy of each selected area; a changed area is stored back. With a change:

@@ -6,7 +6,6 @@
 #include "KRData/blockaccess.h"
 #include "KRData/krxprog.h"
 #include "configuration.h"
-#include "openplant.h"
 #include "plant.h"
 #include "zdlib.h"
 #include "zdquestions.h"
@@ -118,7 +117,7 @@ bool ZDCPUModel::setData(const QModelIndex &index, const QVariant &value, int ro
 bool ZDCPUModel::setEnabled(const QModelIndex &index, CPUDevice &cpu, bool on)
 {
     if (on) {
-        const Plant *plant = openPlant();
+        const Plant *plant = this->plant();
         if (!plant || !loopsFit(*plant, ZDLib::loopsPerBoard()))
             return refuse(index.row());
         const int cpuIndex = index.row() + 1;
@@ -136,7 +135,7 @@ bool ZDCPUModel::setLibCount(const QModelIndex &index, CPUDevice &cpu, unsigned 
         cpu.setLibCount(count);
         return accept(index, cpu, itemLibCount);
     }
-    const Plant *plant = openPlant();
+    const Plant *plant = this->plant();
     if (count == current || !plant)
         return refuse(index.row());
     if (!loopsFit(*plant, (qint64(count) - current) * ZDLib::loopsPerBoard()))
@@ -174,6 +173,18 @@ void ZDCPUModel::rebuildModel(const Plant *plant)
         if (plant)
             m_cpus = plant->cpuSystem;
     });
+}
+
+void ZDCPUModel::connectPlant(Plant &plant)
+{
+    // Each plant signal names the one value of the CPU that changed.
+    const auto follow = [&](auto signal, int role, const char *name) {
+        keep(connect(&plant, signal, this, [this, role](const CPUDevice &dev) { updateCPU(dev, {role}); }), name);
+    };
+    follow(&Plant::cpuDescriptionChanged, itemDescription, "cpuDescriptionChanged");
+    follow(&Plant::cpuSibDataChanged, itemSibStat, "cpuSibDataChanged");
+    follow(&Plant::cpuLibCountChanged, itemLibCount, "cpuLibCountChanged");
+    follow(qOverload<CPUDevice>(&Plant::cpuExtensionFlagChanged), itemUPSPresent, "cpuExtensionFlagChanged");
 }
 
 void ZDCPUModel::updateCPU(const CPUDevice &dev, const QVector<int> &roles)

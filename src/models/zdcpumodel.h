@@ -1,17 +1,19 @@
 // The plant's secondary CPUs (every CPU but the first), edited on a copy of the plant's CPU system.
 // Row r is the CPU at position r + 1, CPU number r + 2. An accepted edit goes out as
 // cpuDeviceModified for the application object to write into the plant; a refused or idle one
-// comes back to the page as revertData.
+// comes back to the page as revertData. The plant handed in gives the loop limits, and its
+// description, SIB, LIB count and power-alert changes reach the rows by themselves.
 #pragma once
 
 #include <QVector>
 
 #include "cpusystem.h"
+#include "plantlink.h"
 #include "tablemodel.h"
 
 class Plant;
 
-class ZDCPUModel : public TableModel
+class ZDCPUModel : public TableModel, public PlantLink
 {
     Q_OBJECT
 
@@ -59,6 +61,7 @@ public slots:
 protected:
     int rows() const override;
     QVariant cell(int row, int column, int role) const override;
+    void connectPlant(Plant &plant) override;
 
 private:
     // Emits revertData for the row; false.
@@ -67,7 +70,7 @@ private:
     bool accept(const QModelIndex &index, const CPUDevice &cpu, int role);
     bool setEnabled(const QModelIndex &index, CPUDevice &cpu, bool on);
     bool setLibCount(const QModelIndex &index, CPUDevice &cpu, unsigned count);
-    // Whether the open plant can take `extraLoops` more loops; shows the loop-limit message when
+    // Whether the plant can take `extraLoops` more loops; shows the loop-limit message when
     // it cannot.
     static bool loopsFit(const Plant &plant, qint64 extraLoops);
 

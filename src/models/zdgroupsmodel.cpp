@@ -6,7 +6,6 @@
 
 #include "apperrors.h"
 #include "cbetokens.h"
-#include "openplant.h"
 #include "plant.h"
 
 namespace {
@@ -86,7 +85,7 @@ QString ZDGroupsModel::iconName(const ZDGroup &group) const
 {
     int status = group.cbeStatus();
     if (status == ZDGroup::kCBEUnchecked) {
-        Plant *plant = openPlant();
+        Plant *plant = this->plant();
         if (!plant)
             return QStringLiteral("errors.png");
         status = plant->checkGroupCBE(&group);
@@ -106,7 +105,7 @@ void ZDGroupsModel::rebuildModel()
 {
     qDebug();
     resetRows([this] {
-        const Plant *plant = openPlant();
+        const Plant *plant = this->plant();
         if (plant)
             m_groups = plant->groups;
         else
@@ -118,7 +117,7 @@ void ZDGroupsModel::rebuildModel()
 
 bool ZDGroupsModel::commit()
 {
-    Plant *plant = openPlant();
+    Plant *plant = this->plant();
     if (!plant)
         return false;
     plant->setGroups(m_groups);
@@ -133,7 +132,7 @@ void ZDGroupsModel::commitAndRebuild()
 
 void ZDGroupsModel::updateErrorFlags()
 {
-    if (const Plant *plant = openPlant()) {
+    if (const Plant *plant = this->plant()) {
         for (int p = 0; p < m_groups.count(); ++p) {
             const ZDGroup *source = plant->groups.group(p);
             m_groups.group(p)->setCBEStatus(source ? source->cbeStatus() : 0);
@@ -202,7 +201,7 @@ void ZDGroupsModel::enableHighSensibilityGroup(bool enable)
 {
     const int current = m_groups.highSensitivityGroupIndex();
     const int next = sensitivityIndex(enable, current, m_groups.lowSensitivityGroupIndex());
-    if (next == current || !openPlant())
+    if (next == current || !plant())
         return;
     m_groups.setHighSensitivityGroupIndex(next);
     commitAndRebuild();
@@ -212,7 +211,7 @@ void ZDGroupsModel::enableLowSensibilityGroup(bool enable)
 {
     const int current = m_groups.lowSensitivityGroupIndex();
     const int next = sensitivityIndex(enable, current, m_groups.highSensitivityGroupIndex());
-    if (next == current || !openPlant())
+    if (next == current || !plant())
         return;
     m_groups.setLowSensitivityGroupIndex(next);
     commitAndRebuild();
@@ -292,7 +291,7 @@ void ZDGroupsModel::setDoubleConsentFlag(QList<int> selection, bool on)
 void ZDGroupsModel::setCBE(QList<int> selection, QString cbe)
 {
     const QString panelText = cbe.isEmpty() ? QString() : ZDQ7::editorToPanelText(cbe);
-    Plant *plant = openPlant();
+    Plant *plant = this->plant();
     const auto span = editSelection(selection, [&](ZDGroup &group) {
         if (group.cbe() == panelText)
             return false;

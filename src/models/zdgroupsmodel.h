@@ -1,14 +1,15 @@
 // The group pages' table: a copy of the plant's groups shown as the direct or the inverse tab.
-// Every change to the copy is written back whole into the open plant (commit); the direct count
+// Every change to the copy is written back whole into the plant (commit); the direct count
 // and the sensitivity groups then reload the copy, single-group edits signal their rows.
 #pragma once
 
 #include <QList>
 
+#include "plantlink.h"
 #include "tablemodel.h"
 #include "zdgroup.h"
 
-class ZDGroupsModel : public TableModel
+class ZDGroupsModel : public TableModel, public PlantLink
 {
     Q_OBJECT
 
@@ -27,9 +28,9 @@ public:
 
     QHash<int, QByteArray> roleNames() const override;
 
-    // A new copy of the open plant's groups (cleared without a plant), inside a model reset.
+    // A new copy of the plant's groups (cleared without a plant), inside a model reset.
     void rebuildModel();
-    // The CBE statuses of the open plant's groups into the copy; the icons are signalled.
+    // The CBE statuses of the plant's groups into the copy; the icons are signalled.
     void updateErrorFlags();
     // The formulas are signalled so the views read them in the new language.
     void onApplicationLanguageChanged();
@@ -58,7 +59,7 @@ public slots:
     void setDirectGrupsCount(int count);
     void setGroupDescription(int rowIndex, QString desc);
     void setGroupDescription(QList<int> selection, QString desc);
-    // cbe in editor form; each changed group is checked against the open plant.
+    // cbe in editor form; each changed group is checked against the plant.
     void setCBE(QList<int> selection, QString cbe);
     // No description, no formula and no double consent; true outside the list.
     bool isEmpty(int rowIndex);
@@ -85,9 +86,9 @@ private:
     ZDGroup *groupAtRow(int row);
     const ZDGroup *groupAtRow(int row) const;
     QString iconName(const ZDGroup &group) const;
-    // The copy into the open plant; false without one.
+    // The copy into the plant; false without one.
     bool commit();
-    // commit, then rebuildModel, both only with an open plant.
+    // commit, then rebuildModel, both only with a plant.
     void commitAndRebuild();
     // The new index of one sensitivity group when enabled or disabled; current when unchanged.
     int sensitivityIndex(bool enable, int current, int other) const;

@@ -5,7 +5,6 @@
 
 #include "KRData/KRConf.h"
 #include "configuration.h"
-#include "openplant.h"
 #include "plant.h"
 #include "zdgenericpoint.h"
 #include "zdlib.h"
@@ -322,7 +321,7 @@ void ZDPlantModel::addLoopItems(const CPUDevice &cpu, ZDCPUItem *cpuItem, int fr
 
 void ZDPlantModel::updatePlantType()
 {
-    const Plant *plant = openPlant();
+    const Plant *plant = this->plant();
     ZDModelItem *page = plantItem();
     if (plant && page) {
         if (plant->getPlantType() != ZDPlantType::STAND_ALONE) {
@@ -432,6 +431,21 @@ void ZDPlantModel::updateErrors()
     emit updateErrorsFlag();
 }
 
+void ZDPlantModel::connectPlant(Plant &plant)
+{
+    keep(connect(&plant, &Plant::cpuDescriptionChanged, this, &ZDPlantModel::updateCPUDescription),
+         "cpuDescriptionChanged");
+    keep(connect(&plant, &Plant::cpuLibCountChanged, this,
+                 [this](const CPUDevice &cpu) {
+                     updateCPULoopCount(cpu);
+                     updateErrors();
+                 }),
+         "cpuLibCountChanged");
+    keep(connect(&plant, &Plant::loopTypeChanged, this, &ZDPlantModel::onLoopTypeChanged), "loopTypeChanged");
+    keep(connect(&plant, &Plant::loopOpenFlagChanged, this, &ZDPlantModel::onLoopOpenFlagChanged),
+         "loopOpenFlagChanged");
+}
+
 void ZDPlantModel::onLoopTypeChanged(uint cpuIndex, uint loopIndex, int newVal)
 {
     qDebug(">>>");
@@ -465,8 +479,8 @@ QVariant ZDPlantModel::data(const QModelIndex &index, int role) const
     const ZDModelItem *node = nodeOf(index);
     switch (role) {
     case itemIconImagePath:
-        if (node->type() == ZDModelItem::PLANT && openPlant())
-            return plantImage(*openPlant());
+        if (node->type() == ZDModelItem::PLANT && plant())
+            return plantImage(*plant());
         if (node->type() == ZDModelItem::LOOP) {
             const auto *loop = static_cast<const ZDLoopItem *>(node);
             return loopImage(loop->cpu, loop->loopNumber);
@@ -556,7 +570,7 @@ int ZDPlantModel::getErrorFlag(QModelIndex index)
     if (!index.isValid())
         return 0;
     const ZDModelItem *node = nodeOf(index);
-    const Plant *plant = openPlant();
+    const Plant *plant = this->plant();
     if (!plant)
         return 0;
     switch (node->type()) {
@@ -675,7 +689,7 @@ void ZDPlantModel::selectLoopItem(int cpuNumber, int loopNumber)
 void ZDPlantModel::selectPoint(int cpuAddress, int lineIdx, int address, int family)
 {
     selectLoopItem(cpuAddress, lineIdx);
-    Plant *plant = openPlant();
+    Plant *plant = this->plant();
     emit pointPageSelected(plant ? plant->getPoint(cpuAddress - 1, lineIdx - 1, address - 1, family) : nullptr);
 }
 

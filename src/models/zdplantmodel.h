@@ -1,6 +1,7 @@
 // The plant navigation tree: the plant's page nodes and one node per enabled CPU with its
-// annunciators and loops. A click on a node selects its page; the application pushes every change
-// of the plant into the tree through the update operations.
+// annunciators and loops. A click on a node selects its page. The tree follows the CPU
+// description, LIB count and loop changes of the plant handed in by itself; the application
+// pushes the other changes of the plant into the tree through the update operations.
 #pragma once
 
 #include <QList>
@@ -10,6 +11,7 @@
 
 #include "cpudevice.h"
 #include "cpusystem.h"
+#include "plantlink.h"
 #include "treemodel.h"
 
 class Plant;
@@ -99,7 +101,7 @@ public:
 // The model keeps no address of a node: the nodes it remembers (CPUs, plant, repeaters and current
 // node) are held by serial number and read as null once deleted, and deleting the current node's
 // subtree forgets the current node and the last index first.
-class ZDPlantModel : public TreeModel
+class ZDPlantModel : public TreeModel, public PlantLink
 {
     Q_OBJECT
     Q_PROPERTY(QString plantDescription READ plantDescription NOTIFY plantDescriptionChanged)
@@ -138,7 +140,7 @@ public:
 
     // Update operations: each changes only the tree and announces the change; nothing when the
     // node it needs is missing.
-    // Adds or removes the repeaters node for the open plant's type, then refreshes the plant node.
+    // Adds or removes the repeaters node for the plant's type, then refreshes the plant node.
     void updatePlantType();
     // Adds, refreshes, re-sizes (loop nodes built again) or removes the CPU's node.
     void updateCPUItem(const CPUDevice &cpu);
@@ -189,7 +191,7 @@ public slots:
     void onSelectCPURqst(uint cpuIndex);
     // Translated page name of the node; empty for an invalid index.
     QString getInfoToolTip(QModelIndex index);
-    // 0 none, 1 warning, 2 error, read from the open plant.
+    // 0 none, 1 warning, 2 error, read from the plant.
     int getErrorFlag(QModelIndex index);
     void onSelectAreaIndex(int areaIndex);
     void onSelectGroupIndex(int groupIndex);
@@ -199,6 +201,7 @@ public slots:
 
 protected:
     void forgetItems(const TreeItem *top) override;
+    void connectPlant(Plant &plant) override;
 
 private:
     ZDModelItem *nodeOf(const QModelIndex &index) const;

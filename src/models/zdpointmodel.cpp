@@ -5,7 +5,6 @@
 
 #include "cbetokens.h"
 #include "choicelistmodels.h"
-#include "openplant.h"
 #include "plant.h"
 #include "pointtype.h"
 #include "zdpointtypetreemodel.h"
@@ -236,7 +235,7 @@ QVariant ZDPointModel::roleValue(const ZDGenericPoint &p, bool channel, int role
 
 QString ZDPointModel::iconFor(const ZDGenericPoint &p, bool channel) const
 {
-    if (Plant *plant = openPlant()) {
+    if (Plant *plant = this->plant()) {
         if (plant->checkTorvaModule(&p) != 0)
             return QStringLiteral("errors.png");
     }
@@ -349,7 +348,7 @@ bool ZDPointModel::passesFilter(const ZDGenericPoint *p, bool moduleRow) const
     if (m_rowFilter & FILTER_POINT_ERRORS) {
         if (p->cbeStatus() != 0 || !p->areaAssigned())
             return true;
-        Plant *plant = openPlant();
+        Plant *plant = this->plant();
         return moduleRow && plant && plant->checkTorvaModule(p) != 0;
     }
     return true;
@@ -585,7 +584,7 @@ void ZDPointModel::copyErrorFlags(Plant &plant, int family)
 void ZDPointModel::updateErrorFlags()
 {
     // The mixed model shows both lists, so both follow the plant.
-    if (Plant *plant = openPlant()) {
+    if (Plant *plant = this->plant()) {
         if (m_kind != KIND_MODULES)
             copyErrorFlags(*plant, ZD_FAMILY_SENSOR);
         if (m_kind != KIND_SENSORS)
@@ -656,6 +655,7 @@ QVariant ZDPointModel::getTorvPtModel()
         m_torvaPinModel = std::make_unique<ZDPinnModel>();
         QQmlEngine::setObjectOwnership(m_torvaPinModel.get(), QQmlEngine::CppOwnership);
     }
+    m_torvaPinModel->setPlant(plant());
     m_torvaPinModel->setLoop(m_loop.cpuIndex - 1, m_loop.loopIndex - 1);
     return QVariant::fromValue(static_cast<QObject *>(m_torvaPinModel.get()));
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "plantlink.h"
 #include "treemodel.h"
 #include "zdarea.h"
 #include "zdloop.h"
@@ -67,7 +68,7 @@ public:
     int type() const override { return 2; }
 };
 
-class ZDPointModel : public TreeModel
+class ZDPointModel : public TreeModel, public PlantLink
 {
     Q_OBJECT
 
@@ -157,7 +158,7 @@ public:
     // Toggle a row filter and rebuild.
     void flipFilterOnVoidAddresses();
     void flipFilterOnPointError();
-    // The open plant's CBE statuses into the loop copy; the icon role signalled.
+    // The plant's CBE statuses into the loop copy; the icon role signalled.
     void updateErrorFlags();
     void onApplicationLanguageChanged();
 
@@ -285,7 +286,7 @@ public slots:
     QVariant setPointAreaIndex(const QModelIndex &index, int areaIndex, bool showUserAllert);
 
 public:
-    // The limit state of an operation from the open plant's numbers (all 0 without a plant).
+    // The limit state of an operation from the plant's numbers (all 0 without a plant).
     LimitState startLimits(bool withAreas) const;
     // Each updates its counter by the change from oldPoint to newPoint and answers whether the
     // change may go on; a refusal shows its message once (showMessage cleared).

@@ -5,7 +5,6 @@
 #include <QDebug>
 
 #include "cbetokens.h"
-#include "openplant.h"
 #include "plant.h"
 
 namespace {
@@ -134,7 +133,7 @@ void ZDPointModel::setCheckAutoSilenceMod(const QModelIndexList &selection, bool
 void ZDPointModel::setCBE(const QModelIndexList &indexes, const QString &cbeText)
 {
     const QString panelText = cbeText.isEmpty() ? QString() : ZDQ7::editorToPanelText(cbeText);
-    Plant *plant = openPlant();
+    Plant *plant = this->plant();
     editPoints(indexes, {cbe, iconName},
                [&](const ZDPointMdlItem &, const ZDGenericPoint &p) { return p.cbeFormula != panelText; },
                [&](ZDGenericPoint &p) {

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "KRConf.h"
-#include "openplant.h"
 #include "plant.h"
 #include "zdprompt.h"
 
@@ -131,7 +130,7 @@ int ZDPointModel::zoneLimit()
 ZDPointModel::LimitState ZDPointModel::startLimits(bool withAreas) const
 {
     LimitState state;
-    const Plant *plant = openPlant();
+    const Plant *plant = this->plant();
     if (!plant)
         return state;
     const uint cpu = uint(m_loop.cpuIndex - 1);
@@ -320,7 +319,7 @@ void ZDPointModel::copyPointFiltered(const ZDGenericPoint *source, ZDGenericPoin
     if (flags & copyPrefixAddressBit)
         tagAll([](ZDGenericPoint &p) { p.description = addressTag(p) + QStringLiteral(": ") + p.description; });
     if (flags & copyCBEBit) {
-        Plant *plant = openPlant();
+        Plant *plant = this->plant();
         const bool sourceChannels = !source->channels.empty();
         if (!sourceChannels && !targetChannels) {
             if (source->inputType == target->inputType)

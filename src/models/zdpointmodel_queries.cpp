@@ -5,7 +5,6 @@
 #include <QDebug>
 
 #include "apperrors.h"
-#include "openplant.h"
 #include "plant.h"
 #include "zdpointtypetreemodel.h"
 
@@ -240,7 +239,7 @@ QVariant ZDPointModel::getPointAreaIndexStr(const QModelIndex &index) const
     const ZDGenericPoint *p = pointFromIndex(index);
     if (!p || p->zone <= 0)
         return qtTrId("PT_NOT_ASSIGNED");
-    const Plant *plant = openPlant();
+    const Plant *plant = this->plant();
     if (!plant)
         return QVariant();
     const ZDArea *area = plant->areas.area(p->zone - 1);
@@ -254,7 +253,7 @@ QString ZDPointModel::getIconToolTip(const QModelIndex &index) const
     if (!p || !p->isValid())
         return QString();
     int code = 0;
-    if (Plant *plant = openPlant())
+    if (Plant *plant = this->plant())
         code = plant->checkTorvaModule(p);
     if (code == 0)
         code = p->cbeStatus();

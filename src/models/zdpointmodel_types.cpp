@@ -6,7 +6,6 @@
 #include <QDebug>
 #include <QPersistentModelIndex>
 
-#include "openplant.h"
 #include "plant.h"
 #include "pointtypes.h"
 #include "zdprompt.h"
@@ -92,7 +91,7 @@ bool ZDPointModel::askKeepParameters(const ZDGenericPoint *oldPoint, ZDGenericPo
     if (!oldPoint->cbeFormula.isEmpty() && newPoint->hasCapability(CAP_CBE)
         && (bothChannels || formulaInputType(*oldPoint) == formulaInputType(*newPoint))) {
         newPoint->setCBE(oldPoint->cbeFormula);
-        if (Plant *plant = openPlant())
+        if (Plant *plant = this->plant())
             newPoint->cbeStatusCode = plant->checkPointCBE(newPoint);
     }
     carryCapabilities(*oldPoint, *newPoint);
@@ -292,7 +291,7 @@ int ZDPointModel::assignZone(ZDPointMdlItem *item, int areaIndex, ZDArea &area, 
 bool ZDPointModel::assignZones(const QModelIndexList &selection, int areaIndex, bool showMessage)
 {
     qInfo() << "ZDPointModel::setPointAreaIndex: selSize = " << selection.size() << "\tIndex = " << areaIndex;
-    const Plant *plant = openPlant();
+    const Plant *plant = this->plant();
     if (selection.isEmpty() || areaIndex < 0 || !plant)
         return showMessage;
     const ZDArea *plantArea = areaIndex > 0 ? plant->areas.area(areaIndex - 1) : nullptr;

@@ -5,23 +5,18 @@
 #include <algorithm>
 
 #include "krrepeater.h"
-#include "openplant.h"
 #include "plant.h"
-
-namespace {
-
-KRRepeatersSystem *openRepeaters()
-{
-    Plant *plant = openPlant();
-    return plant ? &plant->repeaters : nullptr;
-}
-
-} // namespace
 
 ZDRepeaterModel::ZDRepeaterModel(QObject *parent)
     : TableModel({QStringLiteral("rptIndex"), QStringLiteral("rptDescription"), QStringLiteral("rptEnabledStat")},
                  Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren, parent)
 {
+}
+
+KRRepeatersSystem *ZDRepeaterModel::repeaters() const
+{
+    Plant *plant = this->plant();
+    return plant ? &plant->repeaters : nullptr;
 }
 
 QHash<int, QByteArray> ZDRepeaterModel::roleNames() const
@@ -35,16 +30,16 @@ QHash<int, QByteArray> ZDRepeaterModel::roleNames() const
 
 int ZDRepeaterModel::rows() const
 {
-    const KRRepeatersSystem *repeaters = openRepeaters();
-    return repeaters ? repeaters->count() : 0;
+    const KRRepeatersSystem *list = repeaters();
+    return list ? list->count() : 0;
 }
 
 QVariant ZDRepeaterModel::cell(int row, int, int role) const
 {
-    const KRRepeatersSystem *repeaters = openRepeaters();
-    if (!repeaters)
+    const KRRepeatersSystem *list = repeaters();
+    if (!list)
         return QVariant();
-    const KRRepeater *repeater = repeaters->repeater(row);
+    const KRRepeater *repeater = list->repeater(row);
     switch (role) {
     case rptIndex:
         return QStringLiteral("#%1").arg(row + 1, 3, 10, QLatin1Char(' '));
@@ -68,7 +63,7 @@ void ZDRepeaterModel::rebuildModel()
 template <class F>
 void ZDRepeaterModel::editSelection(const QList<int> &selection, int role, F change)
 {
-    Plant *plant = openPlant();
+    Plant *plant = this->plant();
     if (!plant)
         return;
     int first = -1;
@@ -90,7 +85,7 @@ void ZDRepeaterModel::enableRPT(QList<int> selection, bool enable)
     editSelection(selection, rptEnabledStat, [&](int row, KRRepeater &repeater) {
         if (repeater.enabled == enable)
             return false;
-        return openPlant()->repeaters.setEnabled(row, enable, false);
+        return plant()->repeaters.setEnabled(row, enable, false);
     });
 }
 
@@ -106,7 +101,7 @@ void ZDRepeaterModel::setDescription(QList<int> selection, QString val)
 
 bool ZDRepeaterModel::isEnableRTP(int rowIndex)
 {
-    const KRRepeatersSystem *repeaters = openRepeaters();
-    const KRRepeater *repeater = repeaters ? repeaters->repeater(rowIndex) : nullptr;
+    const KRRepeatersSystem *list = repeaters();
+    const KRRepeater *repeater = list ? list->repeater(rowIndex) : nullptr;
     return repeater && repeater->enabled;
 }

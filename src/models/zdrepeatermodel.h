@@ -1,14 +1,15 @@
-// The repeaters page's table: reads and edits the repeaters of the open plant in place (no copy).
+// The repeaters page's table: reads and edits the repeaters of its plant in place (no copy).
 // Row r is the repeater at position r; every changed repeater marks the plant MOD_REPEATERS.
 #pragma once
 
 #include <QList>
 
+#include "plantlink.h"
 #include "tablemodel.h"
 
 class KRRepeatersSystem;
 
-class ZDRepeaterModel : public TableModel
+class ZDRepeaterModel : public TableModel, public PlantLink
 {
     Q_OBJECT
 
@@ -44,8 +45,9 @@ protected:
     QVariant cell(int row, int column, int role) const override;
 
 private:
-    // Runs change(position) on each selected position of the open plant's repeaters; change
+    // Runs change(position) on each selected position of the plant's repeaters; change
     // answers whether it changed something. Marks the plant per change and signals the span.
     template <class F>
     void editSelection(const QList<int> &selection, int role, F change);
+    KRRepeatersSystem *repeaters() const;
 };

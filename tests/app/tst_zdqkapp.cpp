@@ -148,6 +148,8 @@ private slots:
     void attachPlantMovesConnections();
     void cpuEditsTravel_data();
     void cpuEditsTravel();
+    void plantCpuChangesInOrder_data();
+    void plantCpuChangesInOrder();
     void modelsRetranslatedInOrder();
     void zoneEditsReachTheLists();
     void cbeEditorSeesThePlant();
@@ -453,6 +455,65 @@ void TstZDQkApp::cpuEditsTravel()
     cpus->setData(cpus->index(0, 0), QStringLiteral("Stairs"), ZDCPUModel::itemDescription);
     QCOMPARE(plant->getCPUDescription(1), QStringLiteral("Stairs"));
     QCOMPARE(cpuRow(1, ZDCPUModel::itemDescription), QVariant(QStringLiteral("Stairs")));
+    config->loadDefaultConfig();
+    plant->reset();
+    app()->refreshModels();
+}
+
+// A CPU change of the plant reaches the board-count list, the tree and the CPU table in this
+// order, whether the application relays it or the models follow the plant themselves.
+void TstZDQkApp::plantCpuChangesInOrder_data()
+{
+    QTest::addColumn<PlantEdit>("edit");
+    QTest::addColumn<QString>("order");
+    QTest::newRow("description") << PlantEdit([](Plant &p) { p.setCPUDescription(1, QStringLiteral("Hall")); })
+                                 << "tree cpus";
+    QTest::newRow("LIB count") << PlantEdit([](Plant &p) { p.setCPULibCount(1, 2); }) << "libs tree cpus";
+    QTest::newRow("power alert") << PlantEdit([](Plant &p) { p.setUPSFlag(1, true); }) << "cpus";
+    QTest::newRow("SIB") << PlantEdit([](Plant &p) { p.enableRSSIB(1, 4); }) << "cpus";
+    QTest::newRow("removed") << PlantEdit([](Plant &p) { p.setCPUStat(1, false); }) << "tree cpus";
+}
+
+void TstZDQkApp::plantCpuChangesInOrder()
+{
+    QFETCH(PlantEdit, edit);
+    QFETCH(QString, order);
+    app()->ensurePlant();
+    app()->refreshModels();
+    Plant *plant = app()->plant();
+    Configuration *config = Configuration::instance();
+    for (const QVariant &preset : Configuration::getAllowedConfigs()) {
+        QVERIFY(config->setConfig(preset.toInt(), true));
+        plant->reset();
+        if (config->has_network_type())
+            break;
+    }
+    plant->setPlantType(1, true);
+    plant->setCPUStat(1, true);
+
+    QStringList seen;
+    const auto note = [&seen](const char *who) {
+        return [&seen, who] {
+            if (seen.isEmpty() || seen.last() != QLatin1String(who))
+                seen << QLatin1String(who);
+        };
+    };
+    QList<QMetaObject::Connection> connections;
+    auto *tree = qobject_cast<QAbstractItemModel *>(published("elementTreeViewModel"));
+    auto *cpus = qobject_cast<QAbstractItemModel *>(published("cpusModelData"));
+    auto *libs = qobject_cast<QAbstractItemModel *>(published("theLibMdl"));
+    QVERIFY(tree && cpus && libs);
+    for (QAbstractItemModel *model : {tree, cpus, libs}) {
+        const char *who = model == tree ? "tree" : model == cpus ? "cpus" : "libs";
+        connections << connect(model, &QAbstractItemModel::dataChanged, note(who))
+                    << connect(model, &QAbstractItemModel::rowsInserted, note(who))
+                    << connect(model, &QAbstractItemModel::rowsRemoved, note(who))
+                    << connect(model, &QAbstractItemModel::modelReset, note(who));
+    }
+    edit(*plant);
+    for (const QMetaObject::Connection &c : qAsConst(connections))
+        disconnect(c);
+    QCOMPARE(seen.join(QLatin1Char(' ')), order);
     config->loadDefaultConfig();
     plant->reset();
     app()->refreshModels();

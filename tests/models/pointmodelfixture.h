@@ -142,10 +142,12 @@ struct PointsRecorder {
     QString text() const { return calls.join(QLatin1Char(' ')); }
 };
 
-// A model of a kind over a loop, checked by the tester for as long as it lives.
+// A model of a kind over a loop (and a plant, if any), checked by the tester for as long as it
+// lives.
 struct Fixture {
-    Fixture(int kind, const ZDLoop &loop) : model(kind)
+    Fixture(int kind, const ZDLoop &loop, Plant *plant = nullptr) : model(kind)
     {
+        model.setPlant(plant);
         tester = std::make_unique<QAbstractItemModelTester>(&model,
                                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setLoop(loop);

@@ -11,7 +11,6 @@
 #include "../plant/plantimage.h"
 #include "activeitemsmodel.h"
 #include "configuration.h"
-#include "openplant.h"
 #include "plant.h"
 
 namespace {
@@ -150,12 +149,10 @@ void TstActiveItemsModel::init()
     QVERIFY(testutil::useModel(kModel, true));
     m_plant = std::make_unique<Plant>();
     fillPlant(*m_plant);
-    setOpenPlant(m_plant.get());
 }
 
 void TstActiveItemsModel::cleanup()
 {
-    setOpenPlant(nullptr);
     m_plant.reset();
 }
 
@@ -190,6 +187,7 @@ void TstActiveItemsModel::shapes()
     QFETCH(QString, tree);
 
     ActiveItemsModel model;
+    model.setPlant(m_plant.get());
     const QString log = QStringLiteral("ActiveItemsModel::rebuildModel: %1\ttrue").arg(deviceType);
     QTest::ignoreMessage(QtInfoMsg, qPrintable(log));
     model.rebuildModel(deviceType, true);
@@ -202,6 +200,7 @@ void TstActiveItemsModel::shapes()
 void TstActiveItemsModel::withoutSkippingEmpty()
 {
     ActiveItemsModel model;
+    model.setPlant(m_plant.get());
     model.rebuildModel(1, false);
     QCOMPARE(model.rowCount(find(model, QStringLiteral("ALL"))), m_plant->areas.count());
     QCOMPARE(find(model, QStringLiteral("ALL > 3:Spare")).isValid(), true);
@@ -217,6 +216,7 @@ void TstActiveItemsModel::withoutSkippingEmpty()
 void TstActiveItemsModel::testerThroughRebuilds()
 {
     ActiveItemsModel model;
+    model.setPlant(m_plant.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     for (bool skip : {true, false})
@@ -258,6 +258,7 @@ void TstActiveItemsModel::addresses()
     QFETCH(QString, addresses);
 
     ActiveItemsModel model;
+    model.setPlant(m_plant.get());
     model.rebuildModel(deviceType, true);
     // A selection made before is replaced, also by an invalid index.
     model.select(model.getFirstIndex());
@@ -270,6 +271,7 @@ void TstActiveItemsModel::addresses()
 void TstActiveItemsModel::rebuildForgetsSelection()
 {
     ActiveItemsModel model;
+    model.setPlant(m_plant.get());
     model.rebuildModel(26, true);
     const QModelIndex channel = find(model, QStringLiteral("1:Hall > 1 > 2: > 1:Bell east"));
     model.select(channel);
@@ -283,6 +285,7 @@ void TstActiveItemsModel::rebuildForgetsSelection()
 void TstActiveItemsModel::roles()
 {
     ActiveItemsModel model;
+    model.setPlant(m_plant.get());
     auto rowText = [&](const QString &path) {
         const QModelIndex index = find(model, path);
         QStringList parts;
@@ -315,7 +318,6 @@ void TstActiveItemsModel::roles()
 
 void TstActiveItemsModel::withoutPlant()
 {
-    setOpenPlant(nullptr);
     ActiveItemsModel model;
     for (int type : {1, 2, 26}) {
         model.rebuildModel(type, true);

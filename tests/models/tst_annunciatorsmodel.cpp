@@ -12,7 +12,6 @@
 #include "../plant/plantimage.h"
 #include "configuration.h"
 #include "modeltext.h"
-#include "openplant.h"
 #include "plant.h"
 #include "scriptedprompt.h"
 #include "zdannunciatorsmodel.h"
@@ -194,14 +193,16 @@ QString refreshText(const QSignalSpy &spy)
     return out.join(QLatin1Char(' '));
 }
 
-// A model of either kind on CPU 1 under the tester, with spies on its reports and refreshes.
+// A model of either kind over the plant, on CPU 1, under the tester, with spies on its reports and
+// refreshes.
 struct Fixture {
-    explicit Fixture(bool viewer, int cpuIndex = 0)
+    Fixture(Plant &plant, bool viewer, int cpuIndex = 0)
         : model(viewer),
           tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest),
           changed(&model, &ZDAnnunciatorsModel::devicesChanged),
           removed(&model, &ZDAnnunciatorsModel::devicesRemove)
     {
+        model.setPlant(&plant);
         model.setActiveCPU(cpuIndex);
         refreshed = std::make_unique<QSignalSpy>(&model, &ZDAnnunciatorsModel::dataChanged);
     }
@@ -228,6 +229,7 @@ private slots:
     void cleanup();
 
     void tree();
+    void targetTextsOfEachModelsPlant();
     void rows_data();
     void rows();
     void selection();
@@ -273,18 +275,16 @@ void TstAnnunciatorsModel::init()
     QVERIFY(testutil::useModel(kModel, true));
     m_plant = std::make_unique<Plant>();
     fillPlant(*m_plant);
-    setOpenPlant(m_plant.get());
 }
 
 void TstAnnunciatorsModel::cleanup()
 {
-    setOpenPlant(nullptr);
     m_plant.reset();
 }
 
 void TstAnnunciatorsModel::tree()
 {
-    Fixture a(false);
+    Fixture a(*m_plant, false);
     QCOMPARE(a.model.rowCount(), 16);
     QCOMPARE(treeText(a.model), QStringLiteral("1 'Desk'\n"
                                                "  1.1 'System Faults' 2: Car park(2)\n"
@@ -301,7 +301,7 @@ void TstAnnunciatorsModel::tree()
                                                "13 disabled"));
     QCOMPARE(a.model.countEnabled(), 3);
 
-    Fixture v(true);
+    Fixture v(*m_plant, true);
     QCOMPARE(v.model.rowCount(), 32);
     QCOMPARE(treeText(v.model), QStringLiteral("2 'East'\n5 'Mimic'\n30 disabled"));
 
@@ -322,9 +322,24 @@ void TstAnnunciatorsModel::tree()
     a.model.rebuildForCPU(-1);
     QCOMPARE(a.model.rowCount(), 0);
     QCOMPARE(a.model.getSelectedCPUAddress(), 0);
-    setOpenPlant(nullptr);
+    a.model.setPlant(nullptr);
     a.model.rebuildForCPU(0);
     QCOMPARE(a.model.rowCount(), 0);
+}
+
+// Each model names the targets from the plant handed to it, two models over two plants at once.
+void TstAnnunciatorsModel::targetTextsOfEachModelsPlant()
+{
+    Plant garage;
+    fillPlant(garage);
+    garage.cpuSystem.cpu(1)->setDescription(QStringLiteral("Garage"));
+    garage.areas.area(5)->description = QStringLiteral("Loft");
+    Fixture own(*m_plant, false);
+    Fixture other(garage, false);
+    QCOMPARE(unitText(own.model, 1), QStringLiteral("1 'Desk'|1.1 'System Faults' 2: Car park(2)"
+                                                    "|1.2 'Zone Disablements ' 6: Roof(1)|1.3 'Detector Alarms' 1:2:7: Hall(6)"));
+    QCOMPARE(unitText(other.model, 1), QStringLiteral("1 'Desk'|1.1 'System Faults' 2: Garage(2)"
+                                                      "|1.2 'Zone Disablements ' 6: Loft(1)|1.3 'Detector Alarms' 1:2:7: Hall(6)"));
 }
 
 void TstAnnunciatorsModel::rows_data()
@@ -371,7 +386,7 @@ void TstAnnunciatorsModel::rows()
     QFETCH(int, position);
     QFETCH(QString, text);
 
-    Fixture f(viewer);
+    Fixture f(*m_plant, viewer);
     QCOMPARE(rowText(f.model, position ? f.filter(slot, position) : f.row(slot)), text);
     QCOMPARE(f.model.flags(f.row(slot)), Qt::ItemFlags(35));
     QCOMPARE(f.model.columnCount(), 11);
@@ -383,7 +398,7 @@ void TstAnnunciatorsModel::rows()
 
 void TstAnnunciatorsModel::selection()
 {
-    Fixture f(false);
+    Fixture f(*m_plant, false);
     QCOMPARE(f.model.selectAll(f.filter(4, 2)), (QModelIndexList{f.filter(4, 1), f.filter(4, 2), f.filter(4, 3),
                                                                  f.filter(4, 4)}));
     QCOMPARE(f.model.selectAll(f.row(2)).size(), 16);
@@ -436,7 +451,7 @@ void TstAnnunciatorsModel::checkFilters()
         u.setFilter(-1, *f);
     }
     m_plant->cpuSystem.cpu(0)->annunciators().insert(8, u);
-    Fixture f(false);
+    Fixture f(*m_plant, false);
     auto code = [](const QModelIndex &i) {
         const QString text = i.data(ZDAnnunciatorsModel::devErrInfo).toString();
         const bool icon = !i.data(ZDAnnunciatorsModel::itemIconName).toString().isEmpty();
@@ -495,7 +510,7 @@ void TstAnnunciatorsModel::selectTarget()
     QFETCH(QString, report);
     QFETCH(QString, refresh);
 
-    Fixture f(false);
+    Fixture f(*m_plant, false);
     f.model.addFilter({f.row(4)});
     f.model.setFilterType({f.filter(4, 5)}, type);
     f.changed.clear();
@@ -533,7 +548,7 @@ void TstAnnunciatorsModel::setFilterType()
     QFETCH(QString, row);
     QFETCH(QString, report);
 
-    Fixture f(false);
+    Fixture f(*m_plant, false);
     f.model.setFilterType({f.filter(3, 1), f.row(1)}, type);
     QString text;
     for (const QString &line : treeText(f.model).split(QLatin1Char('\n')))
@@ -572,7 +587,7 @@ void TstAnnunciatorsModel::unitEdits()
     QFETCH(QString, report);
     QFETCH(QString, refresh);
 
-    Fixture f(viewer);
+    Fixture f(*m_plant, viewer);
     const QModelIndexList rows = viewer ? QModelIndexList{f.row(2), f.row(3), f.row(5)}
                                         : QModelIndexList{f.row(1), f.row(2), f.row(3), f.filter(1, 1)};
     if (edit == QLatin1String("description"))
@@ -591,7 +606,7 @@ void TstAnnunciatorsModel::unitEdits()
 void TstAnnunciatorsModel::enableLimit()
 {
     ScriptedPrompt prompt;
-    Fixture f(true);
+    Fixture f(*m_plant, true);
     f.model.enableDevice({f.row(7), f.row(1), f.row(8), f.row(9)}, true, 30);
     QCOMPARE(prompt.asked, QStringList{kTooManyViewers});
     QCOMPARE(reportsText(f.changed), QStringLiteral("cpu 1: 1 c1 i1 '' z1 t0 {} 7 c1 i7 '' z1 t0 {}"));
@@ -638,7 +653,7 @@ void TstAnnunciatorsModel::disable()
     QFETCH(QString, tree);
 
     ScriptedPrompt prompt(answers);
-    Fixture f(false);
+    Fixture f(*m_plant, false);
     f.model.enableDevice({f.row(slot)}, false, 0);
     QCOMPARE(prompt.asked, asked ? QStringList{kAskRemove} : QStringList());
     QCOMPARE(reportsText(f.removed), removed);
@@ -651,7 +666,7 @@ void TstAnnunciatorsModel::disable()
 void TstAnnunciatorsModel::answerLastsOneCall()
 {
     ScriptedPrompt prompt({PromptRequest::Ok, PromptRequest::No});
-    Fixture f(false);
+    Fixture f(*m_plant, false);
     f.model.addFilter({f.row(2)});
     f.model.enableDevice({f.row(2)}, true, 0);
     f.model.addFilter({f.row(2)});
@@ -675,7 +690,7 @@ void TstAnnunciatorsModel::answerLastsOneCall()
 void TstAnnunciatorsModel::tickedAnswerLasts()
 {
     ScriptedPrompt prompt({PromptRequest::Ok | PromptChecked});
-    Fixture f(false);
+    Fixture f(*m_plant, false);
     f.model.enableDevice({f.row(3)}, false, 0);
     f.model.enableDevice({f.row(4)}, false, 0);
     QCOMPARE(prompt.asked, QStringList{kAskRemove});
@@ -685,7 +700,7 @@ void TstAnnunciatorsModel::tickedAnswerLasts()
 // Unticking a filter row empties it; the unit stays.
 void TstAnnunciatorsModel::untickFilter()
 {
-    Fixture f(false);
+    Fixture f(*m_plant, false);
     f.model.enableDevice({f.filter(3, 1)}, false, 0);
     QCOMPARE(reportsText(f.changed), QStringLiteral("cpu 1: 3 c1 i3 'Guard' z1 t0 {0: 3:All}"));
     QCOMPARE(f.removed.count(), 0);
@@ -706,7 +721,7 @@ void TstAnnunciatorsModel::addFilter()
     for (int i = 1; i <= 64; ++i)
         full.setFilter(-1, KRAreaAlarmFilter(i));
     m_plant->cpuSystem.cpu(0)->annunciators().insert(2, full);
-    Fixture f(false);
+    Fixture f(*m_plant, false);
     QSignalSpy inserted(&f.model, &ZDAnnunciatorsModel::rowsInserted);
     f.model.addFilter({f.row(3), f.row(2), f.row(1), f.row(5)});
     QCOMPARE(prompt.asked, QStringList{kTooManyFilters});
@@ -722,7 +737,7 @@ void TstAnnunciatorsModel::addFilter()
 void TstAnnunciatorsModel::addFilters()
 {
     ScriptedPrompt prompt;
-    Fixture f(false);
+    Fixture f(*m_plant, false);
     f.model.addFilters({f.row(1), f.row(2), f.row(4)});
     QVERIFY(prompt.asked.isEmpty());
     QCOMPARE(f.model.rowCount(f.row(1)), 64);
@@ -741,7 +756,7 @@ void TstAnnunciatorsModel::addFilters()
 // a rebuild. The warning of a removed duplicate goes with it.
 void TstAnnunciatorsModel::removeFilter()
 {
-    Fixture f(false);
+    Fixture f(*m_plant, false);
     f.model.removeFilter({f.row(1), f.row(4), f.row(2)});
     QCOMPARE(reportsText(f.changed), QStringLiteral("cpu 1: 1 c1 i1 'Desk' z1 t0 {1:2 6:6} "
                                                     "4 c1 i4 'Lobby' z1 t0 {3:5 4:6 4:All}"));
@@ -764,7 +779,7 @@ void TstAnnunciatorsModel::removeFilter()
 void TstAnnunciatorsModel::removeFilters()
 {
     ScriptedPrompt prompt({PromptRequest::No, PromptRequest::Ok});
-    Fixture f(false);
+    Fixture f(*m_plant, false);
     f.model.removeFilters({f.row(1)});
     QCOMPARE(f.changed.count(), 0);
     QCOMPARE(f.model.rowCount(f.row(1)), 3);
@@ -814,7 +829,7 @@ void TstAnnunciatorsModel::paste()
     QFETCH(QList<int>, shown);
     QFETCH(QString, rows);
 
-    Fixture f(false);
+    Fixture f(*m_plant, false);
     auto at = [&](const QString &address) {
         const QStringList parts = address.split(QLatin1Char('.'));
         return parts.size() == 1 ? f.row(parts[0].toInt()) : f.filter(parts[0].toInt(), parts[1].toInt());
@@ -857,7 +872,7 @@ void TstAnnunciatorsModel::queries()
     QFETCH(QStringList, selection);
     QFETCH(QString, answers);
 
-    Fixture f(false);
+    Fixture f(*m_plant, false);
     auto at = [&](const QString &address) {
         const QStringList parts = address.split(QLatin1Char('.'));
         return parts.size() == 1 ? f.row(parts[0].toInt()) : f.filter(parts[0].toInt(), parts[1].toInt());
@@ -877,7 +892,7 @@ void TstAnnunciatorsModel::queries()
 
 void TstAnnunciatorsModel::viewerIgnoresFilterEdits()
 {
-    Fixture f(true);
+    Fixture f(*m_plant, true);
     const QString before = treeText(f.model);
     f.model.addFilter({f.row(2)});
     f.model.addFilters({f.row(2)});

@@ -10,7 +10,6 @@
 #include "../plant/plantimage.h"
 #include "configuration.h"
 #include "modeltext.h"
-#include "openplant.h"
 #include "plant.h"
 #include "zdareamodel.h"
 
@@ -52,6 +51,7 @@ private slots:
     void edits_data();
     void edits();
     void countsFromPlant();
+    void countsFollowThePlant();
     void withoutPlant();
 
 private:
@@ -65,7 +65,6 @@ void TstAreaModel::init()
     QVERIFY(Configuration::instance()->setConfig(kModel, false));
     QVERIFY(testutil::useModel(kModel, true));
     m_plant = std::make_unique<Plant>();
-    setOpenPlant(m_plant.get());
     // Zone 5 (row 4) is the copy source; zone 8 (row 7) has only a correlation.
     ZDArea *five = m_plant->areas.area(4);
     five->description = QStringLiteral("Hall");
@@ -75,6 +74,7 @@ void TstAreaModel::init()
     m_plant->areas.area(9)->sensorCount = 7;
     m_plant->areas.area(9)->moduleCount = 1234;
     m_model = std::make_unique<ZDAreaModel>();
+    m_model->setPlant(m_plant.get());
     m_tester = std::make_unique<QAbstractItemModelTester>(m_model.get(),
                                                           QAbstractItemModelTester::FailureReportingMode::QtTest);
     m_model->rebuildModel();
@@ -85,7 +85,6 @@ void TstAreaModel::cleanup()
 {
     m_tester.reset();
     m_model.reset();
-    setOpenPlant(nullptr);
     m_plant.reset();
 }
 
@@ -178,9 +177,27 @@ void TstAreaModel::countsFromPlant()
     QCOMPARE(changes.count(), 1);
 }
 
+// The plant's zone-count request reaches the table by itself, from the plant handed in only.
+void TstAreaModel::countsFollowThePlant()
+{
+    QSignalSpy changes(m_model.get(), &QAbstractItemModel::dataChanged);
+    m_plant->areas.area(3)->moduleCount = 4;
+    emit m_plant->updateAreasModelRqst({3});
+    QCOMPARE(testutil::signalText(changes), QStringLiteral("dataChanged(3,0 3,7 [])"));
+    QCOMPARE(m_model->data(m_model->index(3, 0), ZDAreaModel::areaModuleCount).toString(), QStringLiteral("  4"));
+
+    changes.clear();
+    Plant other;
+    m_model->setPlant(&other);
+    emit m_plant->updateAreasModelRqst({3});
+    QCOMPARE(testutil::signalText(changes), QString());
+    emit other.updateAreasModelRqst({1});
+    QCOMPARE(testutil::signalText(changes), QStringLiteral("dataChanged(1,0 1,7 [])"));
+}
+
 void TstAreaModel::withoutPlant()
 {
-    setOpenPlant(nullptr);
+    m_model->setPlant(nullptr);
     QSignalSpy updates(m_model.get(), &ZDAreaModel::dataUpdated);
     m_model->rebuildModel();
     QCOMPARE(updates.count(), 1);

@@ -13,7 +13,6 @@
 #include "choicelistmodels.h"
 #include "configuration.h"
 #include "modeltext.h"
-#include "openplant.h"
 #include "plant.h"
 #include "zdloop.h"
 
@@ -111,12 +110,10 @@ void TstChoiceListModels::init()
     m_language = std::make_unique<Language>();
     QVERIFY(Configuration::instance()->setConfig(10, true));
     m_plant = std::make_unique<Plant>();
-    setOpenPlant(m_plant.get());
 }
 
 void TstChoiceListModels::cleanup()
 {
-    setOpenPlant(nullptr);
     m_plant.reset();
     m_language.reset();
 }
@@ -149,7 +146,7 @@ void TstChoiceListModels::zones()
     m_plant->areas.setMaxCount(4);
     m_plant->areas.area(0)->description = QStringLiteral("Hall");
     m_plant->areas.area(2)->description = QStringLiteral(" Store ");
-    ZDAreaListModel model;
+    ZDAreaListModel model(m_plant.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     Changes changes(model);
     QCOMPARE(testutil::modelText(model), lines({"areaDescription=Unassigned to Zone", "areaDescription=1: Hall",
@@ -167,7 +164,6 @@ void TstChoiceListModels::zones()
 
 void TstChoiceListModels::zonesWithoutPlant()
 {
-    setOpenPlant(nullptr);
     ZDAreaListModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.rowCount(), 0);
@@ -177,7 +173,7 @@ void TstChoiceListModels::zonesWithoutPlant()
     QCOMPARE(model.rowCount(), 0);
 
     // The plant's whole zone list: every zone the plant type allows.
-    setOpenPlant(m_plant.get());
+    model.setPlant(m_plant.get());
     model.rebuildModel();
     QCOMPARE(model.rowCount(), m_plant->areas.count() + 1);
     QCOMPARE(testutil::rowText(model, m_plant->areas.count()),
@@ -213,7 +209,7 @@ void TstChoiceListModels::zoneDescriptions()
     m_plant->areas.setMaxCount(4);
     m_plant->areas.area(0)->description = QStringLiteral("Hall");
     m_plant->areas.area(2)->description = QStringLiteral("Store");
-    ZDAreaListModel model;
+    ZDAreaListModel model(m_plant.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     Changes seen(model);
     model.onAreaDescriptionChanged(selection, text);
@@ -375,8 +371,8 @@ void TstChoiceListModels::partnerLoopOfPlant()
     ZDPinnModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.fillFromLoop(&other);
-    if (!plant)
-        setOpenPlant(nullptr);
+    if (plant)
+        model.setPlant(m_plant.get());
     model.setLoop(cpu, loop);
     QCOMPARE(testutil::modelText(model), rows);
 }
@@ -483,7 +479,7 @@ void TstChoiceListModels::unhandledRoles_data()
     QTest::addColumn<QString>("name");
 
     QTest::newRow("event filters") << ModelFactory([] { return new ZDEventFilterModel; }) << "ZDEventFilterModel";
-    QTest::newRow("zones") << ModelFactory([] { return new ZDAreaListModel; }) << "ZDAreaListModel";
+    QTest::newRow("zones") << ModelFactory([this] { return new ZDAreaListModel(m_plant.get()); }) << "ZDAreaListModel";
     QTest::newRow("LIB counts") << ModelFactory([] { return new ZDLibModel; }) << "ZDLibModel";
     QTest::newRow("partner addresses") << ModelFactory([] {
         auto *m = new ZDPinnModel;

@@ -5,16 +5,19 @@
 #include <QAbstractItemModelTester>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 
 #include "../plant/plantimage.h"
 #include "KRData/blockaccess.h"
 #include "configuration.h"
 #include "modeltext.h"
-#include "openplant.h"
 #include "plant.h"
 #include "scriptedprompt.h"
 #include "zdcpumodel.h"
+
+using PlantEdit = std::function<void(Plant &)>;
+Q_DECLARE_METATYPE(PlantEdit)
 
 namespace {
 
@@ -112,11 +115,13 @@ private slots:
     void roles();
     void setData_data();
     void setData();
-    void withoutOpenPlant_data();
-    void withoutOpenPlant();
+    void withoutPlant_data();
+    void withoutPlant();
     void installedCountsAtOnce();
     void updateCPU_data();
     void updateCPU();
+    void followsThePlant_data();
+    void followsThePlant();
     void rebuild();
     void isSameIndex_data();
     void isSameIndex();
@@ -143,12 +148,10 @@ void TstCpuModel::init()
     m_plant = std::make_unique<Plant>();
     QCOMPARE(m_plant->cpuSystem.count(), 64);
     QCOMPARE(m_plant->getLoopMaxCount(), kLoopLimit);
-    setOpenPlant(m_plant.get());
 }
 
 void TstCpuModel::cleanup()
 {
-    setOpenPlant(nullptr);
     m_plant.reset();
 }
 
@@ -194,6 +197,8 @@ void TstCpuModel::roles()
     m_plant->cpuSystem.cpu(9)->setDescription(QStringLiteral("Store"));
 
     ZDCPUModel model(m_plant.get());
+
+    model.setPlant(m_plant.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(testutil::modelText(model).section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("itemIconName=centrale_v_VT-J2.png itemIndex=# 2 itemEnableStat=true itemLibCount=3 "
@@ -293,6 +298,8 @@ void TstCpuModel::setData()
     QVERIFY(!imageInstalled(1));
 
     ZDCPUModel model(m_plant.get());
+
+    model.setPlant(m_plant.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     testutil::ScriptedPrompt prompt;
     History signals_(model);
@@ -306,7 +313,7 @@ void TstCpuModel::setData()
     QCOMPARE(m_plant->cpuSystem.cpu(1)->isEnabled(), enabled);
 }
 
-void TstCpuModel::withoutOpenPlant_data()
+void TstCpuModel::withoutPlant_data()
 {
     QTest::addColumn<int>("role");
     QTest::addColumn<QVariant>("value");
@@ -319,7 +326,7 @@ void TstCpuModel::withoutOpenPlant_data()
                                  << "modified(#2 on libs=2 ups=0 'Hall' [263]) dataChanged(0,0 0,0 [263])";
 }
 
-void TstCpuModel::withoutOpenPlant()
+void TstCpuModel::withoutPlant()
 {
     QFETCH(int, role);
     QFETCH(QVariant, value);
@@ -327,7 +334,6 @@ void TstCpuModel::withoutOpenPlant()
 
     setLibs(*m_plant, 1, 2);
     ZDCPUModel model(m_plant.get());
-    setOpenPlant(nullptr);
     testutil::ScriptedPrompt prompt;
     History signals_(model);
     QVERIFY(!model.setData(model.index(0, 0), value, role));
@@ -341,6 +347,7 @@ void TstCpuModel::installedCountsAtOnce()
 {
     leaveFreeLoops(*m_plant, 4);
     ZDCPUModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     connect(&model, &ZDCPUModel::cpuDeviceModified,
             [this](const CPUDevice &dev) { m_plant->updateCPU(dev); });
     testutil::ScriptedPrompt prompt;
@@ -384,6 +391,8 @@ void TstCpuModel::updateCPU()
     QFETCH(QString, after);
 
     ZDCPUModel model(m_plant.get());
+
+    model.setPlant(m_plant.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     History signals_(model);
     CPUDevice dev(*m_plant->cpuSystem.cpu(number - 1));
@@ -396,9 +405,59 @@ void TstCpuModel::updateCPU()
     QCOMPARE(cpuText(*model.cpuSystem().cpu(number - 1)), after);
 }
 
+// The plant handed in reaches the rows by itself with the one value each CPU signal names; a
+// CPU's installed state comes through the application object. Another plant handed in takes the
+// connections.
+void TstCpuModel::followsThePlant_data()
+{
+    QTest::addColumn<PlantEdit>("edit");
+    QTest::addColumn<QString>("history");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("description") << PlantEdit([](Plant &p) { p.setCPUDescription(1, QStringLiteral("Hall")); })
+                                 << "dataChanged(0,0 0,6 [263])" << "#2 on libs=2 ups=0 'Hall'";
+    QTest::newRow("LIB count") << PlantEdit([](Plant &p) { p.setCPULibCount(1, 3); }) << "dataChanged(0,0 0,6 [260])"
+                               << "#2 on libs=3 ups=0 ''";
+    QTest::newRow("power alert") << PlantEdit([](Plant &p) { QVERIFY(p.setUPSFlag(1, true)); })
+                                 << "dataChanged(0,0 0,6 [262])" << "#2 on libs=2 ups=1 ''";
+    // The table keeps no SIB state of its own: the row is signalled and read again.
+    QTest::newRow("SIB") << PlantEdit([](Plant &p) { p.enableRSSIB(1, 4); }) << "dataChanged(0,0 0,6 [261])"
+                         << "#2 on libs=2 ups=0 ''";
+    QTest::newRow("main CPU: no row") << PlantEdit([](Plant &p) { p.setCPUDescription(0, QStringLiteral("Hall")); })
+                                      << "" << "#2 on libs=2 ups=0 ''";
+    QTest::newRow("installed: the application's") << PlantEdit([](Plant &p) { p.setCPUStat(1, false); }) << ""
+                                                  << "#2 on libs=2 ups=0 ''";
+}
+
+void TstCpuModel::followsThePlant()
+{
+    QFETCH(PlantEdit, edit);
+    QFETCH(QString, history);
+    QFETCH(QString, after);
+
+    setLibs(*m_plant, 1, 2);
+    ZDCPUModel model(m_plant.get());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    History signals_(model);
+    Plant other;
+    model.setPlant(&other);
+    model.setPlant(m_plant.get());
+    edit(*m_plant);
+    QCOMPARE(signals_.text(), history);
+    QCOMPARE(cpuText(*model.cpuSystem().cpu(1)), after);
+
+    // Once another plant is handed in, the first one reaches the rows no more.
+    signals_.clear();
+    model.setPlant(&other);
+    m_plant->setCPUDescription(1, QStringLiteral("Gone"));
+    QVERIFY(m_plant->setUPSFlag(1, false) && m_plant->setUPSFlag(1, true));
+    QCOMPARE(signals_.text(), QString());
+}
+
 void TstCpuModel::rebuild()
 {
     ZDCPUModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     History signals_(model);
     m_plant->cpuSystem.cpu(1)->setDescription(QStringLiteral("Hall"));
@@ -434,6 +493,7 @@ void TstCpuModel::isSameIndex()
     QFETCH(int, index);
     QFETCH(bool, same);
     ZDCPUModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     QCOMPARE(model.isSameIndex(text, index), same);
 }
 
@@ -453,6 +513,7 @@ void TstCpuModel::selectCPU()
     QFETCH(int, row);
     QFETCH(QString, history);
     ZDCPUModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     History signals_(model);
     model.selectCPU(row);
     QCOMPARE(signals_.text(), history);
@@ -461,6 +522,7 @@ void TstCpuModel::selectCPU()
 void TstCpuModel::setDataSlot()
 {
     ZDCPUModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     History signals_(model);
     QTest::ignoreMessage(QtDebugMsg, "ZDCPUModel::setData. cpuIndex =   4 \t col =  2");
     bool result = false;
@@ -477,6 +539,7 @@ void TstCpuModel::setDataSlot()
 void TstCpuModel::unhandledRole()
 {
     ZDCPUModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     QTest::ignoreMessage(QtDebugMsg, "ZDCPUModel::data:Role  0 \tNot Handled");
     QCOMPARE(model.data(model.index(0, 0), Qt::DisplayRole), QVariant());
     QCOMPARE(model.data(QModelIndex(), ZDCPUModel::itemIndex), QVariant());

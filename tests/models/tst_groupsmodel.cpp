@@ -13,7 +13,6 @@
 #include "cbetokens.h"
 #include "configuration.h"
 #include "modeltext.h"
-#include "openplant.h"
 #include "plant.h"
 #include "zdgroupsmodel.h"
 
@@ -82,7 +81,6 @@ void TstGroupsModel::init()
     QVERIFY(Configuration::instance()->setConfig(kModel, false));
     QVERIFY(testutil::useModel(kModel, true));
     m_plant = std::make_unique<Plant>();
-    setOpenPlant(m_plant.get());
     useGroups(400, 300);
 }
 
@@ -90,7 +88,6 @@ void TstGroupsModel::cleanup()
 {
     m_tester.reset();
     m_model.reset();
-    setOpenPlant(nullptr);
     m_plant.reset();
 }
 
@@ -102,6 +99,7 @@ void TstGroupsModel::useGroups(int count, int direct)
     for (int p = 0; p < count; ++p)
         m_plant->groups.group(p)->setCBEStatus(0);
     m_model = std::make_unique<ZDGroupsModel>();
+    m_model->setPlant(m_plant.get());
     m_tester = std::make_unique<QAbstractItemModelTester>(m_model.get(),
                                                           QAbstractItemModelTester::FailureReportingMode::QtTest);
     m_model->rebuildModel();
@@ -338,7 +336,7 @@ void TstGroupsModel::formulas()
 
 void TstGroupsModel::withoutPlant()
 {
-    setOpenPlant(nullptr);
+    m_model->setPlant(nullptr);
     m_model->rebuildModel();
     QCOMPARE(m_model->rowCount(), 0);
     QCOMPARE(countsText(m_model->groups()), QStringLiteral("0 -1 -1 -1"));
@@ -346,10 +344,10 @@ void TstGroupsModel::withoutPlant()
     QCOMPARE(m_model->getIconToolTip(0), QString());
 
     // A copy of unchecked groups without a plant: the icon says error, the tool tip nothing.
-    setOpenPlant(m_plant.get());
+    m_model->setPlant(m_plant.get());
     m_plant->groups.group(0)->setCBE(QStringLiteral("(G8)"));
     m_model->rebuildModel();
-    setOpenPlant(nullptr);
+    m_model->setPlant(nullptr);
     QCOMPARE(m_model->data(m_model->index(0, 0), ZDGroupsModel::groupIconName).toString(), QStringLiteral("errors.png"));
     QCOMPARE(m_model->getIconToolTip(0), QString());
     QSignalSpy changes(m_model.get(), &QAbstractItemModel::dataChanged);

@@ -11,7 +11,6 @@
 
 #include "../plant/plantimage.h"
 #include "configuration.h"
-#include "openplant.h"
 #include "plant.h"
 #include "zdgenericpoint.h"
 #include "zdplantmodel.h"
@@ -189,6 +188,8 @@ private slots:
     void loopLabels();
     void updates_data();
     void updates();
+    void followsThePlant_data();
+    void followsThePlant();
     void updatePlantType_data();
     void updatePlantType();
     void clicks_data();
@@ -222,7 +223,6 @@ void TstPlantModel::usePreset(int preset, bool network)
     QVERIFY(testutil::useModel(preset, network));
     QVERIFY(Configuration::instance()->setConfig(preset, false));
     m_plant = std::make_unique<Plant>();
-    setOpenPlant(m_plant.get());
 }
 
 // A networked plant of the two-loop family, CPU 1 with one LIB.
@@ -233,7 +233,6 @@ void TstPlantModel::init()
 
 void TstPlantModel::cleanup()
 {
-    setOpenPlant(nullptr);
     m_plant.reset();
 }
 
@@ -316,6 +315,7 @@ void TstPlantModel::layout()
     Configuration::instance()->set_has_network_type(hasNetworkType);
     setup(*m_plant);
     ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(treeText(model), tree);
     QCOMPARE(model.columnCount(), 4);
@@ -325,7 +325,6 @@ void TstPlantModel::layout()
 
 void TstPlantModel::withoutPlant()
 {
-    setOpenPlant(nullptr);
     ZDPlantModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.rowCount(), 0);
@@ -368,6 +367,7 @@ void TstPlantModel::loopImages()
     setLibs(*m_plant, 1, 2);
     setup(*m_plant);
     ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     QStringList got;
     for (int loop = 1; loop <= 4; ++loop)
         got << model.data(at(model, QStringLiteral("1/0/%1").arg(loop)), ZDPlantModel::itemIconImagePath).toString();
@@ -398,6 +398,7 @@ void TstPlantModel::loopLabels()
     m_plant->cpuSystem.cpu(0)->setLoopType(1, ZD_LOOP_ADV);
     setup(*m_plant);
     ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     QCOMPARE(model.data(at(model, QStringLiteral("1/0/1")), ZDPlantModel::itemDescription).toString(), label);
 }
 
@@ -500,6 +501,7 @@ void TstPlantModel::updates()
     QFETCH(QString, cpus);
     setLibs(*m_plant, 3, 2);
     ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     History history(model);
     op(model, *m_plant);
@@ -508,6 +510,55 @@ void TstPlantModel::updates()
     // A tree built afresh from the plant looks the same, but for the copies the updates do not take.
     ZDPlantModel fresh(m_plant.get());
     QCOMPARE(cpusText(fresh), cpus);
+}
+
+// The plant handed in reaches the tree by itself with its CPU description, LIB count and loop
+// changes; the other CPU changes come through the application object. Another plant handed in
+// takes the connections.
+void TstPlantModel::followsThePlant_data()
+{
+    QTest::addColumn<PlantSetup>("edit");
+    QTest::addColumn<QString>("emitted");
+    QTest::addColumn<QString>("cpus");
+
+    QTest::newRow("CPU description")
+        << PlantSetup([](Plant &p) { p.setCPUDescription(2, QStringLiteral("Store")); }) << "changed(cpu3 [258])"
+        << "cpu1 a l l | cpu3 'Store' a l l l l";
+    QTest::newRow("LIB count")
+        << PlantSetup([](Plant &p) { p.setCPULibCount(0, 3); })
+        << "inserted(cpu1 3-3) inserted(cpu1 4-4) inserted(cpu1 5-5) inserted(cpu1 6-6) changed(cpu1 [257,259]) errors"
+        << "cpu1 a l l l l l l | cpu3 a l l l l";
+    QTest::newRow("loop type")
+        << PlantSetup([](Plant &p) { QVERIFY(p.setCPULoopType(2, 1, ZD_LOOP_APOLLO)); })
+        << "changed(loop3.2 [257,258])" << "cpu1 a l l | cpu3 a l l l l";
+    QTest::newRow("loop open flag") << PlantSetup([](Plant &p) { p.setCPULoopOpenFlag(0, 0, true); })
+                                    << "changed(loop1.1 [257])" << "cpu1 a l l | cpu3 a l l l l";
+    QTest::newRow("CPU installed: the application's") << PlantSetup([](Plant &p) { p.setCPUStat(1, true); }) << ""
+                                                       << "cpu1 a l l | cpu3 a l l l l";
+}
+
+void TstPlantModel::followsThePlant()
+{
+    QFETCH(PlantSetup, edit);
+    QFETCH(QString, emitted);
+    QFETCH(QString, cpus);
+    setLibs(*m_plant, 3, 2);
+    ZDPlantModel model(m_plant.get());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    History history(model);
+    Plant other;
+    model.setPlant(&other);
+    model.setPlant(m_plant.get());
+    edit(*m_plant);
+    QCOMPARE(history.text(), emitted);
+    QCOMPARE(cpusText(model), cpus);
+
+    // Once another plant is handed in, the first one reaches the tree no more.
+    history.clear();
+    model.setPlant(&other);
+    m_plant->setCPUDescription(0, QStringLiteral("Gone"));
+    m_plant->setCPULoopOpenFlag(0, 1, true);
+    QCOMPARE(history.text(), QString());
 }
 
 void TstPlantModel::updatePlantType_data()
@@ -530,6 +581,7 @@ void TstPlantModel::updatePlantType()
     Configuration::instance()->set_has_network_type(true);
     m_plant->setPlantType(startNetworked ? 1 : 0, false);
     ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     // The repeaters page is current when it goes.
     model.onTreeViewItemClicked(QVariant::fromValue(at(model, QStringLiteral("0/3"))));
@@ -569,6 +621,7 @@ void TstPlantModel::clicks()
     setLibs(*m_plant, 3, 2);
     setLibs(*m_plant, 4, 1);
     ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     History history(model);
     for (const QString &path : paths) {
         QModelIndex index = at(model, path.section(QLatin1Char('@'), 0, 0));
@@ -620,6 +673,7 @@ void TstPlantModel::selectionRequests()
     QFETCH(QString, emitted);
     setLibs(*m_plant, 3, 1);
     ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     History history(model);
     op(model, *m_plant);
     QCOMPARE(history.text(), emitted);
@@ -629,6 +683,7 @@ void TstPlantModel::selectedLoopAndCount()
 {
     setLibs(*m_plant, 1, 2);
     ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     int cpu = -5;
     int loop = -5;
     QVERIFY(!model.getSelectedLoop(&cpu, &loop));
@@ -671,6 +726,7 @@ void TstPlantModel::errorFlags()
     m_plant->cpuSystem.cpu(0)->setLoopType(0, ZD_LOOP_ADV);
     m_plant->cpuSystem.cpu(0)->setLoopType(1, ZD_LOOP_ADV);
     ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     setup(*m_plant);
     const QString got = QStringLiteral("groups=%1 cpus=%2 cpu=%3 loop=%4 annunciators=%5")
                             .arg(model.getErrorFlag(at(model, QStringLiteral("0/2"))))
@@ -680,7 +736,7 @@ void TstPlantModel::errorFlags()
                             .arg(model.getErrorFlag(at(model, QStringLiteral("1/0/0"))));
     QCOMPARE(got, flags);
     QCOMPARE(model.getErrorFlag(QModelIndex()), 0);
-    setOpenPlant(nullptr);
+    model.setPlant(nullptr);
     QCOMPARE(model.getErrorFlag(at(model, QStringLiteral("1"))), 0);
 }
 
@@ -689,6 +745,7 @@ void TstPlantModel::toolTips()
     Configuration::instance()->set_has_network_type(true);
     m_plant->setPlantType(1, false);
     ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     QStringList got;
     for (const char *path : {"0", "0/0", "0/1", "0/2", "0/3", "1", "1/0", "1/0/0", "1/0/1"})
         got << model.getInfoToolTip(at(model, QLatin1String(path)));
@@ -737,6 +794,7 @@ void TstPlantModel::staleIndexResolvesToRoot()
     m_plant->setPlantType(1, false);
     setLibs(*m_plant, 3, 2);
     ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     const QModelIndex held = at(model, path);
     QVERIFY(held.isValid());
@@ -770,6 +828,7 @@ void TstPlantModel::rebuildForgetsSelection()
 {
     m_plant->setDescription(QStringLiteral("Site A"));
     ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     QCOMPARE(model.plantDescription(), QStringLiteral("Site A"));
     QCOMPARE(model.data(model.index(0, 0), ZDPlantModel::itemDescription).toString(), QString());
     model.onTreeViewItemClicked(QVariant::fromValue(at(model, QStringLiteral("1/0/1"))));
@@ -792,6 +851,7 @@ void TstPlantModel::rebuildForgetsSelection()
 void TstPlantModel::otherRoles()
 {
     ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
     const QModelIndex plant = model.index(0, 0);
     QCOMPARE(model.data(plant, ZDPlantModel::itemEnabled), QVariant(true));
     QCOMPARE(model.data(plant, Qt::SizeHintRole), QVariant(QSize(64, 64)));

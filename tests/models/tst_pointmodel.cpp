@@ -13,7 +13,6 @@
 #include "choicelistmodels.h"
 #include "configuration.h"
 #include "modeltext.h"
-#include "openplant.h"
 #include "plant.h"
 #include "zdpointmodel.h"
 #include "zdpointtypetreemodel.h"
@@ -100,12 +99,10 @@ void TstPointModel::init()
 {
     QVERIFY(Configuration::instance()->setConfig(kModel, false));
     QVERIFY(testutil::useModel(kModel, true));
-    setOpenPlant(nullptr);
 }
 
 void TstPointModel::cleanup()
 {
-    setOpenPlant(nullptr);
     m_plant.reset();
 }
 
@@ -462,11 +459,10 @@ void TstPointModel::errorFlagsAndLanguage()
         p.channels[0].cbeFormula = QStringLiteral("A");
     });
     cpu->setLoop(line);
-    setOpenPlant(m_plant.get());
 
-    Fixture sensors(0, line);
-    Fixture modules(1, line);
-    Fixture mixed(2, line);
+    Fixture sensors(0, line, m_plant.get());
+    Fixture modules(1, line, m_plant.get());
+    Fixture mixed(2, line, m_plant.get());
     m_plant->cpuSystem.getPoint(0, 1, 2, ZD_FAMILY_SENSOR)->cbeStatusCode = 600;
     m_plant->cpuSystem.getPoint(0, 1, 3, ZD_FAMILY_MODULE)->channels[1].cbeStatusCode = 601;
     QSignalSpy sensorSpy(&sensors.model, &QAbstractItemModel::dataChanged);
@@ -724,7 +720,7 @@ void TstPointModel::toolTipsAndZoneText()
 
     m_plant = std::make_unique<Plant>();
     m_plant->areas.area(1)->description = QStringLiteral("Store");
-    setOpenPlant(m_plant.get());
+    f.model.setPlant(m_plant.get());
     QCOMPARE(f.model.getPointAreaIndexStr(rowOf(f.model, 7)), QVariant(QStringLiteral("2: Store")));
     QCOMPARE(f.model.getPointAreaIndexStr(rowOf(f.model, 3)), QVariant(QStringLiteral("1")));
 }
@@ -1003,7 +999,7 @@ void TstPointModel::cbeWithoutAndWithPlant()
 
     // With a plant the status is the plant's check: an empty formula is fine.
     m_plant = std::make_unique<Plant>();
-    setOpenPlant(m_plant.get());
+    f.model.setPlant(m_plant.get());
     f.model.setCBE({rowOf(f.model, 1)}, QStringLiteral("SUB1(C1L2M3.4)"));
     QVERIFY(f.model.activeLoop().point(0, ZD_FAMILY_MODULE)->cbeStatusCode != 0xFFFF);
     f.model.setCBE({rowOf(f.model, 1)}, QString());

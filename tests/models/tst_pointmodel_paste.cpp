@@ -4,7 +4,6 @@
 
 #include "../plant/plantimage.h"
 #include "configuration.h"
-#include "openplant.h"
 #include "plant.h"
 #include "pointmodelfixture.h"
 #include "pointtypes.h"
@@ -116,8 +115,8 @@ private slots:
     void singleRowZone();
 
 private:
-    // A plant whose CPU 1 carries loop 1 (the partner) and loop 2 (the models' loop).
-    void openPlantWith(const ZDLoop &loop, const ZDLoop &partner);
+    // A new plant whose CPU 1 carries loop 1 (the partner) and loop 2 (the models' loop).
+    void plantWith(const ZDLoop &loop, const ZDLoop &partner);
 
     std::unique_ptr<Plant> m_plant;
 };
@@ -126,16 +125,14 @@ void TstPointModelPaste::init()
 {
     QVERIFY(Configuration::instance()->setConfig(kModel, false));
     QVERIFY(testutil::useModel(kModel, true));
-    setOpenPlant(nullptr);
 }
 
 void TstPointModelPaste::cleanup()
 {
-    setOpenPlant(nullptr);
     m_plant.reset();
 }
 
-void TstPointModelPaste::openPlantWith(const ZDLoop &loop, const ZDLoop &partner)
+void TstPointModelPaste::plantWith(const ZDLoop &loop, const ZDLoop &partner)
 {
     m_plant = std::make_unique<Plant>();
     CPUDevice *cpu = m_plant->cpuSystem.cpu(0);
@@ -144,7 +141,6 @@ void TstPointModelPaste::openPlantWith(const ZDLoop &loop, const ZDLoop &partner
     cpu->setLoopType(1, loop.type);
     cpu->setLoop(partner);
     cpu->setLoop(loop);
-    setOpenPlant(m_plant.get());
 }
 
 // ---- paste ----
@@ -229,10 +225,10 @@ void TstPointModelPaste::pasteLimits()
     QFETCH(QString, zones);
     QFETCH(QString, asked);
 
-    openPlantWith(loop, partner);
+    plantWith(loop, partner);
     m_plant->areas.area(4)->sensorCount = unsigned(zoneFiveCount);
     testutil::ScriptedPrompt prompt;
-    Fixture f(kind, loop);
+    Fixture f(kind, loop, m_plant.get());
     QSignalSpy activated(&f.model, &ZDPointModel::pointActivated);
     const QList<int> addresses = addressList(targets);
     f.model.copy(rowOf(f.model, from), rowsOf(f.model, addresses));
@@ -600,8 +596,8 @@ void TstPointModelPaste::typeLimits()
     // Ten ADVANCED-series modules on a ZEFA loop: the eleventh type is refused, the zone never tested.
     ZDLoop loop = makeLoop(ZD_LOOP_ZEFA);
     fill(loop, ZD_FAMILY_MODULE, 1, 10, moduleType(ZD_PROTOCOL_ADV, 128, kCon));
-    openPlantWith(loop, loopOf(1, ZD_LOOP_ZEFA));
-    Fixture f(1, loop);
+    plantWith(loop, loopOf(1, ZD_LOOP_ZEFA));
+    Fixture f(1, loop, m_plant.get());
     testutil::ScriptedPrompt prompt;
     const QModelIndexList rows = rowsOf(f.model, {11, 12});
     f.model.selectPointType(rows.first(), rows, moduleType(ZD_PROTOCOL_ADV, 128, kCon));
@@ -614,9 +610,9 @@ void TstPointModelPaste::typeChangeKeepsFullZone()
 {
     ZDLoop loop = makeLoop(ZD_LOOP_ADV);
     put(loop, ZD_FAMILY_SENSOR, 1, detectorType(ZD_PROTOCOL_ADV, 20), [](ZDGenericPoint &p) { zone(p, 3); });
-    openPlantWith(loop, loopOf(1, ZD_LOOP_ADV));
+    plantWith(loop, loopOf(1, ZD_LOOP_ADV));
     m_plant->areas.area(2)->sensorCount = 50;
-    Fixture f(0, loop);
+    Fixture f(0, loop, m_plant.get());
     testutil::ScriptedPrompt prompt({PromptRequest::Yes});
     f.model.selectPointType(rowOf(f.model, 1), {rowOf(f.model, 1)}, detectorType(ZD_PROTOCOL_ADV, 30));
     QCOMPARE(prompt.asked, QStringList{kKeepQuestion});
@@ -661,10 +657,10 @@ void TstPointModelPaste::zoneAssignment()
     ZDLoop loop = makeLoop(ZD_LOOP_ADV);
     fill(loop, ZD_FAMILY_SENSOR, 1, 10, detectorType(ZD_PROTOCOL_ADV, 20), [](ZDGenericPoint &p) { zone(p, 2); });
     loop.point(9, ZD_FAMILY_SENSOR)->zone = 5;
-    openPlantWith(loop, loopOf(1, ZD_LOOP_ADV));
+    plantWith(loop, loopOf(1, ZD_LOOP_ADV));
     m_plant->areas.area(4)->sensorCount = unsigned(taken);
     testutil::ScriptedPrompt prompt;
-    Fixture f(0, loop);
+    Fixture f(0, loop, m_plant.get());
     QSignalSpy spy(&f.model, &QAbstractItemModel::dataChanged);
     f.model.setPointAreaIndex(rowsOf(f.model, addressList("1-10")), zoneNumber);
     QCOMPARE(f.changed.text(), changed);
@@ -685,7 +681,8 @@ void TstPointModelPaste::singleRowZone()
     QCOMPARE(f.model.setPointAreaIndex(rowOf(f.model, 12), 5, true), QVariant(true));
     QCOMPARE(f.changed.text(), QString());
 
-    openPlantWith(loop, loopOf(1, ZD_LOOP_ADV));
+    plantWith(loop, loopOf(1, ZD_LOOP_ADV));
+    f.model.setPlant(m_plant.get());
     m_plant->areas.area(4)->moduleCount = 50;
     testutil::ScriptedPrompt prompt;
     QSignalSpy spy(&f.model, &QAbstractItemModel::dataChanged);

@@ -9,7 +9,6 @@
 #include "../plant/plantimage.h"
 #include "configuration.h"
 #include "modeltext.h"
-#include "openplant.h"
 #include "plant.h"
 #include "zdrepeatermodel.h"
 
@@ -43,18 +42,17 @@ void TstRepeaterModel::init()
     QVERIFY(testutil::useModel(kModel, true));
     m_plant = std::make_unique<Plant>();
     QCOMPARE(m_plant->repeaters.count(), 8);
-    setOpenPlant(m_plant.get());
 }
 
 void TstRepeaterModel::cleanup()
 {
-    setOpenPlant(nullptr);
     m_plant.reset();
 }
 
 void TstRepeaterModel::shape()
 {
     ZDRepeaterModel model;
+    model.setPlant(m_plant.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.rowCount(), 8);
     QCOMPARE(model.columnCount(), 3);
@@ -75,6 +73,7 @@ void TstRepeaterModel::rows()
     m_plant->repeaters.repeater(1)->description = QStringLiteral("Lobby");
     m_plant->repeaters.setEnabled(1, true, false);
     ZDRepeaterModel model;
+    model.setPlant(m_plant.get());
     QCOMPARE(testutil::rowText(model, 0), QStringLiteral("rptIndex=#  1 rptDescription= rptEnabledStat=false"));
     QCOMPARE(testutil::rowText(model, 1), QStringLiteral("rptIndex=#  2 rptDescription=Lobby rptEnabledStat=true"));
     QVERIFY(model.isEnableRTP(1));
@@ -120,6 +119,7 @@ void TstRepeaterModel::edits()
     m_plant->repeaters.repeater(2)->description = QStringLiteral("Old");
     m_plant->clearModified(~0u);
     ZDRepeaterModel model;
+    model.setPlant(m_plant.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     if (description) {
@@ -144,7 +144,6 @@ void TstRepeaterModel::edits()
 
 void TstRepeaterModel::withoutPlant()
 {
-    setOpenPlant(nullptr);
     ZDRepeaterModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.rowCount(), 0);

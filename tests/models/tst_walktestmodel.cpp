@@ -12,7 +12,6 @@
 #include "../plant/plantcontent.h"
 #include "../plant/plantimage.h"
 #include "configuration.h"
-#include "openplant.h"
 #include "plant.h"
 #include "walktestmodel.h"
 
@@ -166,12 +165,10 @@ void TstWalkTestModel::init()
     QVERIFY(testutil::useModel(kModel, true));
     m_plant = std::make_unique<Plant>();
     fillPlant(*m_plant);
-    setOpenPlant(m_plant.get());
 }
 
 void TstWalkTestModel::cleanup()
 {
-    setOpenPlant(nullptr);
     m_plant.reset();
 }
 
@@ -179,7 +176,7 @@ void TstWalkTestModel::cleanup()
 // outputs, disabled boards and disabled CPUs offer nothing.
 void TstWalkTestModel::tree()
 {
-    const WalkTestModel model;
+    const WalkTestModel model(m_plant.get());
     QCOMPARE(treeText(model),
              QStringLiteral("Hall(#1(3 - CON: Sounder* "
                             "12 - M202 (4 IN/OUT): Relays(12.2 - CON: Bell 2* 12.4 - CON: Bell 4*)) "
@@ -217,7 +214,7 @@ void TstWalkTestModel::select()
     QFETCH(QString, path);
     QFETCH(QString, selection);
 
-    WalkTestModel model;
+    WalkTestModel model(m_plant.get());
     QSignalSpy changed(m_plant.get(), &Plant::walkTestChanged);
     model.select(find(model, path));
     QCOMPARE(selectionText(model), selection);
@@ -253,7 +250,7 @@ void TstWalkTestModel::selectionFromPlant()
     QFETCH(QVector<int>, point);
     QFETCH(QString, selection);
 
-    WalkTestModel model;
+    WalkTestModel model(m_plant.get());
     model.select(find(model, QStringLiteral("Hall > #1 > 3 - ")));
     m_plant->walkTest = mode;
     m_plant->walkTestCPUID = point[0];
@@ -289,7 +286,7 @@ void TstWalkTestModel::checkSelectedPoint()
     QFETCH(int, change);
     QFETCH(bool, exists);
 
-    WalkTestModel model;
+    WalkTestModel model(m_plant.get());
     model.select(find(model, path));
     const QString before = selectionText(model);
     CPUDevice &cpu = *m_plant->cpuSystem.cpu(model.getCPUIndex() > 0 ? model.getCPUIndex() - 1 : 0);
@@ -314,7 +311,7 @@ void TstWalkTestModel::checkSelectedPoint()
         cpu.setEnabled(false);
         break;
     case CLOSE_PLANT:
-        setOpenPlant(nullptr);
+        model.setPlant(nullptr);
         break;
     default:
         break;
@@ -325,9 +322,8 @@ void TstWalkTestModel::checkSelectedPoint()
 
 void TstWalkTestModel::noOutputs()
 {
-    const Plant empty;
-    setOpenPlant(const_cast<Plant *>(&empty));
-    const WalkTestModel model;
+    Plant empty;
+    const WalkTestModel model(&empty);
     QCOMPARE(model.rowCount(), 0);
     QTest::ignoreMessage(QtDebugMsg, "getFirstIndex()");
     QCOMPARE(model.getFirstIndex().isValid(), false);
@@ -336,7 +332,7 @@ void TstWalkTestModel::noOutputs()
 
 void TstWalkTestModel::testerThroughRebuilds()
 {
-    WalkTestModel model;
+    WalkTestModel model(m_plant.get());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     const int cpus = model.rowCount();
     m_plant->cpuSystem.cpu(0)->setEnabled(false);
@@ -345,10 +341,10 @@ void TstWalkTestModel::testerThroughRebuilds()
     m_plant->cpuSystem.cpu(0)->setEnabled(true);
     model.rebuildModel();
     QCOMPARE(model.rowCount(), cpus);
-    setOpenPlant(nullptr);
+    model.setPlant(nullptr);
     model.rebuildModel();
     QCOMPARE(model.rowCount(), 0);
-    setOpenPlant(m_plant.get());
+    model.setPlant(m_plant.get());
     model.rebuildModel();
     // Rows removed through the item model interface are announced.
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
@@ -361,7 +357,7 @@ void TstWalkTestModel::testerThroughRebuilds()
 
 void TstWalkTestModel::itemModel()
 {
-    WalkTestModel model;
+    WalkTestModel model(m_plant.get());
     QCOMPARE(model.columnCount(), 3);
     QCOMPARE(QStringList({model.headerData(0, Qt::Horizontal).toString(),
                           model.headerData(1, Qt::Horizontal).toString(),

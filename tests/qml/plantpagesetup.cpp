@@ -10,7 +10,6 @@
 #include "choicelistmodels.h"
 #include "configuration.h"
 #include "cputypemodel.h"
-#include "openplant.h"
 #include "plant.h"
 #include "walktestmodel.h"
 #include "zdcpumodel.h"
@@ -21,7 +20,6 @@ PlantPageSetup::~PlantPageSetup()
 {
     if (!m_plant)
         return;
-    setOpenPlant(nullptr);
     ZDPrompt::install(m_previousPrompt);
 }
 
@@ -32,8 +30,7 @@ void PlantPageSetup::create()
     Configuration::instance()->loadDefaultConfig();
     m_previousPrompt = ZDPrompt::install(&m_prompt);
     m_plant = std::make_unique<Plant>();
-    setOpenPlant(m_plant.get());
-    m_walkTest = std::make_unique<WalkTestModel>();
+    m_walkTest = std::make_unique<WalkTestModel>(m_plant.get());
     m_cpuTypes = std::make_unique<cpuTypeModel>(Configuration::instance());
     m_plantTypes = std::make_unique<ZDPlantTypeModel>(Configuration::instance());
     m_libs = std::make_unique<ZDLibModel>();
@@ -41,13 +38,12 @@ void PlantPageSetup::create()
     ZDCPUModel *cpus = m_context.cpuModel();
     Plant *plant = m_plant.get();
     // As the application object relays them: an edited row into the plant, a CPU the plant
-    // changed into the table.
+    // changed into the table. The table follows the plant's other CPU signals itself once
+    // install hands it the plant.
     connect(cpus, &ZDCPUModel::cpuDeviceModified, plant,
             [plant](const CPUDevice &dev, const QVector<int> &) { plant->updateCPU(dev); });
-    const auto rebuild = [cpus, plant](const CPUDevice &) { cpus->rebuildModel(plant); };
-    connect(plant, QOverload<CPUDevice>::of(&Plant::cpuDataChanged), cpus, rebuild);
-    connect(plant, &Plant::cpuLibCountChanged, cpus, rebuild);
-    connect(plant, QOverload<CPUDevice>::of(&Plant::cpuExtensionFlagChanged), cpus, rebuild);
+    connect(plant, QOverload<CPUDevice>::of(&Plant::cpuDataChanged), cpus,
+            [cpus, plant](const CPUDevice &) { cpus->rebuildModel(plant); });
 }
 
 Plant *PlantPageSetup::plant()

@@ -64,8 +64,15 @@ void QmlTestContext::install(QQmlEngine *engine)
         {"zdEvtFilterModel", m_eventFilters.get()},
         {"elementTreeViewModel", m_plantTree.get()},
     };
-    m_cpus->rebuildModel(qobject_cast<Plant *>(m_plant));
-    m_plantTree->rebuildModel(qobject_cast<Plant *>(m_plant));
+    Plant *plant = qobject_cast<Plant *>(m_plant);
+    m_cpus->setPlant(plant);
+    m_cpus->rebuildModel(plant);
+    m_plantTree->setPlant(plant);
+    m_plantTree->rebuildModel(plant);
+    if (m_areaList->plant() != plant) {
+        m_areaList->setPlant(plant);
+        m_areaList->rebuildModel();
+    }
     for (const auto &o : objects) {
         QQmlEngine::setObjectOwnership(o.second, QQmlEngine::CppOwnership);
         root->setContextProperty(QLatin1String(o.first), o.second);

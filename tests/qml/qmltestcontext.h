@@ -87,7 +87,8 @@ public:
     ZDThemeMdl *themeModel();
     Configuration *config();
     AppStandIn *app();
-    // Published as "activePlant" by the next install; null for none. Not owned.
+    // Published as "activePlant" and handed to the CPU table, the plant tree and the zone list
+    // by the next install; null for none. Not owned.
     void setPlant(QObject *plant) { m_plant = plant; }
     // The CPU table of the pages; install rebuilds it over the plant set.
     ZDCPUModel *cpuModel();

@@ -19,7 +19,6 @@
 #include "../plant/plantimage.h"
 #include "activeitemsmodel.h"
 #include "configuration.h"
-#include "openplant.h"
 #include "plant.h"
 #include "qmltestcontext.h"
 #include "walktestmodel.h"
@@ -116,9 +115,9 @@ void TstQmlSelectors::initTestCase()
     QVERIFY(testutil::useModel(kModel, true));
     m_plant = std::make_unique<Plant>();
     fillPlant(*m_plant);
-    setOpenPlant(m_plant.get());
     m_picker = std::make_unique<ActiveItemsModel>();
-    m_walk = std::make_unique<WalkTestModel>();
+    m_picker->setPlant(m_plant.get());
+    m_walk = std::make_unique<WalkTestModel>(m_plant.get());
 
     WarningCollector warnings;
     m_view = std::make_unique<QQuickView>();
@@ -137,7 +136,6 @@ void TstQmlSelectors::initTestCase()
 void TstQmlSelectors::cleanupTestCase()
 {
     m_view.reset();
-    setOpenPlant(nullptr);
 }
 
 bool TstQmlSelectors::clickItem(QQuickItem *item, bool twice)

@@ -14,7 +14,6 @@
 #include "cbeeditor/cbeplant.h"
 #include "cbeeditor/zdcbeeditor.h"
 #include "configuration.h"
-#include "openplant.h"
 #include "plant.h"
 #include "qmltestcontext.h"
 #include "zdareamodel.h"
@@ -78,7 +77,6 @@ public slots:
     void cleanupTestCase()
     {
         ZDQ7::setOpenPlant(nullptr);
-        setOpenPlant(nullptr);
         m_warnings.reset();
     }
 
@@ -185,12 +183,14 @@ private:
         if (!Configuration::instance()->setConfig(10, false) || !testutil::useModel(10, true))
             qFatal("preset and model 10 not available");
         m_plant = std::make_unique<Plant>();
-        setOpenPlant(m_plant.get());
         m_access = std::make_unique<PlantGroupsAccess>(*m_plant);
         ZDQ7::setOpenPlant(m_access.get());
         m_groups = std::make_unique<ZDGroupsModel>();
+        m_groups->setPlant(m_plant.get());
         m_repeaters = std::make_unique<ZDRepeaterModel>();
+        m_repeaters->setPlant(m_plant.get());
         m_areas = std::make_unique<ZDAreaModel>();
+        m_areas->setPlant(m_plant.get());
         m_editor = std::make_unique<ZDQ7::ZDCBEEditor>();
         resetPlant(400, 300);
     }
