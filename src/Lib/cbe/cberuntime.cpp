@@ -70,13 +70,13 @@ DevSlot find_slot(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint
     Runtime &r = rt();
     const uint32_t key = uint32_t(cpu & 0x3F) | uint32_t(line & 0x07) << 6 | uint32_t(kind & 1) << 9 |
                          uint32_t(sub & 0x0F) << 10 | uint32_t(address) << 14;
-    const auto it = r.slots.find(key);
-    if (it != r.slots.end())
+    const auto it = r.slotCache.find(key);
+    if (it != r.slotCache.end())
         return it->second;
     KRConf *conf = KRConf::instance();
     const KRData::ReadAccess<KRData::IF_DeviceStatusProg> index(conf->device_index_block());
     const DevSlot slot = index ? index->find_device(cpu, line, kind, address, sub) : DevSlot();
-    r.slots.emplace(key, slot);
+    r.slotCache.emplace(key, slot);
     return slot;
 }
 
@@ -310,7 +310,7 @@ void CBE_CPUInitCBE()
     CBE_SelectImage(1);
     std::memset(r.cpuImage, 0, sizeof r.cpuImage);
     r.reverseScan = CBE_DirectGroups();
-    r.slots.clear();
+    r.slotCache.clear();
     r.initialised = true;
     touch_cpu_image(r.cpuImage);
     CBE_TRACE(22, "CBE_CPUInitCBE: gruppi diretti %d\n", r.reverseScan);
@@ -337,7 +337,7 @@ void CBE_LLInitCBE()
     for (auto &block : r.deviceCounter)
         stamp_counters(block, CBE_DEVICES, r.tick);
     r.llFlags = 0;
-    r.slots.clear();
+    r.slotCache.clear();
     r.initialised = true;
     touch();
     CBE_TRACE(22, "CBE_LLInitCBE\n");

@@ -139,6 +139,12 @@ uint32_t grid_restart(uint32_t start, uint32_t period, uint32_t now)
     return start + (now - start) / period * period;
 }
 
+// A periodic timer whose firings up to millisecond t are over: its last firing at or before t.
+uint32_t grid_passed(uint32_t start, uint32_t period, uint32_t t)
+{
+    return diff(t, start) >= 0 ? grid_restart(start, period, t) : start;
+}
+
 // ---- settling of the scans ----
 
 void clear_eval_dues()
@@ -799,6 +805,9 @@ void run(FILE *script)
 
         const uint32_t due = next_due(now, imageDirect, s.instantPasses > cap);
         if (diff(due, now) > 0) {
+            // Firings before `due` had nothing to do (else it would be earlier): passed on their grid.
+            s.reportTimer = grid_passed(s.reportTimer, REPORT_MS + 1, due - 1);
+            s.timer100 = grid_passed(s.timer100, TIMER100_MS + 1, due - 1);
             clock->wait_until(due);
             const uint32_t woke = clock->ms();
             s.passTimer = woke;

@@ -146,8 +146,8 @@ struct Runtime {
     CBEAnalisysCtx *ctx = nullptr;
     uint8_t mode = CBE_MODE_PLAIN;
 
-    // Device slots by packed reference, kept from one initialisation to the next.
-    std::unordered_map<uint32_t, KRData::DevSlot> slots;
+    // Device slotCache by packed reference, kept from one initialisation to the next.
+    std::unordered_map<uint32_t, KRData::DevSlot> slotCache;
 
     // Bumped by every change a formula, a scan, a handler or the report can see.
     uint64_t gen = 0;
