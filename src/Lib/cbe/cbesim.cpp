@@ -213,7 +213,7 @@ uint32_t reverse_ring(uint32_t direct)
 
 // ---- one pass ----
 
-// Module step: the next device record of the module scan.
+// Module step: the next module record of the module scan (the records between hold nothing to scan).
 void module_step(uint32_t now)
 {
     Runtime &r = rt();
@@ -226,31 +226,37 @@ void module_step(uint32_t now)
         module_streak_restart();
     clear_eval_dues();
 
+    // One step: on to the next module record and scan it, or to the end of the last block.
     KRConf *conf = KRConf::instance();
-    const uint32_t dataType = uint32_t(KRData::KIND_DEVICE) + s.scanBlock;
-    uint8_t header[2] = {0xFF, 0xFF};
-    conf->get_data(dataType, header, 2, 0);
-    if (header[0] > 63) {
-        ++s.scanBlock;
-        s.scanRecord = 0;
-    } else {
-        DeviceProgRec rec;
-        std::memset(rec.b, 0, sizeof rec.b);
-        conf->get_data(dataType, rec.b, DeviceProgRec::SIZE, KRData::DeviceProgImage::record_offset(s.scanRecord));
-        if (rec.get_point_type() != 0 && rec.get_kind() == DEVICE_KIND_MODULE) {
-            const PointRef ref = PointRef::make(header[0], ll_to_line(header[1], rec.get_side()), 1,
-                                                uint8_t(rec.b[DeviceProgRec::OFF_PARAM1] & 0x0F), rec.get_address());
+    for (;;) {
+        if (s.scanBlock >= CBE_BLOCKS) {
+            s.scanBlock = 0;
+            s.scanRecord = 0;
+            s.moduleTimer = now;
+            break;
+        }
+        PointRef ref;
+        bool found = false;
+        {
+            const KRData::ReadAccess<KRData::IF_DeviceProg> dev(conf->device_block(s.scanBlock));
+            if (dev && dev->get_cpu() <= 63) {
+                for (; s.scanRecord < CBE_DEVICES && !found; ++s.scanRecord) {
+                    const DeviceProgRec &rec = dev->prog().rec[s.scanRecord];
+                    if (rec.get_point_type() != 0 && rec.get_kind() == DEVICE_KIND_MODULE) {
+                        ref = PointRef::make(dev->get_cpu(), ll_to_line(dev->get_ll(), rec.get_side()), 1,
+                                             uint8_t(rec.b[DeviceProgRec::OFF_PARAM1] & 0x0F), rec.get_address());
+                        found = true;
+                    }
+                }
+            }
+        }
+        if (found) {
             CBE_SelectImage(0);
             ScanCBEMod(ref);
+            break;
         }
-        if (++s.scanRecord >= CBE_DEVICES) {
-            ++s.scanBlock;
-            s.scanRecord = 0;
-        }
-    }
-    if (s.scanBlock >= CBE_BLOCKS) {
-        s.scanBlock = 0;
-        s.moduleTimer = now;
+        ++s.scanBlock;
+        s.scanRecord = 0;
     }
 
     if (r.gen != s.moduleGen) {
@@ -721,14 +727,17 @@ void check_formulas()
     report_issue(1, "Nessuna formula CBE nella configurazione: nessuna uscita puo' cambiare\n");
 }
 
+// Module steps of a whole cycle: one per module record, one for the end of the last block.
 uint32_t cycle_steps()
 {
     KRConf *conf = KRConf::instance();
-    uint32_t steps = 0;
+    uint32_t steps = 1;
     for (uint32_t b = 0; b < CBE_BLOCKS; ++b) {
-        uint8_t cpu = 0xFF;
-        conf->get_data(uint32_t(KRData::KIND_DEVICE) + b, &cpu, 1, 0);
-        steps += cpu > 63 ? 1 : CBE_DEVICES;
+        const KRData::ReadAccess<KRData::IF_DeviceProg> dev(conf->device_block(b));
+        if (!dev || dev->get_cpu() > 63)
+            continue;
+        for (const DeviceProgRec &rec : dev->prog().rec)
+            steps += rec.get_point_type() != 0 && rec.get_kind() == DEVICE_KIND_MODULE ? 1 : 0;
     }
     return steps;
 }
