@@ -41,7 +41,6 @@ Runtime::Runtime()
         queues[q].places = places[q];
         queues[q].events = storage[q];
     }
-    sim.log.reset(new char[LOG_SIZE]());
 }
 
 Runtime &rt()
@@ -235,8 +234,14 @@ void store_group_status(uint8_t *image, uint32_t index, uint8_t value)
 void CBE_ResetState()
 {
     CBEClock *clock = current ? current->clock : nullptr;
+    // The log buffer's memory is kept, emptied.
+    std::unique_ptr<char[]> log = current ? std::move(current->sim.log) : nullptr;
     holder() = std::make_unique<Runtime>();
     current = holder().get();
+    if (log) {
+        log[0] = '\0';
+        current->sim.log = std::move(log);
+    }
     CBE_SetClock(clock);
 }
 

@@ -71,10 +71,23 @@ const char *date_text(int64_t seconds, char (&buf)[64])
     return buf;
 }
 
+// The log buffer, made when first needed, empty. Only the text up to the position and its
+// terminating zero are ever read.
+char *log_buffer()
+{
+    Sim &s = sim();
+    if (!s.log) {
+        s.log.reset(new char[LOG_SIZE]);
+        s.log[0] = '\0';
+    }
+    return s.log.get();
+}
+
 // Appends text to the log buffer as far as it fits; its last byte stays a terminating zero.
 void log_append(const char *text)
 {
     Sim &s = sim();
+    log_buffer();
     const size_t length = std::strlen(text);
     const size_t room = LOG_SIZE - 1 - s.logPos;
     const size_t n = length < room ? length : room;
@@ -365,15 +378,92 @@ void clock_slot(uint32_t t, uint32_t imageDirect)
 }
 
 // The slots due before `now` (before = true) or up to it.
+// The slot time of call w (from 1) of a run of calls that starts after slot `base`.
+uint32_t slot_of_call(uint32_t base, uint32_t w)
+{
+    return base + SLOT_MS * ((w + SLOT_MS * CALLS_PER_MS - 1) / (SLOT_MS * CALLS_PER_MS));
+}
+
+// The quiet slots after the clock timer up to slot `last`, at once: the 200-ms clock, the position
+// of the reverse scan, its cycle timer and maximum, the console dots; nothing is evaluated.
+void quiet_slots(uint32_t last, uint32_t imageDirect)
+{
+    Runtime &r = rt();
+    Sim &s = sim();
+    const uint32_t base = s.clockTimer;
+    const uint32_t calls = (last - base) * CALLS_PER_MS;
+    clock_tick_at(last);
+    count_calls(calls);
+    s.clockTimer = last;
+    const uint32_t p = r.reverseScan;
+    if (p >= CBE_GROUPS || imageDirect >= CBE_GROUPS) {
+        // Every call returns D.
+        r.reverseScan = uint16_t(imageDirect);
+        if (imageDirect == s.direct) {
+            reverse_cycle_restart(base + SLOT_MS);
+            if (last != base + SLOT_MS) {
+                raise_max(s.reverseMax, base + 2 * SLOT_MS - 1, base + SLOT_MS);
+                s.reverseTimer = last;
+            }
+        }
+        return;
+    }
+    const uint32_t ring = CBE_GROUPS - imageDirect;
+    const uint32_t toEnd = CBE_GROUPS - p;   // the call that wraps
+    if (calls < toEnd) {
+        r.reverseScan = uint16_t(p + calls);
+        return;
+    }
+    r.reverseScan = uint16_t(imageDirect + (calls - toEnd) % ring);
+    if (imageDirect != s.direct)
+        return;
+    // Gaps between wraps repeat with the wrap's place in its slot: 16 wraps show every gap there is.
+    const uint32_t wraps = (calls - toEnd) / ring + 1;
+    const uint32_t shown = wraps < 16 ? wraps : 16;
+    for (uint32_t j = 0; j < shown; ++j)
+        reverse_cycle_restart(slot_of_call(base, toEnd + j * ring));
+    if (wraps > shown)
+        s.reverseTimer = slot_of_call(base, toEnd + (wraps - 1) * ring);
+}
+
+// The last slot up to which the reverse scan stays quiet, or the clock timer when the next one
+// is not quiet; no later than `limit`.
+uint32_t quiet_until(uint32_t limit)
+{
+    const Runtime &r = rt();
+    const Sim &s = sim();
+    const uint32_t none = s.clockTimer;
+    if (!s.reverseSettled || r.gen != s.reverseGen || diff(limit, s.clockTimer + SLOT_MS) < 0)
+        return none;
+    uint32_t last = s.clockTimer + (limit - s.clockTimer) / SLOT_MS * SLOT_MS;
+    if (s.reverseHasDue) {
+        const uint32_t due = slot_of_tick(s.reverseDueTick);
+        if (diff(due, last) <= 0)
+            last = diff(due, s.clockTimer) > int32_t(SLOT_MS) ? due - SLOT_MS : none;
+    }
+    if (s.reverseCalendar && diff(s.reverseCalendarMs, last) <= 0) {
+        const uint32_t before = s.reverseCalendarMs - 1;
+        last = diff(before, s.clockTimer + SLOT_MS) >= 0
+                   ? s.clockTimer + (before - s.clockTimer) / SLOT_MS * SLOT_MS
+                   : none;
+    }
+    return last;
+}
+
+// The slots due before `now` (before = true) or up to it.
 void run_slots(uint32_t now, bool before, uint32_t imageDirect)
 {
     Sim &s = sim();
+    const uint32_t limit = before ? now - 1 : now;
     for (;;) {
         const uint32_t slot = s.clockTimer + SLOT_MS;
-        const int32_t d = diff(slot, now);
-        if (before ? d >= 0 : d > 0)
+        if (diff(slot, limit) > 0)
             return;
-        clock_slot(slot, imageDirect);
+        const uint32_t quiet = quiet_until(limit);
+        if (quiet != s.clockTimer)
+            quiet_slots(quiet, imageDirect);
+        else
+            clock_slot(slot, imageDirect);
     }
 }
 
@@ -1007,7 +1097,7 @@ int64_t CBE_SimNow()
 void CBE_LogInit()
 {
     Sim &s = sim();
-    std::memset(s.log.get(), 0, LOG_SIZE);
+    std::memset(log_buffer(), 0, LOG_SIZE);
     s.logPos = 0;
     char header[128];
     std::snprintf(header, sizeof header, "<%s V%1.2f (KRData V0x%4.4X)>\n\n", "KRJ2Struct", 2.03, RECORD_VERSION);
@@ -1044,14 +1134,14 @@ void FlushLog()
         std::printf("[FlushLog]Errore creazione file <%s>!\n", path);
         return;
     }
-    const bool written = std::fwrite(s.log.get(), 1, s.logPos + 1, f) == s.logPos + 1;
+    const bool written = std::fwrite(log_buffer(), 1, s.logPos + 1, f) == s.logPos + 1;
     if (std::fclose(f) != 0 || !written)
         std::printf("[FlushLog]Errore scrittura file <%s>!\n", path);
 }
 
 const char *CBE_LogText()
 {
-    return sim().log.get();
+    return log_buffer();
 }
 
 uint32_t CBE_LogErrors()

@@ -48,7 +48,7 @@ struct Sim {
 
     // The report of the run and the log buffer.
     FILE *report = nullptr;
-    std::unique_ptr<char[]> log;
+    std::unique_ptr<char[]> log;  // LOG_SIZE bytes once anything is logged (log_buffer())
     uint32_t logPos = 0;
     uint32_t logErrors = 0;
     char logPath[LOG_PATH_SIZE] = {};
