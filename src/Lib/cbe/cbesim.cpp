@@ -35,6 +35,10 @@ constexpr uint32_t TIMER100_MS = 100;
 constexpr uint32_t END_MS = 2000;
 constexpr uint32_t SLOW_MS = 500;
 constexpr uint32_t DOT_CALLS = 1000;
+// Outputs do not feed each other's conditions, so one cycle after the last change settles the
+// module scan; one that still changes after these (an output whose condition is its own state)
+// goes on in the next millisecond.
+constexpr uint32_t MODULE_CYCLES_PER_MS = 4;
 constexpr uint16_t RECORD_VERSION = 0x2602;
 constexpr uint32_t FAR_MS = 0x40000000;
 
@@ -235,6 +239,8 @@ void module_step(uint32_t now)
         s.moduleTimer = now;
         return;
     }
+    if (s.instantCycles >= MODULE_CYCLES_PER_MS)
+        return;
     if (s.moduleSettled || r.gen != s.moduleGen)
         module_streak_restart();
     clear_eval_dues();
@@ -246,6 +252,7 @@ void module_step(uint32_t now)
             s.scanBlock = 0;
             s.scanRecord = 0;
             s.moduleTimer = now;
+            ++s.instantCycles;
             break;
         }
         PointRef ref;
@@ -526,7 +533,7 @@ bool busy(uint32_t now)
         return true;
     if (!s.ended && s.skipping)
         return true;
-    if (!module_quiet(now))
+    if (!module_quiet(now) && s.instantCycles < MODULE_CYCLES_PER_MS)
         return true;
     if (!queue_empty(CBE_Q_LL) || !queue_empty(CBE_Q_CPU) || !queue_empty(CBE_Q_LIB))
         return true;
@@ -538,12 +545,15 @@ bool busy(uint32_t now)
 }
 
 // The next millisecond at which anything is due, when nothing is left in this one.
-uint32_t next_due(uint32_t now, uint32_t imageDirect, bool capped)
+uint32_t next_due(uint32_t now, uint32_t imageDirect)
 {
     Runtime &r = rt();
     Sim &s = sim();
-    if (!capped && busy(now))
+    if (busy(now))
         return now;
+    // A module scan that did not settle in its cycles of this millisecond goes on in the next.
+    if (!module_quiet(now))
+        return now + 1;
     uint32_t due = now + FAR_MS;
     due = earliest(due, s.commandTimer + s.delay + 1 + (s.ended ? END_MS : 0));
 
@@ -839,13 +849,12 @@ void run(FILE *script)
     CBEClock *clock = CBE_Clock();
     const uint32_t imageDirect = CBE_DirectGroups();
     s.cycleSteps = cycle_steps();
-    const uint32_t cap = 8 * s.cycleSteps + 4 * CBE_GROUPS + 1000;
     module_streak_restart();
     reverse_streak_restart();
     s.cpuScanGen = ~uint64_t(0);
     s.reportDirty = true;
     s.skipping = false;
-    s.instantPasses = 0;
+    s.instantCycles = 0;
     s.instantMs = clock->ms();
 
     for (;;) {
@@ -853,9 +862,8 @@ void run(FILE *script)
         s.passNow = now;
         if (now != s.instantMs) {
             s.instantMs = now;
-            s.instantPasses = 0;
+            s.instantCycles = 0;
         }
-        ++s.instantPasses;
         run_slots(now, true, imageDirect);
 
         // 1. A script line.
@@ -902,7 +910,7 @@ void run(FILE *script)
         if (s.ended && diff(now, s.commandTimer) > int32_t(s.delay + END_MS))
             return;
 
-        const uint32_t due = next_due(now, imageDirect, s.instantPasses > cap);
+        const uint32_t due = next_due(now, imageDirect);
         if (diff(due, now) > 0) {
             // Firings before `due` had nothing to do (else it would be earlier): passed on their grid.
             s.reportTimer = grid_passed(s.reportTimer, REPORT_MS + 1, due - 1);

@@ -97,7 +97,7 @@ struct Sim {
     bool reportDirty = true;
     uint32_t passNow = 0;         // the millisecond the current pass started at
     uint32_t instantMs = 0;
-    uint32_t instantPasses = 0;
+    uint32_t instantCycles = 0;   // module cycles completed in this millisecond
 };
 
 struct Runtime {

@@ -48,6 +48,7 @@ private slots:
     void cachesOutliveTheRun();
     void reportThatCannotBeCreatedEndsTheRun();
     void oneHourRunsQuickly();
+    void outputSwitchingItselfStillLetsTheRunEnd();
     void imageWithoutFormulasIsReported();
 };
 
@@ -132,6 +133,21 @@ void TstCbeSimScript::oneHourRunsQuickly()
     QVERIFY(run.report.contains(QStringLiteral("[03603504]END simulation, time=Thu Jan  1 01:00:03 1970\n")));
     // Generous for a sanitizer build on a loaded host; an hour of real time would be 3.6e6 ms.
     QVERIFY2(elapsed < 20000, qPrintable(QString::number(elapsed)));
+}
+
+// An output whose condition is its own state off (written by hand; the compiler refuses it) turns on
+// and off at every module scan and never settles: the run still moves on and ends.
+void TstCbeSimScript::outputSwitchingItselfStillLetsTheRunEnd()
+{
+    setDeviceFormula(0, 1, nibbles("A4 D000210 A1 F"));
+    QElapsedTimer timer;
+    timer.start();
+    const cbesim::Run run = cbesim::simulate("delay=2\n");
+    setDeviceFormula(0, 1, compile("(C1L1M3)", CBE_OWNER_MODULE, module(1, 1, 2), false));
+    QCOMPARE(run.rc, 0);
+    QVERIFY(run.report.contains(QStringLiteral("[00003002]END simulation, time=Thu Jan  1 00:00:03 1970\n")));
+    QVERIFY(run.report.contains(QStringLiteral("C1L1M2=ON\n")));
+    QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
 }
 
 // An image without any compiled formula: a warning, the run goes on. Runs last: the image is replaced.
