@@ -158,6 +158,8 @@ public:
     int get_device_zone(uint32_t board, uint32_t index);
     int get_device(uint32_t board, uint32_t index, KRData::DeviceProgRec *out);
     int find_device(KRData::DeviceProgRec *out, uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub);
+    // find_device of the device a reference names.
+    int find_point(const KRData::PointRef &ref, KRData::DeviceProgRec *out);
     int clear_device(KRData::DevSlot slot);
     KRData::PointRef get_point_ref(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub);
     uint16_t get_point_zone(KRData::PointRef ref);

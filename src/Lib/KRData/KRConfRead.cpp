@@ -298,6 +298,11 @@ int KRConf::find_device(DeviceProgRec *out, uint8_t cpu, uint8_t line, uint8_t k
     return get_device(slot.block, slot.record, out);
 }
 
+int KRConf::find_point(const PointRef &ref, DeviceProgRec *out)
+{
+    return find_device(out, ref.cpu(), ref.line(), ref.kind(), ref.address(), ref.sub());
+}
+
 int KRConf::clear_device(DevSlot slot)
 {
     if (slot.block >= BOARD_BLOCKS)

@@ -43,6 +43,9 @@ public:
     // The model's highest zone number (0 while the model has no zones).
     uint32_t max_zone() const;
     uint16_t crc() const { return m_crc; }
+    // The sensitivity level the CBE runtime derives (0, 1 or 2); read by nothing else.
+    uint32_t sens_level() const { return m_sensLevel; }
+    void set_sens_level(uint32_t level) { m_sensLevel = level; }
     const uint8_t *image() const { return m_image; }
     KRConf *owner() const { return m_owner; }
 
@@ -50,6 +53,7 @@ private:
     bool any_zone_has(uint8_t bit, uint32_t last) const;
 
     KRConf *m_owner;
+    uint32_t m_sensLevel = 0;
     uint8_t m_image[SIZE] = {};
     uint8_t m_mirror[SIZE] = {};
     uint16_t m_crc = 0xFFFF;

@@ -1,0 +1,56 @@
+// The CBE simulator: plays a script of timed commands against the configuration image
+// (KRConf::instance()) with the runtime of cberuntime.h, simulating CPU 1 and board 1, and writes
+// a report of every module output and group that changes, with millisecond time stamps.
+//
+// Script: lines of at most 255 characters, each "key=value", a comment ("#...") or blank.
+//   time=h:m[:s]      the simulated clock's time of day (hours 0-23, minutes and seconds 0-59)
+//   date=m.d.yyyy     the simulated clock's date (month and day 1-99, carried over; year 1970-9999)
+//   delay=s           seconds before the next line (at least 0.5 s, at most 86400 s)
+//   comment=text      copied to the report
+//   cmd=RESET         both sides initialised again; cmd=TIMESTAMP the simulated time
+//   C<c>L<l>S<a>=NORM|ALARM|PRE|FAULT   a detector
+//   C<c>L<l>M<a>=OFF|ON|FAULT           a module
+// Lines are read 500 ms apart (or the delay given); the run ends 2.5 s after the last line.
+//
+// All time is read from the runtime's clock (CBE_SetClock): on a virtual clock the run takes no
+// time of its own and gives the time stamps of an ideal host.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "KRData/deviceprog.h"
+#include "OS/os.h"
+
+constexpr uint32_t CBE_SIM_LINE_MAX = 255;
+constexpr uint32_t CBE_SIM_COMMAND_MS = 500;
+constexpr uint32_t CBE_SIM_DELAY_MAX_S = 86400;
+
+// 0 after a complete run, 1 when the report cannot be created.
+int CBE_Simulate(FILE *script, const char *reportPath);
+
+// One report line (at most 255 characters): to standard output and, during a run, to the report.
+void CBE_SimPrint(const char *fmt, ...) OS_PRINTF_FMT(1, 2);
+// Module outputs and group statuses of the CPU image that differ from the last ones reported.
+void CBE_SimReport(FILE *report);
+void CBE_SimSyntaxError(FILE *report, const char *line);
+void CBE_SimReportPointExcl(bool exclude, const KRData::PointRef &ref, uint16_t zone);
+void CBE_SimReportZoneExcl(bool exclude, uint16_t zone);
+void CBE_SimReportTone(uint8_t tone, uint8_t volume, uint16_t firstZone, uint16_t lastZone);
+
+// Milliseconds since the first call (which gives 0).
+long CBE_SimMs();
+// The simulated clock set to `t` seconds since the epoch; returns the simulated now.
+int64_t CBE_ResetSimClock(int64_t t);
+int64_t CBE_SimNow();
+
+// The log buffer of 4 MiB.
+void CBE_LogInit();
+// type 0 an error, 1 a warning, others plain text.
+void CBE_LogMsg(int type, const char *fmt, ...) OS_PRINTF_FMT(2, 3);
+void FlushLog();
+const char *CBE_LogText();
+uint32_t CBE_LogErrors();
+
+// The device index checked against the device records, into the log buffer; 64.
+int CBE_DumpConfig();

@@ -1,0 +1,235 @@
+// TessivoSim run as a program: the sample plant of the repository with its sample script, the same
+// plant as a configuration file, and the files it refuses with a message and a non-zero status.
+#include <QtTest>
+
+#include <QProcess>
+
+#include "KRData/KRConf.h"
+#include "KRData/KRConfIO.h"
+#include "cbesimrun.h"
+#include "plantcontainer.h"
+#include "simplants.h"
+
+namespace {
+
+const QString kExamples = QStringLiteral(TESSIVO_SIM_EXAMPLES);
+const QString kSample = kExamples + QStringLiteral("/sample.zd");
+const QString kScript = kExamples + QStringLiteral("/sample-script.txt");
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+struct Result {
+    int status = -1;
+    QString out;
+    QString err;
+    QString report;   // report.txt of the run's folder, when there is one
+};
+
+// The program in `dir`, writing its report as "report.txt" there unless told otherwise.
+Result runProgram(const QTemporaryDir &dir, const QStringList &args)
+{
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(QStringLiteral(TESSIVO_SIM_PROGRAM), args);
+    Result r;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.status = p.exitCode();
+    r.out = QString::fromLatin1(p.readAllStandardOutput());
+    r.err = QString::fromLatin1(p.readAllStandardError());
+    r.report = QString::fromLatin1(readAll(dir.filePath(QStringLiteral("report.txt"))));
+    return r;
+}
+
+// A report without its first line, the host's calendar at the start.
+QString withoutDate(const QString &report)
+{
+    return report.section('\n', 1);
+}
+
+QString golden()
+{
+    return QString::fromLatin1(readAll(QStringLiteral(TESSIVO_SIM_GOLDEN "/sample.txt")));
+}
+
+// The sample plant's configuration file, as the compile command writes it.
+QByteArray sampleConfiguration(const QTemporaryDir &dir)
+{
+    if (!simplants::useModel())
+        return QByteArray();
+    Plant plant;
+    simplants::build(plant, simplants::groupsAndOutputs());
+    if (!plant.copyTo())
+        return QByteArray();
+    const QString path = dir.filePath(QStringLiteral("CFG_IN.BIN"));
+    if (export_cfg(KRConf::instance(), path.toUtf8().constData()) != 0)
+        return QByteArray();
+    return readAll(path);
+}
+
+} // namespace
+
+class TstSimProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void samplePlantIsThePlantBuiltInCode();
+    void sampleRunsOnTheVirtualClock();
+    void configurationFileGivesTheSameReport();
+    void filesThatCannotBeUsedAreRefused_data();
+    void filesThatCannotBeUsedAreRefused();
+    void helpNamesTheScriptKeys();
+    void wrongCommandLineIsAUsageError_data();
+    void wrongCommandLineIsAUsageError();
+};
+
+void TstSimProgram::initTestCase()
+{
+    cbesim::useUtc();
+}
+
+// examples/sim/sample.zd holds the layout simplants::groupsAndOutputs (TESSIVO_WRITE_SIM_SAMPLE=1
+// writes it anew).
+void TstSimProgram::samplePlantIsThePlantBuiltInCode()
+{
+    QTemporaryDir dir;
+    if (qEnvironmentVariableIsSet("TESSIVO_WRITE_SIM_SAMPLE")) {
+        QVERIFY(simplants::useModel());
+        Plant plant;
+        simplants::build(plant, simplants::groupsAndOutputs());
+        QCOMPARE(plant.saveToFile(kSample), APP_ERR_NONE);
+    }
+    const plantfile::Contents contents = plantfile::unpack(readAll(kSample));
+    QCOMPARE(int(contents.status), int(plantfile::Status::Ok));
+    const QByteArray built = sampleConfiguration(dir);
+    QVERIFY(!built.isEmpty());
+    QVERIFY(contents.config == built);
+}
+
+// The README's run: the sample plant and script on the virtual clock.
+void TstSimProgram::sampleRunsOnTheVirtualClock()
+{
+    QTemporaryDir dir;
+    const Result r = runProgram(dir, {QStringLiteral("--fast"), kSample, kScript, QStringLiteral("report.txt")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    CBESIM_COMPARE_REPORT(withoutDate(r.report), withoutDate(golden()));
+    // The console carries the report lines too.
+    QVERIFY(r.out.contains(QStringLiteral("[00001012]C1L1M3=ON\n")));
+    QVERIFY(r.out.contains(QStringLiteral("######## simulazione completata #######\n")));
+}
+
+void TstSimProgram::configurationFileGivesTheSameReport()
+{
+    QTemporaryDir dir;
+    const QByteArray config = sampleConfiguration(dir);
+    QVERIFY(!config.isEmpty());
+    const Result r = runProgram(dir, {QStringLiteral("--fast"), dir.filePath(QStringLiteral("CFG_IN.BIN")), kScript,
+                                      QStringLiteral("report.txt")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    CBESIM_COMPARE_REPORT(withoutDate(r.report), withoutDate(golden()));
+}
+
+void TstSimProgram::filesThatCannotBeUsedAreRefused_data()
+{
+    QTest::addColumn<QString>("plant");    // in the run's folder: sample.zd, CFG_IN.BIN, damaged copies
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing plant file") << "absent.zd" << kScript << "report.txt"
+                                        << "TessivoSim: cannot open absent.zd: No such file or directory\n";
+    QTest::newRow("not a plant file") << "text.zd" << kScript << "report.txt"
+                                      << "TessivoSim: text.zd is not a plant file\n";
+    QTest::newRow("plant file with damaged data") << "damaged.zd" << kScript << "report.txt"
+                                                  << "TessivoSim: damaged.zd: the plant file's data do not unpack, it "
+                                                     "is damaged\n";
+    QTest::newRow("truncated plant file") << "truncated.zd" << kScript << "report.txt"
+                                          << "TessivoSim: truncated.zd: the plant file is truncated\n";
+    QTest::newRow("configuration file with a bad checksum")
+        << "damaged.bin" << kScript << "report.txt"
+        << "TessivoSim: damaged.bin: a checksum does not match: the file is damaged\n";
+    QTest::newRow("truncated configuration file")
+        << "truncated.bin" << kScript << "report.txt"
+        << "TessivoSim: truncated.bin: the file ends too early: it is damaged or incomplete\n";
+    QTest::newRow("missing script") << "sample.zd" << "absent.txt" << "report.txt"
+                                    << "TessivoSim: cannot open absent.txt: No such file or directory\n";
+    QTest::newRow("report that cannot be created") << "sample.zd" << kScript << "no/such/folder/report.txt"
+                                                   << "TessivoSim: cannot create the report no/such/folder/report.txt\n";
+}
+
+void TstSimProgram::filesThatCannotBeUsedAreRefused()
+{
+    QFETCH(QString, plant);
+    QFETCH(QString, script);
+    QFETCH(QString, report);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QByteArray sample = readAll(kSample);
+    QVERIFY(sample.size() > 100);
+    const QByteArray config = sampleConfiguration(dir);
+    QVERIFY(config.size() > 100);
+    writeAll(dir.filePath(QStringLiteral("sample.zd")), sample);
+    writeAll(dir.filePath(QStringLiteral("text.zd")), "C1L1S1=ALARM\n");
+    QByteArray damaged = sample;
+    for (int i = 40; i < 60; ++i)
+        damaged[i] = char(damaged[i] ^ 0x5A);
+    writeAll(dir.filePath(QStringLiteral("damaged.zd")), damaged);
+    writeAll(dir.filePath(QStringLiteral("truncated.zd")), sample.left(sample.size() / 2));
+    // A byte of the first block's image changed: its checksum no longer matches.
+    QByteArray badCrc = config;
+    badCrc[8 + 7 + 10] = char(badCrc[8 + 7 + 10] ^ 0x01);
+    writeAll(dir.filePath(QStringLiteral("damaged.bin")), badCrc);
+    writeAll(dir.filePath(QStringLiteral("truncated.bin")), config.left(config.size() - 1000));
+
+    const Result r = runProgram(dir, {QStringLiteral("--fast"), plant, script, report});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.err, message);
+    if (report == QStringLiteral("report.txt"))
+        QVERIFY(!QFile::exists(dir.filePath(report)));
+}
+
+void TstSimProgram::helpNamesTheScriptKeys()
+{
+    QTemporaryDir dir;
+    const Result r = runProgram(dir, {QStringLiteral("--help")});
+    QCOMPARE(r.status, 0);
+    for (const char *key : {"time=", "date=", "delay=", "comment=", "cmd=RESET", "cmd=TIMESTAMP",
+                            "C<cpu>L<loop>S<address>=NORM|ALARM|PRE|FAULT", "C<cpu>L<loop>M<address>=OFF|ON|FAULT",
+                            "--fast"})
+        QVERIFY2(r.out.contains(QLatin1String(key)), key);
+}
+
+void TstSimProgram::wrongCommandLineIsAUsageError_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("two files") << QStringList{"a.zd", "b.txt"};
+    QTest::newRow("four files") << QStringList{"a.zd", "b.txt", "c.txt", "d.txt"};
+    QTest::newRow("unknown option") << QStringList{"--slow", "a.zd", "b.txt", "c.txt"};
+}
+
+void TstSimProgram::wrongCommandLineIsAUsageError()
+{
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    const Result r = runProgram(dir, args);
+    QCOMPARE(r.status, 2);
+    QVERIFY(r.err.contains(QStringLiteral("Usage: TessivoSim [--fast] <plant file or CFG_IN.BIN> <script> <report>\n")));
+}
+
+QTEST_GUILESS_MAIN(TstSimProgram)
+#include "tst_simprogram.moc"
