@@ -1,6 +1,7 @@
 // The full plant of the largest family, for the benchmarks and the structure-aware import fuzzer:
-// every board block assigned, every device record and name used, every zone named, an expression
-// on every device and group, annunciators, viewers, repeaters and passwords set.
+// every board block assigned, every address of the boards' ZEFA lines used with devices the family
+// offers, every name used, every zone named, an expression on every device and group,
+// annunciators, viewers, repeaters and passwords set.
 #pragma once
 
 #include <cstdio>
@@ -15,6 +16,8 @@
 #include "KRData/blockaccess.h"
 #include "KRData/deviceprog.h"
 #include "KRData/krxprog.h"
+#include "KRData/pointtypes.h"
+#include "KRData/tables.h"
 #include "KRData/zoneprog.h"
 #include "OS/utils.h"
 #include "cbe/cbeexpr.h"
@@ -26,31 +29,61 @@ using namespace KRData;
 constexpr int kModel = 6; // a networked family with 64 CPUs and 128 lines
 constexpr int kLibs = 4;
 
+// The lines of this family speak ZEFA: 99 detector and 99 module addresses each. A ZEFA module's
+// channels take consecutive addresses of their own.
+constexpr uint8_t kProtocol = PROTO_ZEFA;
+constexpr uint16_t kLineAddresses = 99;
+constexpr uint16_t kLineRecords = 2 * kLineAddresses;
+// Codes of the family's ZEFA devices: a detector, a two-channel and a one-channel module.
+constexpr uint16_t kDetectorCode = 0x4003;
+constexpr uint16_t kPairCode = 154;
+constexpr uint16_t kSingleCode = 153;
+
 // How much of the plant is used: 16 CPUs with 4 LIBs each fill all 64 board blocks.
 struct Size {
     int cpus = 16;
-    uint16_t devices = DEVICE_RECORDS; // per board
+    uint16_t devices = 2 * kLineRecords; // per board
 };
 // The expression of every device and group: zones only, so any owner accepts it.
 constexpr const char *kExpression = "OR(AND(Z1 Z2) NOT(Z3) PRE(Z4))";
 
-// Detectors on addresses 1-158 of both sides, then modules with sub-addresses 0 and 1.
+inline uint8_t platform()
+{
+    return family_platform(model_family(kModel));
+}
+
+// The first point type the code accepts on a ZEFA line on that channel; 0 for none.
+inline uint8_t point_type(uint16_t code, uint8_t channel)
+{
+    const SubTypeList types = allowed_point_types(code, kProtocol, channel, platform());
+    return types.empty() ? 0 : types[0];
+}
+
+// Records as the plant writes a ZEFA line: on each side its detectors at addresses 1-99, then its
+// modules, two-channel ones at 1, 3, ... 97 and a one-channel one at 99.
 inline DeviceProgRec device(uint16_t i, uint32_t serial, const uint8_t *cbe)
 {
     DeviceProgRec r = DeviceProgRec::empty();
-    const uint8_t side = i & 1;
-    const uint16_t j = uint16_t(i >> 1);
-    if (j < 158) {
-        r.b[DeviceProgRec::OFF_ADDRESS] = uint8_t(j + 1);
+    const uint8_t side = uint8_t(i / kLineRecords);
+    const uint16_t j = uint16_t(i % kLineRecords);
+    uint16_t code = kDetectorCode;
+    uint8_t channel = 0;
+    if (j < kLineAddresses) {
+        r.b[DeviceProgRec::OFF_ADDRESS] = uint8_t(j);
         r.b[DeviceProgRec::OFF_FLAGS] = side ? DeviceProgRec::FLAG_SIDE : 0;
-        r.set_point_type(2);
     } else {
-        const uint16_t k = uint16_t(j - 158);
-        r.b[DeviceProgRec::OFF_ADDRESS] = uint8_t(k % 158 + 1);
+        const uint16_t k = uint16_t(j - kLineAddresses);
+        const bool pair = k + 1 < kLineAddresses;
+        code = pair ? kPairCode : kSingleCode;
+        channel = pair ? uint8_t(k & 1) : 0;
+        r.b[DeviceProgRec::OFF_ADDRESS] = uint8_t(pair ? k & ~1 : k);
         r.b[DeviceProgRec::OFF_FLAGS] = uint8_t(DeviceProgRec::FLAG_MODULE | (side ? DeviceProgRec::FLAG_SIDE : 0));
-        r.set_point_type(42);
-        r.b[DeviceProgRec::OFF_PARAM1] = uint8_t(k / 158);
     }
+    r.set_code(code);
+    r.set_point_type(point_type(code, channel));
+    r.set_mode(1);
+    if (code_is_module(code))
+        r.b[DeviceProgRec::OFF_PARAM1] = channel;
     put_u16_le(r.b + DeviceProgRec::OFF_ZONE, 1 + serial % 2000);
     std::memcpy(r.b + DeviceProgRec::OFF_CBE, cbe, CBE_STORED_SIZE);
     return r;
@@ -96,6 +129,9 @@ inline void set_panel(KRConf *conf, Size size)
             krx.set_cpu_installed(c, true);
             krx.set_cpu_type(c, 8);
             krx.set_cpu_ll_num(c, kLibs);
+            for (int l = 0; l < kLibs; ++l)
+                for (int side = 0; side < 2; ++side)
+                    krx.set_cpu_ll_prot(c, l, side, kProtocol);
         }
         for (uint8_t level = 2; level <= 4; ++level)
             krx.set_password(level, 1000u * level + 234u);
@@ -169,8 +205,53 @@ inline void set_zones_and_groups(KRConf *conf, const uint8_t *cbe)
         });
 }
 
+// Empty when every used record of the boards is a device the panel family offers on its line:
+// the line's protocol, the code for that protocol and kind, the point type for the code and
+// channel. Otherwise the first record that is not.
+inline std::string misfit(KRConf *conf, Size size)
+{
+    const uint8_t family = model_family(uint32_t(conf->model()));
+    const uint8_t plat = family_platform(family);
+    const ReadAccess<IF_KrxProg> krx(conf->krx_block());
+    if (!krx)
+        return "no panel-wide record";
+    for (int c = 0; c < size.cpus; ++c)
+        for (int l = 0; l < kLibs; ++l) {
+            const uint8_t b = conf->get_device_prog_id(uint32_t(c), uint32_t(l));
+            if (b >= BOARD_BLOCKS)
+                continue;
+            for (uint16_t i = 0; i < DEVICE_RECORDS; ++i) {
+                DeviceProgRec r;
+                if (conf->get_device(b, i, &r) != 0 || !r.is_used())
+                    continue;
+                const int protocol = krx->get_cpu_ll_prot(uint32_t(c), uint32_t(l), r.get_side());
+                const bool offered = protocol == PROTO_ADV      ? family_has_proto_adv(family)
+                                     : protocol == PROTO_ZEFA   ? family_has_proto_zefa(family)
+                                     : protocol == PROTO_APOLLO ? family_has_proto_apollo(family)
+                                                                : false;
+                const uint16_t code = r.get_code();
+                const uint8_t channel = r.get_sub_address();
+                const bool fits = offered && code_is_module(code) == (r.get_kind() == DEVICE_KIND_MODULE) &&
+                                  allowed_device_codes(plat, uint32_t(protocol), r.get_kind()).contains(code) &&
+                                  channel < code_sub_count(code) &&
+                                  allowed_point_types(code, uint32_t(protocol), channel, plat).contains(r.get_point_type());
+                if (!fits) {
+                    char text[160];
+                    std::snprintf(text, sizeof text,
+                                  "board %u record %u (line protocol %d, code 0x%04X, point type %u, channel %u) is "
+                                  "no device of the panel family",
+                                  unsigned(b), unsigned(i), protocol, unsigned(code), unsigned(r.get_point_type()),
+                                  unsigned(channel));
+                    return text;
+                }
+            }
+        }
+    return std::string();
+}
+
 // The image of `size` (the full plant by default), its device lists feeding its Modbus map; null
-// with *error set when a board is not filled or the expression is refused.
+// with *error set when a board is not filled, a record is no device of the panel family or the
+// expression is refused.
 inline std::unique_ptr<KRConf> image(std::string *error, Size size = Size())
 {
     auto conf = std::make_unique<KRConf>();
@@ -201,6 +282,9 @@ inline std::unique_ptr<KRConf> image(std::string *error, Size size = Size())
                      std::to_string(used[k]) + " not filled";
             return nullptr;
         }
+    *error = misfit(conf.get(), size);
+    if (!error->empty())
+        return nullptr;
     return conf;
 }
 

@@ -13,6 +13,8 @@
 
 namespace {
 
+const char kEnglish[] = "zdq7_en.qm";
+
 // Compiled into the program's resources and offered even without the folder.
 const char *const kBuiltInLanguages[] = {"en", "es", "fr", "it", "nl", "pt", "ro", "hu", "no"};
 
@@ -61,7 +63,8 @@ bool ZDLanguageModel::switchTranslation(QTranslator *&translator, const QString 
     auto *next = new QTranslator(owner);
     if (!next->load(path)) {
         delete next;
-        qWarning().noquote() << "Translation " + path + " could not be loaded; the current language stays";
+        qWarning().noquote() << "Translation " + path + " could not be loaded"
+                + (translator ? QStringLiteral("; the current language stays") : QString());
         return false;
     }
     if (translator) {
@@ -72,6 +75,23 @@ bool ZDLanguageModel::switchTranslation(QTranslator *&translator, const QString 
     QCoreApplication::installTranslator(translator);
     ZDParametersReference().setActualLanguage(languageCode(fileName));
     return true;
+}
+
+bool ZDLanguageModel::loadStoredLanguage(QTranslator *&translator, QObject *owner, const QString &folder)
+{
+    const QString code = storedLanguage();
+    qInfo().noquote() << QStringLiteral("Language from param: ") + code;
+    const QString fileName = Configuration::instance()->translationFileName().toLower() + QLatin1Char('_') + code
+        + QStringLiteral(".qm");
+    if (switchTranslation(translator, fileName, owner, folder))
+        return true;
+    const QString english = QString::fromLatin1(kEnglish);
+    qCritical().noquote() << QStringLiteral("No translation %1 for the language \"%2\": %3 is used instead")
+                                 .arg(fileName, code, english);
+    if (switchTranslation(translator, english, owner, folder))
+        return true;
+    qCritical("LANGUAGE NOT FOUND");
+    return false;
 }
 
 void ZDLanguageModel::buildList()

@@ -49,6 +49,12 @@ public:
     static bool switchTranslation(QTranslator *&translator, const QString &fileName, QObject *owner,
                                   const QString &folder = defaultTranslationsFolder());
 
+    // Loads the translation of the stored language through switchTranslation; when it does not
+    // load, logs an error and loads English. False, with an error, when English fails too (no
+    // translation is installed then).
+    static bool loadStoredLanguage(QTranslator *&translator, QObject *owner,
+                                   const QString &folder = defaultTranslationsFolder());
+
 signals:
     void dataUpdated();
     void modelChanged();

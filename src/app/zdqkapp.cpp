@@ -40,7 +40,6 @@ namespace {
 const quint16 kPanelDataVersion = KRData::VERSION_2602;
 
 const char kMainQml[] = "qrc:/qml/main.qml";
-const char kEnglishFallback[] = "zdq7_en.qm";
 
 } // namespace
 
@@ -577,16 +576,8 @@ void setCppOwnership(QObject *object)
 
 void ZDQkApp::loadLanguage()
 {
-    const QString code = ZDParametersReference::GetActualLanguage();
-    qInfo().noquote() << QStringLiteral("Language from param: ") + code;
-    const QString fileName =
-        Configuration::instance()->translationFileName().toLower() + QLatin1Char('_') + code + QStringLiteral(".qm");
-    if (!ZDLanguageModel::switchTranslation(m_translator, fileName, this)
-        && !ZDLanguageModel::switchTranslation(m_translator, QLatin1String(kEnglishFallback), this)) {
-        qInfo("LANGUAGE NOT FOUND");
-        return;
-    }
-    onApplicationLanguageChanged();
+    if (ZDLanguageModel::loadStoredLanguage(m_translator, this))
+        onApplicationLanguageChanged();
 }
 
 void ZDQkApp::onSelectLanguage(QString lang)

@@ -5,6 +5,9 @@
 #include "cbeplant.h"
 #include "cbetokens.h"
 
+#include <utility>
+#include <vector>
+
 namespace ZDQ7 {
 
 namespace {
@@ -434,6 +437,7 @@ bool CBETree::loadPanelText(bool direct, QString &text)
     int position = 0;
     int extra = 0; // characters of the tree's text that the input lacks
     int blankAt = -1; // where a blank went in last
+    std::vector<std::pair<int, int>> insertions; // where the tree's text has them: offset, size
     bool repair = false;
     bool stopped = false;
     while (!stopped && position >= extra && position < text.size()) {
@@ -444,6 +448,7 @@ bool CBETree::loadPanelText(bool direct, QString &text)
             if (repair) {
                 add(CBE_TK_MINUS);
                 extra += 3;
+                insertions.emplace_back(stringSizeBeforeCursor() - 3, 3);
             }
             repair = false;
             const int before = position;
@@ -458,8 +463,12 @@ bool CBETree::loadPanelText(bool direct, QString &text)
                    && last()->getType() != CBE_NODE_SPACE && isEnabled(CBE_TK_SPACE)) {
             // A blank between operands that the panel text runs together; the token is tried
             // again after it, once.
+            const int at = stringSizeBeforeCursor();
             stopped = !add(CBE_TK_SPACE);
-            extra += stopped ? 0 : 1;
+            if (!stopped) {
+                ++extra;
+                insertions.emplace_back(at, 1);
+            }
             blankAt = position;
         } else {
             stopped = true;
@@ -467,7 +476,16 @@ bool CBETree::loadPanelText(bool direct, QString &text)
     }
     m_logicalCtrl = false;
     m_gLimit = -1;
-    return converted && !stopped && position >= text.size();
+    if (!converted || stopped || position < text.size())
+        return false;
+    // Text that a node adds by itself (the blank after "--" or after a weekday) may be missing
+    // from the input, whose next characters were then skipped: the tree's text, less what went
+    // in above, must be the input. A blank before ")" is no difference ("TIM(MO)" is "TIM(MO )").
+    QString taken = getString();
+    for (auto it = insertions.crbegin(); it != insertions.crend(); ++it)
+        taken.remove(it->first, it->second);
+    const QLatin1String blankClose(" )"), close(")");
+    return taken.replace(blankClose, close) == QString(text).replace(blankClose, close);
 }
 
 QString CBETree::normalisePanelText(bool direct, const QString &text, bool *whole)

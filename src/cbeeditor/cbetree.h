@@ -84,8 +84,9 @@ public:
     // Loads a panel-form text into a new root. A logic text that begins with "(" is read as
     // "OR" followed by it; a blank goes in where the expression needs one between operands; a
     // time window whose first time has no "--" in front gets it. `text` is replaced by its
-    // editor form. True when the tree took the whole text; false when it stopped at a token it
-    // refused (the rest is dropped) or the text holds a character that begins no token.
+    // editor form. True when the tree took the whole text and its text is the input with those
+    // blanks and markers; false when it stopped at a token it refused (the rest is dropped), the
+    // text holds a character that begins no token, or a node added text the input lacks.
     bool loadPanelText(bool direct, QString &text);
 
     // The plant's text of a formula decoded from the image: the editor's normalised text

@@ -482,6 +482,7 @@ AppErrorCode Plant::loadCPUsFromConf()
     cpuSystem.reset();
     const uint32_t family = model_family(uint32_t(image->model()));
     const int cpuMax = family_max_cpus(family, true);
+    ZDDroppedRecords dropped;
     for (int i = 0; i < cpuMax; ++i) {
         qDebug().noquote() << "CPU SIZE " << cpuSystem.count() << int(family_max_cpus(family, image->network() != 0)) - 1;
         CPUDevice *cpu = cpuSystem.cpu(i);
@@ -528,7 +529,7 @@ AppErrorCode Plant::loadCPUsFromConf()
             if (block >= int(KRData::BOARD_BLOCKS))
                 continue;
             qInfo().noquote().nospace() << "ENABLED: CPU = " << i << "\tLIB = " << k;
-            boards.emplace_back(i, k, block, &formulas);
+            boards.emplace_back(i, k, block, &formulas, &dropped);
             highest = k;
         }
         const int assigned = int(boards.size());
@@ -545,6 +546,7 @@ AppErrorCode Plant::loadCPUsFromConf()
         for (const ZDLib &board : boards)
             cpuSystem.setLib(board);
     }
+    dropped.report();
     return APP_ERR_NONE;
 }
 

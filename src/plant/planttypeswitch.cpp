@@ -41,16 +41,18 @@ public:
             m_touched << zone - 1;
     }
 
-    // What a point counts: once in its zone (sensor count for a detector), or, with channels,
-    // once per channel in the module count of the channel's zone.
+    // What a valid point counts: once in its zone (sensor count for a detector), or, with
+    // channels, once per valid channel in the module count of the channel's zone.
     void count(const ZDGenericPoint &p, int step)
     {
         if (p.channels.empty()) {
-            move(p.zone, p.family == ZD_FAMILY_SENSOR, step, true);
+            if (p.isValid())
+                move(p.zone, p.family == ZD_FAMILY_SENSOR, step, true);
             return;
         }
         for (const ZDGenericSubPoint &c : p.channels)
-            move(c.zone, false, step, true);
+            if (c.isValid())
+                move(c.zone, false, step, true);
     }
 
     const QVector<int> &touched() const { return m_touched; }

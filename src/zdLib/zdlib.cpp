@@ -76,7 +76,23 @@ ZDLib::ZDLib(unsigned cpuIndex, unsigned idx)
         createLoops();
 }
 
-ZDLib::ZDLib(int cpu0, int board0, int slot, ZDFormulaTexts *formulas)
+void ZDDroppedRecords::add(const QString &record)
+{
+    if (m_count < kListed)
+        qWarning().noquote() << "Device record left out, no point of its loop:" << record;
+    ++m_count;
+}
+
+void ZDDroppedRecords::report() const
+{
+    if (m_count > 0)
+        qWarning().noquote() << QStringLiteral("%1 device records of the image left out, no points of their loops%2")
+                                    .arg(m_count)
+                                    .arg(m_count > kListed ? QStringLiteral(" (the first %1 listed)").arg(kListed)
+                                                           : QString());
+}
+
+ZDLib::ZDLib(int cpu0, int board0, int slot, ZDFormulaTexts *formulas, ZDDroppedRecords *dropped)
     : m_idx(board0 + 1)
     , m_cpuIndex(cpu0 + 1)
 {
@@ -84,7 +100,9 @@ ZDLib::ZDLib(int cpu0, int board0, int slot, ZDFormulaTexts *formulas)
     setEnabled(true, true);
     readLineSettings(cpu0, board0);
     ZDFormulaTexts own;
-    loadDevices(cpu0, board0, slot, formulas ? *formulas : own);
+    ZDDroppedRecords ownDropped;
+    loadDevices(cpu0, board0, slot, formulas ? *formulas : own, dropped ? *dropped : ownDropped);
+    ownDropped.report();
 }
 
 int ZDLib::loopsPerBoard()
@@ -130,7 +148,7 @@ void ZDLib::readLineSettings(int cpu0, int board0)
 }
 
 // Every used record of the slot into its loop: detectors whole, module channels into their parent.
-void ZDLib::loadDevices(int cpu0, int board0, int slot, ZDFormulaTexts &formulas)
+void ZDLib::loadDevices(int cpu0, int board0, int slot, ZDFormulaTexts &formulas, ZDDroppedRecords &dropped)
 {
     if (slot < 0 || slot >= KRData::BOARD_BLOCKS) {
         qWarning() << "ZDLib: no device slot" << slot;
@@ -157,6 +175,23 @@ void ZDLib::loadDevices(int cpu0, int board0, int slot, ZDFormulaTexts &formulas
         const ZDLoop *owner = loopOf(m_cpuIndex, loopNumber);
         const ZDGenericPoint point(m_cpuIndex, loopNumber, rec, owner ? owner->type : int(ZD_LOOP_UNDEFINED),
                                    &formulas);
+        const size_t places = !owner ? 0
+                              : point.family == ZD_FAMILY_SENSOR ? owner->sensors().size()
+                                                                 : owner->modules().size();
+        if (!point.isValid() || size_t(point.address) > places) {
+            const bool sensor = point.family == ZD_FAMILY_SENSOR;
+            dropped.add(QStringLiteral("slot %1 record %2, C%3L%4%5%6, hardware code 0x%7, point type %8")
+                            .arg(slot)
+                            .arg(r)
+                            .arg(m_cpuIndex)
+                            .arg(loopNumber)
+                            .arg(sensor ? QStringLiteral("S") : QStringLiteral("M"))
+                            .arg(sensor ? QString::number(point.address)
+                                        : QStringLiteral("%1.%2").arg(point.address).arg(rec.get_sub_address() + 1))
+                            .arg(rec.get_code(), 4, 16, QLatin1Char('0'))
+                            .arg(rec.get_point_type()));
+            continue;
+        }
         ZDGenericSubPoint channel(point, rec.b[DeviceProgRec::OFF_PARAM1] + 1);
         if (namesOfBoard) {
             char field[KRData::name_field::SIZE];

@@ -9,6 +9,23 @@
 
 struct CsvFrame;
 
+// The device records of one image read that make no point of their board: the first kListed are
+// logged one by one, their count once by report().
+class ZDDroppedRecords
+{
+public:
+    static constexpr int kListed = 20;
+
+    // Counts a record and logs it while fewer than kListed were logged.
+    void add(const QString &record);
+    int count() const { return m_count; }
+    // One warning with the count when any record was dropped.
+    void report() const;
+
+private:
+    int m_count = 0;
+};
+
 class ZDLib
 {
 public:
@@ -17,8 +34,9 @@ public:
     ZDLib(unsigned cpuIndex, unsigned idx);
     // Board board0 + 1 of CPU cpu0 + 1 rebuilt from the image: line settings from the board
     // byte, devices and names from device slot `slot`; `formulas` (optional) decodes the formulas
-    // of one image read.
-    ZDLib(int cpu0, int board0, int slot, ZDFormulaTexts *formulas = nullptr);
+    // of one image read. A record that gives no valid point of its loop is left out and counted
+    // in `dropped` (optional; without it the board reports its own).
+    ZDLib(int cpu0, int board0, int slot, ZDFormulaTexts *formulas = nullptr, ZDDroppedRecords *dropped = nullptr);
     ZDLib(const ZDLib &) = default;
     ZDLib &operator=(const ZDLib &) = default;
     virtual ~ZDLib() = default;
@@ -83,7 +101,7 @@ private:
     // The loop that holds CPU loop number `loopNumber` (1-based) when it is on this board.
     ZDLoop *loopOf(int cpu, int loopNumber);
     void readLineSettings(int cpu0, int board0);
-    void loadDevices(int cpu0, int board0, int slot, ZDFormulaTexts &formulas);
+    void loadDevices(int cpu0, int board0, int slot, ZDFormulaTexts &formulas, ZDDroppedRecords &dropped);
     int writeBoardByte() const;
     int writeSlot() const;
 

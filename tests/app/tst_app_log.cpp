@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,6 +20,23 @@ const QByteArray kEndBanner = "**************\t\tAPPLICATION END: \"Tessivo\" \t
 const QRegularExpression kLinePrefix(
     QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.(?:0|[1-9]\\d{0,3}) - "));
 
+// The child of lateMessagesCarryTheTimeStamp: a static object constructed before the log logs
+// from its destructor, after Qt's own statics are gone.
+struct LateLogger {
+    ~LateLogger() { qWarning("late message"); }
+};
+
+int lateMessageChild(int argc, char **argv)
+{
+    static LateLogger late;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("TessivoTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tessivo"));
+    openLogFile(QStringLiteral("2.7"));
+    qWarning("before exit");
+    return 0;
+}
+
 } // namespace
 
 class TstAppLog : public QObject
@@ -35,6 +53,7 @@ private slots:
     void sizeLimit_data();
     void sizeLimit();
     void twoThreads();
+    void lateMessagesCarryTheTimeStamp();
     void noFolder();
 
 private:
@@ -249,6 +268,25 @@ void TstAppLog::twoThreads()
     QCOMPARE(next[1], perThread);
 }
 
+// Messages during static destruction at exit get the whole time stamp too.
+void TstAppLog::lateMessagesCarryTheTimeStamp()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TST_APP_LOG_LATE_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+
+    const QList<QByteArray> lines = bodies();
+    QCOMPARE(lines.size(), 5);
+    QVERIFY2(lines.at(3).startsWith("Warning: [") && lines.at(3).endsWith("]\tbefore exit"), lines.at(3).constData());
+    QVERIFY2(lines.at(4).startsWith("Warning: [") && lines.at(4).endsWith("]\tlate message"), lines.at(4).constData());
+}
+
 // A data folder that cannot be created: no log file, no failure.
 void TstAppLog::noFolder()
 {
@@ -265,5 +303,13 @@ void TstAppLog::noFolder()
     QVERIFY(!QFileInfo::exists(logPath()));
 }
 
-QTEST_GUILESS_MAIN(TstAppLog)
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("TST_APP_LOG_LATE_CHILD"))
+        return lateMessageChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TstAppLog test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_app_log.moc"

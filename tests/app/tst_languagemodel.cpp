@@ -80,6 +80,8 @@ private slots:
     void switchMovesActiveRow();
     void failedSwitchKeepsTranslation_data();
     void failedSwitchKeepsTranslation();
+    void storedLanguageWithoutTranslation_data();
+    void storedLanguageWithoutTranslation();
 
 private:
     void freshStore(const QString &language);
@@ -377,6 +379,47 @@ void TstLanguageModel::failedSwitchKeepsTranslation()
     QCOMPARE(qtTrId("FILE_NOT_FOUND"), QStringLiteral("File not found"));
     QCOMPARE(ZDParametersReference::GetActualLanguage(), QStringLiteral("en"));
     QVERIFY(QCoreApplication::removeTranslator(translator)); // still installed
+    delete translator;
+}
+
+// A stored language whose translation does not load gives English and an error line; the code
+// of English is stored.
+void TstLanguageModel::storedLanguageWithoutTranslation_data()
+{
+    QTest::addColumn<FileMap>("folder");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("fallback");
+
+    QTest::newRow("built-in language") << FileMap() << "it" << false;
+    QTest::newRow("language of the folder") << FileMap{{"zdq7_de.qm", "zdq7_it.qm"}} << "de" << false;
+    QTest::newRow("C locale at first start") << FileMap() << "C" << true;
+    QTest::newRow("unknown code") << FileMap() << "xx" << true;
+    QTest::newRow("broken file in the folder") << FileMap{{"zdq7_de.qm", ""}} << "de" << true;
+}
+
+void TstLanguageModel::storedLanguageWithoutTranslation()
+{
+    QFETCH(FileMap, folder);
+    QFETCH(QString, stored);
+    QFETCH(bool, fallback);
+
+    freshStore(stored);
+    Folder dir(folder);
+    QVERIFY(dir.ok);
+    const QString file = QStringLiteral("zdq7_") + stored + QStringLiteral(".qm");
+    if (fallback) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(file + QStringLiteral(" could not be loaded$")));
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("No translation %1 for the language \"%2\": "
+                                                                      "zdq7_en.qm is used instead")
+                                                           .arg(file, stored)));
+    }
+    QTranslator *translator = nullptr;
+    QVERIFY(ZDLanguageModel::loadStoredLanguage(translator, this, dir.path()));
+    QVERIFY(translator);
+    QCOMPARE(ZDParametersReference::GetActualLanguage(), fallback ? QStringLiteral("en") : stored);
+    const QString loaded = fallback ? QStringLiteral("zdq7_en.qm") : file;
+    QVERIFY2(translator->filePath().endsWith(QLatin1Char('/') + loaded), qPrintable(translator->filePath()));
+    QVERIFY(QCoreApplication::removeTranslator(translator));
     delete translator;
 }
 

@@ -134,6 +134,7 @@ class TstZDQkApp : public QObject
 
 private slots:
     void namesBeforeSettings();
+    void firstStartWithoutTranslationLogsError();
     void argumentsJoined();
     void joinArguments_data();
     void joinArguments();
@@ -182,6 +183,20 @@ void TstZDQkApp::namesBeforeSettings()
     QCOMPARE(ZDParametersReference().parameters()->defaultFileExtension,
              Configuration::instance()->getFileExtension());
     QVERIFY(!Configuration::instance()->getFileExtension().isEmpty());
+}
+
+// The first start in the C locale stores the language "C", which has no translation: English,
+// with an error line in the log.
+void TstZDQkApp::firstStartWithoutTranslationLogsError()
+{
+    const QByteArray log = readLog();
+    const QByteArray error = "]No translation zdq7_C.qm for the language \"C\": zdq7_en.qm is used instead\n";
+    const int at = log.indexOf(error);
+    QVERIFY2(at > 0, log.left(2000).constData());
+    const int lineStart = log.lastIndexOf('\n', at) + 1;
+    QVERIFY2(log.mid(lineStart, at - lineStart).contains(" - Critical: ["), log.mid(lineStart, 200).constData());
+    QCOMPARE(ZDParametersReference::GetActualLanguage(), QStringLiteral("en"));
+    QCOMPARE(qtTrId("NEW_PLANT_FILE"), QStringLiteral("New System File"));
 }
 
 void TstZDQkApp::argumentsJoined()
@@ -821,6 +836,8 @@ int main(int argc, char **argv)
         appArgv.push_back(const_cast<char *>(a));
     appArgv.push_back(nullptr);
     int appArgc = int(appArgv.size()) - 1;
+    // A first start in the C locale, whatever the environment.
+    qputenv("LC_ALL", "C.UTF-8");
     ZDQkApp application(appArgc, appArgv.data());
     application.setAttribute(Qt::AA_Use96Dpi, true);
     TstZDQkApp tc;

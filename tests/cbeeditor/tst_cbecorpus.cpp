@@ -160,7 +160,8 @@ QStringList generatedTimed()
                 for (const QString &condition : inner)
                     texts << QStringLiteral("%1(%2%3 %4)").arg(op, first, second, condition);
     const QStringList days = {"MO", "TU", "WE", "TH", "FR", "SA", "SU", "MO TU", "SA SU", "SU MO TU WE TH FR SA",
-                              "12-25-20", "02-29-04", "12-31-99", "01-01-00", "--", "-25-", "12-25-", "-29-04"};
+                              "12-25-20", "02-29-04", "12-31-99", "01-01-00", "--", "-25-", "12-25-", "-29-04",
+                              "--00", "--20", "12--20"};
     const QStringList times = {"", " 00.00 12.00", " 08.00 18.00", " 24.00 24.00", " 23.59 00.01"};
     for (const QString &day : days)
         for (const QString &time : times)

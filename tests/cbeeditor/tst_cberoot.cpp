@@ -297,6 +297,10 @@ void TstCbeRoot::loadPanelText_data()
         "TIM(-- 08.00 18.00)", true, "TIM(-- 08.00 18.00)");
     row("time window from midnight", false, "TIM(00.00 12.00)", 2, "TIM(00.00 12.00)", "TIM(00)", false,
         "TIM(00.00 12.00)");
+    row("time window of a year, any month and day", false, "TIM(--20 08.00 18.00)", 2, "TIM(--20 08.00 18.00)",
+        "TIM(-- 0)", false, "TIM(--20 08.00 18.00)");
+    row("time window of a year, whole day", false, "TIM(--00)", 2, "TIM(--00)", "TIM(-- 0)", false, "TIM(--00)");
+    row("weekday without times", false, "TIM(MO)", 2, "TIM(MO)", "TIM(MO )", true, "TIM(MO )");
     row("time window with weekday", false, "TIM(MO 08.00 18.00)", 2, "TIM(MO 08.00 18.00)", "TIM(MO 08.00 18.00)",
         true, "TIM(MO 08.00 18.00)");
     row("NOT inside NOT", false, "NOT(NOT(G1))", 2, "NOT(NOT(G1))", "NOT()", false, "NOT(NOT(G1))");

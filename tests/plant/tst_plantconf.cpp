@@ -9,7 +9,10 @@
 
 #include "KRData/KRConf.h"
 #include "KRData/KRConfIO.h"
+#include "KRData/deviceprog.h"
+#include "OS/utils.h"
 #include "configuration.h"
+#include "full_plant.h"
 #include "plant.h"
 #include "plantcontent.h"
 #include "plantimage.h"
@@ -51,6 +54,28 @@ QByteArray hex(const char *text)
     return QByteArray::fromHex(text);
 }
 
+// The warnings and errors logged while it lives, one a line.
+class LoggedProblems
+{
+public:
+    LoggedProblems() : m_previous(qInstallMessageHandler(collect)) { lines().clear(); }
+    ~LoggedProblems() { qInstallMessageHandler(m_previous); }
+    QStringList take() const { return lines(); }
+
+private:
+    static QStringList &lines()
+    {
+        static QStringList list;
+        return list;
+    }
+    static void collect(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (type == QtWarningMsg || type == QtCriticalMsg)
+            lines() << text;
+    }
+    QtMessageHandler m_previous;
+};
+
 } // namespace
 
 class TstPlantConf : public QObject
@@ -70,6 +95,9 @@ private slots:
     void emptyPlantKeepsModel();
     void relaysSignalOnlyChanges();
     void copyToReportsLostBoards();
+    void recordsOfAnotherFamilyLeftOut_data();
+    void recordsOfAnotherFamilyLeftOut();
+    void fullPlantOfTheBenchmarksRoundTrip();
 };
 
 void TstPlantConf::init()
@@ -402,6 +430,108 @@ void TstPlantConf::copyToReportsLostBoards()
     if (libs <= int(KRData::BOARD_BLOCKS))
         QSKIP("the panel family does not offer more boards than the image holds");
     QVERIFY(!plant.copyTo());
+}
+
+void TstPlantConf::recordsOfAnotherFamilyLeftOut_data()
+{
+    QTest::addColumn<int>("dropped");
+    QTest::newRow("each listed") << 5;
+    QTest::newRow("beyond the listed") << 25;
+}
+
+// Records of hardware code 0 (ADV devices) on a family without ADV give no points: each is
+// reported up to a limit, then their count, and the zone counts only the point kept.
+void TstPlantConf::recordsOfAnotherFamilyLeftOut()
+{
+    QFETCH(int, dropped);
+    QVERIFY(testutil::useModel(10, true));
+    Plant saved;
+    testutil::putPoint(saved, 0, 0, ZD_FAMILY_SENSOR, 1, testutil::detectorType(ZD_PROTOCOL_ZEFA, 0x4003),
+                       [](ZDGenericPoint &d) { d.zone = 1; });
+    QVERIFY(saved.copyTo());
+    const uint8_t block = KRConf::instance()->get_device_prog_id(0, 0);
+    QVERIFY(block < KRData::BOARD_BLOCKS);
+    using KRData::DeviceProgRec;
+    for (int n = 0; n < dropped; ++n) {
+        DeviceProgRec r = DeviceProgRec::empty();
+        const bool module = n % 2 != 0;
+        r.b[DeviceProgRec::OFF_ADDRESS] = uint8_t(n + 1);
+        r.b[DeviceProgRec::OFF_FLAGS] = module ? DeviceProgRec::FLAG_MODULE : 0;
+        r.set_point_type(module ? 42 : 2);
+        put_u16_le(r.b + DeviceProgRec::OFF_ZONE, 1);
+        setImageBytes(70 + block, KRData::DeviceProgImage::record_offset(uint32_t(n + 1)),
+                      QByteArray(reinterpret_cast<const char *>(r.b), int(DeviceProgRec::SIZE)));
+    }
+
+    LoggedProblems problems;
+    Plant loaded;
+    QCOMPARE(loaded.copyFrom(), APP_ERR_NONE);
+    loaded.recountAreaUsage();
+    QStringList expected;
+    for (int n = 0; n < std::min(dropped, 20); ++n)
+        expected << QStringLiteral("Device record left out, no point of its loop: slot %1 record %2, C1L1%3, "
+                                   "hardware code 0x0000, point type %4")
+                        .arg(block)
+                        .arg(n + 1)
+                        .arg(n % 2 ? QStringLiteral("M%1.1").arg(n + 2) : QStringLiteral("S%1").arg(n + 2))
+                        .arg(n % 2 ? 42 : 2);
+    expected << QStringLiteral("%1 device records of the image left out, no points of their loops%2")
+                    .arg(dropped)
+                    .arg(dropped > 20 ? " (the first 20 listed)" : "");
+    QCOMPARE(problems.take().join('\n'), expected.join('\n'));
+
+    const ZDArea *zone1 = loaded.areas.area(0);
+    QCOMPARE(zone1->sensorCount, 1u);
+    QCOMPARE(zone1->moduleCount, 0u);
+    QVERIFY(loaded.cpuSystem.getPoint(0, 0, 0, ZD_FAMILY_SENSOR)->isValid());
+    const ZDGenericPoint *left = loaded.cpuSystem.getPoint(0, 0, 1, ZD_FAMILY_SENSOR);
+    QVERIFY(left && !left->isValid());
+    QCOMPARE(left->zone, -1);
+}
+
+// The full plant of the benchmarks and the import fuzzer is one its panel family holds: the plant
+// leaves out no record, and every record and name comes back from it unchanged.
+void TstPlantConf::fullPlantOfTheBenchmarksRoundTrip()
+{
+    QTemporaryDir dir;
+    std::string error;
+    full_plant::Size size;
+    size.cpus = 2;
+    const std::unique_ptr<KRConf> source = full_plant::image(&error, size);
+    QVERIFY2(source, error.c_str());
+    const QByteArray path = dir.filePath(QStringLiteral("full.bin")).toUtf8();
+    QCOMPARE(export_cfg(source.get(), path.constData()), 0);
+    QVERIFY(import_cfg(KRConf::instance(), path.constData()) <= 0);
+
+    LoggedProblems problems;
+    Plant plant;
+    QCOMPARE(plant.copyFrom(), APP_ERR_NONE);
+    QCOMPARE(problems.take(), QStringList());
+    plant.recountAreaUsage();
+    unsigned counted = 0;
+    for (int a = 0; a < plant.areas.count(); ++a)
+        counted += plant.areas.area(a)->sensorCount + plant.areas.area(a)->moduleCount;
+    QCOMPARE(counted, unsigned(size.cpus * full_plant::kLibs * size.devices));
+
+    QVERIFY(plant.copyTo());
+    KRConf *image = KRConf::instance();
+    for (int c = 0; c < size.cpus; ++c)
+        for (int l = 0; l < full_plant::kLibs; ++l) {
+            const uint8_t from = source->get_device_prog_id(uint32_t(c), uint32_t(l));
+            const uint8_t to = image->get_device_prog_id(uint32_t(c), uint32_t(l));
+            QVERIFY(from < KRData::BOARD_BLOCKS && to < KRData::BOARD_BLOCKS);
+            for (uint16_t i = 0; i < KRData::DEVICE_RECORDS; ++i) {
+                KRData::DeviceProgRec a, b;
+                QCOMPARE(source->get_device(from, i, &a), 0);
+                QCOMPARE(image->get_device(to, i, &b), 0);
+                const QByteArray was(reinterpret_cast<const char *>(a.b), int(KRData::DeviceProgRec::SIZE));
+                const QByteArray is(reinterpret_cast<const char *>(b.b), int(KRData::DeviceProgRec::SIZE));
+                QVERIFY2(was == is, qPrintable(QStringLiteral("CPU %1 LIB %2 record %3: %4 became %5")
+                                                   .arg(c).arg(l).arg(i)
+                                                   .arg(QString::fromLatin1(was.toHex(' ')), QString::fromLatin1(is.toHex(' ')))));
+                QCOMPARE(image->get_device_name(to, i), source->get_device_name(from, i));
+            }
+        }
 }
 
 QTEST_GUILESS_MAIN(TstPlantConf)

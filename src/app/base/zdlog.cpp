@@ -3,12 +3,12 @@
 #include "hirestimer.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
+#include <ctime>
 #include <fstream>
 #include <locale>
 #include <mutex>
@@ -40,6 +40,21 @@ void openForAppend(std::ofstream &stream, const QString &path)
 #else
     stream.open(QFile::encodeName(path).constData(), std::ios::out | std::ios::app);
 #endif
+}
+
+// The local time as the ISO date format gives it, from the C library: messages still come
+// during static destruction, when Qt's calendars are gone and QDateTime formats nothing.
+void writeTimeStamp(std::ofstream &stream)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char text[32];
+    stream.write(text, std::streamsize(std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local)));
 }
 
 } // namespace
@@ -104,8 +119,8 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
     if (!stream.is_open())
         return;
 
-    stream << QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1().constData() << '.'
-           << (logTimer.elapsedMs() % 10000) << " - ";
+    writeTimeStamp(stream);
+    stream << '.' << (logTimer.elapsedMs() % 10000) << " - ";
     switch (type) {
     case QtDebugMsg:
         stream << "Debug: [" << file << '@' << context.line << '\t' << function << "]\t";
