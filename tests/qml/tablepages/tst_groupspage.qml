@@ -101,6 +101,38 @@ TablePageFrame {
             compare(pageTest.groupText(3), "|0|0")
         }
 
+        function rowsAround(row) {
+            return [pageTest.groupText(row - 1), pageTest.groupText(row), pageTest.groupText(row + 1)]
+        }
+
+        function test_typeIntoOneCell_data() {
+            return [
+                { tag: "double consent", cell: "consentBox", keys: ["3", Qt.Key_Tab], changed: "|1|0" },
+                { tag: "number", cell: "indexCell", keys: ["3", Qt.Key_Space, Qt.Key_Tab], changed: "|0|0" },
+            ]
+        }
+
+        // One click on the check box of a row not selected sets the double consent of that row
+        // and selects it; keys typed after a click on a row change none of its cells, also when
+        // its check box had the focus before.
+        function test_typeIntoOneCell(data) {
+            const table = direct.list.table
+            const before = rowsAround(4)
+            clickRow(table, 4)
+            const box = cell(table, "consentBox", 4)
+            mouseClick(box, 10, 10)
+            mouseClick(box, 10, 10)
+            clickRow(table, 6)
+            compare(rowsAround(4), before)
+            const c = cell(table, data.cell, 4)
+            mouseClick(c, 10, Math.min(10, c.height / 2))
+            for (let i = 0; i < data.keys.length; ++i)
+                keyClick(data.keys[i])
+            compare(rowsAround(4), [before[0], data.changed, before[2]])
+            compare(table.selectedRows(), [4])
+            compare(table.currentRow, 4)
+        }
+
         function test_formula_data() {
             return [
                 // Group 5, init(5, true, ""): G3 lies below it.
