@@ -174,6 +174,30 @@ TablePageFrame {
             compare(pageTest.areaText(7), "|0|0|9")
         }
 
+        // The wheel over the correlation box of a selected row scrolls the table until the box has
+        // the focus, then steps it.
+        function test_wheelOverCorrelation() {
+            pageTest.setArea(1, "Hall", 2)
+            clickRow(1)
+            const spin = findChild(cell("correlation", 1), "spin")
+            verify(spin.visible && !spin.activeFocus)
+            const view = table.flickableItem
+            const top = view.contentY
+            const at = spin.mapToItem(appWnd, spin.width / 2, spin.height / 2)
+            mouseWheel(appWnd, at.x, at.y, 0, -120)
+            compare(view.contentY, top + 20)
+            for (let i = 0; i < 7; ++i)
+                mouseWheel(appWnd, at.x, at.y, 0, -120)
+            verify(view.contentY > top + 20)
+            compare(pageTest.areaText(1), "Hall|0|0|2")
+            compare(pageTest.modified(), 0)
+            table.positionViewAtRow(0, ListView.Beginning)
+            mouseClick(spin, 10, spin.height / 2)
+            verify(spin.activeFocus)
+            mouseWheel(spin, spin.width / 2, spin.height / 2, 0, 120)
+            compare(pageTest.areaText(1), "Hall|0|0|3")
+        }
+
         function test_copyPasteRemove() {
             pageTest.setArea(4, "Hall", 2)
             clickRow(9)

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/qml"
+import "../common/wheel.js" as Wheel
 
 // The group page over the plant's groups: double consent and formulas of a selection (the formula
 // through the CBE editing box), the border between direct and reverse groups, the sensitivity
@@ -238,6 +239,27 @@ TablePageFrame {
             keyClick(Qt.Key_Down)
             compare(pageTest.groupsText(), "400 299 -1 -1")
             compare(spin.maximumValue, 400)
+        }
+
+        // The wheel over a spin box of the group parameters changes it only once the box has the
+        // focus.
+        function test_wheel() {
+            pageTest.setSensitivity(305, 301)
+            const list = Wheel.controls(params)
+            compare(list.length, 3)
+            const groups = pageTest.groupsText()
+            for (let c of list) {
+                direct.list.table.forceActiveFocus()
+                for (let i = 0; i < 8; ++i)
+                    mouseWheel(c, c.width / 2, c.height / 2, 0, i % 2 ? 120 : -120)
+                compare(Wheel.values(list), [300, 301, 305])
+            }
+            compare(pageTest.groupsText(), groups)
+            compare(pageTest.modified(), 0)
+            const spin = list[0]
+            mouseClick(spin, 10, spin.height / 2)
+            mouseWheel(spin, spin.width / 2, spin.height / 2, 0, 120)
+            compare(pageTest.groupsText(), "400 301 305 301")
         }
 
         // Enabled by their check boxes: the first reverse group, the second for the other one.
