@@ -68,6 +68,15 @@ TableView {
 
     Keys.onEscapePressed: selection.clear()
 
+    // Rows are made when they come into view, never ahead of it: a row the list makes ahead is
+    // made in steps between frames, and a model reset (every rebuild of the plant's lists) in the
+    // middle of those steps leaves the half-made row reporting errors.
+    Binding {
+        target: table.__listView
+        property: "cacheBuffer"
+        value: 0
+    }
+
     style: TableViewStyle {
         backgroundColor: "transparent"
         alternateBackgroundColor: "transparent"

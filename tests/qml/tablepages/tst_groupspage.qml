@@ -86,6 +86,25 @@ TablePageFrame {
             verify(!cell(reverse.list.table, "consentBox", 0).visible)
         }
 
+        // The plant's lists rebuilt while the table is still making rows leave no half-made row
+        // behind (cleanup fails on the errors such a row reports). A list makes the rows beyond
+        // its view a moment after it was drawn, in steps; here those steps are held, begun and
+        // cut short by the rebuild.
+        function test_rebuildWhileRowsAreMade() {
+            const table = direct.list.table
+            pageTest.holdIncubation(true)
+            pageTest.resetPlant(400, 300)
+            waitForRendering(table)
+            for (let t = 0; t < 20 && pageTest.incubating() === 0; ++t)
+                wait(50)
+            pageTest.stepIncubation(3)
+            pageTest.resetPlant(400, 300)
+            pageTest.holdIncubation(false)
+            waitForRendering(table)
+            compare(table.rowCount, 300)
+            verify(cell(table, "indexCell", 0))
+        }
+
         // The check box of a selected row sets the double consent of the whole selection.
         function test_doubleConsent() {
             const table = direct.list.table
