@@ -147,12 +147,13 @@ void TstProgramSmoke::startShowQuit()
     QVERIFY(shot.width() >= 750 && shot.height() >= 650);
 
     // The window takes the focus a moment after the X server gives it, and a key typed before
-    // that is lost: Ctrl+Q is typed again until the program ends.
+    // that is lost: Ctrl+Q is typed again until the program ends. A program that is already
+    // ending (its window may be gone) is only waited for.
     bool ended = false;
     for (int attempt = 0; attempt < 6 && !ended; ++attempt) {
-        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
-        ended = process.waitForFinished(5000);
+        if (xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, nullptr, 10000))
+            xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")});
+        ended = process.waitForFinished(20000);
     }
     QVERIFY2(ended, "Ctrl+Q did not end the program");
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
