@@ -3,7 +3,8 @@ import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 
 // The themed editable combo box of the tables. Enter ends the edit, Tab ends it and asks to go
-// on editing: endEditing emits textAccepted and gives the focus back to theParent, when set.
+// on editing: endEditing emits textAccepted and gives the focus back to theParent, when set. The
+// wheel changes the choice only while the box has the focus.
 ComboBox {
     id: root
 
@@ -21,6 +22,8 @@ ComboBox {
     editable: true
     onAccepted: endEditing(false)
     Keys.onTabPressed: endEditing(true)
+
+    ZDWheelGuard {}
 
     ZDTheme { id: theme }
 

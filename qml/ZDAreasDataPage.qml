@@ -158,6 +158,7 @@ Item {
             title: qsTrId("Descrizione") + lang.empty()
             width: 260
             delegate: Item {
+                objectName: "descriptionCell" + styleData.row
                 readonly property string value: styleData.value !== undefined ? styleData.value : ""
 
                 Text {
@@ -195,6 +196,13 @@ Item {
                         }
                     }
                 }
+
+                ZDCellMouse {
+                    table: root.table
+                    row: styleData.row
+                    rowSelected: styleData.selected
+                    editor: field
+                }
             }
         }
 
@@ -210,6 +218,14 @@ Item {
                     if (root.areaModel)
                         root.areaModel.setNightAndDayCheck(root.selectedRows(), on)
                     root.edited()
+                }
+
+                ZDCellMouse {
+                    table: root.table
+                    row: styleData.row
+                    rowSelected: styleData.selected
+                    editor: parent
+                    onClicked: parent.flip()
                 }
             }
         }
@@ -227,6 +243,14 @@ Item {
                         root.areaModel.enablePreAllarm(root.selectedRows(), on)
                     root.edited()
                 }
+
+                ZDCellMouse {
+                    table: root.table
+                    row: styleData.row
+                    rowSelected: styleData.selected
+                    editor: parent
+                    onClicked: parent.flip()
+                }
             }
         }
 
@@ -235,6 +259,7 @@ Item {
             title: qsTrId("AREA_CORRELATION") + lang.empty()
             width: 120
             delegate: Item {
+                objectName: "correlationCell" + styleData.row
                 readonly property int value: styleData.value !== undefined ? styleData.value : 1
 
                 Text {
@@ -269,6 +294,13 @@ Item {
                         target: spin.parent
                         function onValueChanged() { spin.show(spin.parent.value) }
                     }
+                }
+
+                ZDCellMouse {
+                    table: root.table
+                    row: styleData.row
+                    rowSelected: styleData.selected
+                    editor: spin.spin
                 }
             }
         }

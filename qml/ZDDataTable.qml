@@ -32,6 +32,22 @@ TableView {
         positionViewAtRow(row, ListView.Center)
     }
 
+    // A press on row as the table's own press handles it: Ctrl adds or removes the row, Shift
+    // extends the selection from the current row, else the row alone; the row becomes current.
+    function pressRow(row, modifiers) {
+        if (row < 0 || row >= rowCount)
+            return
+        if ((modifiers & Qt.ShiftModifier) && currentRow >= 0)
+            selection.select(currentRow, row)
+        else if (modifiers & Qt.ControlModifier)
+            selection.contains(row) ? selection.deselect(row) : selection.select(row)
+        else {
+            selection.clear()
+            selection.select(row)
+        }
+        currentRow = row
+    }
+
     // Up by 1.2 or down by 0.8; at a limit the factor becomes the limit's.
     function zoom(up) {
         const old = zoomFactor
@@ -51,6 +67,15 @@ TableView {
     alternatingRowColors: false
 
     Keys.onEscapePressed: selection.clear()
+
+    // Rows are made when they come into view, never ahead of it: a row the list makes ahead is
+    // made in steps between frames, and a model reset (every rebuild of the plant's lists) in the
+    // middle of those steps leaves the half-made row reporting errors.
+    Binding {
+        target: table.__listView
+        property: "cacheBuffer"
+        value: 0
+    }
 
     style: TableViewStyle {
         backgroundColor: "transparent"

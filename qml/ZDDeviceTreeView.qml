@@ -128,6 +128,14 @@ FocusScope {
             selectionMode: SelectionMode.SingleSelection
             selection: ItemSelectionModel { model: root.dvsModel }
 
+            // Rows are made when they come into view, never in steps ahead of it, so that a rebuild of
+            // the model cannot cut a row short (see ZDDataTable).
+            Binding {
+                target: tree.__listView
+                property: "cacheBuffer"
+                value: 0
+            }
+
             onVisibleChanged: {
                 if (!visible || !root.dvsModel)
                     return

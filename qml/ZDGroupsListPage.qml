@@ -3,8 +3,8 @@ import QtQuick.Controls 1.4
 
 // The group table of one tab of the group page over "zdGroupModel" (the model shows the tab's
 // groups): number, state picture, double consent (direct tab only) and formula. A click on the
-// check box or the formula of a selected row acts on the whole selection; Remove, Copy and Paste
-// come from the menu or the keys.
+// check box of a row selects the row when it is not and acts on the whole selection, as does a
+// click on the formula of a selected row; Remove, Copy and Paste come from the menu or the keys.
 Item {
     id: root
 
@@ -133,6 +133,7 @@ Item {
             visible: root.directTab
             delegate: Item {
                 ZDCheckBox {
+                    id: consent
                     objectName: "consentBox" + styleData.row
                     anchors.verticalCenter: parent.verticalCenter
                     x: 8
@@ -147,6 +148,14 @@ Item {
                             root.groupModel.setDoubleConsentFlag(root.selectedRows(), checked)
                         ctrlChecked = Qt.binding(function() { return styleData.value === true })
                     }
+                }
+
+                ZDCellMouse {
+                    table: root.table
+                    row: styleData.row
+                    rowSelected: styleData.selected
+                    editor: consent
+                    onClicked: consent.flip()
                 }
             }
         }

@@ -51,6 +51,14 @@ Rectangle {
         id: treeView
         objectName: "plantTree"
 
+        // Rows are made when they come into view, never in steps ahead of it, so that a rebuild of
+        // the model cannot cut a row short (see ZDDataTable).
+        Binding {
+            target: treeView.__listView
+            property: "cacheBuffer"
+            value: 0
+        }
+
         // Set while the model itself moves the current row.
         property bool ignoreSelChange: false
         // Read again by every row's flags and tool tip.

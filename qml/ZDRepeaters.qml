@@ -2,9 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4
 
 // The repeaters of the plant ("zdRepeatersMdl"): number, state and description of each. The
-// state box and the description field of a selected row act on the whole selection; Enter enables
-// the selection, Remove (menu or Delete) disables it. Disabled repeaters are dimmed and show no
-// description.
+// state box and the description field act on the whole selection (a click on them selects a row
+// not selected); Enter enables the selection, Remove (menu or Delete) disables it. Disabled
+// repeaters are dimmed and show no description.
 Item {
     id: root
     objectName: "repeatersPage"
@@ -117,6 +117,7 @@ Item {
             width: 150 * table.zoomFactor
             delegate: Item {
                 ZDCheckBox {
+                    id: stateBox
                     objectName: "stateBox" + styleData.row
                     anchors.verticalCenter: parent.verticalCenter
                     x: 8
@@ -133,6 +134,14 @@ Item {
                         ctrlChecked = Qt.binding(function() { return styleData.value === true })
                     }
                 }
+
+                ZDCellMouse {
+                    table: root.table
+                    row: styleData.row
+                    rowSelected: styleData.selected
+                    editor: stateBox
+                    onClicked: stateBox.flip()
+                }
             }
         }
 
@@ -141,6 +150,7 @@ Item {
             title: qsTrId("repeaterDescription") + lang.empty()
             width: 200 * table.zoomFactor
             delegate: Item {
+                objectName: "descriptionCell" + styleData.row
                 readonly property bool shown: model !== undefined && model !== null && model.rptEnabledStat === true
                 readonly property string value: styleData.value !== undefined ? styleData.value : ""
 
@@ -158,6 +168,7 @@ Item {
                 }
 
                 ZDDescriptionField {
+                    id: field
                     objectName: "descriptionField" + styleData.row
                     anchors.fill: parent
                     anchors.margins: 3
@@ -168,6 +179,13 @@ Item {
                         if (styleData.selected)
                             root.setDescription(text)
                     }
+                }
+
+                ZDCellMouse {
+                    table: root.table
+                    row: styleData.row
+                    rowSelected: styleData.selected
+                    editor: field
                 }
             }
         }

@@ -1,8 +1,8 @@
 import QtQuick 2.15
 
 // A switch cell of a table: the row's value as a switch picture with the text of its state beside
-// it. It reacts only on a selected row; a click reports the new state and the cell then shows the
-// model's value again.
+// it. A click on a selected row, or flip(), takes the focus and reports the new state; the cell
+// then shows the model's value again.
 Item {
     id: root
 
@@ -14,6 +14,11 @@ Item {
     readonly property bool checkedStat: cellValue === true
 
     signal switched(bool on)
+
+    function flip() {
+        forceActiveFocus()
+        switched(!checkedStat)
+    }
 
     ZDTheme { id: theme }
 
@@ -46,6 +51,6 @@ Item {
         anchors.fill: parent
         enabled: root.selected
         cursorShape: Qt.PointingHandCursor
-        onClicked: root.switched(!root.checkedStat)
+        onClicked: root.flip()
     }
 }

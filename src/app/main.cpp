@@ -16,7 +16,8 @@ int main(int argc, char **argv)
     }
     QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.connections.warning=false"));
 
-    // Lives for the whole run and is never deleted.
-    auto *app = new ZDQkApp(argc, argv);
-    return app->run();
+    // Owns the window, the engine, the models and the plant, and takes them down in that order
+    // before main returns: nothing the window binds to is left for the exit handlers.
+    ZDQkApp app(argc, argv);
+    return app.run();
 }

@@ -82,19 +82,25 @@ ZDQkApp::ZDQkApp(int &argc, char **argv)
 
 ZDQkApp::~ZDQkApp()
 {
-    setContextProperty(QStringLiteral("theParameters"), nullptr);
-    setContextProperty(QStringLiteral("activePlant"), nullptr);
-    delete m_parameters;
-    m_parameters = nullptr;
-    // The window goes before the plant it shows and the engine its bindings run on.
+    // The window goes first, while everything its bindings read is alive; then the engine, so that
+    // no binding is left to see the models, the parameters or the plant go.
     delete m_rootWindow;
     m_rootWindow = nullptr;
+    delete m_engine;
+    m_engine = nullptr;
+    // The models point into the plant: they go before it.
+    const QList<QObject *> models = {m_plantModel, m_sensorModel, m_moduleModel, m_mixedModel, m_cpuModel,
+                                     m_alarmLevelModel, m_eventFilterModel, m_groupsModel, m_areaModel,
+                                     m_repeaterModel, m_annunciatorsModel, m_viewersModel, m_walkTestModel,
+                                     m_devicesModel, m_cbeEditor, m_recentFilesModel, m_languageModel,
+                                     m_themeModel, m_plantTypeModel, m_libModel, m_cpuTypeModel, m_areaListModel};
+    qDeleteAll(models);
     ZDQ7::setOpenPlant(nullptr);
     ZDQ7::setBrandAccess(nullptr);
     delete m_plant;
     m_plant = nullptr;
-    delete m_engine;
-    m_engine = nullptr;
+    delete m_parameters;
+    m_parameters = nullptr;
     ZDPrompt::install(m_previousPrompt);
     ZDFileDialogs::install(m_previousFileDialogs);
     closeLogFile();

@@ -1,6 +1,7 @@
-// Starts each real program on the X server this test runs under (xvfb-run), waits for its window,
-// takes a screenshot into <build>/screenshots, quits it with Ctrl+Q typed through xdotool and
-// expects exit code 0 and a log that names the program's version.
+// Starts each real program on the X server this test runs under (xvfb-run) with a plant file on
+// its command line, waits for its window with the plant open, takes a screenshot into
+// <build>/screenshots, quits it with Ctrl+Q typed through xdotool and expects exit code 0 and a log
+// that names the program's version and holds no QML warning from start to quit.
 #include <QtTest>
 
 #include <QGuiApplication>
@@ -10,6 +11,9 @@
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include "configuration.h"
+#include "plant.h"
 
 namespace {
 
@@ -31,6 +35,23 @@ int colourCount(const QImage &image)
         for (int x = 0; x < image.width(); x += 4)
             colours.insert(image.pixel(x, y));
     return colours.size();
+}
+
+// The lines of a log that report a QML warning or error: a level above info and a QML file or
+// a script error in the text.
+QStringList qmlWarnings(const QByteArray &log)
+{
+    QStringList found;
+    for (const QByteArray &line : log.split('\n')) {
+        const QString text = QString::fromUtf8(line);
+        const bool reported = text.contains(QLatin1String(" - Warning: ")) || text.contains(QLatin1String(" - Critical: "))
+            || text.contains(QLatin1String(" - Fatal: "));
+        const bool qml = text.contains(QLatin1String(".qml")) || text.contains(QLatin1String("TypeError"))
+            || text.contains(QLatin1String("ReferenceError"));
+        if (reported && qml)
+            found << text;
+    }
+    return found;
 }
 
 } // namespace
@@ -80,11 +101,21 @@ void TstProgramSmoke::startShowQuit()
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("QT_QUICK_BACKEND"));
 
+    // A plant of the first preset, saved as the program saves it.
+    const QString plantPath = work.filePath(QStringLiteral("north wing.vzd"));
+    {
+        Configuration::instance()->loadDefaultConfig();
+        Plant plant;
+        QVERIFY(plant.newPlant());
+        plant.setDescription(QStringLiteral("North wing"));
+        QCOMPARE(plant.saveToFile(plantPath), APP_ERR_NONE);
+    }
+
     QProcess process;
     process.setWorkingDirectory(work.path());
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, QStringList());
+    process.start(program, {plantPath});
     QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
     auto stop = qScopeGuard([&] {
         if (process.state() != QProcess::NotRunning) {
@@ -99,10 +130,11 @@ void TstProgramSmoke::startShowQuit()
                      &windows, 60000),
              "no window appeared");
     const QString window = windows.section(QLatin1Char('\n'), 0, 0);
-    // The window may appear before the application has set its title.
+    // The window may appear before the application has set its title; the title names the open
+    // plant once it is read.
     QString title;
     QTRY_COMPARE_WITH_TIMEOUT((xdotool({QStringLiteral("getwindowname"), window}, &title), title),
-                              QStringLiteral("VTJ1-02 Vennick-Quorvel"), 20000);
+                              plantPath + QStringLiteral(": North wing - VTJ1-02 Vennick-Quorvel"), 20000);
 
     // The first frames take a moment: wait until the window shows more than a few colours.
     QImage shot;
@@ -115,12 +147,13 @@ void TstProgramSmoke::startShowQuit()
     QVERIFY(shot.width() >= 750 && shot.height() >= 650);
 
     // The window takes the focus a moment after the X server gives it, and a key typed before
-    // that is lost: Ctrl+Q is typed again until the program ends.
+    // that is lost: Ctrl+Q is typed again until the program ends. A program that is already
+    // ending (its window may be gone) is only waited for.
     bool ended = false;
     for (int attempt = 0; attempt < 6 && !ended; ++attempt) {
-        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")}));
-        ended = process.waitForFinished(5000);
+        if (xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, nullptr, 10000))
+            xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")});
+        ended = process.waitForFinished(20000);
     }
     QVERIFY2(ended, "Ctrl+Q did not end the program");
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -131,6 +164,9 @@ void TstProgramSmoke::startShowQuit()
     const QByteArray text = log.readAll();
     QVERIFY(text.contains("APPLICATION START: \"VTJ1-02\" \tv:  " + version + " \t"));
     QVERIFY(text.contains("Info: Start Main Loop.\n"));
+    QVERIFY(text.contains("APPLICATION END: \"VTJ1-02\""));
+    const QStringList warnings = qmlWarnings(text);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstProgramSmoke)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QTranslator>
 #include <QtQuickTest>
 
@@ -45,6 +46,11 @@ private:
     const Plant &m_plant;
 };
 
+// Gives no time to objects made in steps: they wait until the window's controller is back.
+class HeldIncubation : public QQmlIncubationController
+{
+};
+
 class TablePageSetup : public QObject
 {
     Q_OBJECT
@@ -59,6 +65,7 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        m_engine = engine;
         create();
         m_context.install(engine);
         QQmlContext *root = engine->rootContext();
@@ -170,6 +177,28 @@ public slots:
         return fresh.trimmed();
     }
 
+    // Holds (true) the objects the engine makes in steps between frames, such as the rows a list
+    // makes ahead of its view, or lets the window's controller go on with them (false).
+    void holdIncubation(bool hold)
+    {
+        if (hold && m_engine->incubationController() != &m_held) {
+            m_windowIncubation = m_engine->incubationController();
+            m_engine->setIncubationController(&m_held);
+        } else if (!hold && m_engine->incubationController() == &m_held) {
+            m_engine->setIncubationController(m_windowIncubation);
+        }
+    }
+
+    // While held: the objects in steps go on for a moment (without a time budget each is only
+    // begun or taken one step further).
+    void stepIncubation(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            m_held.incubateFor(0);
+    }
+
+    // The objects held in steps.
+    int incubating() const { return m_held.incubatingObjectCount(); }
     uint modified() const { return m_plant->getModificationStat(); }
     int areaCount() const { return m_plant->areas.count(); }
     void selectGroup(int n) { emit m_app.selectGroupIndex(n); }
@@ -196,6 +225,9 @@ private:
     }
 
     QTranslator m_english;
+    QQmlEngine *m_engine = nullptr;
+    HeldIncubation m_held;
+    QQmlIncubationController *m_windowIncubation = nullptr;
     std::unique_ptr<WarningCollector> m_warnings;
     int m_seenWarnings = 0;
     QmlTestContext m_context;

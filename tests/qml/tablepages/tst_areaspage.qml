@@ -77,6 +77,40 @@ TablePageFrame {
             compare(cell("descriptionText", 5).text, "Hall B")
         }
 
+        // "description|night and day|pre-alarm|correlation" of the rows around row.
+        function rowsAround(row) {
+            return [pageTest.areaText(row - 1), pageTest.areaText(row), pageTest.areaText(row + 1)]
+        }
+
+        function test_typeIntoOneCell_data() {
+            return [
+                { tag: "description", cell: "descriptionCell", keys: [Qt.Key_End, "H", "a", "l", "l", Qt.Key_Tab], changed: "Zone 5Hall|0|0|2" },
+                { tag: "correlation", cell: "correlationCell", keys: ["7", Qt.Key_Tab], changed: "Zone 5|0|0|6" },
+                { tag: "night and day", cell: "nightAndDay", keys: ["3", Qt.Key_Tab], changed: "Zone 5|1|0|2" },
+                { tag: "pre-alarm", cell: "preAlarm", keys: ["3", Qt.Key_Tab], changed: "Zone 5|0|1|2" },
+            ]
+        }
+
+        // A click into a cell of a row not selected, then typing: only that cell of that row
+        // changes, and the row becomes the selection. The row was edited before, so that its
+        // description field had the focus once.
+        function test_typeIntoOneCell(data) {
+            for (let r = 3; r <= 5; ++r)
+                pageTest.setArea(r, "Zone " + (r + 1), 2)
+            const before = rowsAround(4)
+            clickRow(4)
+            mouseClick(cell("descriptionField", 4))
+            clickRow(6)
+            compare(rowsAround(4), before)
+            const c = cell(data.cell, 4)
+            mouseClick(c, Math.min(20, c.width / 2), c.height / 2)
+            for (let i = 0; i < data.keys.length; ++i)
+                keyClick(data.keys[i])
+            compare(rowsAround(4), [before[0], data.changed, before[2]])
+            compare(table.selectedRows(), [4])
+            compare(table.currentRow, 4)
+        }
+
         function test_switches_data() {
             return [
                 { tag: "night and day", name: "nightAndDay", plant: "|1|0|0" },
@@ -84,12 +118,20 @@ TablePageFrame {
             ]
         }
 
-        // A switch of a selected row switches the selection; on a row not selected it only selects.
+        // One click on the switch of a row not selected switches that row and selects it (Ctrl
+        // adds it to the selection, which it then switches); on a selected row it switches the
+        // whole selection.
         function test_switches(data) {
+            clickRow(2)
             const other = cell(data.name, 8)
             mouseClick(other)
-            compare(pageTest.areaText(8), "|0|0|0")
+            compare(pageTest.areaText(8), data.plant)
+            compare(pageTest.areaText(2), "|0|0|0")
             compare(table.selectedRows(), [8])
+            compare(table.currentRow, 8)
+            verify(other.checkedStat)
+            mouseClick(other)
+            compare(pageTest.areaText(8), "|0|0|0")
             clickRow(1)
             clickRow(3, Qt.ControlModifier)
             const sw = cell(data.name, 3)
@@ -102,6 +144,12 @@ TablePageFrame {
             mouseClick(sw)
             compare(pageTest.areaText(1), "|0|0|0")
             verify(!sw.checkedStat)
+            const added = cell(data.name, 5)
+            mouseClick(added, added.width / 2, added.height / 2, Qt.LeftButton, Qt.ControlModifier)
+            compare(table.selectedRows().sort(), [1, 3, 5])
+            compare(pageTest.areaText(1), data.plant)
+            compare(pageTest.areaText(5), data.plant)
+            compare(pageTest.areaText(4), "|0|0|0")
         }
 
         // The correlation spin box stores its value minus one; after a Copy it makes Paste
@@ -124,6 +172,30 @@ TablePageFrame {
                 keyClick(Qt.Key_Up)
             compare(spin.value, 10)
             compare(pageTest.areaText(7), "|0|0|9")
+        }
+
+        // The wheel over the correlation box of a selected row scrolls the table until the box has
+        // the focus, then steps it.
+        function test_wheelOverCorrelation() {
+            pageTest.setArea(1, "Hall", 2)
+            clickRow(1)
+            const spin = findChild(cell("correlation", 1), "spin")
+            verify(spin.visible && !spin.activeFocus)
+            const view = table.flickableItem
+            const top = view.contentY
+            const at = spin.mapToItem(appWnd, spin.width / 2, spin.height / 2)
+            mouseWheel(appWnd, at.x, at.y, 0, -120)
+            compare(view.contentY, top + 20)
+            for (let i = 0; i < 7; ++i)
+                mouseWheel(appWnd, at.x, at.y, 0, -120)
+            verify(view.contentY > top + 20)
+            compare(pageTest.areaText(1), "Hall|0|0|2")
+            compare(pageTest.modified(), 0)
+            table.positionViewAtRow(0, ListView.Beginning)
+            mouseClick(spin, 10, spin.height / 2)
+            verify(spin.activeFocus)
+            mouseWheel(spin, spin.width / 2, spin.height / 2, 0, 120)
+            compare(pageTest.areaText(1), "Hall|0|0|3")
         }
 
         function test_copyPasteRemove() {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/qml"
+import "../common/wheel.js" as Wheel
 
 // The group page over the plant's groups: double consent and formulas of a selection (the formula
 // through the CBE editing box), the border between direct and reverse groups, the sensitivity
@@ -85,6 +86,25 @@ TablePageFrame {
             verify(!cell(reverse.list.table, "consentBox", 0).visible)
         }
 
+        // The plant's lists rebuilt while the table is still making rows leave no half-made row
+        // behind (cleanup fails on the errors such a row reports). A list makes the rows beyond
+        // its view a moment after it was drawn, in steps; here those steps are held, begun and
+        // cut short by the rebuild.
+        function test_rebuildWhileRowsAreMade() {
+            const table = direct.list.table
+            pageTest.holdIncubation(true)
+            pageTest.resetPlant(400, 300)
+            waitForRendering(table)
+            for (let t = 0; t < 20 && pageTest.incubating() === 0; ++t)
+                wait(50)
+            pageTest.stepIncubation(3)
+            pageTest.resetPlant(400, 300)
+            pageTest.holdIncubation(false)
+            waitForRendering(table)
+            compare(table.rowCount, 300)
+            verify(cell(table, "indexCell", 0))
+        }
+
         // The check box of a selected row sets the double consent of the whole selection.
         function test_doubleConsent() {
             const table = direct.list.table
@@ -99,6 +119,38 @@ TablePageFrame {
             mouseClick(cell(table, "consentBox", 1), 10, 10)
             compare(pageTest.groupText(1), "|0|0")
             compare(pageTest.groupText(3), "|0|0")
+        }
+
+        function rowsAround(row) {
+            return [pageTest.groupText(row - 1), pageTest.groupText(row), pageTest.groupText(row + 1)]
+        }
+
+        function test_typeIntoOneCell_data() {
+            return [
+                { tag: "double consent", cell: "consentBox", keys: ["3", Qt.Key_Tab], changed: "|1|0" },
+                { tag: "number", cell: "indexCell", keys: ["3", Qt.Key_Space, Qt.Key_Tab], changed: "|0|0" },
+            ]
+        }
+
+        // One click on the check box of a row not selected sets the double consent of that row
+        // and selects it; keys typed after a click on a row change none of its cells, also when
+        // its check box had the focus before.
+        function test_typeIntoOneCell(data) {
+            const table = direct.list.table
+            const before = rowsAround(4)
+            clickRow(table, 4)
+            const box = cell(table, "consentBox", 4)
+            mouseClick(box, 10, 10)
+            mouseClick(box, 10, 10)
+            clickRow(table, 6)
+            compare(rowsAround(4), before)
+            const c = cell(table, data.cell, 4)
+            mouseClick(c, 10, Math.min(10, c.height / 2))
+            for (let i = 0; i < data.keys.length; ++i)
+                keyClick(data.keys[i])
+            compare(rowsAround(4), [before[0], data.changed, before[2]])
+            compare(table.selectedRows(), [4])
+            compare(table.currentRow, 4)
         }
 
         function test_formula_data() {
@@ -206,6 +258,27 @@ TablePageFrame {
             keyClick(Qt.Key_Down)
             compare(pageTest.groupsText(), "400 299 -1 -1")
             compare(spin.maximumValue, 400)
+        }
+
+        // The wheel over a spin box of the group parameters changes it only once the box has the
+        // focus.
+        function test_wheel() {
+            pageTest.setSensitivity(305, 301)
+            const list = Wheel.controls(params)
+            compare(list.length, 3)
+            const groups = pageTest.groupsText()
+            for (let c of list) {
+                direct.list.table.forceActiveFocus()
+                for (let i = 0; i < 8; ++i)
+                    mouseWheel(c, c.width / 2, c.height / 2, 0, i % 2 ? 120 : -120)
+                compare(Wheel.values(list), [300, 301, 305])
+            }
+            compare(pageTest.groupsText(), groups)
+            compare(pageTest.modified(), 0)
+            const spin = list[0]
+            mouseClick(spin, 10, spin.height / 2)
+            mouseWheel(spin, spin.width / 2, spin.height / 2, 0, 120)
+            compare(pageTest.groupsText(), "400 301 305 301")
         }
 
         // Enabled by their check boxes: the first reverse group, the second for the other one.

@@ -43,22 +43,61 @@ TablePageFrame {
             table.forceActiveFocus()
         }
 
-        function test_stateBoxActsOnSelectedRowOnly_data() {
+        function test_stateBoxOneClick_data() {
             return [
-                { tag: "selected row", select: true, plant: "1|" },
-                { tag: "row not selected", select: false, plant: "0|" },
+                { tag: "selected row", select: true },
+                { tag: "row not selected", select: false },
             ]
         }
 
-        // A click on the box of a row that is not selected only selects the row.
-        function test_stateBoxActsOnSelectedRowOnly(data) {
+        // One click on the box enables the repeater, whether its row was selected or not, and
+        // leaves the row selected.
+        function test_stateBoxOneClick(data) {
             if (data.select)
                 clickRow(2)
             const box = cell("stateBox", 2)
             mouseClick(box, 10, box.height / 2)
-            compare(pageTest.repeaterText(2), data.plant)
-            compare(pageTest.modified(), data.select ? 0x80 : 0)
-            verify(table.selection.contains(2))
+            compare(pageTest.repeaterText(2), "1|")
+            compare(pageTest.modified(), 0x80)
+            compare(table.selectedRows(), [2])
+            compare(pageTest.repeaterText(1), "0|")
+            compare(pageTest.repeaterText(3), "0|")
+        }
+
+        function rowsAround(row) {
+            return [pageTest.repeaterText(row - 1), pageTest.repeaterText(row), pageTest.repeaterText(row + 1)]
+        }
+
+        function test_typeIntoOneCell_data() {
+            return [
+                { tag: "description", cell: "descriptionCell", keys: [Qt.Key_End, "x", Qt.Key_Return], changed: "1|R5x" },
+                { tag: "state", cell: "stateBox", keys: ["3", "x", Qt.Key_Tab], changed: "0|R5" },
+                { tag: "number", cell: "indexCell", keys: ["3", Qt.Key_Space, Qt.Key_Tab], changed: "1|R5" },
+            ]
+        }
+
+        // A click into a cell of a row not selected, then typing: only that cell of that row
+        // changes, and the row becomes the selection. The row's description field and state box
+        // had the focus before.
+        function test_typeIntoOneCell(data) {
+            zdRepeatersMdl.enableRPT([3, 4, 5], true)
+            for (let r = 3; r <= 5; ++r)
+                zdRepeatersMdl.setDescription([r], "R" + (r + 1))
+            const before = rowsAround(4)
+            clickRow(4)
+            mouseClick(cell("descriptionField", 4))
+            const box = cell("stateBox", 4)
+            mouseClick(box, 10, box.height / 2)
+            mouseClick(box, 10, box.height / 2)
+            clickRow(6)
+            compare(rowsAround(4), before)
+            const c = cell(data.cell, 4)
+            mouseClick(c, Math.min(10, c.width / 2), c.height / 2)
+            for (let i = 0; i < data.keys.length; ++i)
+                keyClick(data.keys[i])
+            compare(rowsAround(4), [before[0], data.changed, before[2]])
+            compare(table.selectedRows(), [4])
+            compare(table.currentRow, 4)
         }
 
         // Enabled and described: the field takes 32 characters, Return stores them into every
