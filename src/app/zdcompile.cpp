@@ -1,15 +1,10 @@
-// Steps of the compile command: work run off the GUI thread while the window keeps painting, and
-// output files put in place only when written whole.
+// The compile command's work run off the GUI thread while the window keeps painting.
 #include "zdcompile.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QEvent>
 #include <QEventLoop>
-#include <QFile>
 #include <QFutureWatcher>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <QtConcurrent>
 
 namespace {
@@ -64,38 +59,4 @@ void runWithInputBlocked(const std::function<void()> &task)
     if (!watcher.isFinished())
         loop.exec();
     watcher.waitForFinished();
-}
-
-WrittenFile writeToMemory(const std::function<int(const char *path)> &writer)
-{
-    WrittenFile result;
-    QTemporaryFile temporary;
-    if (!temporary.open()) {
-        qCritical().noquote() << QStringLiteral("Temporary file not created: ") + temporary.errorString();
-        return result;
-    }
-    temporary.close();
-    const int rc = writer(QFile::encodeName(temporary.fileName()).constData());
-    if (rc > 0) {
-        qCritical("Writer failed: %d", rc);
-        return result;
-    }
-    if (!temporary.open()) {
-        qCritical().noquote() << QStringLiteral("Temporary file not read back: ") + temporary.errorString();
-        return result;
-    }
-    result.bytes = temporary.readAll();
-    result.ok = temporary.error() == QFileDevice::NoError;
-    return result;
-}
-
-bool replaceFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qCritical().noquote() << QStringLiteral("File not written: ") + path + QStringLiteral(": ")
-                + file.errorString();
-        return false;
-    }
-    return true;
 }

@@ -283,8 +283,11 @@ private:
     QString lastFolder() const;
     // The one file dialog of the open menu and the import button.
     void pickAndOpen(const char *captionId, const QString &filter, const char *slotName);
-    // Reads name into the configuration image: 0 or an AppErrorCode.
-    int readIntoImage(const QString &name, bool image);
+    // openFile after the save question.
+    void openAsked(const QString &fileName);
+    // Reads and checks a plant file or an image whole, changing nothing: 0 with the configuration
+    // file in config, or the AppErrorCode that refuses it (260 for a panel model no preset serves).
+    int readChecked(const QString &name, bool image, QByteArray &config);
     void openSucceeded(const QString &name, bool image);
     // Back to the reset plant in an image of model, on every view, under the default name.
     void openFailed(int code, int model);

@@ -22,6 +22,10 @@
 #include "zdprompt.h"
 #include "zdrecentfilesmodel.h"
 #include "zdtopologyxml.h"
+#include "wholefile.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +74,24 @@ void showWriteError(const QString &titleId, const QString &path = {})
     const QString text = id(QT_TRID_NOOP("FILE_WR_ERROR"));
     // A text that is no id reaches the box as it stands.
     showOkBox(PromptRequest::Critical, titleId, path.isEmpty() ? text : qtTrId("FILE_WR_ERROR") + QLatin1Char(' ') + path);
+}
+
+// Whether an allowed preset serves the panel model.
+bool presetCovers(int model)
+{
+    const QVariantList allowed = Configuration::getAllowedConfigs();
+    for (const QVariant &config : Configuration::getConfigsForModel(model))
+        if (allowed.contains(config))
+            return true;
+    return false;
+}
+
+// The name of a file that was not written, after logging why.
+QString notWritten(const WholeFile &file)
+{
+    qCritical().noquote() << QStringLiteral("File not written: ") + file.fileName() + QStringLiteral(": ")
+            + file.errorString();
+    return file.fileName();
 }
 
 // name without its final suffix when it ends in suffix (ignoring case), else unchanged.
@@ -239,7 +261,7 @@ void ZDQkApp::pickAndOpen(const char *captionId, const QString &filter, const ch
         qDebug().noquote() << QLatin1String(slotName) << QStringLiteral("Nessun file selezionato.");
         return;
     }
-    openFile(name);
+    openAsked(name);
 }
 
 void ZDQkApp::onOpenFileMenu()
@@ -280,8 +302,14 @@ void ZDQkApp::onfileDropped(QString fileUrl)
 
 void ZDQkApp::openFile(const QString &fileName)
 {
-    if (m_compiling || !askToSave(0))
-        return;
+    if (!m_compiling && askToSave(0))
+        openAsked(fileName);
+}
+
+// The file is read and checked whole before anything changes: a file that is refused leaves the
+// open plant, its file name, the image, the models and the modification mask as they were.
+void ZDQkApp::openAsked(const QString &fileName)
+{
     if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
         showOkBox(PromptRequest::Critical, QString(), getErrorText(APP_ERR_FILE_NOT_FOUND), fileName);
         return;
@@ -293,46 +321,55 @@ void ZDQkApp::openFile(const QString &fileName)
         return;
 
     WaitCursor wait;
+    qDebug().noquote() << QStringLiteral("openFile") << QStringLiteral("File selezionato:") << fileName;
+    QByteArray config;
+    int code = readChecked(fileName, image, config);
+    if (code != APP_ERR_NONE) {
+        qCritical().noquote() << QStringLiteral("Open failed: ") + QString::number(code);
+        wait.restore();
+        showOkBox(PromptRequest::Critical, QString(), getErrorText(code));
+        return;
+    }
+
+    // Only a file found good replaces the open plant.
     const int model = KRConf::instance()->model();
     if (m_plant)
         m_plant->reset();
-    qDebug().noquote() << QStringLiteral("openFile") << QStringLiteral("File selezionato:") << fileName;
     ensurePlant();
-    const int code = readIntoImage(fileName, image);
-    // The views follow the reset plant before a box lets them paint again.
+    code = Plant::loadConfig(config);
+    if (code == APP_ERR_NONE && !Configuration::instance()->selectConfigForModel(KRConf::instance()->model()))
+        code = APP_ERR_FILE_VERSION;
     if (code != APP_ERR_NONE) {
         openFailed(code, model);
         wait.restore();
         showOkBox(PromptRequest::Critical, QString(), getErrorText(code));
-    } else if (!Configuration::instance()->selectConfigForModel(KRConf::instance()->model())) {
-        openFailed(APP_ERR_FILE_VERSION, model);
-        wait.restore();
-        showOkBox(PromptRequest::Critical, QString(), getErrorText(APP_ERR_FILE_VERSION));
-    } else {
-        openSucceeded(fileName, image);
+        return;
     }
+    openSucceeded(fileName, image);
 }
 
-int ZDQkApp::readIntoImage(const QString &name, bool image)
+int ZDQkApp::readChecked(const QString &name, bool image, QByteArray &config)
 {
-    if (!image)
-        return m_plant->loadFromFile(name, true);
     const uint32_t start = os_GetMsTick();
-    const int code = m_plant->loadFromFile(name, false);
-    qDebug().noquote() << QStringLiteral("TEST2") << KRConf::instance()->model();
-    qDebug().noquote() << QStringLiteral("IMPORTATO IL BIN ") + QString::number(os_GetMsTick() - start)
-            + QStringLiteral("ms");
+    int model = KRCONF_MODEL_UNSET;
+    int code = Plant::readConfigFile(name, !image, config, &model);
+    if (image) {
+        qDebug().noquote() << QStringLiteral("TEST2") << model;
+        qDebug().noquote() << QStringLiteral("IMPORTATO IL BIN ") + QString::number(os_GetMsTick() - start)
+                + QStringLiteral("ms");
+    }
+    if (code == APP_ERR_NONE && !presetCovers(model))
+        code = APP_ERR_FILE_VERSION;
     return code;
 }
 
-// The reset plant goes back into the image and on every view; the old file name goes, so that
-// a plain save cannot put the empty plant over it.
+// The image refused a file that was checked good: the reset plant goes back into the image and on
+// every view, and the old file name goes, so that a plain save cannot put the empty plant over it.
 void ZDQkApp::openFailed(int code, int model)
 {
     qCritical().noquote() << QStringLiteral("Open failed: ") + QString::number(code);
     KRConf *image = KRConf::instance();
-    if (image->model() != model)
-        image->init_model(model);
+    image->init_model(model);
     m_plant->copyTo();
     refreshModels();
     setPlantFileName(m_defaultFileName);
@@ -607,21 +644,27 @@ QString ZDQkApp::compileInto(const QString &cfgPath, const QString &mapPath)
     if (!copied)
         return cfgPath;
 
-    // Both outputs are made before either is put in place.
+    // Both outputs are made and written out whole before either replaces its old file.
+    std::vector<uint8_t> cfgBytes;
+    if (export_cfg_data(image, cfgBytes) > 0)
+        return cfgPath;
+    WholeFile map(mapPath);
     const bool withMap = plant->cpuSystem.isSIBEnabled(0);
-    WrittenFile map;
     if (withMap) {
-        map = writeToMemory([image](const char *path) { return image->modbus().write_map(path); });
-        if (!map.ok)
-            return mapPath;
+        std::string mapBytes;
+        image->modbus().write_map(mapBytes);
+        if (!(map.open() && map.write(QByteArray::fromStdString(mapBytes)) && map.flush()))
+            return notWritten(map);
     }
-    const WrittenFile cfg = writeToMemory([image](const char *path) { return export_cfg(image, path); });
-    if (!cfg.ok)
-        return cfgPath;
-    if (withMap && !replaceFile(mapPath, map.bytes))
-        return mapPath;
-    if (!replaceFile(cfgPath, cfg.bytes))
-        return cfgPath;
+    WholeFile cfg(cfgPath);
+    if (!(cfg.open() && cfg.write(QByteArray::fromRawData(reinterpret_cast<const char *>(cfgBytes.data()),
+                                                           int(cfgBytes.size())))
+          && cfg.flush()))
+        return notWritten(cfg);
+    if (withMap && !map.commit())
+        return notWritten(map);
+    if (!cfg.commit())
+        return notWritten(cfg);
     return QString();
 }
 
@@ -636,20 +679,30 @@ void ZDQkApp::onCurrentBrandChanged(int newBrand)
         emit newPlant();
         return;
     }
-    if (newBrand != config->current_brand())
+    const int previous = config->current_brand();
+    if (newBrand != previous)
         config->set_current_brand(newBrand);
     qDebug("CURRENT BRAND CHANGED!!!");
     WaitCursor wait;
+    // The new plant is made on a plant of its own first: when the image does not give one, the
+    // open plant, its file and the brand stay as they were.
+    {
+        Plant trial;
+        trial.newPlant();
+        if (trial.copyFrom() != APP_ERR_NONE || trial.lastError != APP_ERR_NONE) {
+            qCritical("Brand not changed: no new plant from the image");
+            config->set_current_brand(previous);
+            emit newPlant();
+            return;
+        }
+    }
     ensurePlant();
-    const bool copied = copyNewPlant();
-    // Also after a failed copy: the views and a plain save must not keep the previous plant's file.
+    copyNewPlant();
     m_plantFileName = m_defaultFileName;
     refreshModels();
-    if (copied) {
-        showPlantActive();
-        checkCBE();
-        emit newPlant();
-    }
+    showPlantActive();
+    checkCBE();
+    emit newPlant();
     emit fileNameChanged();
 }
 

@@ -8,12 +8,12 @@ CsvFile::CsvFile(const CsvFrame &frame) : m_frame(frame)
 
 bool CsvFile::open(const QString &path)
 {
-    m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << "CSV: cannot open" << path << m_file.errorString();
+    m_file = std::make_unique<WholeFile>(path);
+    if (!m_file->open()) {
+        qWarning() << "CSV: cannot open" << path << m_file->errorString();
+        m_file.reset();
         return false;
     }
-    m_writeFailed = false;
     const QDateTime created = m_frame.createdOn.isNull() ? QDateTime::currentDateTime() : m_frame.createdOn;
     writeRow({qtTrId("CSV_FILENAME"), path});
     writeRow({m_frame.programName, qtTrId("ID_ZD_VERSION_LBL"), m_frame.version});
@@ -38,21 +38,17 @@ void CsvFile::writeRow(const QStringList &fields, RowEnd end)
 
 void CsvFile::writeBytes(const QByteArray &bytes)
 {
-    if (!m_file.isOpen() || m_writeFailed)
-        return;
-    if (m_file.write(bytes) != bytes.size())
-        m_writeFailed = true;
+    if (m_file)
+        m_file->write(bytes);
 }
 
 bool CsvFile::close()
 {
-    if (!m_file.isOpen())
+    if (!m_file)
         return false;
-    bool ok = !m_writeFailed && m_file.flush();
-    m_file.close();
-    ok = ok && m_file.error() == QFileDevice::NoError;
+    const bool ok = m_file->commit();
     if (!ok)
-        qWarning() << "CSV: cannot write" << m_file.fileName() << m_file.errorString();
+        qWarning() << "CSV: cannot write" << m_file->fileName() << m_file->errorString();
     return ok;
 }
 

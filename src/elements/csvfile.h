@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QDateTime>
-#include <QFile>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+
+#include "wholefile.h"
 
 // What the frame lines name. The caller fills it: the separator from the settings' CSV
 // token, the program's file name and version from the application.
@@ -27,13 +30,14 @@ public:
     CsvFile(const CsvFile &) = delete;
     CsvFile &operator=(const CsvFile &) = delete;
 
-    // Creates or truncates the file and writes the frame lines; false (logged) when it
-    // cannot be opened.
+    // Starts the file and writes the frame lines; false (logged) when it cannot be created. The
+    // file at path is replaced only by close().
     bool open(const QString &path);
     void writeRow(const QStringList &fields, RowEnd end = LastField);
-    // Flushes and closes: true when every byte reached the file; a failure is logged.
+    // Puts the file in place: true when every byte reached it; else (logged) the file at path
+    // stays as it was.
     bool close();
-    QString errorString() const { return m_file.errorString(); }
+    QString errorString() const { return m_file ? m_file->errorString() : QString(); }
 
     // The field as it stands in a row.
     static QString field(const QString &text, const QString &separator);
@@ -42,6 +46,5 @@ private:
     void writeBytes(const QByteArray &bytes);
 
     CsvFrame m_frame;
-    QFile m_file;
-    bool m_writeFailed = false;
+    std::unique_ptr<WholeFile> m_file;
 };

@@ -33,7 +33,7 @@ QRect rectFromCoords(int left, int top, int right, int bottom)
 
 ZDPdfReport::ZDPdfReport(const QString &fileName, const QString &footerTitle)
     : m_file(fileName),
-      m_writer(&m_file),
+      m_writer(m_file.device()),
       m_footerTitle(footerTitle),
       m_dateText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))),
       m_coverFont(reportFont(32, false)),
@@ -43,7 +43,7 @@ ZDPdfReport::ZDPdfReport(const QString &fileName, const QString &footerTitle)
 {
     m_writer.setPageSize(QPageSize(QPageSize::A4));
     // The writer does not open a device of its own: painting starts only on an open file.
-    if (m_file.open(QIODevice::WriteOnly))
+    if (m_file.open())
         m_painter.begin(&m_writer);
     else
         qWarning().noquote() << "ZDPdfReport: cannot write " + fileName + ": " + m_file.errorString();

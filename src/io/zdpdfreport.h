@@ -6,11 +6,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRect>
-#include <QSaveFile>
 #include <QString>
 #include <QVector>
 
 #include <functional>
+
+#include "wholefile.h"
 
 class Plant;
 class QPixmap;
@@ -21,7 +22,7 @@ class ZDLoop;
 // to (W-1, H-401); the footer band below it from H-400 to H-1.
 //
 // The target file is written through a temporary file and moved into place by finish(): a report
-// that could not be written, or that is destroyed before finish(), leaves no file behind.
+// that could not be written whole, or that is destroyed before finish(), leaves the target as it was.
 class ZDPdfReport
 {
 public:
@@ -117,7 +118,7 @@ private:
     int pageHeight() const { return m_writer.height(); }
     QRect contentRect() const;
 
-    QSaveFile m_file;
+    WholeFile m_file;
     QPdfWriter m_writer;
     QPainter m_painter;
     QString m_footerTitle;

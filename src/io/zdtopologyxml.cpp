@@ -3,6 +3,7 @@
 #include "KRData/KRConf.h"
 #include "KRData/tables.h"
 #include "configuration.h"
+#include "wholefile.h"
 #include "zdparametersreference.h"
 
 #include <QDebug>
@@ -233,16 +234,15 @@ bool XMLmodifier::exportTopology(const QString &folderName)
     }
     doc.appendChild(root);
 
-    QFile out(folder + Configuration::instance()->appName() + QStringLiteral("Plant.xml"));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    WholeFile out(folder + Configuration::instance()->appName() + QStringLiteral("Plant.xml"));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qWarning().noquote() << "Open the file for writing failed:" << out.fileName() << out.errorString();
         return false;
     }
-    QTextStream stream(&out);
+    QTextStream stream(out.device());
     stream << doc.toString(1);
     stream.flush();
-    out.close();
-    if (stream.status() != QTextStream::Ok || out.error() != QFileDevice::NoError) {
+    if (stream.status() != QTextStream::Ok || !out.commit()) {
         qWarning().noquote() << "Writing failed:" << out.fileName() << out.errorString();
         return false;
     }

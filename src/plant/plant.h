@@ -2,6 +2,7 @@
 // groups, areas, repeaters and plant type, with the modification mask and the pages' properties.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -251,14 +252,21 @@ public:
     // The code of the first step that fails, else 0.
     AppErrorCode copyFrom();
     // copyTo, then the plant file at path (the compressed configuration file of the image), put
-    // in place only when written whole: 0; 258 not written; 266 no temporary file; 0xFFFF when
-    // the image lacks part of the plant or the configuration file could not be written.
+    // in place only when written whole: 0; 258 not written (the file at path stays as it was);
+    // 0xFFFF when the image lacks part of the plant or the configuration file could not be made.
     AppErrorCode saveToFile(const QString &path);
-    // A plant file (container true) or a bare configuration file into the configuration image;
-    // the plant is not changed, copyFrom takes it over afterwards. 0; 257 unreadable, truncated
-    // or corrupt file; 259 not a plant file; 260 version other than 512; 264 CRC error; 265 bad
-    // content; 266 no configuration file; 0xFFFF otherwise. After a refusal the image holds the
-    // open plant again.
+    // A plant file (container true) or a bare configuration file, read and checked whole in an
+    // image of its own; nothing of the program changes. 0 with the configuration file in config and
+    // the panel model it holds in *model; 257 unreadable, truncated or corrupt file; 259 not a plant
+    // file; 260 version other than 512; 264 CRC error; 265 bad content; 266 no configuration file;
+    // 0xFFFF otherwise.
+    static AppErrorCode readConfigFile(const QString &path, bool container, QByteArray &config,
+                                       int *model = nullptr);
+    // A configuration file that readConfigFile accepted into the configuration image, after
+    // KRConf::init_model(255): 0, else the code of readConfigFile.
+    static AppErrorCode loadConfig(const QByteArray &config);
+    // readConfigFile, then loadConfig: the file into the configuration image; the plant is not
+    // changed, copyFrom takes it over afterwards. After a refusal the image is as it was.
     AppErrorCode loadFromFile(const QString &path, bool container = true);
 
     // Answer of the CBE checks without a group or point.

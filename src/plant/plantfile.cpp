@@ -9,8 +9,10 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
-#include <QTemporaryFile>
+
+#include <vector>
+
+#include "wholefile.h"
 
 namespace {
 
@@ -18,7 +20,6 @@ constexpr AppErrorCode kCannotWrite = 258;
 constexpr AppErrorCode kBadMagic = 259;
 constexpr AppErrorCode kCrcError = 264;
 constexpr AppErrorCode kBadContent = 265;
-constexpr AppErrorCode kNoTemporaryFile = 266;
 // No plant or configuration file comes near this; a larger one is refused unread.
 constexpr qint64 kMaxFileSize = qint64(plantfile::kMaxConfigSize) + 64 * 1024;
 
@@ -48,60 +49,44 @@ AppErrorCode importResult(int rc)
     }
 }
 
-// The image written as a configuration file (format v3) and read back whole.
-AppErrorCode exportImage(QByteArray &config)
-{
-    QTemporaryFile temporary;
-    if (!temporary.open())
-        return logged(kNoTemporaryFile, QStringLiteral("Non sono riuscito a creare il file temporaneo"));
-    temporary.close();
-    const int rc = export_cfg(KRConf::instance(), temporary.fileName().toUtf8().constData());
-    if (rc > 0)
-        return logged(APP_ERR_UNCLASSIFIED, QString("export_cfg: %1").arg(rc));
-    if (!temporary.open())
-        return logged(kNoTemporaryFile, QStringLiteral("Non sono riuscito a creare il file temporaneo"));
-    config = temporary.readAll();
-    if (temporary.error() != QFileDevice::NoError)
-        return logged(APP_ERR_UNCLASSIFIED, QStringLiteral("Configuration file not read back: ") + temporary.errorString());
-    return APP_ERR_NONE;
-}
-
 } // namespace
 
 AppErrorCode Plant::saveToFile(const QString &path)
 {
     if (!copyTo())
         return logged(APP_ERR_UNCLASSIFIED, QStringLiteral("Plant not saved: the image does not hold it whole"));
-    QByteArray config;
-    const AppErrorCode rc = exportImage(config);
-    if (rc != APP_ERR_NONE)
-        return rc;
+    std::vector<uint8_t> config;
+    const int rc = export_cfg_data(KRConf::instance(), config);
+    if (rc > 0)
+        return logged(APP_ERR_UNCLASSIFIED, QString("export_cfg: %1").arg(rc));
+    const QByteArray packed = plantfile::pack(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(config.data()), int(config.size())));
     // Written beside the old file and put in its place only when complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    WholeFile file(path);
+    if (!file.open())
         return logged(kCannotWrite, QStringLiteral("Non sono riuscito ad aprire il file ") + path);
-    const QByteArray bytes = plantfile::pack(config);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.write(packed) || !file.commit())
         return logged(kCannotWrite, QStringLiteral("Plant file not written: ") + path + QStringLiteral(": ") +
                                         file.errorString());
     return APP_ERR_NONE;
 }
 
-AppErrorCode Plant::loadFromFile(const QString &path, bool container)
+AppErrorCode Plant::readConfigFile(const QString &path, bool container, QByteArray &config, int *model)
 {
+    config.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return logged(container ? APP_ERR_READ_FILE : APP_ERR_FILE_NOT_FOUND,
                       QStringLiteral("Plant file not opened: ") + path);
     if (file.size() > kMaxFileSize)
         return logged(APP_ERR_READ_FILE, QStringLiteral("Plant file too large: ") + path);
-    QByteArray config = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return logged(APP_ERR_READ_FILE, QStringLiteral("Plant file not read: ") + path);
     file.close();
 
     if (container) {
-        plantfile::Contents contents = plantfile::unpack(config);
+        plantfile::Contents contents = plantfile::unpack(bytes);
         switch (contents.status) {
         case plantfile::Status::Ok:
             break;
@@ -117,19 +102,38 @@ AppErrorCode Plant::loadFromFile(const QString &path, bool container)
         case plantfile::Status::Corrupt:
             return logged(APP_ERR_READ_FILE, QStringLiteral("Plant file data do not unpack: ") + path);
         }
-        config = std::move(contents.config);
+        bytes = std::move(contents.config);
     }
 
-    // The image takes the file from a cleared state; a file it refuses leaves it as the plant was.
+    // The whole file is read into an image of its own: the program's image is not touched.
+    KRConf scratch;
+    scratch.init_model(KRCONF_MODEL_UNSET);
+    const AppErrorCode rc = importResult(
+        import_cfg_data(&scratch, reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size())));
+    if (rc != APP_ERR_NONE) {
+        qCritical().noquote() << "Configuration file refused:" << path << rc;
+        return rc;
+    }
+    if (model)
+        *model = scratch.model();
+    config = std::move(bytes);
+    return APP_ERR_NONE;
+}
+
+AppErrorCode Plant::loadConfig(const QByteArray &config)
+{
     KRConf *image = KRConf::instance();
-    const int model = image->model();
     image->init_model(KRCONF_MODEL_UNSET);
     const AppErrorCode rc = importResult(
         import_cfg_data(image, reinterpret_cast<const uint8_t *>(config.constData()), size_t(config.size())));
-    if (rc != APP_ERR_NONE) {
-        qCritical().noquote() << "Configuration file refused:" << path << rc;
-        image->init_model(model);
-        copyTo();
-    }
+    if (rc != APP_ERR_NONE)
+        qCritical().noquote() << "Configuration file refused by the image:" << rc;
     return rc;
+}
+
+AppErrorCode Plant::loadFromFile(const QString &path, bool container)
+{
+    QByteArray config;
+    const AppErrorCode rc = readConfigFile(path, container, config);
+    return rc != APP_ERR_NONE ? rc : loadConfig(config);
 }

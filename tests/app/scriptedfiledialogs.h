@@ -37,17 +37,25 @@ public:
     }
     bool openUrl(const QUrl &url) override
     {
-        asked << QStringLiteral("url|") + url.toString();
+        record(QStringLiteral("url|") + url.toString());
         return urlOpens;
     }
 
     QStringList asked; // one line per dialog: kind|caption|folder or name|filters
+    QStringList *journal = nullptr; // when set, each line also goes here
     bool urlOpens = false;
 
 private:
+    void record(const QString &line)
+    {
+        asked << line;
+        if (journal)
+            *journal << line;
+    }
+
     QString answer(const QStringList &line)
     {
-        asked << line.join(QLatin1Char('|'));
+        record(line.join(QLatin1Char('|')));
         return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
     }
 

@@ -16,7 +16,7 @@
 #include "pointtype.h"
 #include "scriptedfiledialogs.h"
 #include "scriptedprompt.h"
-#include "zdcompile.h"
+#include "testutil.h"
 #include "zdparametersreference.h"
 #include "zdqkapp.h"
 
@@ -98,6 +98,11 @@ class TstCompile : public QObject
 {
     Q_OBJECT
 
+public:
+    // The compile under the file size limit, in a child: folder, limit. Answers the boxes and the
+    // critical messages.
+    static QByteArray compileJob(const QStringList &args);
+
 private slots:
     void initTestCase();
     void init();
@@ -107,7 +112,8 @@ private slots:
     void unassignedDevicesAskFirst_data();
     void unassignedDevicesAskFirst();
     void windowClosedToInputWhileCompiling();
-    void writeThroughTemporary();
+    void writeFailureKeepsOldFiles_data();
+    void writeFailureKeepsOldFiles();
 };
 
 void TstCompile::initTestCase()
@@ -316,27 +322,62 @@ void TstCompile::windowClosedToInputWhileCompiling()
     QVERIFY(QFile::exists(dir.filePath(QLatin1String(kCfg))));
 }
 
-// A writer's failure leaves no file; a file that cannot be replaced stays as it was.
-void TstCompile::writeThroughTemporary()
+// A real write failure (files may not grow past the limit, as on a full disk): the box names the
+// file, and both old files stay byte for byte; nothing is left beside them.
+void TstCompile::writeFailureKeepsOldFiles_data()
 {
-    const WrittenFile failed = writeToMemory([](const char *path) {
-        QFile(QFile::decodeName(path)).open(QIODevice::WriteOnly);
-        return 1016;
-    });
-    QVERIFY(!failed.ok);
-    const WrittenFile written = writeToMemory([](const char *path) {
-        QFile f(QFile::decodeName(path));
-        return f.open(QIODevice::WriteOnly) && f.write("abc") == 3 ? 0 : 1016;
-    });
-    QVERIFY(written.ok);
-    QCOMPARE(written.bytes, QByteArray("abc"));
+    QTest::addColumn<QString>("limit"); // bytes, or "map-1": one byte short of the map
+    QTest::addColumn<QString>("failed");
+    QTest::newRow("image fails, map kept") << QString::number(1 << 20) << QString::fromLatin1(kCfg);
+    QTest::newRow("map fails at its last byte") << "map-1" << QString::fromLatin1(kMap);
+}
 
+void TstCompile::writeFailureKeepsOldFiles()
+{
+    QFETCH(QString, limit);
+    QFETCH(QString, failed);
     QTemporaryDir dir;
-    const QString target = dir.filePath(QStringLiteral("out.bin"));
-    QVERIFY(replaceFile(target, "new"));
-    QCOMPARE(fileBytes(target), QByteArray("new"));
-    QVERIFY(!replaceFile(dir.filePath(QStringLiteral("missing/out.bin")), "new"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"out.bin"});
+    for (const char *name : {kCfg, kMap}) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(kOldBytes), qint64(kOldBytes.size()));
+    }
+
+    const QByteArray text = testutil::runChildJob(QStringLiteral("compile"), {dir.path(), limit});
+
+    const QString path = dir.filePath(failed);
+    QCOMPARE(QString::fromUtf8(text),
+             QStringList({question(QStringLiteral("File existing. Do you want to overwrite it")),
+                          "Critical||File writing error " + path + "||Ok|default Ok",
+                          "File not written: " + path + ": File too large", "Errore scrittura file: " + path})
+                 .join(QLatin1Char('\n')));
+    QStringList files;
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        files << name + QLatin1Char('=') + (fileBytes(dir.filePath(name)) == kOldBytes ? "old" : "other");
+    QCOMPARE(files.join(QLatin1Char(' ')), QStringLiteral("CFG_IN.BIN=old ModbusMap.csv=old"));
+}
+
+// The plant of init() with its SIB on compiled into the folder under the file size limit.
+QByteArray TstCompile::compileJob(const QStringList &args)
+{
+    QTimer::singleShot(0, [] { app()->exit(0); });
+    app()->run();
+    app()->ensurePlant();
+    plant()->newPlant();
+    plant()->setDescription(QStringLiteral("Compiled"));
+    plant()->enableSIB(0);
+    plant()->clearModified(~0u);
+    const LibraryOutput expected = libraryOutput();
+    if (expected.map.size() < 2 || expected.map.size() >= (1 << 20) || expected.cfg.size() <= (1 << 20))
+        return "sizes not as the rows need";
+    const QString limit = args.value(1);
+    if (!testutil::limitFileSize(limit == QLatin1String("map-1") ? rlim_t(expected.map.size() - 1) : limit.toULongLong()))
+        return "no limit";
+    QStringList &critical = testutil::criticalMessages();
+    ScriptedPrompt prompt({PromptRequest::Yes, PromptRequest::Ok});
+    ScriptedFileDialogs dialogs({args.value(0)});
+    app()->onCompileBtnClicked();
+    return (prompt.asked + critical).join(QLatin1Char('\n')).toUtf8();
 }
 
 int main(int argc, char **argv)
@@ -344,6 +385,7 @@ int main(int argc, char **argv)
     int appArgc = 1;
     char *appArgv[] = {argv[0], nullptr};
     ZDQkApp application(appArgc, appArgv);
+    testutil::runIfChildJob([](const QString &, const QStringList &args) { return TstCompile::compileJob(args); });
     TstCompile tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);

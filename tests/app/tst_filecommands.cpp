@@ -13,6 +13,8 @@
 
 #include "KRData/KRConf.h"
 #include "KRData/KRConfIO.h"
+#include "KRData/interface.h"
+#include "../plant/plantcontent.h"
 #include "apperrors.h"
 #include "configuration.h"
 #include "modeltext.h"
@@ -20,6 +22,7 @@
 #include "zdrecentfilesmodel.h"
 #include "scriptedfiledialogs.h"
 #include "scriptedprompt.h"
+#include "testutil.h"
 #include "zdparametersreference.h"
 #include "zdqkapp.h"
 #include "zdquestions.h"
@@ -119,6 +122,93 @@ QString saveDialog(const QString &proposedBase)
         + QStringLiteral("|File filter (*") + ext() + QLatin1Char(')');
 }
 
+// A brand other than the current one, offered by the panel model when it offers one.
+int otherBrand()
+{
+    Configuration *config = Configuration::instance();
+    const int brand = config->current_brand();
+    int other = (brand + 1) % 5;
+    for (const QVariant &b : config->brandChoices())
+        if (b.toInt() != brand)
+            other = b.toInt();
+    return other;
+}
+
+// The models on the pages that show the open plant.
+QList<QAbstractItemModel *> shownModels()
+{
+    QList<QAbstractItemModel *> models;
+    QQmlContext *context = app()->engine()->rootContext();
+    for (const char *name : {"cpusModelData", "zdAreaModel", "zdGroupModel", "zdRepeatersMdl", "theAreaListMdl",
+                             "theLibMdl", "theCpuTypeMdl", "elementTreeViewModel", "theAnnunciatorsMdl"}) {
+        auto *model = qobject_cast<QAbstractItemModel *>(context->contextProperty(QLatin1String(name)).value<QObject *>());
+        if (model)
+            models << model;
+    }
+    return models;
+}
+
+// Everything an open or a brand change could change, as one text: the plant, its file name and
+// mask, the page, the recent files, the shown models and (withImage) the configuration image.
+QString openState(bool withImage = true)
+{
+    QStringList out;
+    out << testutil::plantText(*plant());
+    out << QStringLiteral("file %1 mask %2 modified %3 page %4")
+               .arg(app()->plantFileName())
+               .arg(plant()->getModificationStat())
+               .arg(plant()->isPlantDataModified())
+               .arg(app()->rootWindow()->property("workingAreaStat").toString());
+    out << QStringLiteral("recent ") + storedRecentFiles().join(QLatin1Char(','));
+    for (QAbstractItemModel *model : shownModels())
+        out << model->objectName() + QStringLiteral(" rows ") + QString::number(model->rowCount()) + QLatin1Char('\n')
+                + testutil::modelText(*model);
+    if (withImage) {
+        KRConf *image = KRConf::instance();
+        QStringList crcs;
+        for (int t = 2; t < KRCONF_BLOCKS; ++t)
+            crcs << QString::number(image->conf().crc(uint32_t(t)), 16);
+        out << QStringLiteral("image model %1 network %2 crc %3").arg(image->model()).arg(image->network()).arg(crcs.join(' '));
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+// A networked plant with a description, a parameter, four CPUs and named zones, saved at path and
+// opened; the preset in force is restored when the guard ends.
+auto openSitePlant(const QString &path)
+{
+    Configuration *config = Configuration::instance();
+    const int preset = config->configNumber();
+    for (const QVariant &c : Configuration::getAllowedConfigs())
+        if (!config->has_network_type())
+            config->setConfig(c.toInt(), true);
+    auto restore = qScopeGuard([config, preset] {
+        config->setConfig(preset, true);
+        plant()->newPlant();
+        plant()->clearModified(~0u);
+        app()->setPlantFileName(app()->defaultFileName());
+    });
+    plant()->newPlant();
+    plant()->setPlantType(1, false);
+    plant()->setDescription(QStringLiteral("Site"));
+    plant()->setSirenDelayTime(300);
+    for (int c = 0; c < 4; ++c) {
+        CPUDevice *cpu = plant()->cpuSystem.cpu(c);
+        if (!cpu)
+            break;
+        cpu->setEnabled(true);
+        cpu->setDescription(QStringLiteral("CPU %1").arg(c + 1));
+    }
+    for (int i = 0; i < 3; ++i)
+        plant()->areas.area(i)->description = QStringLiteral("Zone %1").arg(i + 1);
+    if (plant()->saveToFile(path) == APP_ERR_NONE) {
+        plant()->clearModified(~0u);
+        ScriptedPrompt prompt;
+        app()->openFile(path);
+    }
+    return restore;
+}
+
 using Setup = std::function<void(const QString &dir)>;
 
 } // namespace
@@ -128,6 +218,9 @@ Q_DECLARE_METATYPE(Setup)
 class TstFileCommands : public QObject
 {
     Q_OBJECT
+
+public:
+    static QByteArray exportJob(const QString &job, const QStringList &args);
 
 private slots:
     void initTestCase();
@@ -142,7 +235,9 @@ private slots:
     void openFile();
     void openPathsReachOpenFile_data();
     void openPathsReachOpenFile();
-    void failedOpenForgetsPreviousFile();
+    void failedOpenKeepsOpenPlant_data();
+    void failedOpenKeepsOpenPlant();
+    void failedBrandChangeKeepsOpenPlant();
     void imageImportSavesThroughDialog();
     void openAfterNewAsks();
 
@@ -150,6 +245,8 @@ private slots:
     void save();
     void askToSave_data();
     void askToSave();
+    void saveQuestionOnce_data();
+    void saveQuestionOnce();
     void quit_data();
     void quit();
 
@@ -164,6 +261,9 @@ private slots:
     void csvExport();
     void pdfExport_data();
     void pdfExport();
+    void pdfWriteFailureKeepsOldReport_data();
+    void pdfWriteFailureKeepsOldReport();
+    void csvWriteFailureKeepsOldFiles();
     void recentFiles();
 
 private:
@@ -257,7 +357,7 @@ void TstFileCommands::openFile_data()
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<QString>("name");        // in the test folder; "" for an empty name
     QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<QString>("fileName");    // in the test folder; "-" unchanged, "*" the default name
+    QTest::addColumn<QString>("fileName");    // in the test folder; "-" unchanged
     QTest::addColumn<QString>("description");
     QTest::addColumn<bool>("recent");
 
@@ -284,14 +384,14 @@ void TstFileCommands::openFile_data()
         << "old.bin.d/panel.BIN" << QStringList() << "old.bin.d/panel" + ext() << "From panel" << false;
     QTest::newRow("corrupt plant file")
         << Setup([](const QString &d) { writeBytes(d + "/bad" + ext(), QByteArray(64, 'x')); }) << "bad" + ext()
-        << QStringList{box("Critical", {}, getErrorText(259), {}, "Ok", "Ok")} << "*" << QString() << false;
+        << QStringList{box("Critical", {}, getErrorText(259), {}, "Ok", "Ok")} << "-" << QString() << false;
     QTest::newRow("truncated image")
         << Setup([](const QString &d) {
                writeImageFile(d + "/short.bin", QStringLiteral("x"));
                QFile f(d + "/short.bin");
                QVERIFY(f.resize(20));
            })
-        << "short.bin" << QStringList{box("Critical", {}, getErrorText(257), {}, "Ok", "Ok")} << "*" << QString()
+        << "short.bin" << QStringList{box("Critical", {}, getErrorText(257), {}, "Ok", "Ok")} << "-" << QString()
         << false;
     QTest::newRow("image of a panel no preset allows")
         << Setup([](const QString &d) {
@@ -311,7 +411,7 @@ void TstFileCommands::openFile_data()
                QCOMPARE(export_cfg(image, QFile::encodeName(d + "/foreign.bin").constData()), 0);
                QCOMPARE(image->init_model(kept), 0);
            })
-        << "foreign.bin" << QStringList{box("Critical", {}, getErrorText(APP_ERR_FILE_VERSION), {}, "Ok", "Ok")} << "*"
+        << "foreign.bin" << QStringList{box("Critical", {}, getErrorText(APP_ERR_FILE_VERSION), {}, "Ok", "Ok")} << "-"
         << QString() << false;
 }
 
@@ -340,15 +440,13 @@ void TstFileCommands::openFile()
 
     QCOMPARE(prompt.asked, boxes);
     QCOMPARE(dialogs.asked, QStringList());
-    const QString expectedName = fileName == QLatin1String("-") ? before
-        : fileName == QLatin1String("*")                        ? app()->defaultFileName()
-                                                                : dir.filePath(fileName);
+    const QString expectedName = fileName == QLatin1String("-") ? before : dir.filePath(fileName);
     QCOMPARE(app()->plantFileName(), expectedName);
     const bool unchanged = fileName == QLatin1String("-");
     QCOMPARE(plant()->getDescription(), unchanged ? QStringLiteral("Before") : description);
     QCOMPARE(storedRecentFiles().contains(path), recent);
     QCOMPARE(lastFolder(), recent ? QFileInfo(path).absolutePath() : m_dir.path());
-    const bool success = !unchanged && fileName != QLatin1String("*");
+    const bool success = !unchanged;
     QCOMPARE(opened.count(), success ? 1 : 0);
     QCOMPARE(names.isEmpty(), unchanged);
     if (success) {
@@ -410,27 +508,101 @@ void TstFileCommands::openPathsReachOpenFile()
         QCOMPARE(app()->rootWindow()->property("workingAreaStat").toString(), QStringLiteral("PLANT_ACTIVE"));
 }
 
-// After a failed open nothing shows the previous plant and a plain save does not reach its file.
-void TstFileCommands::failedOpenForgetsPreviousFile()
+// A failed open or import changes nothing: the open plant, its file name, the image, the models,
+// the page and the modification mask stay as they were, also after the question was answered
+// Discard; a plain save still writes to the plant's own file.
+void TstFileCommands::failedOpenKeepsOpenPlant_data()
 {
-    const QString good = m_dir.filePath("good" + ext());
-    const QString bad = m_dir.filePath("broken" + ext());
-    writePlantFile(good, QStringLiteral("Good"));
-    writeBytes(bad, "not a plant");
-    ScriptedPrompt prompt({PromptRequest::Ok});
-    ScriptedFileDialogs dialogs;
-    app()->openFile(good);
-    QCOMPARE(app()->plantFileName(), good);
-    const QByteArray goodBytes = fileBytes(good);
+    QTest::addColumn<QString>("name");        // opened through the menu; ".bin" through the import button
+    QTest::addColumn<QByteArray>("bytes");    // the file; "<folder>" a folder of that name
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("edited");         // the open plant holds an edit (the question is answered Discard)
 
-    app()->openFile(bad);
-    QCOMPARE(prompt.asked.size(), 1);
-    QCOMPARE(app()->plantFileName(), app()->defaultFileName());
-    QCOMPARE(plant()->getDescription(), QString());
+    const QByteArray random = QByteArray::fromHex("8d1e55a0c3f2771b9e04d6a8e3b5c1f0" "2a7c9e31d04f58b6a1c3e5f7091b2d4f");
+    QTest::newRow("random plant file") << "random" + ext() << random << 259 << false;
+    QTest::newRow("random plant file, edited plant") << "random" + ext() << random << 259 << true;
+    QTest::newRow("empty plant file") << "empty" + ext() << QByteArray() << 259 << false;
+    QTest::newRow("unreadable plant file") << "folder" + ext() << QByteArray("<folder>") << 257 << false;
+    QTest::newRow("plant file of a newer version") << "newer" + ext() << QByteArray::fromHex("75c4f013" "0102" "00000000")
+                                                   << 260 << false;
+    QTest::newRow("random image") << "random.bin" << random << 257 << false;
+    QTest::newRow("random image, edited plant") << "random.bin" << random << 257 << true;
+    QTest::newRow("empty image") << "empty.bin" << QByteArray() << 257 << false;
+}
 
+void TstFileCommands::failedOpenKeepsOpenPlant()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
+    QFETCH(bool, edited);
+    QTemporaryDir dir;
+    const QString good = dir.filePath("site" + ext());
+    auto restore = openSitePlant(good);
+    if (edited)
+        plant()->setDescription(QStringLiteral("Edited"));
+    const QString path = dir.filePath(name);
+    if (bytes == "<folder>")
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    else
+        writeBytes(path, bytes);
+
+    const QString before = openState();
+    QObject *root = app()->rootWindow();
+    ScriptedPrompt prompt({PromptRequest::Discard, PromptRequest::Ok});
+    ScriptedFileDialogs dialogs({path});
+    QList<QSignalSpy *> resets;
+    for (QAbstractItemModel *model : shownModels())
+        resets << new QSignalSpy(model, &QAbstractItemModel::modelReset);
+    auto freeSpies = qScopeGuard([&] { qDeleteAll(resets); });
+    QSignalSpy names(app(), &ZDQkApp::fileNameChanged);
+    QSignalSpy news(app(), &ZDQkApp::newPlant);
+    QVERIFY(QMetaObject::invokeMethod(root, name.endsWith(QLatin1String(".bin")) ? "importBtnClicked" : "onOpenFileMenu"));
+
+    QStringList boxes;
+    if (edited)
+        boxes << saveQuestion();
+    boxes << box("Critical", {}, getErrorText(code), {}, "Ok", "Ok");
+    QCOMPARE(prompt.asked, boxes);
+    testutil::compareLines(openState(), before);
+    for (QSignalSpy *spy : resets)
+        QCOMPARE(spy->count(), 0);
+    QCOMPARE(names.count(), 0);
+    QCOMPARE(news.count(), 0);
+
+    // The plant's own file is where a plain save still goes, without a dialog.
     app()->onSaveFileMenu();
-    QCOMPARE(dialogs.asked, QStringList{saveDialog(app()->defaultFileName())});
-    QCOMPARE(fileBytes(good), goodBytes);
+    QCOMPARE(dialogs.asked.size(), 1);
+    QVERIFY(fileBytes(good) != QByteArray());
+    Plant reader;
+    QCOMPARE(reader.loadFromFile(good), APP_ERR_NONE);
+    QCOMPARE(reader.copyFrom(), APP_ERR_NONE);
+    QCOMPARE(reader.getDescription(), edited ? QStringLiteral("Edited") : QStringLiteral("Site"));
+}
+
+// A brand change whose new plant cannot be made from the image leaves the open plant, its file
+// and the brand as they were.
+void TstFileCommands::failedBrandChangeKeepsOpenPlant()
+{
+    QTemporaryDir dir;
+    auto restore = openSitePlant(dir.filePath("site" + ext()));
+    Configuration *config = Configuration::instance();
+    const int brand = config->current_brand();
+    const int other = otherBrand();
+    QVERIFY(QFile::exists(app()->plantFileName()));
+
+    // Zone programming left at an older record version: the image gives no plant.
+    KRConfBlock *zones = KRConf::instance()->conf()[3];
+    QCOMPARE(zones->set_iface(new_iface(zones, 0, 0x2601)), 0);
+    const QString before = openState(false);
+    ScriptedPrompt prompt;
+    QSignalSpy news(app(), &ZDQkApp::newPlant);
+    app()->onCurrentBrandChanged(other);
+
+    QCOMPARE(prompt.asked, QStringList());
+    QCOMPARE(news.count(), 1); // the chooser shows the brand that stays
+    QCOMPARE(config->current_brand(), brand);
+    testutil::compareLines(openState(false), before);
 }
 
 // The name made from an image is only a proposal: an unrelated plant file of that name is not
@@ -591,6 +763,126 @@ void TstFileCommands::askToSave()
     QCOMPARE(plant()->getModificationStat(), mask);
     if (!chosen.isEmpty())
         QVERIFY(QFile::exists(m_dir.filePath(chosen)));
+}
+
+// Each command that replaces the plant or ends the program asks once, before its dialog, exactly
+// when the mask holds more than the command lets pass (new and quit: an unedited new plant); Cancel
+// ends the command, Discard and a successful Save let it go on.
+void TstFileCommands::saveQuestionOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<uint>("mask");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("journal"); // what was shown, in order
+    QTest::addColumn<bool>("goesOn");
+    const int save = PromptRequest::Save;
+    const int discard = PromptRequest::Discard;
+    const int cancel = PromptRequest::Cancel;
+    struct Row {
+        const char *command;
+        uint mask;
+        int answer;
+        const char *journal;
+        bool goesOn;
+    };
+    const Row rows[] = {
+        {"new", 0, 0, "new box", true},
+        {"new", 1, 0, "new box", true},
+        {"new", 0x22, save, "ask,save dialog,new box", true},
+        {"new", 0x22, discard, "ask,new box", true},
+        {"new", 0x22, cancel, "ask", false},
+        {"open", 0, 0, "open dialog", true},
+        {"open", 1, save, "ask,save dialog,open dialog", true},
+        {"open", 1, discard, "ask,open dialog", true},
+        {"open", 1, cancel, "ask", false},
+        {"open", 0x22, save, "ask,save dialog,open dialog", true},
+        {"open", 0x22, discard, "ask,open dialog", true},
+        {"open", 0x22, cancel, "ask", false},
+        {"import", 0, 0, "import dialog", true},
+        {"import", 1, save, "ask,save dialog,import dialog", true},
+        {"import", 1, discard, "ask,import dialog", true},
+        {"import", 1, cancel, "ask", false},
+        {"import", 0x22, save, "ask,save dialog,import dialog", true},
+        {"import", 0x22, discard, "ask,import dialog", true},
+        {"import", 0x22, cancel, "ask", false},
+        {"brand", 0, 0, "", true},
+        {"brand", 1, save, "ask,save dialog", true},
+        {"brand", 1, discard, "ask", true},
+        {"brand", 1, cancel, "ask", false},
+        {"brand", 0x22, save, "ask,save dialog", true},
+        {"brand", 0x22, discard, "ask", true},
+        {"brand", 0x22, cancel, "ask", false},
+        {"quit", 0, 0, "", true},
+        {"quit", 1, 0, "", true},
+        {"quit", 0x22, save, "ask,save dialog", true},
+        {"quit", 0x22, discard, "ask", true},
+        {"quit", 0x22, cancel, "ask", false},
+    };
+    const char *answerNames[] = {"", "save", "discard", "cancel"};
+    for (const Row &r : rows) {
+        const int a = r.answer == save ? 1 : r.answer == discard ? 2 : r.answer == cancel ? 3 : 0;
+        QTest::addRow("%s, mask %#x%s%s", r.command, r.mask, a ? ", " : "", answerNames[a])
+            << QString::fromLatin1(r.command) << r.mask << r.answer << QString::fromLatin1(r.journal) << r.goesOn;
+    }
+}
+
+void TstFileCommands::saveQuestionOnce()
+{
+    QFETCH(QString, command);
+    QFETCH(uint, mask);
+    QFETCH(int, answer);
+    QFETCH(QString, journal);
+    QFETCH(bool, goesOn);
+    Configuration *config = Configuration::instance();
+    const int brand = config->current_brand();
+    auto restore = qScopeGuard([&] { config->set_current_brand(brand); });
+    const QString mine = m_dir.filePath("mine" + ext());
+    const QString saved = m_dir.filePath("once" + ext());
+    QFile::remove(saved);
+    app()->setPlantFileName(mine);
+    plant()->clearModified(~0u);
+    plant()->setModified(mask);
+
+    QStringList shown;
+    ScriptedPrompt prompt({answer});
+    ScriptedFileDialogs dialogs(answer == PromptRequest::Save ? QStringList{saved} : QStringList());
+    prompt.journal = &shown;
+    dialogs.journal = &shown;
+    QObject *root = app()->rootWindow();
+    bool wentOn = false;
+    if (command == QLatin1String("new")) {
+        app()->onFileNewMenu();
+    } else if (command == QLatin1String("open")) {
+        QVERIFY(QMetaObject::invokeMethod(root, "onOpenFileMenu"));
+    } else if (command == QLatin1String("import")) {
+        QVERIFY(QMetaObject::invokeMethod(root, "importBtnClicked"));
+    } else if (command == QLatin1String("brand")) {
+        // Gone on: a new plant, under the default name.
+        app()->onCurrentBrandChanged(otherBrand());
+        wentOn = app()->plantFileName() == app()->defaultFileName();
+    } else {
+        wentOn = app()->onQuitRequest();
+    }
+
+    QStringList tags;
+    for (const QString &line : shown) {
+        if (line == saveQuestion())
+            tags << QStringLiteral("ask");
+        else if (line.startsWith(QLatin1String("save|")))
+            tags << QStringLiteral("save dialog");
+        else if (line.startsWith(QLatin1String("open|Select a file|")))
+            tags << QStringLiteral("open dialog");
+        else if (line.startsWith(QLatin1String("open|Select the .BIN")))
+            tags << QStringLiteral("import dialog");
+        else if (line.startsWith(QLatin1String("Question||New System File")))
+            tags << QStringLiteral("new box");
+        else
+            tags << line;
+    }
+    QCOMPARE(tags.join(QLatin1Char(',')), journal);
+    if (command == QLatin1String("brand") || command == QLatin1String("quit"))
+        QCOMPARE(wentOn, goesOn);
+    QCOMPARE(QFile::exists(saved), answer == PromptRequest::Save);
 }
 
 void TstFileCommands::quit_data()
@@ -828,6 +1120,95 @@ void TstFileCommands::pdfExport()
     }
 }
 
+// A real write failure (files may not grow past the limit, as on a full disk): the box, and the old
+// report stays byte for byte.
+void TstFileCommands::pdfWriteFailureKeepsOldReport_data()
+{
+    QTest::addColumn<QString>("cut"); // limit = report size - cut, or half of it
+    QTest::newRow("last byte") << "1";
+    QTest::newRow("half") << "half";
+}
+
+void TstFileCommands::pdfWriteFailureKeepsOldReport()
+{
+    QFETCH(QString, cut);
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("report.pdf"));
+    writeBytes(report, "the old report");
+
+    const QByteArray text = testutil::runChildJob(QStringLiteral("pdf"), {report, cut});
+
+    QCOMPARE(QString::fromUtf8(text), box("Critical", QStringLiteral("PDF file creation"),
+                                          QStringLiteral("File Write operation failed"), {}, "Ok", "Ok"));
+    QCOMPARE(fileBytes(report), QByteArray("the old report"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+}
+
+// A real write failure in the CSV export: the box, and every file of the earlier export stays
+// byte for byte; nothing is left beside them.
+void TstFileCommands::csvWriteFailureKeepsOldFiles()
+{
+    QTemporaryDir dir;
+    {
+        ScriptedPrompt prompt({PromptRequest::No});
+        ScriptedFileDialogs dialogs({dir.path()});
+        app()->onXlsExportBtnClicked();
+    }
+    QMap<QString, QByteArray> before;
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        before.insert(name, fileBytes(dir.filePath(name)));
+    QVERIFY(before.size() >= 5);
+
+    const QByteArray text = testutil::runChildJob(QStringLiteral("csv"), {dir.path()});
+
+    QCOMPARE(QString::fromUtf8(text), writeErrorBox(QStringLiteral("CSV file creation")));
+    QMap<QString, QByteArray> after;
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        after.insert(name, fileBytes(dir.filePath(name)));
+    QCOMPARE(after.keys(), before.keys());
+    for (const QString &name : before.keys())
+        QVERIFY2(after.value(name) == before.value(name), qPrintable(name));
+}
+
+// The exports of a child: "pdf" (report, cut) writes the report of a plant described "Report" once
+// to measure it, then again under the limit; "csv" (folder) exports under a limit of 64 bytes.
+// Answers the boxes (and for the PDF any dialog after the first).
+QByteArray TstFileCommands::exportJob(const QString &job, const QStringList &args)
+{
+    QTimer::singleShot(0, [] { app()->exit(0); });
+    app()->run();
+    app()->ensurePlant();
+    plant()->newPlant();
+    plant()->clearModified(~0u);
+    if (job == QLatin1String("csv")) {
+        if (!testutil::limitFileSize(64))
+            return "no limit";
+        ScriptedPrompt prompt({PromptRequest::No, PromptRequest::Ok});
+        ScriptedFileDialogs dialogs({args.value(0)});
+        app()->onXlsExportBtnClicked();
+        return prompt.asked.join(QLatin1Char('\n')).toUtf8();
+    }
+    plant()->setDescription(QStringLiteral("Report"));
+    QTemporaryDir sizing;
+    const QString measured = sizing.filePath(QStringLiteral("sizing.pdf"));
+    {
+        ScriptedPrompt prompt;
+        ScriptedFileDialogs dialogs({measured});
+        dialogs.urlOpens = true;
+        app()->onPdfExportBtnClicked();
+    }
+    const qint64 size = QFileInfo(measured).size();
+    if (size < 2)
+        return "not measured";
+    if (!testutil::limitFileSize(rlim_t(args.value(1) == QLatin1String("half") ? size / 2 : size - args.value(1).toInt())))
+        return "no limit";
+    ScriptedPrompt prompt({PromptRequest::Ok});
+    ScriptedFileDialogs dialogs({args.value(0)});
+    dialogs.urlOpens = true;
+    app()->onPdfExportBtnClicked();
+    return (prompt.asked + dialogs.asked.mid(1)).join(QLatin1Char('\n')).toUtf8();
+}
+
 // Opened and saved plant files are listed newest first; clearing empties the list and the model.
 void TstFileCommands::recentFiles()
 {
@@ -854,6 +1235,7 @@ int main(int argc, char **argv)
     int appArgc = 1;
     char *appArgv[] = {argv[0], nullptr};
     ZDQkApp application(appArgc, appArgv);
+    testutil::runIfChildJob(&TstFileCommands::exportJob);
     TstFileCommands tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);

@@ -25,10 +25,13 @@ public:
     int ask(const PromptRequest &request) override
     {
         asked << request.describe();
+        if (journal)
+            *journal << asked.constLast();
         return m_answers.isEmpty() ? int(PromptClosed) : m_answers.takeFirst();
     }
 
     QStringList asked; // one describe() line per box, in order
+    QStringList *journal = nullptr; // when set, each line also goes here
 
 private:
     QList<int> m_answers;

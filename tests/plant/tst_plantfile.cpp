@@ -10,6 +10,7 @@
 #include "plantcontainer.h"
 #include "plantcontent.h"
 #include "plantimage.h"
+#include "testutil.h"
 
 namespace {
 
@@ -60,6 +61,11 @@ class TstPlantFile : public QObject
 {
     Q_OBJECT
 
+public:
+    // The plant saved over a file under the file size limit, in a child: "new" or "filled", cut
+    // (limit = file size - cut, or 4 for 0), path. Answers the code and the critical messages.
+    static QByteArray saveJob(const QStringList &args);
+
 private slots:
     void init();
     void unpackHandWritten();
@@ -69,6 +75,8 @@ private slots:
     void refusals();
     void configurationFileWithoutContainer();
     void saveToMissingFolder();
+    void writeFailureKeepsOldFile_data();
+    void writeFailureKeepsOldFile();
 };
 
 void TstPlantFile::init()
@@ -193,5 +201,63 @@ void TstPlantFile::saveToMissingFolder()
     QCOMPARE(description, QByteArray("Unsaved"));
 }
 
-QTEST_GUILESS_MAIN(TstPlantFile)
+// A real write failure (the file may not grow past the limit, as on a full disk): 258 with the
+// reason logged, and the old plant file stays byte for byte with nothing beside it.
+void TstPlantFile::writeFailureKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<int>("cut"); // limit = file size - cut, or 4 for 0
+    QTest::newRow("new plant, last byte") << false << 1;
+    QTest::newRow("new plant, at the head") << false << 0;
+    QTest::newRow("filled plant, last byte") << true << 1;
+    QTest::newRow("filled plant, at the head") << true << 0;
+}
+
+void TstPlantFile::writeFailureKeepsOldFile()
+{
+    QFETCH(bool, filled);
+    QFETCH(int, cut);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plant.vzd"));
+    Plant old;
+    old.description = QStringLiteral("The old plant");
+    QCOMPARE(old.saveToFile(path), APP_ERR_NONE);
+    const QByteArray oldBytes = readAll(path);
+
+    const QByteArray text = testutil::runChildJob(QStringLiteral("save"), {filled ? "filled" : "new", QString::number(cut), path});
+
+    QCOMPARE(QString::fromUtf8(text), "258\nPlant file not written: " + path + ": File too large");
+    QCOMPARE(readAll(path), oldBytes);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plant.vzd"});
+}
+
+QByteArray TstPlantFile::saveJob(const QStringList &args)
+{
+    if (!testutil::useModel(testutil::kModelQ7, true))
+        return "no model";
+    Plant plant;
+    if (args.value(0) == QLatin1String("filled"))
+        testutil::fillPlant(plant);
+    QTemporaryDir sizing;
+    if (plant.saveToFile(sizing.filePath(QStringLiteral("size.vzd"))) != APP_ERR_NONE)
+        return "not sized";
+    const int cut = args.value(1).toInt();
+    const qint64 size = QFileInfo(sizing.filePath(QStringLiteral("size.vzd"))).size();
+    if (!testutil::limitFileSize(cut ? rlim_t(size - cut) : 4))
+        return "no limit";
+    QStringList &critical = testutil::criticalMessages();
+    const int code = plant.saveToFile(args.value(2));
+    return (QStringList{QString::number(code)} + critical).join(QLatin1Char('\n')).toUtf8();
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    testutil::runIfChildJob([](const QString &, const QStringList &args) { return TstPlantFile::saveJob(args); });
+    TstPlantFile tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
 #include "tst_plantfile.moc"

@@ -149,8 +149,18 @@ private:
     std::optional<BlockHold> m_holds[LAST_TYPE - FIRST_TYPE + 1];
 };
 
+// Where a writer puts the bytes of a configuration file.
+class CfgOut
+{
+public:
+    virtual ~CfgOut() = default;
+    virtual bool write(const void *src, size_t n) = 0;
+    // True when every byte written reached its place.
+    virtual bool close() = 0;
+};
+
 // A file opened for writing; removed again unless close() succeeds.
-class OutFile
+class OutFile : public CfgOut
 {
 public:
     explicit OutFile(const char *path) : m_path(path ? path : "")
@@ -164,7 +174,7 @@ public:
             std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
         }
     }
-    ~OutFile()
+    ~OutFile() override
     {
         if (m_file) {
             std::fclose(m_file);
@@ -176,10 +186,8 @@ public:
     OutFile &operator=(const OutFile &) = delete;
 
     bool is_open() const { return m_file != nullptr; }
-    bool write(const void *src, size_t n) { return std::fwrite(src, 1, n, m_file) == n; }
-    long pos() const { return std::ftell(m_file); }
-    // Closes the file: true when every byte reached it.
-    bool close()
+    bool write(const void *src, size_t n) override { return std::fwrite(src, 1, n, m_file) == n; }
+    bool close() override
     {
         const bool ok = std::fclose(m_file) == 0;
         m_file = nullptr;
@@ -200,11 +208,29 @@ private:
     bool m_regular = false;
 };
 
+// The bytes of a configuration file collected in memory.
+class OutMemory : public CfgOut
+{
+public:
+    explicit OutMemory(std::vector<uint8_t> &bytes) : m_bytes(bytes) { m_bytes.clear(); }
+
+    bool write(const void *src, size_t n) override
+    {
+        const auto *p = static_cast<const uint8_t *>(src);
+        m_bytes.insert(m_bytes.end(), p, p + n);
+        return true;
+    }
+    bool close() override { return true; }
+
+private:
+    std::vector<uint8_t> &m_bytes;
+};
+
 // The two file layouts: v2/v3 records (a header before each image) and v1 (a CRC after each image).
 enum class Layout { Records, V1 };
 
 // Writes one block in `layout` from its image under its read lock; 0 or 1000.
-int write_block(KRConfBlock *block, OutFile &out, Layout layout)
+int write_block(KRConfBlock *block, CfgOut &out, Layout layout)
 {
     const ReadAccess<DataBlock::IFace> obj(block);
     const uint32_t type = block->dataType();
@@ -230,7 +256,7 @@ int write_block(KRConfBlock *block, OutFile &out, Layout layout)
 }
 
 // Writes blocks 2-199 in `layout` and closes the file; 0 or 1000.
-int write_blocks(KRConf *conf, OutFile &out, Layout layout, CfgExportProgressFn progress, void *context)
+int write_blocks(KRConf *conf, CfgOut &out, Layout layout, CfgExportProgressFn progress, void *context)
 {
     for (uint32_t t = FIRST_TYPE; t <= LAST_TYPE; ++t) {
         if (progress)
@@ -485,6 +511,19 @@ int import_bytes(KRConf *conf, const uint8_t *data, size_t size, const char *nam
     return rc;
 }
 
+// The v3 header of an image at `version`, then its records.
+int write_v3(KRConf *conf, uint16_t version, CfgOut &out, CfgExportProgressFn progress, void *context)
+{
+    uint8_t head[CFG_V3_HEADER_SIZE];
+    put_u32_le(head, CFG_V3_MAGIC);
+    put_u16_le(head + 4, version);
+    head[6] = CFG_V3_RECORDS;
+    head[7] = uint8_t(conf->model());
+    if (!out.write(head, sizeof head))
+        return IO_FAIL(LIB_ERR_WRITE, "write header failed!\n");
+    return write_blocks(conf, out, Layout::Records, progress, context);
+}
+
 } // namespace
 
 int import_bin_v3(KRConf *conf, FILE *file, const CfgHeader &header, CfgImportProgressFn progress, void *context)
@@ -558,14 +597,24 @@ int export_bin_v3(KRConf *conf, const char *path, CfgExportProgressFn progress, 
     OutFile out(path);
     if (!out.is_open())
         return IO_FAIL(LIB_ERR_NOT_FOUND, "Can't open file\n");
-    uint8_t head[CFG_V3_HEADER_SIZE];
-    put_u32_le(head, CFG_V3_MAGIC);
-    put_u16_le(head + 4, version);
-    head[6] = CFG_V3_RECORDS;
-    head[7] = uint8_t(conf->model());
-    if (!out.write(head, sizeof head))
-        return IO_FAIL(LIB_ERR_WRITE, "write header failed!\n");
-    return write_blocks(conf, out, Layout::Records, progress, context);
+    return write_v3(conf, version, out, progress, context);
+}
+
+int export_cfg_data(KRConf *conf, std::vector<uint8_t> &bytes, CfgExportProgressFn progress, void *context)
+{
+    os_DbgMask(1, "Export Cfg v3\n");
+    bytes.clear();
+    if (!conf)
+        return LIB_ERR_INVALID;
+    uint16_t version = 0;
+    const int rc = image_version(conf, &version);
+    if (rc != LIB_OK)
+        return rc;
+    OutMemory out(bytes);
+    const int written = write_v3(conf, version, out, progress, context);
+    if (written != LIB_OK)
+        bytes.clear();
+    return written;
 }
 
 int export_cfg(KRConf *conf, const char *path, CfgExportProgressFn progress, void *context)

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "KRData/records.h"
 
@@ -53,6 +54,9 @@ int import_cfg_data(KRConf *conf, const uint8_t *data, size_t size, CfgImportPro
 // LIB_ERR_INVALID blocks at differing record versions, LIB_ERR_WRITE header not written,
 // LIB_ERR_GENERAL write or close failure (the partial file is removed).
 int export_cfg(KRConf *conf, const char *path, CfgExportProgressFn progress = nullptr, void *context = nullptr);
+// export_cfg into memory: bytes holds the whole v3 file on LIB_OK, nothing otherwise.
+int export_cfg_data(KRConf *conf, std::vector<uint8_t> &bytes, CfgExportProgressFn progress = nullptr,
+                    void *context = nullptr);
 
 // The model code in byte 7 of a v3 file; 255 when the file is not v3, missing or shorter than 8 bytes.
 int read_cfg_model(KRConf *conf, const char *path);

@@ -101,12 +101,14 @@ const Register kRegisters[] = {
     {"Toggle Mute Horn", 82, kNone, "On/off silence horn"},
 };
 
-// The map's one output stream: fields are formatted into a buffer that goes to the file in large
-// writes; lines end with CR LF whatever the platform. Remembers the first failed write.
+// The map's one output stream: fields are formatted into a buffer that goes to the file (or to
+// memory) in large writes; lines end with CR LF whatever the platform. Remembers the first failed
+// write.
 class MapFile
 {
 public:
     explicit MapFile(std::FILE *f) : m_file(f) {}
+    explicit MapFile(std::string &memory) : m_memory(&memory) {}
     MapFile(const MapFile &) = delete;
     MapFile &operator=(const MapFile &) = delete;
 
@@ -175,12 +177,17 @@ private:
     {
         if (m_failed || n == 0)
             return;
+        if (m_memory) {
+            m_memory->append(p, n);
+            return;
+        }
         errno = 0;
         if (std::fwrite(p, 1, n, m_file) != n)
             fail(errno);
     }
 
-    std::FILE *m_file;
+    std::FILE *m_file = nullptr;
+    std::string *m_memory = nullptr;
     bool m_failed = false;
     int m_errno = 0;
     size_t m_used = 0;
@@ -263,6 +270,19 @@ void write_devices(KRConf &conf, MapFile &out, const std::vector<DeviceEntry> &d
         };
         out.row(label, uint32_t(base + i), read, write);
     }
+}
+
+// The whole map: the legend, the zones of the owner's image and the listed devices.
+void write_content(KRConf *owner, KRModbus &map, MapFile &out)
+{
+    write_legend(out);
+    if (!owner)
+        return;
+    write_zones(*owner, out);
+    map.lock();
+    write_devices(*owner, out, map.devices(), DEVICE_BASE, kStatus, kCommand);
+    write_devices(*owner, out, map.analog_devices(), ANALOG_LIST_BASE, kAnalog, kNone);
+    map.unlock();
 }
 
 // Writes out the buffer, flushes and closes the file: LIB_OK, or LIB_ERR_GENERAL when any write failed.
@@ -389,13 +409,15 @@ int KRModbus::write_map(const char *path)
     // The buffer is the stream's: stdio passes its large writes straight on.
     std::setvbuf(f, nullptr, _IONBF, 0);
     auto out = std::make_unique<MapFile>(f);
-    write_legend(*out);
-    if (m_owner) {
-        write_zones(*m_owner, *out);
-        lock();
-        write_devices(*m_owner, *out, m_devices, DEVICE_BASE, kStatus, kCommand);
-        write_devices(*m_owner, *out, m_analogDevices, ANALOG_LIST_BASE, kAnalog, kNone);
-        unlock();
-    }
+    write_content(m_owner, *this, *out);
     return close_map(f, *out, path);
+}
+
+int KRModbus::write_map(std::string &bytes)
+{
+    bytes.clear();
+    auto out = std::make_unique<MapFile>(bytes);
+    write_content(m_owner, *this, *out);
+    out->flush();
+    return LIB_OK;
 }

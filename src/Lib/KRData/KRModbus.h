@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "KRData/deviceprog.h"
@@ -39,6 +40,8 @@ public:
     // Writes the map with CR LF line ends: 0; LIB_ERR_GENERAL when the file cannot be created or a write,
     // flush or close fails (logged).
     int write_map(const char *path);
+    // The same map into bytes (replacing what they held): 0.
+    int write_map(std::string &bytes);
 
 private:
     class Sink : public KRData::DeviceListSink

@@ -272,6 +272,10 @@ void TstConfIO::exportHeader()
     QCOMPARE(file.size(), 3913676);
     QCOMPARE(file.left(15), head);
     QCOMPARE(file.mid(15, 5310), blockBytes(conf, 2));
+    // The same file made in memory.
+    std::vector<uint8_t> bytes{1, 2, 3};
+    QCOMPARE(export_cfg_data(&conf, bytes), 0);
+    QVERIFY(QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size())) == file);
 }
 
 void TstConfIO::exportRecordFraming_data()
@@ -631,6 +635,10 @@ void TstConfIO::exportErrors()
     QFile::remove(out);
     QCOMPARE(export_cfg(&conf, encoded(out).constData()), 1003);
     QVERIFY(!QFile::exists(out));
+    std::vector<uint8_t> bytes{1, 2, 3};
+    QCOMPARE(export_cfg_data(&conf, bytes), 1003);
+    QVERIFY(bytes.empty());
+    QCOMPARE(export_cfg_data(nullptr, bytes), 1003);
 
 #ifdef Q_OS_LINUX
     if (QFile::exists("/dev/full")) {

@@ -318,6 +318,10 @@ void TstModbus::mapBeyondOneBuffer()
     QCOMPARE(conf.modbus().write_map(QFile::encodeName(path).constData()), 0);
     const QByteArray text = readAll(path);
     QVERIFY(text.size() > 65536);
+    // The same map made in memory.
+    std::string bytes = "left over";
+    QCOMPARE(conf.modbus().write_map(bytes), 0);
+    QVERIFY(QByteArray::fromStdString(bytes) == text);
     const QList<QByteArray> lines = crlfLines(text);
     QCOMPARE(lines.size(), 64 + 1 + 2 * kCount); // zone 7 alone has devices
     QStringList status, analog;
