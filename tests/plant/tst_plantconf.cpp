@@ -70,6 +70,7 @@ private slots:
     void emptyPlantKeepsModel();
     void relaysSignalOnlyChanges();
     void copyToReportsLostBoards();
+    void tableParametersComeBack();
 };
 
 void TstPlantConf::init()
@@ -402,6 +403,31 @@ void TstPlantConf::copyToReportsLostBoards()
     if (libs <= int(KRData::BOARD_BLOCKS))
         QSKIP("the panel family does not offer more boards than the image holds");
     QVERIFY(!plant.copyTo());
+}
+
+// Every general parameter that the record holds comes back from it with the value it had, one
+// other than its default; the others keep the defaults of the reset.
+void TstPlantConf::tableParametersComeBack()
+{
+    Plant saved;
+    for (const GenParam::Parameter &p : GenParam::kParameters) {
+        const GenParam::Range r = GenParam::rangeOf(p.id);
+        const int def = GenParam::defaultValue(p.id);
+        const int value = p.isBool ? !def : r.valid ? (def == r.maximum ? r.minimum : r.maximum) : def + 2;
+        saved.assignParameter(p.id, value);
+    }
+    saved.printerStat = true;
+    saved.printerBaudRate = 19200;
+    QVERIFY(saved.copyTo());
+
+    Plant loaded;
+    const Plant reset;
+    QCOMPARE(loaded.copyFrom(), APP_ERR_NONE);
+    for (const GenParam::Parameter &p : GenParam::kParameters) {
+        const bool stored = GenParam::hasRecordField(p.id) || p.id == GenParam::PrinterParity
+                            || p.id == GenParam::PrinterBaudRate;
+        QVERIFY2(loaded.parameter(p.id) == (stored ? saved : reset).parameter(p.id), p.name);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstPlantConf)
