@@ -1,35 +1,36 @@
 import QtQuick 2.15
+import com.config 0.1
 
 // The special parameters of the plant: detector checks and pre-alarm level, print/storage mode,
-// loop reliability times and the sounders, each written to the plant at once. The times follow
-// the limits of the parameters ("theParameters"), tones and volumes the limits of the brand
+// loop reliability times and the sounders, each written to the plant at once. The level and the
+// times follow the ranges of the general-parameter table, the highest tone and volume the brand
 // ("config").
 ParameterBox {
     id: root
 
     property QtObject plant: null
 
-    // A limit of the parameters, or the fallback without them.
-    function limit(getter, fallback) {
-        return theParameters ? theParameters[getter]() : fallback
+    // The plant's value of a general parameter, or its default without a plant.
+    function current(name) {
+        return plant ? plant[name] : GeneralParameters.defaultValue(name)
     }
 
     function refresh() {
-        drift.ctrlChecked = plant ? plant.driftAllert : false
-        serialCheck.ctrlChecked = plant ? plant.serialNumbersCheckStat : false
-        preAlarm.show(plant ? plant.preAlarmLvl : 70)
-        storagePrint.ctrlChecked = plant ? plant.storagePrint : false
-        invalidResponse.show(plant ? plant.failureIvalidResponseTime : 5)
-        typeId.show(plant ? plant.falseFailureTimeTypeID : 8)
-        openCircuits.show(plant ? plant.openCircuitsFailureTime : 10)
-        lowChamber.show(plant ? plant.cameraLowValueTimeFailure : 20)
-        maintenance.show(plant ? plant.faultMaintenanceTime : 216)
-        correlation.ctrlChecked = plant ? plant.sirenCorrelation : false
-        sirenTone.show(plant ? plant.sirenSoundType : 1)
-        evacTone.show(plant ? plant.evacSoundType : 1)
-        sirenVolume.show(plant ? plant.sirenVolume : 1)
-        evacVolume.show(plant ? plant.evacSoundVolume : 1)
-        sirenPhase.ctrlChecked = plant ? plant.sirenPhaseStat : false
+        drift.ctrlChecked = current("driftAllert")
+        serialCheck.ctrlChecked = current("serialNumbersCheckStat")
+        preAlarm.show(current("preAlarmLvl"))
+        storagePrint.ctrlChecked = current("storagePrint")
+        invalidResponse.show(current("failureIvalidResponseTime"))
+        typeId.show(current("falseFailureTimeTypeID"))
+        openCircuits.show(current("openCircuitsFailureTime"))
+        lowChamber.show(current("cameraLowValueTimeFailure"))
+        maintenance.show(current("faultMaintenanceTime"))
+        correlation.ctrlChecked = current("sirenCorrelation")
+        sirenTone.show(current("sirenSoundType"))
+        evacTone.show(current("evacSoundType"))
+        sirenVolume.show(current("sirenVolume"))
+        evacVolume.show(current("evacSoundVolume"))
+        sirenPhase.ctrlChecked = current("sirenPhaseStat")
     }
 
     lbText: qsTrId("Parametri Speciali") + lang.empty()
@@ -85,8 +86,8 @@ ParameterBox {
             objectName: "preAlarmLvl"
             width: parent.width
             text: qsTrId("PRE_ALARM_LVL_PAR_LBL") + lang.empty()
-            minimumValue: 30
-            maximumValue: 99
+            minimumValue: GeneralParameters.minimum("preAlarmLvl")
+            maximumValue: GeneralParameters.maximum("preAlarmLvl")
             onValueEdited: if (root.plant) root.plant.setPreAlarmLvl(value)
         }
 
@@ -111,8 +112,8 @@ ParameterBox {
             objectName: "failureIvalidResponseTime"
             width: parent.width
             text: qsTrId("Guasto di risposta non valido") + lang.empty()
-            minimumValue: root.limit("getFailureInvalidResponseTimeMinVal", 1)
-            maximumValue: root.limit("getFailureInvalidResponseTimeMaxVal", 30)
+            minimumValue: GeneralParameters.minimum("failureIvalidResponseTime")
+            maximumValue: GeneralParameters.maximum("failureIvalidResponseTime")
             onValueEdited: if (root.plant) root.plant.setFailureInvalidResponseTime(value)
         }
         ParameterSpinBox {
@@ -120,8 +121,8 @@ ParameterBox {
             objectName: "falseFailureTimeTypeID"
             width: parent.width
             text: qsTrId("Guasto di errato Type-ID") + lang.empty()
-            minimumValue: root.limit("getFalseFailureTimeTypeIDMinVal", 1)
-            maximumValue: root.limit("getFalseFailureTimeTypeIDMaxVal", 30)
+            minimumValue: GeneralParameters.minimum("falseFailureTimeTypeID")
+            maximumValue: GeneralParameters.maximum("falseFailureTimeTypeID")
             onValueEdited: if (root.plant) root.plant.setFalseFailureTimeTypeID(value)
         }
         ParameterSpinBox {
@@ -129,8 +130,8 @@ ParameterBox {
             objectName: "openCircuitsFailureTime"
             width: parent.width
             text: qsTrId("Guasto di circuiti aperti") + lang.empty()
-            minimumValue: root.limit("getOpenCircuitsFailureTimeMinVal", 1)
-            maximumValue: root.limit("getOpenCircuitsFailureTimeMaxVal", 30)
+            minimumValue: GeneralParameters.minimum("openCircuitsFailureTime")
+            maximumValue: GeneralParameters.maximum("openCircuitsFailureTime")
             onValueEdited: if (root.plant) root.plant.setOpenCircuitsFailureTime(value)
         }
         ParameterSpinBox {
@@ -138,8 +139,8 @@ ParameterBox {
             objectName: "cameraLowValueTimeFailure"
             width: parent.width
             text: qsTrId("Guasto di basso valore camera") + lang.empty()
-            minimumValue: root.limit("getCameraLowValueTimeFailureMinVal", 1)
-            maximumValue: root.limit("getCameraLowValueTimeFailureMaxVal", 30)
+            minimumValue: GeneralParameters.minimum("cameraLowValueTimeFailure")
+            maximumValue: GeneralParameters.maximum("cameraLowValueTimeFailure")
             onValueEdited: if (root.plant) root.plant.setCameraLowValueTimeFailure(value)
         }
         ParameterSpinBox {
@@ -147,8 +148,8 @@ ParameterBox {
             objectName: "faultMaintenanceTime"
             width: parent.width
             text: qsTrId("Guasto di manutenzione") + lang.empty()
-            minimumValue: root.limit("getFaultMaintenanceTimeMinVal", 1)
-            maximumValue: root.limit("getFaultMaintenanceTimeMaxVal", 216)
+            minimumValue: GeneralParameters.minimum("faultMaintenanceTime")
+            maximumValue: GeneralParameters.maximum("faultMaintenanceTime")
             onValueEdited: if (root.plant) root.plant.setFaultMaintenanceTime(value)
         }
 
@@ -171,7 +172,7 @@ ParameterBox {
             objectName: "sirenSoundType"
             width: parent.width
             text: qsTrId("Tipo suono sirene") + lang.empty()
-            minimumValue: root.limit("getSirenSoundTypeMinVal", 1)
+            minimumValue: GeneralParameters.minimum("sirenSoundType")
             maximumValue: config.sirenMaxType
             onValueEdited: if (root.plant) root.plant.setSirenSoundType(value)
         }
@@ -180,7 +181,7 @@ ParameterBox {
             objectName: "evacSoundType"
             width: parent.width
             text: qsTrId("Tipo suono sirene evacuazione") + lang.empty()
-            minimumValue: root.limit("getSirenSoundTypeMinVal", 1)
+            minimumValue: GeneralParameters.minimum("evacSoundType")
             maximumValue: config.sirenMaxType
             onValueEdited: if (root.plant) root.plant.setEvacSoundType(value)
         }
@@ -189,7 +190,7 @@ ParameterBox {
             objectName: "sirenVolume"
             width: parent.width
             text: qsTrId("Volume Sirene") + lang.empty()
-            minimumValue: root.limit("getSirenVolumeMinVal", 1)
+            minimumValue: GeneralParameters.minimum("sirenVolume")
             maximumValue: config.sirenMaxVolume
             onValueEdited: if (root.plant) root.plant.setSirenVolume(value)
         }
@@ -198,7 +199,7 @@ ParameterBox {
             objectName: "evacSoundVolume"
             width: parent.width
             text: qsTrId("Volume Sirene Evacuazione") + lang.empty()
-            minimumValue: root.limit("getSirenVolumeMinVal", 1)
+            minimumValue: GeneralParameters.minimum("evacSoundVolume")
             maximumValue: config.sirenMaxVolume
             onValueEdited: if (root.plant) root.plant.setEvacSoundVolume(value)
         }

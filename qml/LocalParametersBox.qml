@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.config 0.1
 
 // The local parameters of the plant: the blinking of the LEDs.
 ParameterBox {
@@ -6,8 +7,13 @@ ParameterBox {
 
     property QtObject plant: null
 
+    // The plant's value of a general parameter, or its default without a plant.
+    function current(name) {
+        return plant ? plant[name] : GeneralParameters.defaultValue(name)
+    }
+
     function refresh() {
-        flashing.ctrlChecked = plant ? plant.flashingStat : false
+        flashing.ctrlChecked = current("flashingStat")
     }
 
     lbText: qsTrId("ParametriLocali") + lang.empty()

@@ -1,26 +1,27 @@
 import QtQuick 2.15
+import com.config 0.1
 
 // The timings of the plant: alarm outputs, detector check, signal silence and mains fault, each
-// written to the plant at once within the limits of the parameters ("theParameters").
+// written to the plant at once within the ranges of the general-parameter table.
 ParameterBox {
     id: root
 
     property QtObject plant: null
 
-    // A limit of the parameters, or the fallback without them.
-    function limit(getter, fallback) {
-        return theParameters ? theParameters[getter]() : fallback
+    // The plant's value of a general parameter, or its default without a plant.
+    function current(name) {
+        return plant ? plant[name] : GeneralParameters.defaultValue(name)
     }
 
     function refresh() {
-        instantSiren.ctrlChecked = plant ? plant.sirenInstantActivation : true
-        sirenDelay.show(plant ? plant.sirenDelayTime : 0)
-        detectorsCheck.ctrlChecked = plant ? plant.detectorsCheckStat : false
-        detectorsTime.show(plant ? plant.detectorsCheckTime : 0)
-        inhibition.show(plant ? plant.acknowledgementInhibitionTime : 0)
-        autoSilence.ctrlChecked = plant ? plant.autoAcknowledgementStat : false
-        autoSilenceTime.show(plant ? plant.autoAcknowledgementTime : 0)
-        mainsFault.show(plant ? plant.failureSystemTime : 0)
+        instantSiren.ctrlChecked = current("sirenInstantActivation")
+        sirenDelay.show(current("sirenDelayTime"))
+        detectorsCheck.ctrlChecked = current("detectorsCheckStat")
+        detectorsTime.show(current("detectorsCheckTime"))
+        inhibition.show(current("acknowledgementInhibitionTime"))
+        autoSilence.ctrlChecked = current("autoAcknowledgementStat")
+        autoSilenceTime.show(current("autoAcknowledgementTime"))
+        mainsFault.show(current("failureSystemTime"))
     }
 
     lbText: qsTrId("TIMINGS_PAR_LBL") + lang.empty()
@@ -63,8 +64,8 @@ ParameterBox {
             objectName: "sirenDelayTime"
             width: parent.width
             text: qsTrId("GenParam-SirenDelayTime") + " [s]" + lang.empty()
-            minimumValue: root.limit("getSirenDelayTimeMinVal", 0)
-            maximumValue: root.limit("getSirenDelayTimeMaxVal", 600)
+            minimumValue: GeneralParameters.minimum("sirenDelayTime")
+            maximumValue: GeneralParameters.maximum("sirenDelayTime")
             enabled: !instantSiren.ctrlChecked
             onValueEdited: if (root.plant) root.plant.setSirenDelayTime(value)
         }
@@ -88,8 +89,8 @@ ParameterBox {
             objectName: "detectorsCheckTime"
             width: parent.width
             text: qsTrId("Verifica rilevatori") + " [s]" + lang.empty()
-            minimumValue: root.limit("getDetectorsCheckTimeMinVal", 0)
-            maximumValue: root.limit("getDetectorsCheckTimeMaxVal", 50)
+            minimumValue: GeneralParameters.minimum("detectorsCheckTime")
+            maximumValue: GeneralParameters.maximum("detectorsCheckTime")
             enabled: detectorsCheck.ctrlChecked
             onValueEdited: if (root.plant) root.plant.setDetectorsCheckTime(value)
         }
@@ -100,8 +101,8 @@ ParameterBox {
             objectName: "acknowledgementInhibitionTime"
             width: parent.width
             text: qsTrId("Tempo di inibizione per tacitazione") + " [s]" + lang.empty()
-            minimumValue: root.limit("getAcknowledgementInhibitionTimeMinVal", 0)
-            maximumValue: root.limit("getAcknowledgementInhibitionTimeMaxVal", 255)
+            minimumValue: GeneralParameters.minimum("acknowledgementInhibitionTime")
+            maximumValue: GeneralParameters.maximum("acknowledgementInhibitionTime")
             onValueEdited: if (root.plant) root.plant.setAcknowledgementInhibitionTime(value)
         }
         ZDCheckBox {
@@ -122,8 +123,8 @@ ParameterBox {
             objectName: "autoAcknowledgementTime"
             width: parent.width
             text: qsTrId("Tempo per l'autotacitazione") + " [s]" + lang.empty()
-            minimumValue: root.limit("getAutoAcknowledgementTimeMinVal", 0)
-            maximumValue: root.limit("getAutoAcknowledgementTimeMaxVal", 255)
+            minimumValue: GeneralParameters.minimum("autoAcknowledgementTime")
+            maximumValue: GeneralParameters.maximum("autoAcknowledgementTime")
             enabled: autoSilence.ctrlChecked
             onValueEdited: if (root.plant) root.plant.setAutoAcknowledgementTime(value)
         }
@@ -134,8 +135,8 @@ ParameterBox {
             objectName: "failureSystemTime"
             width: parent.width
             text: qsTrId("Rete") + " [s]" + lang.empty()
-            minimumValue: root.limit("getFailureSystemTimeMinVal", 0)
-            maximumValue: root.limit("getFailureSystemTimeMaxVal", 300)
+            minimumValue: GeneralParameters.minimum("failureSystemTime")
+            maximumValue: GeneralParameters.maximum("failureSystemTime")
             onValueEdited: if (root.plant) root.plant.setFailureSystemTime(value)
         }
     }

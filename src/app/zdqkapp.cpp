@@ -19,6 +19,7 @@
 #include "choicelistmodels.h"
 #include "configuration.h"
 #include "cputypemodel.h"
+#include "generalparameters.h"
 #include "plant.h"
 #include "zdannunciatorsmodel.h"
 #include "zdareamodel.h"
@@ -200,6 +201,7 @@ QQuickWindow *ZDQkApp::createGUI()
     setContextProperty(QStringLiteral("theAreaListMdl"), m_areaListModel);
     m_engine->rootContext()->setContextProperty(QStringLiteral("isQt57"), false);
     ConfigurationCommon::registerQmlType();
+    GeneralParameterTable::registerQmlType();
     setContextProperty(QStringLiteral("config"), Configuration::instance());
     m_engine->rootContext()->setContextProperty(QStringLiteral("debugMode"), false);
 

@@ -35,9 +35,19 @@ void numberRow(ZDPdfReport &r, QRect &c, const QString &label, int value, bool b
     textRow(r, c, label, QString::number(value), breakAfter);
 }
 
-void flagRow(ZDPdfReport &r, QRect &c, const QString &label, bool value, bool breakAfter)
+// A general parameter under the label of the table: a number, or Enabled or Disabled for a flag.
+void parameterRow(ZDPdfReport &r, QRect &c, const Plant &p, GenParam::Id id, bool breakAfter)
 {
-    textRow(r, c, label, enabledText(value), breakAfter);
+    const GenParam::Parameter &param = GenParam::parameter(id);
+    const int value = p.parameter(id);
+    textRow(r, c, qtTrId(param.label), param.isBool ? enabledText(value != 0) : QString::number(value), breakAfter);
+}
+
+// A flag of the table with texts of its own for on and off, under its own label or the table's.
+void switchRow(ZDPdfReport &r, QRect &c, const Plant &p, GenParam::Id id, const char *label, const char *on,
+               const char *off)
+{
+    textRow(r, c, qtTrId(label ? label : GenParam::parameter(id).label), qtTrId(p.parameter(id) ? on : off), false);
 }
 
 bool areaHasRow(const ZDArea &a)
@@ -122,11 +132,11 @@ void ZDPdfReport::printGeneralParameters(Plant *plant)
     beginContent();
     const Plant &p = *plant;
     textRow(*this, c, qtTrId("CSV_DESCRIPTION"), p.getDescription(), false);
-    flagRow(*this, c, qtTrId("CSV_PRINTERSTAT"), p.getPrinterStat(), true);
+    parameterRow(*this, c, p, GenParam::PrinterStat, true);
     if (p.getPrinterStat()) {
         c.setLeft(c.left() + 200);
-        textRow(*this, c, qtTrId("CSV_PRINTER_PARITY"), p.getPrinterParityStr(), true);
-        numberRow(*this, c, qtTrId("CSV_PRINTER_BAUD_RATE"), p.getPrinterBaudRate(), true);
+        textRow(*this, c, qtTrId(GenParam::parameter(GenParam::PrinterParity).label), p.getPrinterParityStr(), true);
+        parameterRow(*this, c, p, GenParam::PrinterBaudRate, true);
         c.setLeft(c.left() - 200);
     }
     const int walkTest = p.getWalkTest();
@@ -140,41 +150,36 @@ void ZDPdfReport::printGeneralParameters(Plant *plant)
         numberRow(*this, c, qtTrId("CSV_WALKTESTSUBID"), p.getWalkTestSubID(), false);
         c.setLeft(c.left() - 200);
     }
-    textRow(*this, c, qtTrId("CSV_FLASHINGSTAT"), (p.getFlashingStat() ? qtTrId("LampeggioAbilitato") : qtTrId("LampeggioDisabilitato")),
-            false);
-    textRow(*this, c, qtTrId("CSV_SIRENINSTANTACTIVATION"), enabledText(p.getSirenInstantActivation()), false);
+    switchRow(*this, c, p, GenParam::FlashingStat, nullptr, QT_TRID_NOOP("LampeggioAbilitato"),
+              QT_TRID_NOOP("LampeggioDisabilitato"));
+    parameterRow(*this, c, p, GenParam::SirenInstantActivation, false);
     if (!p.getSirenInstantActivation()) {
         c.setLeft(c.left() + 200);
-        numberRow(*this, c, qtTrId("CSV_SIRENDELAYTIME"), p.getSirenDelayTime(), false);
+        parameterRow(*this, c, p, GenParam::SirenDelayTime, false);
         c.setLeft(c.left() - 200);
     }
-    textRow(*this, c, qtTrId("CSV_DETECTORSCHECKSTAT"),
-            (p.getDetectorsCheckStat() ? qtTrId("Verifica rilevatori abilitata") : qtTrId("Verifica rilevatori disabilitata")),
-            false);
-    numberRow(*this, c, qtTrId("CSV_DETECTORSCHECKTIME"), p.getDetectorsCheckTime(), true);
-    numberRow(*this, c, qtTrId("CSV_ACKNOWLEDGEMENTINHIBITIONTIME"), p.getAcknowledgementInhibitionTime(), false);
-    textRow(*this, c, qtTrId("CSV_AUTOACKNOWLEDGEMENTSTAT"),
-            (p.getAutoAcknowledgementStat() ? qtTrId("Autotacitazione abilitata") : qtTrId("Autotacitazione disabilitata")),
-            false);
-    numberRow(*this, c, qtTrId("CSV_AUTOACKNOWLEDGEMENTTIME"), p.getAutoAcknowledgementTime(), false);
-    numberRow(*this, c, qtTrId("CSV_FAILURESYSTEMTIME"), p.getFailureSystemTime(), false);
-    textRow(*this, c, qtTrId("Deriva"), (p.getDriftAllert() ? qtTrId("AvvisoDerivaAbilitato") : qtTrId("AvvisoDerivaDisabilitato")),
-            false);
-    flagRow(*this, c, qtTrId("CSV_SERIALNUMBERSCHECKSTAT"), p.getSerialNumbersCheckStat(), true);
-    numberRow(*this, c, qtTrId("PRE_ALARM_LVL_PAR_LBL"), p.getPreAlarmLvl(), false);
-    textRow(*this, c, qtTrId("ModalitaNona"),
-            (p.getStoragePrint() ? qtTrId("Stampa-ArchiviazioneAbilitata") : qtTrId("Stampa-ArchiviazioneDisabilitata")), false);
-    numberRow(*this, c, qtTrId("CSV_FALSEFAILURETIMETYPEID"), p.getFalseFailureTimeTypeID(), true);
-    numberRow(*this, c, qtTrId("CSV_OPENCIRCUITSFAILURETIME"), p.getOpenCircuitsFailureTime(), true);
-    numberRow(*this, c, qtTrId("CSV_CAMERALOWVALUETIMEFAILURE"), p.getCameraLowValueTimeFailure(), true);
-    numberRow(*this, c, qtTrId("CSV_FAILUREIVALIDRESPONSETIME"), p.getFailureInvalidResponseTime(), true);
-    numberRow(*this, c, qtTrId("CSV_FAULTMAINTENANCETIME"), p.getFaultMaintenanceTime(), true);
-    flagRow(*this, c, qtTrId("SIRENE_CORRELATION_ENABLED"), p.getSirenCorrelation(), false);
-    numberRow(*this, c, qtTrId("CSV_SIRENSOUNDTYPE"), p.getSirenSoundType(), true);
-    numberRow(*this, c, qtTrId("CSV_SIRENVOLUME"), p.getSirenVolume(), true);
-    flagRow(*this, c, qtTrId("CSV_SIRENPHASESTAT"), p.getSirenPhaseStat(), true);
-    numberRow(*this, c, qtTrId("CSV_EVACSOUNDTYPE"), p.getEvacSoundType(), true);
-    numberRow(*this, c, qtTrId("CSV_EVACSOUNDVOLUME"), p.getEvacSoundVolume(), true);
+    switchRow(*this, c, p, GenParam::DetectorsCheckStat, nullptr, QT_TRID_NOOP("Verifica rilevatori abilitata"),
+              QT_TRID_NOOP("Verifica rilevatori disabilitata"));
+    parameterRow(*this, c, p, GenParam::DetectorsCheckTime, true);
+    parameterRow(*this, c, p, GenParam::AcknowledgementInhibitionTime, false);
+    switchRow(*this, c, p, GenParam::AutoAcknowledgementStat, nullptr, QT_TRID_NOOP("Autotacitazione abilitata"),
+              QT_TRID_NOOP("Autotacitazione disabilitata"));
+    parameterRow(*this, c, p, GenParam::AutoAcknowledgementTime, false);
+    parameterRow(*this, c, p, GenParam::FailureSystemTime, false);
+    switchRow(*this, c, p, GenParam::DriftAllert, QT_TRID_NOOP("Deriva"), QT_TRID_NOOP("AvvisoDerivaAbilitato"),
+              QT_TRID_NOOP("AvvisoDerivaDisabilitato"));
+    parameterRow(*this, c, p, GenParam::SerialNumbersCheckStat, true);
+    parameterRow(*this, c, p, GenParam::PreAlarmLvl, false);
+    switchRow(*this, c, p, GenParam::StoragePrint, QT_TRID_NOOP("ModalitaNona"),
+              QT_TRID_NOOP("Stampa-ArchiviazioneAbilitata"), QT_TRID_NOOP("Stampa-ArchiviazioneDisabilitata"));
+    for (GenParam::Id id : {GenParam::FalseFailureTimeTypeID, GenParam::OpenCircuitsFailureTime,
+                            GenParam::CameraLowValueTimeFailure, GenParam::FailureInvalidResponseTime,
+                            GenParam::FaultMaintenanceTime})
+        parameterRow(*this, c, p, id, true);
+    parameterRow(*this, c, p, GenParam::SirenCorrelation, false);
+    for (GenParam::Id id : {GenParam::SirenSoundType, GenParam::SirenVolume, GenParam::SirenPhaseStat,
+                            GenParam::EvacSoundType, GenParam::EvacSoundVolume})
+        parameterRow(*this, c, p, id, true);
     textRow(*this, c, qtTrId("RLALLEnabled"), p.getReleValue(0), true);
     textRow(*this, c, qtTrId("RLU1Enabled"), p.getReleValue(1), true);
     textRow(*this, c, qtTrId("RLU2Enabled"), p.getReleValue(2), true);

@@ -7,17 +7,6 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
-
-// The stored default of a parameter, or its constant without stored defaults.
-template <typename T>
-T pick(const ZDParameters *stored, T ZDParameters::*member, T constant)
-{
-    return stored ? stored->*member : constant;
-}
-
-} // namespace
-
 Plant::Plant() : Plant(std::make_unique<ZDParametersReference>()) {}
 
 Plant::Plant(std::unique_ptr<ZDParametersReference> params)
@@ -62,45 +51,15 @@ void Plant::resetElements()
 
 void Plant::resetParameters()
 {
-    const ZDParameters *p = parameters ? parameters->parameters() : nullptr;
+    const ZDParameters *stored = parameters ? parameters->parameters() : nullptr;
 
     plantReleAll = plantReleU1 = plantReleU2 = plantReleFU1 = plantReleFU2 = 0;
-    driftAllert = pick(p, &ZDParameters::driftAllertDefVal, false);
-    storagePrint = pick(p, &ZDParameters::storagePrintDefVal, false);
-    walkTest = pick(p, &ZDParameters::walkTestDefVal, 0);
+    // The stored defaults where there are any and the table does not fix the value.
+    for (const GenParam::Parameter &p : GenParam::kParameters)
+        assignParameter(p.id, stored && !(p.flags & GenParam::FixedDefault) ? stored->storedDefault(p.id)
+                                                                            : GenParam::defaultValue(p.id));
     walkTestCPUID = walkTestLoopID = walkTestModuleID = walkTestSubID = -1;
-    flashingStat = pick(p, &ZDParameters::flashingStatDefVal, false);
-    sirenDelayTime = pick(p, &ZDParameters::sirenDelayTimeDefVal, 0);
-    sirenInstantActivation = pick(p, &ZDParameters::sirenInstantActivationDefVal, true);
-    allarmsTxDelayTime = pick(p, &ZDParameters::allarmsTxDelayTimeDefVal, 0);
-    evacuationChecks = pick(p, &ZDParameters::evacuationChecksDefVal, false);
-    acknowledgementInhibitionTime = pick(p, &ZDParameters::acknowledgementInhibitionTimeDefVal, 0);
-    autoAcknowledgementStat = pick(p, &ZDParameters::autoAcknowledgementStatDefVal, false);
-    autoAcknowledgementTime = pick(p, &ZDParameters::autoAcknowledgementTimeDefVal, 0);
-    failureSystemTime = pick(p, &ZDParameters::failureSystemTimeDefVal, 0);
-    failureTxTime = pick(p, &ZDParameters::failureTxTimeDefVal, 0);
-    detectorsCheckStat = pick(p, &ZDParameters::detectorsCheckStatDefVal, false);
-    detectorsCheckTime = pick(p, &ZDParameters::detectorsCheckTimeDefVal, 0);
-    falseFailureTimeTypeID = pick(p, &ZDParameters::falseFailureTimeTypeIDDefVal, 8);
-    openCircuitsFailureTime = pick(p, &ZDParameters::openCircuitsFailureTimeDefVal, 10);
-    cameraLowValueTimeFailure = pick(p, &ZDParameters::cameraLowValueTimeFailureDefVal, 20);
-    sirenSoundType = pick(p, &ZDParameters::sirenSoundTypeDefVal, 1);
-    sirenVolume = pick(p, &ZDParameters::sirenVolumeDefVal, 1);
-    printerStat = pick(p, &ZDParameters::printerStatDefVal, false);
-    printerParity = pick(p, &ZDParameters::printerParityDefVal, 0);
-    printerBaudRate = pick(p, &ZDParameters::printerBaudDefVal, 9600);
-    sirenPhaseStat = pick(p, &ZDParameters::sirenPhaseStatDefVal, false);
-    serialNumbersCheckStat = pick(p, &ZDParameters::serialNumbersCheckStatDefVal, false);
-    failureIvalidResponseTime = pick(p, &ZDParameters::failureIvalidResponseTimeDefVal, 5);
-    faultMaintenanceTime = pick(p, &ZDParameters::faultMaintenanceTimeDefVal, 216);
-    // The evacuation sounder starts from the sounder's own defaults.
-    evacSoundType = pick(p, &ZDParameters::sirenSoundTypeDefVal, 1);
-    evacSoundVolume = pick(p, &ZDParameters::sirenVolumeDefVal, 1);
-    sirenReactMode = true;
-    sirenCorrelation = pick(p, &ZDParameters::sirenCorrelationDefVal, false);
     std::fill(std::begin(passwords), std::end(passwords), kUndefinedPassword);
-    // The stored pre-alarm default is for the settings page only.
-    preAlarmLvl = kDefaultPreAlarmLvl;
 }
 
 void Plant::resetContainers()

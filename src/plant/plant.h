@@ -15,6 +15,7 @@
 #include "apperrors.h"
 #include "cpudevice.h"
 #include "cpusystem.h"
+#include "generalparameters.h"
 #include "krrepeater.h"
 #include "zdarea.h"
 #include "zdgroup.h"
@@ -112,8 +113,9 @@ public:
     // Password levels: index 0 is shown as level 2, 1 as level 3, 2 as level 3A.
     static constexpr int kPasswordLevels = 3;
     static constexpr int kUndefinedPassword = -1;
+    // The plant takes a pre-alarm level of 0 to kMaxPreAlarmLvl; the pages and the record keep to the
+    // narrower range of the table.
     static constexpr int kMaxPreAlarmLvl = 100;
-    static constexpr int kDefaultPreAlarmLvl = 70;
     // Direct groups of a reset plant when there are no stored defaults.
     static constexpr int kDefaultDirectGroups = 300;
 
@@ -205,44 +207,50 @@ public:
     int lastError = 0;     // AppErrorCode of the last failed file or export operation
     QString description;
 
-    bool driftAllert = false;
-    bool storagePrint = false;
-    int walkTest = 0;      // 0 none, 1 sounders, 2 one output module (the walk-test point)
+    // The general parameters of generalparameters.h take their defaults in reset().
+    bool driftAllert{};
+    bool storagePrint{};
+    int walkTest{};      // 0 none, 1 sounders, 2 one output module (the walk-test point)
     int walkTestCPUID = -1;
     int walkTestLoopID = -1;
     int walkTestModuleID = -1;
     int walkTestSubID = -1;
-    bool flashingStat = false;
-    int sirenDelayTime = 0;
-    bool sirenInstantActivation = true;
-    int allarmsTxDelayTime = 0;
-    bool evacuationChecks = false;
-    int acknowledgementInhibitionTime = 0;
-    bool autoAcknowledgementStat = false;
-    int autoAcknowledgementTime = 0;
-    int failureSystemTime = 0;
-    int failureTxTime = 0;
-    bool detectorsCheckStat = false;
-    int detectorsCheckTime = 0;
-    int falseFailureTimeTypeID = 8;
-    int openCircuitsFailureTime = 10;
-    int cameraLowValueTimeFailure = 20;
-    int sirenSoundType = 1;
-    int sirenVolume = 1;
-    bool printerStat = false;
-    int printerParity = 0; // 0 none, 1 odd, 2 even
-    int printerBaudRate = 9600;
-    bool sirenPhaseStat = false;
-    bool serialNumbersCheckStat = false;
-    int failureIvalidResponseTime = 5;
-    int faultMaintenanceTime = 216;
-    int evacSoundType = 1;
-    int evacSoundVolume = 1;
-    bool sirenReactMode = true;
-    bool sirenCorrelation = false;
+    bool flashingStat{};
+    int sirenDelayTime{};
+    bool sirenInstantActivation{};
+    int allarmsTxDelayTime{};
+    bool evacuationChecks{};
+    int acknowledgementInhibitionTime{};
+    bool autoAcknowledgementStat{};
+    int autoAcknowledgementTime{};
+    int failureSystemTime{};
+    int failureTxTime{};
+    bool detectorsCheckStat{};
+    int detectorsCheckTime{};
+    int falseFailureTimeTypeID{};
+    int openCircuitsFailureTime{};
+    int cameraLowValueTimeFailure{};
+    int sirenSoundType{};
+    int sirenVolume{};
+    bool printerStat{};
+    int printerParity{}; // 0 none, 1 odd, 2 even
+    int printerBaudRate{};
+    bool sirenPhaseStat{};
+    bool serialNumbersCheckStat{};
+    int failureIvalidResponseTime{};
+    int faultMaintenanceTime{};
+    int evacSoundType{};
+    int evacSoundVolume{};
+    bool sirenReactMode{};
+    bool sirenCorrelation{};
 
     int passwords[kPasswordLevels] = {kUndefinedPassword, kUndefinedPassword, kUndefinedPassword};
-    int preAlarmLvl = kDefaultPreAlarmLvl; // 0 to 100
+    int preAlarmLvl{}; // 0 to 100
+
+    // A general parameter of the table by id (a flag as 0 or 1), and its field assigned directly:
+    // no setter, no mark, no signal, as the transfers from the image and the legacy reader do.
+    int parameter(GenParam::Id id) const;
+    void assignParameter(GenParam::Id id, int value);
 
     // The whole plant into the configuration image, replacing what it held; the plant itself is
     // not changed. False (logged) when a block, CPU or LIB could not be written whole: the image
@@ -576,6 +584,10 @@ private:
     bool changeParameter(T &field, T value, void (Plant::*changed)());
     bool changeRelay(int &field, int value, void (Plant::*changed)(int));
     bool changeWalkTestId(int &field, int value, void (Plant::*changed)());
+    // The setter of a parameter of the table: the debug line when the table asks for it, then
+    // changeParameter with its field and its change signal.
+    template <typename T>
+    void setParameter(GenParam::Id id, T value);
 
     std::unique_ptr<ZDParametersReference> parameters; // source of the parameter defaults
     uint modificationStat = 0;

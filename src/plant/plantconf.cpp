@@ -33,16 +33,10 @@ namespace {
 
 constexpr uint16_t kReservedWord = 0xFFFF;
 constexpr uint8_t kUnassigned = 255;
-constexpr int kLowestStoredLevel = 30;
-constexpr int kHighestStoredLevel = 99;
 constexpr int kHighestPassword = 99999;
 constexpr int kWalkTestPoint = 2;       // walk test of one output module
 constexpr uint8_t kWalkLoopHighBit = 0x01; // 5189 bit 0: bit 2 of the loop
 constexpr uint8_t kWalkSubMask = 0x1E;     // 5189 bits 1-4
-constexpr uint8_t kOptions2Kept = 0x10;
-constexpr uint8_t kSirenDelayedBit = 0x08; // 5178 bit 3: the siren does not start at once
-constexpr uint8_t kRelayMask = 0x03;
-constexpr uint8_t kFunctionMask = 0x0F;
 
 // Logs a transfer failure: false for the steps of copyTo.
 bool failed(const QString &text)
@@ -56,11 +50,6 @@ AppErrorCode unreadable(const QString &what)
 {
     qCritical().noquote() << "Plant::copyFrom:" << what << "not at the current record version";
     return APP_ERR_UNCLASSIFIED;
-}
-
-uint8_t bits(bool on, int position)
-{
-    return on ? uint8_t(1u << position) : 0;
 }
 
 bool bitOf(uint8_t byte, int position)
@@ -101,28 +90,6 @@ int rateOfCode(uint8_t code)
     SerialRec rec{};
     rec.rate_code = code;
     return int(baud_rate(rec));
-}
-
-void writeParity(uint8_t &flags, int parity)
-{
-    switch (parity) {
-    case 0:
-        flags &= uint8_t(~0x06);
-        break;
-    case 1:
-        flags = uint8_t((flags | 0x02) & ~0x04);
-        break;
-    case 2:
-        flags = uint8_t((flags | 0x04) & ~0x02);
-        break;
-    default:
-        break;
-    }
-}
-
-void writeRelayPair(uint8_t &byte, int relay, int function)
-{
-    byte = uint8_t((byte & 0x0C) | (relay & kRelayMask) | ((function & kFunctionMask) << 4));
 }
 
 // Every board block unassigned (header 255/255) and without devices.
@@ -206,19 +173,11 @@ bool Plant::writeParametersToConf()
         }
         putText(p + krx::OFF_DESCRIPTION, description);
 
-        p[krx::OFF_OPTIONS1] = uint8_t(bits(detectorsCheckStat, 0) | bits(flashingStat, 1) |
-                                       bits(autoAcknowledgementStat, 3) | bits(driftAllert, 4) |
-                                       bits(storagePrint, 5) | ((walkTest & 0x03) << krx::OPT1_WALK_TEST_SHIFT));
-        p[krx::OFF_OPTIONS2] = uint8_t((p[krx::OFF_OPTIONS2] & kOptions2Kept) | bits(sirenReactMode, 0) |
-                                       bits(sirenCorrelation, 1) | bits(sirenPhaseStat, 2) |
-                                       bits(serialNumbersCheckStat, 3));
-        p[krx::OFF_OPTIONS3] = uint8_t((p[krx::OFF_OPTIONS3] & ~kSirenDelayedBit) |
-                                       (sirenInstantActivation ? 0 : kSirenDelayedBit));
-        const int times[krx::TIME_COUNT] = {failureIvalidResponseTime,  falseFailureTimeTypeID,
-                                            openCircuitsFailureTime,    cameraLowValueTimeFailure,
-                                            faultMaintenanceTime,       acknowledgementInhibitionTime};
-        for (uint32_t t = 0; t < krx::TIME_COUNT; ++t)
-            p[krx::OFF_TIMES + t] = uint8_t(times[t]);
+        // The parameters of the table; bits of the option bytes that none of them holds stay as
+        // the record's defaults left them.
+        for (const GenParam::Parameter &param : GenParam::kParameters)
+            if (GenParam::hasRecordField(param.id))
+                record->set_field(param.record, GenParam::toRecord(param.id, parameter(param.id)));
 
         if (walkTest == kWalkTestPoint) {
             const int loop = walkIdStored(walkTestLoopID);
@@ -228,14 +187,7 @@ bool Plant::writeParametersToConf()
                                              ((walkIdStored(walkTestSubID) & 0x0F) << 1));
             p[krx::OFF_WALK_TEST3] = uint8_t(walkIdStored(walkTestModuleID));
         }
-        if (preAlarmLvl >= kLowestStoredLevel && preAlarmLvl <= kHighestStoredLevel)
-            p[krx::OFF_LEVEL] = uint8_t(preAlarmLvl);
-
         put_u16_le(p + krx::OFF_ZONE_IN_TEST, 0);
-        put_u16_le(p + krx::OFF_WORDS, uint32_t(failureSystemTime) & 0xFFFF);
-        put_u16_le(p + krx::OFF_WORDS + 2, uint32_t(detectorsCheckTime) & 0xFFFF);
-        put_u16_le(p + krx::OFF_WORDS + 4, uint32_t(autoAcknowledgementTime) & 0xFFFF);
-        put_u16_le(p + krx::OFF_WORDS + 6, uint32_t(sirenDelayTime) & 0xFFFF);
         put_u16_le(p + krx::OFF_LOW_SENS_GROUP, uint32_t(std::max(groups.lowSensitivityGroupIndex(), 0)));
         put_u16_le(p + krx::OFF_HIGH_SENS_GROUP, uint32_t(std::max(groups.highSensitivityGroupIndex(), 0)));
         put_u16_le(p + krx::OFF_DIRECT_GROUPS, uint32_t(std::max(groups.directGroupsCount(), 0)));
@@ -243,10 +195,6 @@ bool Plant::writeParametersToConf()
         for (int level = 0; level < kPasswordLevels; ++level)
             if (passwords[level] >= 0 && passwords[level] <= kHighestPassword)
                 put_u32_le(p + krx::password_offset(uint32_t(level + 2)), uint32_t(passwords[level]));
-        p[krx::OFF_SIREN_TONE] = uint8_t(sirenSoundType);
-        p[krx::OFF_SIREN_VOLUME] = uint8_t(sirenVolume);
-        p[krx::OFF_EVAC_TONE] = uint8_t(evacSoundType);
-        p[krx::OFF_EVAC_VOLUME] = uint8_t(evacSoundVolume);
 
         const CPUDevice first = cpuSystem.isEmpty() ? CPUDevice() : *cpuSystem.cpu(0);
         const SIBConfiguration &sib = first.sib();
@@ -257,14 +205,16 @@ bool Plant::writeParametersToConf()
             put_u32_le(p + krx::OFF_SIB_GATEWAY, sib.gateway());
             std::copy(sib.gwSupervisorBlock().begin(), sib.gwSupervisorBlock().end(), p + krx::OFF_GW_SUPERVISOR);
         }
+        // Parity and rate only with the printer on: a parity without a code leaves the bits.
         if (printerStat) {
-            p[krx::OFF_PRINTER_RATE] = rateCode(printerBaudRate);
-            p[krx::OFF_PRINTER_FLAGS] |= krx::PRINTER_PRESENT;
-            writeParity(p[krx::OFF_PRINTER_FLAGS], printerParity);
+            record->set_field(krx::field::PRINTER_PARITY, uint32_t(printerParity));
+            record->set_field(krx::field::PRINTER_RATE, rateCode(printerBaudRate));
         }
-        p[krx::OFF_RELAY1] = uint8_t((p[krx::OFF_RELAY1] & ~kRelayMask) | (plantReleAll & kRelayMask));
-        writeRelayPair(p[krx::OFF_RELAY2], plantReleU1, plantReleFU1);
-        writeRelayPair(p[krx::OFF_RELAY3], plantReleU2, plantReleFU2);
+        record->set_field(krx::field::RELAY_ALL, uint32_t(plantReleAll));
+        record->set_field(krx::field::RELAY_U1, uint32_t(plantReleU1));
+        record->set_field(krx::field::RELAY_FU1, uint32_t(plantReleFU1));
+        record->set_field(krx::field::RELAY_U2, uint32_t(plantReleU2));
+        record->set_field(krx::field::RELAY_FU2, uint32_t(plantReleFU2));
         record->notify(CHANGE_WRITTEN, 0, krx::LENGTH);
     }
     image->set_brand(Configuration::instance()->current_brand());
@@ -344,20 +294,11 @@ AppErrorCode Plant::loadParametersFromConf()
     description = textOf(p + krx::OFF_DESCRIPTION);
     qInfo().noquote() << "Plat Description = " << description;
 
+    for (const GenParam::Parameter &param : GenParam::kParameters)
+        if (GenParam::hasRecordField(param.id))
+            assignParameter(param.id, GenParam::fromRecord(param.id, KRData::get_field(p, param.record)));
     const uint8_t o1 = p[krx::OFF_OPTIONS1];
-    detectorsCheckStat = bitOf(o1, 0);
-    flashingStat = bitOf(o1, 1);
-    autoAcknowledgementStat = bitOf(o1, 3);
-    driftAllert = bitOf(o1, 4);
-    storagePrint = bitOf(o1, 5);
-    walkTest = o1 >> krx::OPT1_WALK_TEST_SHIFT;
-    const uint8_t o2 = p[krx::OFF_OPTIONS2];
-    sirenReactMode = bitOf(o2, 0);
-    sirenCorrelation = bitOf(o2, 1);
-    sirenPhaseStat = bitOf(o2, 2);
-    serialNumbersCheckStat = bitOf(o2, 3);
     const uint8_t o3 = p[krx::OFF_OPTIONS3];
-    sirenInstantActivation = (o3 & kSirenDelayedBit) == 0;
     qInfo().noquote() << "Sto ignorando archDisable: " << int(bitOf(o1, 2));
     qInfo().noquote() << "Sto ignorando KrxProgExclType: ";
     qInfo().noquote() << "hornExcl\t\t\t= " << int(bitOf(o3, 0));
@@ -367,12 +308,6 @@ AppErrorCode Plant::loadParametersFromConf()
     qInfo().noquote() << "soundStrobeMode\t\t= " << int(bitOf(o3, 6));
     qInfo().noquote() << "spare2\t\t\t\t= " << int(bitOf(o3, 7));
 
-    int *const times[krx::TIME_COUNT] = {&failureIvalidResponseTime,  &falseFailureTimeTypeID,
-                                         &openCircuitsFailureTime,    &cameraLowValueTimeFailure,
-                                         &faultMaintenanceTime,       &acknowledgementInhibitionTime};
-    for (uint32_t t = 0; t < krx::TIME_COUNT; ++t)
-        *times[t] = p[krx::OFF_TIMES + t];
-
     if (walkTest == kWalkTestPoint) {
         const uint8_t w1 = p[krx::OFF_WALK_TEST1];
         const uint8_t w2 = p[krx::OFF_WALK_TEST2];
@@ -381,32 +316,21 @@ AppErrorCode Plant::loadParametersFromConf()
         walkTestSubID = ((w2 & kWalkSubMask) >> 1) + 1;
         walkTestModuleID = p[krx::OFF_WALK_TEST3] + 1;
     }
-    preAlarmLvl = p[krx::OFF_LEVEL];
-    failureSystemTime = get_u16_le(p + krx::OFF_WORDS);
-    detectorsCheckTime = get_u16_le(p + krx::OFF_WORDS + 2);
-    autoAcknowledgementTime = get_u16_le(p + krx::OFF_WORDS + 4);
-    sirenDelayTime = get_u16_le(p + krx::OFF_WORDS + 6);
     for (int level = 0; level < kPasswordLevels; ++level) {
         const uint32_t stored = get_u32_le(p + krx::password_offset(uint32_t(level + 2)));
         passwords[level] = stored > uint32_t(kHighestPassword) ? kUndefinedPassword : int(stored);
     }
-    sirenSoundType = p[krx::OFF_SIREN_TONE];
-    sirenVolume = p[krx::OFF_SIREN_VOLUME];
-    evacSoundType = p[krx::OFF_EVAC_TONE];
-    evacSoundVolume = p[krx::OFF_EVAC_VOLUME];
 
-    const uint8_t printer = p[krx::OFF_PRINTER_FLAGS];
-    printerStat = (printer & krx::PRINTER_PRESENT) != 0;
     if (printerStat) {
-        printerParity = (printer >> krx::PRINTER_PARITY_SHIFT) & krx::PRINTER_PARITY_MASK;
-        printerBaudRate = rateOfCode(p[krx::OFF_PRINTER_RATE]);
+        printerParity = int(KRData::get_field(p, krx::field::PRINTER_PARITY));
+        printerBaudRate = rateOfCode(uint8_t(KRData::get_field(p, krx::field::PRINTER_RATE)));
     }
 
-    set_plantReleAll(p[krx::OFF_RELAY1] & kRelayMask);
-    set_plantReleU1(p[krx::OFF_RELAY2] & kRelayMask);
-    set_plantReleFU1(p[krx::OFF_RELAY2] >> 4);
-    set_plantReleU2(p[krx::OFF_RELAY3] & kRelayMask);
-    set_plantReleFU2(p[krx::OFF_RELAY3] >> 4);
+    set_plantReleAll(int(KRData::get_field(p, krx::field::RELAY_ALL)));
+    set_plantReleU1(int(KRData::get_field(p, krx::field::RELAY_U1)));
+    set_plantReleFU1(int(KRData::get_field(p, krx::field::RELAY_FU1)));
+    set_plantReleU2(int(KRData::get_field(p, krx::field::RELAY_U2)));
+    set_plantReleFU2(int(KRData::get_field(p, krx::field::RELAY_FU2)));
 
     Configuration::instance()->set_current_brand(p[krx::OFF_BRAND]);
     return APP_ERR_NONE;

@@ -48,44 +48,37 @@ bool Plant::exportParametersCSV(const QString &path, const CsvFrame &frame) cons
         return false;
     const auto line = [&csv](const char *label, const QString &value) { csv.writeRow({qtTrId(label), value}); };
     const auto number = [&line](const char *label, int value) { line(label, QString::number(value)); };
-    const auto onOff = [&line](const char *label, bool value) { line(label, flag(value)); };
+    // A parameter of the table under its label: a flag as 0 or 1, a number in decimal.
+    const auto param = [this, &line](GenParam::Id id) {
+        const int value = parameter(id);
+        line(GenParam::parameter(id).label, GenParam::parameter(id).isBool ? flag(value != 0) : QString::number(value));
+    };
 
     line(QT_TRID_NOOP("CSV_DESCRIPTION"), description);
-    onOff(QT_TRID_NOOP("CSV_PRINTERSTAT"), printerStat);
+    param(GenParam::PrinterStat);
     if (printerStat) {
-        line(QT_TRID_NOOP("CSV_PRINTER_PARITY"), getPrinterParityStr());
-        number(QT_TRID_NOOP("CSV_PRINTER_BAUD_RATE"), printerBaudRate);
+        line(GenParam::parameter(GenParam::PrinterParity).label, getPrinterParityStr());
+        param(GenParam::PrinterBaudRate);
     }
-    number(QT_TRID_NOOP("CSV_WALKTEST"), walkTest);
+    param(GenParam::WalkTest);
     number(QT_TRID_NOOP("CSV_WALKTESTCPUID"), walkTestCPUID);
     number(QT_TRID_NOOP("CSV_WALKTESTLOOPID"), walkTestLoopID);
     number(QT_TRID_NOOP("CSV_WALKTESTMODULEID"), walkTestModuleID);
     number(QT_TRID_NOOP("CSV_WALKTESTSUBID"), walkTestSubID);
-    onOff(QT_TRID_NOOP("CSV_FLASHINGSTAT"), flashingStat);
-    line(QT_TRID_NOOP("CSV_SIRENINSTANTACTIVATION"), enabledText(sirenInstantActivation));
+    param(GenParam::FlashingStat);
+    line(GenParam::parameter(GenParam::SirenInstantActivation).label, enabledText(sirenInstantActivation));
     if (!sirenInstantActivation)
-        number(QT_TRID_NOOP("CSV_SIRENDELAYTIME"), sirenDelayTime);
-    onOff(QT_TRID_NOOP("CSV_DETECTORSCHECKSTAT"), detectorsCheckStat);
-    number(QT_TRID_NOOP("CSV_DETECTORSCHECKTIME"), detectorsCheckTime);
-    number(QT_TRID_NOOP("CSV_ACKNOWLEDGEMENTINHIBITIONTIME"), acknowledgementInhibitionTime);
-    onOff(QT_TRID_NOOP("CSV_AUTOACKNOWLEDGEMENTSTAT"), autoAcknowledgementStat);
-    number(QT_TRID_NOOP("CSV_AUTOACKNOWLEDGEMENTTIME"), autoAcknowledgementTime);
-    number(QT_TRID_NOOP("CSV_FAILURESYSTEMTIME"), failureSystemTime);
-    onOff(QT_TRID_NOOP("CSV_DRIFTALLERT"), driftAllert);
-    onOff(QT_TRID_NOOP("CSV_SERIALNUMBERSCHECKSTAT"), serialNumbersCheckStat);
-    number(QT_TRID_NOOP("PRE_ALARM_LVL_PAR_LBL"), preAlarmLvl);
-    onOff(QT_TRID_NOOP("CSV_STORAGEPRINT"), storagePrint);
-    number(QT_TRID_NOOP("CSV_FAILUREIVALIDRESPONSETIME"), failureIvalidResponseTime);
-    number(QT_TRID_NOOP("CSV_FALSEFAILURETIMETYPEID"), falseFailureTimeTypeID);
-    number(QT_TRID_NOOP("CSV_OPENCIRCUITSFAILURETIME"), openCircuitsFailureTime);
-    number(QT_TRID_NOOP("CSV_CAMERALOWVALUETIMEFAILURE"), cameraLowValueTimeFailure);
-    number(QT_TRID_NOOP("CSV_FAULTMAINTENANCETIME"), faultMaintenanceTime);
-    onOff(QT_TRID_NOOP("SIRENE_CORRELATION_ENABLED"), sirenCorrelation);
-    number(QT_TRID_NOOP("CSV_SIRENSOUNDTYPE"), sirenSoundType);
-    number(QT_TRID_NOOP("CSV_SIRENVOLUME"), sirenVolume);
-    number(QT_TRID_NOOP("CSV_EVACSOUNDTYPE"), evacSoundType);
-    number(QT_TRID_NOOP("CSV_EVACSOUNDVOLUME"), evacSoundVolume);
-    onOff(QT_TRID_NOOP("CSV_SIRENPHASESTAT"), sirenPhaseStat);
+        param(GenParam::SirenDelayTime);
+    for (GenParam::Id id : {GenParam::DetectorsCheckStat, GenParam::DetectorsCheckTime,
+                            GenParam::AcknowledgementInhibitionTime, GenParam::AutoAcknowledgementStat,
+                            GenParam::AutoAcknowledgementTime, GenParam::FailureSystemTime, GenParam::DriftAllert,
+                            GenParam::SerialNumbersCheckStat, GenParam::PreAlarmLvl, GenParam::StoragePrint,
+                            GenParam::FailureInvalidResponseTime, GenParam::FalseFailureTimeTypeID,
+                            GenParam::OpenCircuitsFailureTime, GenParam::CameraLowValueTimeFailure,
+                            GenParam::FaultMaintenanceTime, GenParam::SirenCorrelation, GenParam::SirenSoundType,
+                            GenParam::SirenVolume, GenParam::EvacSoundType, GenParam::EvacSoundVolume,
+                            GenParam::SirenPhaseStat})
+        param(id);
     // Relays in the order of getReleValue: All, U1, U2, FU1, FU2.
     const char *const relays[] = {QT_TRID_NOOP("RLALLEnabled"), QT_TRID_NOOP("RLU1Enabled"),
                                   QT_TRID_NOOP("RLU2Enabled"), QT_TRID_NOOP("RLFU1Enabled"),

@@ -60,7 +60,58 @@ QString functionRelayText(int value)
     }
 }
 
+using Changed = void (Plant::*)();
+
+// The plant's field and change signal of a parameter of the table.
+struct PlantField {
+    PlantField(bool Plant::*m, Changed c) : b(m), changed(c) {}
+    PlantField(int Plant::*m, Changed c) : i(m), changed(c) {}
+    bool Plant::*b = nullptr;
+    int Plant::*i = nullptr;
+    Changed changed;
+};
+
+const PlantField &fieldOf(GenParam::Id id)
+{
+    static const PlantField fields[] = {
+#define TESSIVO_PLANT_FIELD(id, field, ...) PlantField(&Plant::field, &Plant::field##Changed),
+        TESSIVO_GENERAL_PARAMETERS(TESSIVO_PLANT_FIELD)
+#undef TESSIVO_PLANT_FIELD
+    };
+    return fields[id];
+}
+
 } // namespace
+
+int Plant::parameter(GenParam::Id id) const
+{
+    const PlantField &f = fieldOf(id);
+    return f.b ? int(this->*f.b) : this->*f.i;
+}
+
+void Plant::assignParameter(GenParam::Id id, int value)
+{
+    const PlantField &f = fieldOf(id);
+    if (f.b)
+        this->*f.b = value != 0;
+    else
+        this->*f.i = value;
+}
+
+template <typename T>
+void Plant::setParameter(GenParam::Id id, T value)
+{
+    if (GenParam::parameter(id).flags & GenParam::Logged)
+        logValue(value);
+    const PlantField &f = fieldOf(id);
+    if constexpr (std::is_same<T, bool>::value) {
+        Q_ASSERT(f.b);
+        changeParameter(this->*f.b, value, f.changed);
+    } else {
+        Q_ASSERT(f.i);
+        changeParameter(this->*f.i, value, f.changed);
+    }
+}
 
 template <typename T>
 bool Plant::changeParameter(T &field, T value, void (Plant::*changed)())
@@ -111,12 +162,6 @@ void Plant::setDescription(const QString &d)
     changeParameter(description, d, &Plant::descriptionChanged);
 }
 
-void Plant::setStoragePrint(bool on)
-{
-    logValue(on);
-    changeParameter(storagePrint, on, &Plant::storagePrintChanged);
-}
-
 void Plant::setWalkTest(int type)
 {
     if (type == walkTest)
@@ -140,8 +185,6 @@ void Plant::setWalkTestPoint(int cpuIdx, int loopIdx, int moduleIdx, int subIdx)
     emit walkTestChanged();
 }
 
-void Plant::setDriftAllert(bool on) { changeParameter(driftAllert, on, &Plant::driftAllertChanged); }
-
 QString Plant::getReleValue(int which) const
 {
     switch (which) {
@@ -163,151 +206,37 @@ void Plant::setWalkTestSubID(int p) { changeWalkTestId(walkTestSubID, p, &Plant:
 void Plant::setWalkTestLoopID(int p) { changeWalkTestId(walkTestLoopID, p, &Plant::walkTestLoopIDChanged); }
 void Plant::setWalkTestModuleID(int p) { changeWalkTestId(walkTestModuleID, p, &Plant::walkTestModuleIDChanged); }
 
-void Plant::setFlashingStat(bool p)
-{
-    logValue(p);
-    changeParameter(flashingStat, p, &Plant::flashingStatChanged);
-}
-
-void Plant::setSirenInstantActivation(bool p)
-{
-    changeParameter(sirenInstantActivation, p, &Plant::sirenInstantActivationChanged);
-}
-
-void Plant::setSirenDelayTime(int p)
-{
-    logValue(p);
-    changeParameter(sirenDelayTime, p, &Plant::sirenDelayTimeChanged);
-}
-
-void Plant::setAllarmsTxDelayTime(int p)
-{
-    logValue(p);
-    changeParameter(allarmsTxDelayTime, p, &Plant::allarmsTxDelayTimeChanged);
-}
-
-void Plant::setEvacuationChecks(bool p)
-{
-    logValue(p);
-    changeParameter(evacuationChecks, p, &Plant::evacuationChecksChanged);
-}
-
-void Plant::setAcknowledgementInhibitionTime(int p)
-{
-    logValue(p);
-    changeParameter(acknowledgementInhibitionTime, p, &Plant::acknowledgementInhibitionTimeChanged);
-}
-
-void Plant::setAutoAcknowledgementStat(bool p)
-{
-    logValue(p);
-    changeParameter(autoAcknowledgementStat, p, &Plant::autoAcknowledgementStatChanged);
-}
-
-void Plant::setAutoAcknowledgementTime(int p)
-{
-    logValue(p);
-    changeParameter(autoAcknowledgementTime, p, &Plant::autoAcknowledgementTimeChanged);
-}
-
-void Plant::setFailureSystemTime(int p)
-{
-    logValue(p);
-    changeParameter(failureSystemTime, p, &Plant::failureSystemTimeChanged);
-}
-
-void Plant::setFailureTxTime(int p)
-{
-    logValue(p);
-    changeParameter(failureTxTime, p, &Plant::failureTxTimeChanged);
-}
-
-void Plant::setDetectorsCheckStat(bool p)
-{
-    logValue(p);
-    changeParameter(detectorsCheckStat, p, &Plant::detectorsCheckStatChanged);
-}
-
-void Plant::setDetectorsCheckTime(int p)
-{
-    logValue(p);
-    changeParameter(detectorsCheckTime, p, &Plant::detectorsCheckTimeChanged);
-}
-
-void Plant::setFalseFailureTimeTypeID(int p)
-{
-    logValue(p);
-    changeParameter(falseFailureTimeTypeID, p, &Plant::falseFailureTimeTypeIDChanged);
-}
-
-void Plant::setOpenCircuitsFailureTime(int p)
-{
-    logValue(p);
-    changeParameter(openCircuitsFailureTime, p, &Plant::openCircuitsFailureTimeChanged);
-}
-
-void Plant::setCameraLowValueTimeFailure(int p)
-{
-    logValue(p);
-    changeParameter(cameraLowValueTimeFailure, p, &Plant::cameraLowValueTimeFailureChanged);
-}
-
-void Plant::setSirenSoundType(int p)
-{
-    logValue(p);
-    changeParameter(sirenSoundType, p, &Plant::sirenSoundTypeChanged);
-}
-
-void Plant::setSirenVolume(int p)
-{
-    logValue(p);
-    changeParameter(sirenVolume, p, &Plant::sirenVolumeChanged);
-}
-
-void Plant::setPrinterStat(bool p)
-{
-    logValue(p);
-    changeParameter(printerStat, p, &Plant::printerStatChanged);
-}
-
-void Plant::setPrinterParity(int p)
-{
-    logValue(p);
-    changeParameter(printerParity, p, &Plant::printerParityChanged);
-}
-
-void Plant::setPrinterBaudRate(int p)
-{
-    logValue(p);
-    changeParameter(printerBaudRate, p, &Plant::printerBaudRateChanged);
-}
-
-void Plant::setSirenPhaseStat(bool p)
-{
-    logValue(p);
-    changeParameter(sirenPhaseStat, p, &Plant::sirenPhaseStatChanged);
-}
-
-void Plant::setSerialNumbersCheckStat(bool p)
-{
-    logValue(p);
-    changeParameter(serialNumbersCheckStat, p, &Plant::serialNumbersCheckStatChanged);
-}
-
-void Plant::setFailureInvalidResponseTime(int val)
-{
-    logValue(val);
-    changeParameter(failureIvalidResponseTime, val, &Plant::failureIvalidResponseTimeChanged);
-}
-
-void Plant::setFaultMaintenanceTime(int val)
-{
-    logValue(val);
-    changeParameter(faultMaintenanceTime, val, &Plant::faultMaintenanceTimeChanged);
-}
-
-void Plant::setEvacSoundType(int val) { changeParameter(evacSoundType, val, &Plant::evacSoundTypeChanged); }
-void Plant::setEvacSoundVolume(int val) { changeParameter(evacSoundVolume, val, &Plant::evacSoundVolumeChanged); }
+// The parameters of the table without a rule of their own.
+void Plant::setDriftAllert(bool on) { setParameter(GenParam::DriftAllert, on); }
+void Plant::setStoragePrint(bool on) { setParameter(GenParam::StoragePrint, on); }
+void Plant::setFlashingStat(bool p) { setParameter(GenParam::FlashingStat, p); }
+void Plant::setSirenInstantActivation(bool p) { setParameter(GenParam::SirenInstantActivation, p); }
+void Plant::setSirenDelayTime(int p) { setParameter(GenParam::SirenDelayTime, p); }
+void Plant::setAllarmsTxDelayTime(int p) { setParameter(GenParam::AllarmsTxDelayTime, p); }
+void Plant::setEvacuationChecks(bool p) { setParameter(GenParam::EvacuationChecks, p); }
+void Plant::setAcknowledgementInhibitionTime(int p) { setParameter(GenParam::AcknowledgementInhibitionTime, p); }
+void Plant::setAutoAcknowledgementStat(bool p) { setParameter(GenParam::AutoAcknowledgementStat, p); }
+void Plant::setAutoAcknowledgementTime(int p) { setParameter(GenParam::AutoAcknowledgementTime, p); }
+void Plant::setFailureSystemTime(int p) { setParameter(GenParam::FailureSystemTime, p); }
+void Plant::setFailureTxTime(int p) { setParameter(GenParam::FailureTxTime, p); }
+void Plant::setDetectorsCheckStat(bool p) { setParameter(GenParam::DetectorsCheckStat, p); }
+void Plant::setDetectorsCheckTime(int p) { setParameter(GenParam::DetectorsCheckTime, p); }
+void Plant::setFalseFailureTimeTypeID(int p) { setParameter(GenParam::FalseFailureTimeTypeID, p); }
+void Plant::setOpenCircuitsFailureTime(int p) { setParameter(GenParam::OpenCircuitsFailureTime, p); }
+void Plant::setCameraLowValueTimeFailure(int p) { setParameter(GenParam::CameraLowValueTimeFailure, p); }
+void Plant::setSirenSoundType(int p) { setParameter(GenParam::SirenSoundType, p); }
+void Plant::setSirenVolume(int p) { setParameter(GenParam::SirenVolume, p); }
+void Plant::setPrinterStat(bool p) { setParameter(GenParam::PrinterStat, p); }
+void Plant::setPrinterParity(int p) { setParameter(GenParam::PrinterParity, p); }
+void Plant::setPrinterBaudRate(int p) { setParameter(GenParam::PrinterBaudRate, p); }
+void Plant::setSirenPhaseStat(bool p) { setParameter(GenParam::SirenPhaseStat, p); }
+void Plant::setSerialNumbersCheckStat(bool p) { setParameter(GenParam::SerialNumbersCheckStat, p); }
+void Plant::setFailureInvalidResponseTime(int val) { setParameter(GenParam::FailureInvalidResponseTime, val); }
+void Plant::setFaultMaintenanceTime(int val) { setParameter(GenParam::FaultMaintenanceTime, val); }
+void Plant::setEvacSoundType(int val) { setParameter(GenParam::EvacSoundType, val); }
+void Plant::setEvacSoundVolume(int val) { setParameter(GenParam::EvacSoundVolume, val); }
+void Plant::setSirenReactMode(bool val) { setParameter(GenParam::SirenReactMode, val); }
+void Plant::setSirenCorrelation(bool val) { setParameter(GenParam::SirenCorrelation, val); }
 
 void Plant::setPassword(uint level, int pwd)
 {
@@ -323,9 +252,6 @@ void Plant::setPreAlarmLvl(int val)
         return;
     changeParameter(preAlarmLvl, val, &Plant::preAlarmLvlChanged);
 }
-
-void Plant::setSirenReactMode(bool val) { changeParameter(sirenReactMode, val, &Plant::sirenReactModeChanged); }
-void Plant::setSirenCorrelation(bool val) { changeParameter(sirenCorrelation, val, &Plant::sirenCorrelationChanged); }
 
 QString Plant::getPrinterParityStr() const
 {

@@ -98,6 +98,7 @@ private slots:
     void recordsOfAnotherFamilyLeftOut_data();
     void recordsOfAnotherFamilyLeftOut();
     void fullPlantOfTheBenchmarksRoundTrip();
+    void tableParametersComeBack();
 };
 
 void TstPlantConf::init()
@@ -532,6 +533,30 @@ void TstPlantConf::fullPlantOfTheBenchmarksRoundTrip()
                 QCOMPARE(image->get_device_name(to, i), source->get_device_name(from, i));
             }
         }
+
+// Every general parameter that the record holds comes back from it with the value it had, one
+// other than its default; the others keep the defaults of the reset.
+void TstPlantConf::tableParametersComeBack()
+{
+    Plant saved;
+    for (const GenParam::Parameter &p : GenParam::kParameters) {
+        const GenParam::Range r = GenParam::rangeOf(p.id);
+        const int def = GenParam::defaultValue(p.id);
+        const int value = p.isBool ? !def : r.valid ? (def == r.maximum ? r.minimum : r.maximum) : def + 2;
+        saved.assignParameter(p.id, value);
+    }
+    saved.printerStat = true;
+    saved.printerBaudRate = 19200;
+    QVERIFY(saved.copyTo());
+
+    Plant loaded;
+    const Plant reset;
+    QCOMPARE(loaded.copyFrom(), APP_ERR_NONE);
+    for (const GenParam::Parameter &p : GenParam::kParameters) {
+        const bool stored = GenParam::hasRecordField(p.id) || p.id == GenParam::PrinterParity
+                            || p.id == GenParam::PrinterBaudRate;
+        QVERIFY2(loaded.parameter(p.id) == (stored ? saved : reset).parameter(p.id), p.name);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstPlantConf)

@@ -8,6 +8,7 @@
 #include "choicelistmodels.h"
 #include "configuration.h"
 #include "cputypemodel.h"
+#include "generalparameters.h"
 #include "plant.h"
 #include "zdcpumodel.h"
 #include "zdplantmodel.h"
@@ -42,6 +43,7 @@ void QmlTestContext::create()
     m_eventFilters = std::make_unique<ZDEventFilterModel>();
     m_plantTree = std::make_unique<ZDPlantModel>();
     ConfigurationCommon::registerQmlType();
+    GeneralParameterTable::registerQmlType();
 }
 
 void QmlTestContext::install(QQmlEngine *engine)

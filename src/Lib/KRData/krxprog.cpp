@@ -378,6 +378,30 @@ int set_password_raw(uint8_t *image, uint32_t level, uint32_t value)
     return LIB_OK;
 }
 
+uint32_t get_field(const uint8_t *image, const Field &f)
+{
+    const uint8_t *p = image + f.offset;
+    const uint32_t stored = f.width == 2 ? get_u16_le(p) : *p;
+    return (stored >> f.shift) & f.mask;
+}
+
+int set_field_raw(uint8_t *image, const Field &f, uint32_t value)
+{
+    if (value < f.lowest || value > f.highest)
+        return LIB_ERR_RANGE;
+    value &= f.mask;
+    if (get_field(image, f) == value)
+        return LIB_NOCHANGE;
+    uint8_t *p = image + f.offset;
+    const uint32_t kept = (f.width == 2 ? get_u16_le(p) : *p) & ~(uint32_t(f.mask) << f.shift);
+    const uint32_t stored = kept | value << f.shift;
+    if (f.width == 2)
+        put_u16_le(p, stored);
+    else
+        *p = uint8_t(stored);
+    return LIB_OK;
+}
+
 int cpu_of_offset(uint32_t offset)
 {
     if (offset < OFF_CPU || offset >= OFF_GW_SUPERVISOR)
@@ -1056,6 +1080,19 @@ SerialRec IF_KrxProg::get_printer() const
     rec.parity = (flags >> PRINTER_PARITY_SHIFT) & PRINTER_PARITY_MASK;
     rec.rate_code = image()[OFF_PRINTER_RATE];
     return rec;
+}
+
+uint32_t IF_KrxProg::get_field(const Field &f) const
+{
+    return KRData::get_field(image(), f);
+}
+
+int IF_KrxProg::set_field(const Field &f, uint32_t value)
+{
+    const int rc = set_field_raw(image(), f, value);
+    if (rc == LIB_OK)
+        notify(CHANGE_INSTALLED, f.offset, f.width);
+    return rc;
 }
 
 } // namespace KRData

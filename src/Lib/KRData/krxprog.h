@@ -124,6 +124,41 @@ constexpr uint32_t repeater_offset(uint32_t r) { return OFF_REPEATER + REPEATER_
 constexpr uint32_t password_offset(uint32_t level) { return OFF_PASSWORDS + 4 * (level - 2); }
 } // namespace krx
 
+// One value of the general settings: a byte, a little-endian word or bits of one byte. A value
+// outside lowest..highest is not stored; one that is keeps only the bits of its mask.
+struct Field {
+    uint32_t offset;
+    uint8_t width;  // bytes: 1 or 2
+    uint8_t shift;  // of the value's lowest bit in its byte
+    uint16_t mask;  // of the value, before the shift
+    uint32_t lowest = 0;
+    uint32_t highest = std::numeric_limits<uint32_t>::max();
+};
+
+namespace krx::field {
+constexpr Field byte(uint32_t offset) { return {offset, 1, 0, 0xFF}; }
+constexpr Field bit(uint32_t offset, uint8_t position) { return {offset, 1, position, 0x01}; }
+// General times 1 to 6 and general words 1 to 4.
+constexpr Field time(uint32_t n) { return byte(OFF_TIMES + n - 1); }
+constexpr Field word(uint32_t n) { return {OFF_WORDS + 2 * (n - 1), 2, 0, 0xFFFF}; }
+
+constexpr Field WALK_TEST_MODE{OFF_OPTIONS1, 1, OPT1_WALK_TEST_SHIFT, 0x03};
+constexpr Field GENERAL_LEVEL{OFF_LEVEL, 1, 0, 0xFF, 30, 99};
+constexpr Field SIREN_TONE = byte(OFF_SIREN_TONE);
+constexpr Field SIREN_VOLUME = byte(OFF_SIREN_VOLUME);
+constexpr Field EVAC_TONE = byte(OFF_EVAC_TONE);
+constexpr Field EVAC_VOLUME = byte(OFF_EVAC_VOLUME);
+constexpr Field PRINTER_PRESENT = bit(OFF_PRINTER_FLAGS, 0);
+constexpr Field PRINTER_PARITY{OFF_PRINTER_FLAGS, 1, krx::PRINTER_PARITY_SHIFT, krx::PRINTER_PARITY_MASK, 0, 2};
+constexpr Field PRINTER_RATE = byte(OFF_PRINTER_RATE);
+// Relay settings: the controlled relays in 2 bits, the function relays of users 1 and 2 in 4.
+constexpr Field RELAY_ALL{OFF_RELAY1, 1, 0, 0x03};
+constexpr Field RELAY_U1{OFF_RELAY2, 1, 0, 0x03};
+constexpr Field RELAY_FU1{OFF_RELAY2, 1, 4, 0x0F};
+constexpr Field RELAY_U2{OFF_RELAY3, 1, 0, 0x03};
+constexpr Field RELAY_FU2{OFF_RELAY3, 1, 4, 0x0F};
+} // namespace krx::field
+
 // Supervisor types of the gateway and supervisor block.
 enum : uint8_t {
     SUPERVISOR_NONE = 0,
@@ -319,6 +354,10 @@ public:
     uint8_t is_sib_enabled() const;
     SerialRec get_printer() const;
 
+    // A value of the general settings (krx::field); set_field reports the field's bytes.
+    uint32_t get_field(const Field &f) const;
+    int set_field(const Field &f, uint32_t value);
+
 private:
     uint8_t *cpu_record(uint32_t cpu) { return image() + krx::cpu_offset(cpu); }
     const uint8_t *cpu_record(uint32_t cpu) const { return image() + krx::cpu_offset(cpu); }
@@ -355,6 +394,10 @@ int set_panel_option_raw(uint8_t *image, uint8_t value);
 // Levels 2 to 4: 0 and the value in *out; LIB_ERR_INVALID for any other level.
 int get_password_raw(const uint8_t *image, uint32_t level, uint32_t *out);
 int set_password_raw(uint8_t *image, uint32_t level, uint32_t value);
+// A field of the general settings: its value, and the value stored with the other bits of its
+// bytes kept (0; -1 when equal; LIB_ERR_RANGE, image unchanged, outside lowest..highest).
+uint32_t get_field(const uint8_t *image, const Field &f);
+int set_field_raw(uint8_t *image, const Field &f, uint32_t value);
 // The CPU whose record holds `offset`; -1 outside the CPU records.
 int cpu_of_offset(uint32_t offset);
 // (offset - start of its CPU record) / 5; -1 below 4 and above 3862.

@@ -31,78 +31,55 @@ const char kRecentFiles[] = "recentFiles";
 const char kFontFamily[] = "applicationFontFamily";
 const char kDefaultFontFamily[] = "OrlimarSansWebMedium";
 
-const char kDriftAllert[] = "genParameters/DriftAllertDefVal";
-const char kStoragePrint[] = "genParameters/StoragePrintDefVal";
-const char kWalkTest[] = "genParameters/WalkTestDefVal";
-const char kFlashingStat[] = "genParameters/FlashingStatDefVal";
-const char kSirenInstantActivation[] = "genParameters/SirenInstantActivationDefVal";
-const char kSirenDelayTime[] = "genParameters/SirenDelayTimeDefVal";
-const char kAllarmsTxDelayTime[] = "genParameters/AllarmsTxDelayTimeDefVal";
-const char kEvacuationChecks[] = "genParameters/EvacuationChecksDefVal";
-const char kAckInhibitionTime[] = "genParameters/AcknowledgementInhibitionTimeDefVal";
-const char kAutoAckStat[] = "genParameters/AutoAcknowledgementStatDefVal";
-const char kAutoAckTime[] = "genParameters/AutoAcknowledgementTimeDefVal";
-const char kFailureSystemTime[] = "genParameters/FailureSystemTimeDefVal";
-const char kFailureTxTime[] = "genParameters/FailureTxTimeDefVal";
-const char kDetectorsCheckStat[] = "genParameters/DetectorsCheckStatDefVal";
-const char kDetectorsCheckTime[] = "genParameters/DetectorsCheckTimeDefVal";
-const char kFalseFailureTimeTypeID[] = "genParameters/FalseFailureTimeTypeIDDefVal";
-const char kOpenCircuitsFailureTime[] = "genParameters/OpenCircuitsFailureTimeDefVal";
-const char kCameraLowValueTimeFailure[] = "genParameters/CameraLowValueTimeFailureDefVal";
-const char kSirenSoundType[] = "genParameters/SirenSoundTypeDefVal";
-const char kSirenVolume[] = "genParameters/SirenVolumeDefVal";
-const char kPrinterStat[] = "genParameters/PrinterStatDefVal";
-const char kPrinterParity[] = "genParameters/PrinterParityDefVal";
-const char kPrinterBaudRate[] = "genParameters/PrinterBaudRateDefVal";
-const char kSirenPhaseStat[] = "genParameters/SirenPhaseStatDefVal";
-const char kSerialNumbersCheckStat[] = "genParameters/SerialNumbersCheckStatDefVal";
-const char kFailureInvalidResponseTime[] = "genParameters/FailureIvalidResponseTimeDefVal";
-const char kFaultMaintenanceTime[] = "genParameters/FaultMaintenanceTimeDefVal";
-const char kPreAlarmLevel[] = "genParameters/PreAlarmLevelDefVal";
-const char kSirenCorrelation[] = "genParameters/SirenCorrelationDefVal";
-
-// The general-parameter defaults in reading order, each with its member (bool or int) and its
-// value when the key is absent.
-struct GenKey {
-    const char *key;
-    bool ZDParameters::*b;
-    int ZDParameters::*i;
-    int absent;
+// The member that keeps each stored default, by the parameter's id.
+struct Member {
+    Member(bool ZDParameters::*m) : b(m) {}
+    Member(int ZDParameters::*m) : i(m) {}
+    bool ZDParameters::*b = nullptr;
+    int ZDParameters::*i = nullptr;
 };
 
-const GenKey kGenKeys[] = {
-    {kDriftAllert, &ZDParameters::driftAllertDefVal, nullptr, false},
-    {kStoragePrint, &ZDParameters::storagePrintDefVal, nullptr, false},
-    {kWalkTest, nullptr, &ZDParameters::walkTestDefVal, 0},
-    {kFlashingStat, &ZDParameters::flashingStatDefVal, nullptr, false},
-    {kSirenInstantActivation, &ZDParameters::sirenInstantActivationDefVal, nullptr, true},
-    {kSirenDelayTime, nullptr, &ZDParameters::sirenDelayTimeDefVal, 0},
-    {kAllarmsTxDelayTime, nullptr, &ZDParameters::allarmsTxDelayTimeDefVal, 0},
-    {kEvacuationChecks, &ZDParameters::evacuationChecksDefVal, nullptr, false},
-    {kAckInhibitionTime, nullptr, &ZDParameters::acknowledgementInhibitionTimeDefVal, 0},
-    {kAutoAckStat, &ZDParameters::autoAcknowledgementStatDefVal, nullptr, false},
-    {kAutoAckTime, nullptr, &ZDParameters::autoAcknowledgementTimeDefVal, 0},
-    {kFailureSystemTime, nullptr, &ZDParameters::failureSystemTimeDefVal, 0},
-    {kFailureTxTime, nullptr, &ZDParameters::failureTxTimeDefVal, 0},
-    {kDetectorsCheckStat, &ZDParameters::detectorsCheckStatDefVal, nullptr, false},
-    {kDetectorsCheckTime, nullptr, &ZDParameters::detectorsCheckTimeDefVal, 0},
-    {kFalseFailureTimeTypeID, nullptr, &ZDParameters::falseFailureTimeTypeIDDefVal, 8},
-    {kOpenCircuitsFailureTime, nullptr, &ZDParameters::openCircuitsFailureTimeDefVal, 10},
-    {kCameraLowValueTimeFailure, nullptr, &ZDParameters::cameraLowValueTimeFailureDefVal, 20},
-    {kSirenSoundType, nullptr, &ZDParameters::sirenSoundTypeDefVal, 1},
-    {kSirenVolume, nullptr, &ZDParameters::sirenVolumeDefVal, 1},
-    // Written as a bool, so read as one: an int reading of the stored "true" would give 0.
-    {kPrinterStat, &ZDParameters::printerStatDefVal, nullptr, false},
-    {kPrinterParity, nullptr, &ZDParameters::printerParityDefVal, 0},
-    {kPrinterBaudRate, nullptr, &ZDParameters::printerBaudDefVal, 9600},
-    {kSirenPhaseStat, &ZDParameters::sirenPhaseStatDefVal, nullptr, false},
-    {kSerialNumbersCheckStat, &ZDParameters::serialNumbersCheckStatDefVal, nullptr, false},
-    {kFailureInvalidResponseTime, nullptr, &ZDParameters::failureIvalidResponseTimeDefVal, 5},
-    {kFaultMaintenanceTime, nullptr, &ZDParameters::faultMaintenanceTimeDefVal, 216},
-    {kPreAlarmLevel, nullptr, &ZDParameters::preAlarmLevelDefVal, 70},
-    {kSirenCorrelation, &ZDParameters::sirenCorrelationDefVal, nullptr, true},
+const std::pair<GenParam::Id, Member> kMembers[] = {
+    {GenParam::DriftAllert, &ZDParameters::driftAllertDefVal},
+    {GenParam::StoragePrint, &ZDParameters::storagePrintDefVal},
+    {GenParam::WalkTest, &ZDParameters::walkTestDefVal},
+    {GenParam::FlashingStat, &ZDParameters::flashingStatDefVal},
+    {GenParam::SirenInstantActivation, &ZDParameters::sirenInstantActivationDefVal},
+    {GenParam::SirenDelayTime, &ZDParameters::sirenDelayTimeDefVal},
+    {GenParam::AllarmsTxDelayTime, &ZDParameters::allarmsTxDelayTimeDefVal},
+    {GenParam::EvacuationChecks, &ZDParameters::evacuationChecksDefVal},
+    {GenParam::AcknowledgementInhibitionTime, &ZDParameters::acknowledgementInhibitionTimeDefVal},
+    {GenParam::AutoAcknowledgementStat, &ZDParameters::autoAcknowledgementStatDefVal},
+    {GenParam::AutoAcknowledgementTime, &ZDParameters::autoAcknowledgementTimeDefVal},
+    {GenParam::FailureSystemTime, &ZDParameters::failureSystemTimeDefVal},
+    {GenParam::FailureTxTime, &ZDParameters::failureTxTimeDefVal},
+    {GenParam::DetectorsCheckStat, &ZDParameters::detectorsCheckStatDefVal},
+    {GenParam::DetectorsCheckTime, &ZDParameters::detectorsCheckTimeDefVal},
+    {GenParam::FalseFailureTimeTypeID, &ZDParameters::falseFailureTimeTypeIDDefVal},
+    {GenParam::OpenCircuitsFailureTime, &ZDParameters::openCircuitsFailureTimeDefVal},
+    {GenParam::CameraLowValueTimeFailure, &ZDParameters::cameraLowValueTimeFailureDefVal},
+    {GenParam::SirenSoundType, &ZDParameters::sirenSoundTypeDefVal},
+    {GenParam::SirenVolume, &ZDParameters::sirenVolumeDefVal},
+    {GenParam::PrinterStat, &ZDParameters::printerStatDefVal},
+    {GenParam::PrinterParity, &ZDParameters::printerParityDefVal},
+    {GenParam::PrinterBaudRate, &ZDParameters::printerBaudDefVal},
+    {GenParam::SirenPhaseStat, &ZDParameters::sirenPhaseStatDefVal},
+    {GenParam::SerialNumbersCheckStat, &ZDParameters::serialNumbersCheckStatDefVal},
+    {GenParam::FailureInvalidResponseTime, &ZDParameters::failureIvalidResponseTimeDefVal},
+    {GenParam::FaultMaintenanceTime, &ZDParameters::faultMaintenanceTimeDefVal},
+    {GenParam::PreAlarmLvl, &ZDParameters::preAlarmLevelDefVal},
+    {GenParam::SirenCorrelation, &ZDParameters::sirenCorrelationDefVal},
 };
-static_assert(sizeof(kGenKeys) / sizeof(kGenKeys[0]) == 29, "29 general-parameter keys");
+
+// The member of a parameter's stored default (that of its origin); nullptr when none is kept.
+const Member *memberOf(GenParam::Id id)
+{
+    const GenParam::Id origin = GenParam::origin(id);
+    for (const auto &m : kMembers)
+        if (m.first == origin)
+            return &m.second;
+    return nullptr;
+}
 
 QString key(const char *text) { return QString::fromLatin1(text); }
 
@@ -199,69 +176,72 @@ void ZDParameters::readSettings()
     qInfo().noquote() << "lastFilePath = " + lastFilePath;
     actualLanguage = settings->value(key(kDefaultLanguage), systemLanguage).toString();
     alertAgainstObsoletePlantFileVersion = settings->value(key(kObsoleteWarning), true).toBool();
-    for (const GenKey &k : kGenKeys) {
-        if (k.b)
-            this->*k.b = settings->value(key(k.key), k.absent != 0).toBool();
+    for (const GenParam::Parameter &p : GenParam::kParameters) {
+        if (!p.key)
+            continue;
+        const Member *m = memberOf(p.id);
+        Q_ASSERT(m && (m->b != nullptr) == p.isBool);
+        // Flags are written as bools, so read as bools: an int reading of a stored "true" gives 0.
+        if (m->b)
+            this->*m->b = settings->value(key(p.key), (p.flags & GenParam::AbsentKeyOn) || p.def.value != 0).toBool();
         else
-            this->*k.i = settings->value(key(k.key), k.absent).toInt();
+            this->*m->i = settings->value(key(p.key), p.def.value).toInt();
     }
 }
 
-template <typename T>
-void ZDParameters::store(T &member, T val, const char *name)
+void ZDParameters::store(GenParam::Id id, int val)
 {
-    if (member == val)
-        return;
-    member = val;
-    openSettings()->setValue(key(name), val);
+    const Member &m = *memberOf(id);
+    const QString name = key(GenParam::parameter(GenParam::origin(id)).key);
+    if (m.b) {
+        if (this->*m.b == (val != 0))
+            return;
+        this->*m.b = val != 0;
+        openSettings()->setValue(name, this->*m.b);
+    } else {
+        if (this->*m.i == val)
+            return;
+        this->*m.i = val;
+        openSettings()->setValue(name, val);
+    }
 }
 
-void ZDParameters::setPrinterParity(int val) { store(printerParityDefVal, val, kPrinterParity); }
-void ZDParameters::setPrinterBaudRate(int val) { store(printerBaudDefVal, val, kPrinterBaudRate); }
-void ZDParameters::setPrinterStat(bool val) { store(printerStatDefVal, val, kPrinterStat); }
-void ZDParameters::setEvacSoundVolume(int val) { store(sirenVolumeDefVal, val, kSirenVolume); }
+int ZDParameters::storedDefault(GenParam::Id id) const
+{
+    const Member *m = memberOf(id);
+    if (!m)
+        return GenParam::defaultValue(id);
+    return m->b ? int(this->*m->b) : this->*m->i;
+}
+
+void ZDParameters::setPrinterParity(int val) { store(GenParam::PrinterParity, val); }
+void ZDParameters::setPrinterBaudRate(int val) { store(GenParam::PrinterBaudRate, val); }
+void ZDParameters::setPrinterStat(bool val) { store(GenParam::PrinterStat, val); }
+void ZDParameters::setEvacSoundVolume(int val) { store(GenParam::EvacSoundVolume, val); }
 void ZDParameters::setSirenVolume(int val) { setEvacSoundVolume(val); }
-void ZDParameters::setEvacSoundType(int val) { store(sirenSoundTypeDefVal, val, kSirenSoundType); }
+void ZDParameters::setEvacSoundType(int val) { store(GenParam::EvacSoundType, val); }
 void ZDParameters::setSirenSoundType(int val) { setEvacSoundType(val); }
-void ZDParameters::setFaultMaintenanceTime(int val) { store(faultMaintenanceTimeDefVal, val, kFaultMaintenanceTime); }
-void ZDParameters::setCameraLowValueTimeFailure(int val)
-{
-    store(cameraLowValueTimeFailureDefVal, val, kCameraLowValueTimeFailure);
-}
-void ZDParameters::setOpenCircuitsFailureTime(int val)
-{
-    store(openCircuitsFailureTimeDefVal, val, kOpenCircuitsFailureTime);
-}
-void ZDParameters::setSirenCorrelation(bool val) { store(sirenCorrelationDefVal, val, kSirenCorrelation); }
-void ZDParameters::setFalseFailureTimeTypeID(int val) { store(falseFailureTimeTypeIDDefVal, val, kFalseFailureTimeTypeID); }
-void ZDParameters::setFailureInvalidResponseTime(int val)
-{
-    store(failureIvalidResponseTimeDefVal, val, kFailureInvalidResponseTime);
-}
-void ZDParameters::setPreAlarmLvl(int val) { store(preAlarmLevelDefVal, val, kPreAlarmLevel); }
-void ZDParameters::setWalkTest(int val) { store(walkTestDefVal, val, kWalkTest); }
-void ZDParameters::setSirenDelayTime(int val) { store(sirenDelayTimeDefVal, val, kSirenDelayTime); }
-void ZDParameters::setDetectorsCheckStat(bool val) { store(detectorsCheckStatDefVal, val, kDetectorsCheckStat); }
-void ZDParameters::setDetectorsCheckTime(int val) { store(detectorsCheckTimeDefVal, val, kDetectorsCheckTime); }
-void ZDParameters::setAcknowledgementInhibitionTime(int val)
-{
-    store(acknowledgementInhibitionTimeDefVal, val, kAckInhibitionTime);
-}
-void ZDParameters::setSirenPhaseStat(bool val) { store(sirenPhaseStatDefVal, val, kSirenPhaseStat); }
-void ZDParameters::setFlashingStat(bool val) { store(flashingStatDefVal, val, kFlashingStat); }
-void ZDParameters::setAutoAcknowledgementStat(bool val) { store(autoAcknowledgementStatDefVal, val, kAutoAckStat); }
-void ZDParameters::setAutoAcknowledgementTime(int val) { store(autoAcknowledgementTimeDefVal, val, kAutoAckTime); }
-void ZDParameters::setFailureSystemTime(int val) { store(failureSystemTimeDefVal, val, kFailureSystemTime); }
-void ZDParameters::setDriftAllert(bool val) { store(driftAllertDefVal, val, kDriftAllert); }
-void ZDParameters::setSerialNumbersCheckStat(bool val)
-{
-    store(serialNumbersCheckStatDefVal, val, kSerialNumbersCheckStat);
-}
-void ZDParameters::setStoragePrint(bool val) { store(storagePrintDefVal, val, kStoragePrint); }
-void ZDParameters::setSirenInstantActivationDefVal(bool val)
-{
-    store(sirenInstantActivationDefVal, val, kSirenInstantActivation);
-}
+void ZDParameters::setFaultMaintenanceTime(int val) { store(GenParam::FaultMaintenanceTime, val); }
+void ZDParameters::setCameraLowValueTimeFailure(int val) { store(GenParam::CameraLowValueTimeFailure, val); }
+void ZDParameters::setOpenCircuitsFailureTime(int val) { store(GenParam::OpenCircuitsFailureTime, val); }
+void ZDParameters::setSirenCorrelation(bool val) { store(GenParam::SirenCorrelation, val); }
+void ZDParameters::setFalseFailureTimeTypeID(int val) { store(GenParam::FalseFailureTimeTypeID, val); }
+void ZDParameters::setFailureInvalidResponseTime(int val) { store(GenParam::FailureInvalidResponseTime, val); }
+void ZDParameters::setPreAlarmLvl(int val) { store(GenParam::PreAlarmLvl, val); }
+void ZDParameters::setWalkTest(int val) { store(GenParam::WalkTest, val); }
+void ZDParameters::setSirenDelayTime(int val) { store(GenParam::SirenDelayTime, val); }
+void ZDParameters::setDetectorsCheckStat(bool val) { store(GenParam::DetectorsCheckStat, val); }
+void ZDParameters::setDetectorsCheckTime(int val) { store(GenParam::DetectorsCheckTime, val); }
+void ZDParameters::setAcknowledgementInhibitionTime(int val) { store(GenParam::AcknowledgementInhibitionTime, val); }
+void ZDParameters::setSirenPhaseStat(bool val) { store(GenParam::SirenPhaseStat, val); }
+void ZDParameters::setFlashingStat(bool val) { store(GenParam::FlashingStat, val); }
+void ZDParameters::setAutoAcknowledgementStat(bool val) { store(GenParam::AutoAcknowledgementStat, val); }
+void ZDParameters::setAutoAcknowledgementTime(int val) { store(GenParam::AutoAcknowledgementTime, val); }
+void ZDParameters::setFailureSystemTime(int val) { store(GenParam::FailureSystemTime, val); }
+void ZDParameters::setDriftAllert(bool val) { store(GenParam::DriftAllert, val); }
+void ZDParameters::setSerialNumbersCheckStat(bool val) { store(GenParam::SerialNumbersCheckStat, val); }
+void ZDParameters::setStoragePrint(bool val) { store(GenParam::StoragePrint, val); }
+void ZDParameters::setSirenInstantActivationDefVal(bool val) { store(GenParam::SirenInstantActivation, val); }
 
 void ZDParameters::setLastFilePath(const QString &name)
 {

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "generalparameters.h"
+
 class QSettings;
 
 // One process-wide instance with a reference count: acquire() it, release() it again; the
@@ -136,65 +138,71 @@ public:
     // Writes the last folder, the language and the obsolete-file warning switch.
     void saveSettings();
 
+    // The stored default of a parameter (a flag as 0 or 1), that of the parameter it takes its
+    // default from (sameAs); the table's default when none is kept.
+    int storedDefault(GenParam::Id id) const;
+
     static constexpr int kMaxRecentFiles = 9;
 
-    bool driftAllertDefVal = false;
-    bool storagePrintDefVal = false;
-    int walkTestDefVal = 0;
-    bool flashingStatDefVal = false;
-    bool sirenInstantActivationDefVal = true;
-    int sirenDelayTimeDefVal = 0;
-    int sirenDelayTimeMaxVal = 600;
-    int sirenDelayTimeMinVal = 0;
-    int allarmsTxDelayTimeDefVal = 0;
-    int allarmsTxDelayTimeMaxVal = 600;
-    int allarmsTxDelayTimeMinVal = 0;
-    bool evacuationChecksDefVal = false;
-    int acknowledgementInhibitionTimeDefVal = 0;
-    int acknowledgementInhibitionTimeMaxVal = 255;
-    int acknowledgementInhibitionTimeMinVal = 0;
-    bool autoAcknowledgementStatDefVal = false;
-    int autoAcknowledgementTimeDefVal = 0;
-    int autoAcknowledgementTimeMaxVal = 2040;
-    int autoAcknowledgementTimeMinVal = 0;
-    int failureSystemTimeDefVal = 0;
-    int failureSystemTimeMaxVal = 300;
-    int failureSystemTimeMinVal = 0;
-    int failureTxTimeDefVal = 0;
-    int failureTxTimeMaxVal = 600;
-    int failureTxTimeMinVal = 0;
-    bool detectorsCheckStatDefVal = false;
-    int detectorsCheckTimeDefVal = 0;
-    int detectorsCheckTimeMaxVal = 50;
-    int detectorsCheckTimeMinVal = 0;
-    int falseFailureTimeTypeIDDefVal = 8;
-    int falseFailureTimeTypeIDMaxVal = 30;
-    int falseFailureTimeTypeIDMinVal = 1;
-    int openCircuitsFailureTimeDefVal = 10;
-    int openCircuitsFailureTimeMaxVal = 30;
-    int openCircuitsFailureTimeMinVal = 1;
-    int cameraLowValueTimeFailureDefVal = 20;
-    int cameraLowValueTimeFailureMaxVal = 30;
-    int cameraLowValueTimeFailureMinVal = 1;
-    int sirenSoundTypeDefVal = 1;
-    int sirenSoundTypeMinVal = 1;
-    int sirenSoundTypeMaxVal = 33;
-    int sirenVolumeDefVal = 1;
-    bool sirenCorrelationDefVal = false;
-    int sirenVolumeMaxVal = 4;
-    int sirenVolumeMinVal = 1;
-    bool printerStatDefVal = false;
-    int printerParityDefVal = 0;
-    int printerBaudDefVal = 9600;
-    bool sirenPhaseStatDefVal = false;
-    bool serialNumbersCheckStatDefVal = false;
-    int failureIvalidResponseTimeDefVal = 5;
-    int failureIvalidResponseTimeMaxVal = 30;
-    int failureIvalidResponseTimeMinVal = 1;
-    int faultMaintenanceTimeDefVal = 216;
-    int faultMaintenanceTimeMaxVal = 216;
-    int faultMaintenanceTimeMinVal = 1;
-    int preAlarmLevelDefVal = 70;
+    // Stored defaults and the ranges of the pages; before the settings are read, the values of the
+    // table (generalparameters.h).
+    bool driftAllertDefVal = GenParam::defaultValue(GenParam::DriftAllert) != 0;
+    bool storagePrintDefVal = GenParam::defaultValue(GenParam::StoragePrint) != 0;
+    int walkTestDefVal = GenParam::defaultValue(GenParam::WalkTest);
+    bool flashingStatDefVal = GenParam::defaultValue(GenParam::FlashingStat) != 0;
+    bool sirenInstantActivationDefVal = GenParam::defaultValue(GenParam::SirenInstantActivation) != 0;
+    int sirenDelayTimeDefVal = GenParam::defaultValue(GenParam::SirenDelayTime);
+    int sirenDelayTimeMaxVal = GenParam::rangeOf(GenParam::SirenDelayTime).maximum;
+    int sirenDelayTimeMinVal = GenParam::rangeOf(GenParam::SirenDelayTime).minimum;
+    int allarmsTxDelayTimeDefVal = GenParam::defaultValue(GenParam::AllarmsTxDelayTime);
+    int allarmsTxDelayTimeMaxVal = GenParam::rangeOf(GenParam::AllarmsTxDelayTime).maximum;
+    int allarmsTxDelayTimeMinVal = GenParam::rangeOf(GenParam::AllarmsTxDelayTime).minimum;
+    bool evacuationChecksDefVal = GenParam::defaultValue(GenParam::EvacuationChecks) != 0;
+    int acknowledgementInhibitionTimeDefVal = GenParam::defaultValue(GenParam::AcknowledgementInhibitionTime);
+    int acknowledgementInhibitionTimeMaxVal = GenParam::rangeOf(GenParam::AcknowledgementInhibitionTime).maximum;
+    int acknowledgementInhibitionTimeMinVal = GenParam::rangeOf(GenParam::AcknowledgementInhibitionTime).minimum;
+    bool autoAcknowledgementStatDefVal = GenParam::defaultValue(GenParam::AutoAcknowledgementStat) != 0;
+    int autoAcknowledgementTimeDefVal = GenParam::defaultValue(GenParam::AutoAcknowledgementTime);
+    int autoAcknowledgementTimeMaxVal = GenParam::rangeOf(GenParam::AutoAcknowledgementTime).maximum;
+    int autoAcknowledgementTimeMinVal = GenParam::rangeOf(GenParam::AutoAcknowledgementTime).minimum;
+    int failureSystemTimeDefVal = GenParam::defaultValue(GenParam::FailureSystemTime);
+    int failureSystemTimeMaxVal = GenParam::rangeOf(GenParam::FailureSystemTime).maximum;
+    int failureSystemTimeMinVal = GenParam::rangeOf(GenParam::FailureSystemTime).minimum;
+    int failureTxTimeDefVal = GenParam::defaultValue(GenParam::FailureTxTime);
+    int failureTxTimeMaxVal = GenParam::rangeOf(GenParam::FailureTxTime).maximum;
+    int failureTxTimeMinVal = GenParam::rangeOf(GenParam::FailureTxTime).minimum;
+    bool detectorsCheckStatDefVal = GenParam::defaultValue(GenParam::DetectorsCheckStat) != 0;
+    int detectorsCheckTimeDefVal = GenParam::defaultValue(GenParam::DetectorsCheckTime);
+    int detectorsCheckTimeMaxVal = GenParam::rangeOf(GenParam::DetectorsCheckTime).maximum;
+    int detectorsCheckTimeMinVal = GenParam::rangeOf(GenParam::DetectorsCheckTime).minimum;
+    int falseFailureTimeTypeIDDefVal = GenParam::defaultValue(GenParam::FalseFailureTimeTypeID);
+    int falseFailureTimeTypeIDMaxVal = GenParam::rangeOf(GenParam::FalseFailureTimeTypeID).maximum;
+    int falseFailureTimeTypeIDMinVal = GenParam::rangeOf(GenParam::FalseFailureTimeTypeID).minimum;
+    int openCircuitsFailureTimeDefVal = GenParam::defaultValue(GenParam::OpenCircuitsFailureTime);
+    int openCircuitsFailureTimeMaxVal = GenParam::rangeOf(GenParam::OpenCircuitsFailureTime).maximum;
+    int openCircuitsFailureTimeMinVal = GenParam::rangeOf(GenParam::OpenCircuitsFailureTime).minimum;
+    int cameraLowValueTimeFailureDefVal = GenParam::defaultValue(GenParam::CameraLowValueTimeFailure);
+    int cameraLowValueTimeFailureMaxVal = GenParam::rangeOf(GenParam::CameraLowValueTimeFailure).maximum;
+    int cameraLowValueTimeFailureMinVal = GenParam::rangeOf(GenParam::CameraLowValueTimeFailure).minimum;
+    int sirenSoundTypeDefVal = GenParam::defaultValue(GenParam::SirenSoundType);
+    int sirenSoundTypeMinVal = GenParam::rangeOf(GenParam::SirenSoundType).minimum;
+    int sirenSoundTypeMaxVal = GenParam::rangeOf(GenParam::SirenSoundType).maximum;
+    int sirenVolumeDefVal = GenParam::defaultValue(GenParam::SirenVolume);
+    bool sirenCorrelationDefVal = GenParam::defaultValue(GenParam::SirenCorrelation) != 0;
+    int sirenVolumeMaxVal = GenParam::rangeOf(GenParam::SirenVolume).maximum;
+    int sirenVolumeMinVal = GenParam::rangeOf(GenParam::SirenVolume).minimum;
+    bool printerStatDefVal = GenParam::defaultValue(GenParam::PrinterStat) != 0;
+    int printerParityDefVal = GenParam::defaultValue(GenParam::PrinterParity);
+    int printerBaudDefVal = GenParam::defaultValue(GenParam::PrinterBaudRate);
+    bool sirenPhaseStatDefVal = GenParam::defaultValue(GenParam::SirenPhaseStat) != 0;
+    bool serialNumbersCheckStatDefVal = GenParam::defaultValue(GenParam::SerialNumbersCheckStat) != 0;
+    int failureIvalidResponseTimeDefVal = GenParam::defaultValue(GenParam::FailureInvalidResponseTime);
+    int failureIvalidResponseTimeMaxVal = GenParam::rangeOf(GenParam::FailureInvalidResponseTime).maximum;
+    int failureIvalidResponseTimeMinVal = GenParam::rangeOf(GenParam::FailureInvalidResponseTime).minimum;
+    int faultMaintenanceTimeDefVal = GenParam::defaultValue(GenParam::FaultMaintenanceTime);
+    int faultMaintenanceTimeMaxVal = GenParam::rangeOf(GenParam::FaultMaintenanceTime).maximum;
+    int faultMaintenanceTimeMinVal = GenParam::rangeOf(GenParam::FaultMaintenanceTime).minimum;
+    int preAlarmLevelDefVal = GenParam::defaultValue(GenParam::PreAlarmLvl);
 
     QString defaultFileExtension;
     QString defaultBinExtension;
@@ -215,6 +223,6 @@ public:
 private:
     ZDParameters();
     void readSettings();
-    template <typename T>
-    void store(T &member, T val, const char *key);
+    // Keeps a stored default and writes it under its key; an equal value does nothing.
+    void store(GenParam::Id id, int val);
 };

@@ -257,6 +257,32 @@ void TstKrxProg::setters_data()
     row("zone 0 unchanged", 0, none, [](IF_KrxProg &k) { return k.set_zone_in_test(0); }, -1);
     row("zone 65541 is not zone 5", 0, none, [](IF_KrxProg &k) { return k.set_zone_in_test(65541); }, 1013);
 
+    namespace field = KRData::krx::field;
+    row("general time 5", 0, none, [](IF_KrxProg &k) { return k.set_field(field::time(5), 100); }, 0, 1, 5186, 1,
+        5182, B({5, 8, 10, 20, 100, 0}));
+    row("general time 5 unchanged", 0, none, [](IF_KrxProg &k) { return k.set_field(field::time(5), 216); }, -1);
+    row("general time keeps the low byte", 0, none, [](IF_KrxProg &k) { return k.set_field(field::time(6), 0x1FE); },
+        0, 1, 5187, 1, 5187, B({0xFE}));
+    row("general word 3", 0, none, [](IF_KrxProg &k) { return k.set_field(field::word(3), 0x12345); }, 0, 1, 5198,
+        2, 5194, B({0, 0, 0, 0, 0x45, 0x23, 0, 0}));
+    row("general level 99", 0, none, [](IF_KrxProg &k) { return k.set_field(field::GENERAL_LEVEL, 99); }, 0, 1,
+        5191, 1, 5191, B({99}));
+    row("general level 30", 0, none, [](IF_KrxProg &k) { return k.set_field(field::GENERAL_LEVEL, 30); }, 0, 1,
+        5191, 1, 5191, B({30}));
+    row("general level 100", 0, none, [](IF_KrxProg &k) { return k.set_field(field::GENERAL_LEVEL, 100); }, 1013);
+    row("general level 29", 0, none, [](IF_KrxProg &k) { return k.set_field(field::GENERAL_LEVEL, 29); }, 1013);
+    row("walk-test mode keeps the option bits", 0, none,
+        [](IF_KrxProg &k) { return k.set_field(field::WALK_TEST_MODE, 2); }, 0, 1, 5176, 1, 5176, B({0x82}));
+    row("option bit cleared", 0, none, [](IF_KrxProg &k) { return k.set_field(field::bit(5176, 1), 0); }, 0, 1, 5176,
+        1, 5176, B({0x00}));
+    row("option bit 2 of flags 2", 0, none, [](IF_KrxProg &k) { return k.set_field(field::bit(5177, 2), 1); }, 0, 1,
+        5177, 1, 5177, B({0x04}));
+    row("function relay keeps the relay", 0, [](IF_KrxProg &k) { k.set_field(field::RELAY_U1, 2); },
+        [](IF_KrxProg &k) { return k.set_field(field::RELAY_FU1, 0x15); }, 0, 1, 5242, 1, 5242, B({0x52}));
+    row("parity 2", 0, none, [](IF_KrxProg &k) { return k.set_field(field::PRINTER_PARITY, 2); }, 0, 1, 5238, 1,
+        5238, B({0x04}));
+    row("parity 3 has no code", 0, none, [](IF_KrxProg &k) { return k.set_field(field::PRINTER_PARITY, 3); }, 1013);
+
     row("install CPU 5", 0, network, [](IF_KrxProg &k) { return k.set_cpu_installed(5, true); }, 0, 1,
         4 + 61 * 5, 61, 4 + 61 * 5, cpuRec(0x09));
     row("install CPU 64", 0, network, [](IF_KrxProg &k) { return k.set_cpu_installed(64, true); }, 1013);
@@ -411,6 +437,16 @@ void TstKrxProg::getters_data()
         },
         [](IF_KrxProg &k) { return k.get_evac_sound(); }, 0x0203);
     row("direct groups", 0, none, [](IF_KrxProg &k) { return k.get_direct_groups(); }, 300);
+    namespace field = KRData::krx::field;
+    row("general time 5", 0, none, [](IF_KrxProg &k) { return k.get_field(field::time(5)); }, 216);
+    row("general word 3", 0, [](IF_KrxProg &k) { k.image()[5198] = 0x34, k.image()[5199] = 0x12; },
+        [](IF_KrxProg &k) { return k.get_field(field::word(3)); }, 0x1234);
+    row("walk-test mode", 0, [](IF_KrxProg &k) { k.image()[5176] = 0xC2; },
+        [](IF_KrxProg &k) { return k.get_field(field::WALK_TEST_MODE); }, 3);
+    row("function relay 2", 0, [](IF_KrxProg &k) { k.image()[5243] = 0x62; },
+        [](IF_KrxProg &k) { return k.get_field(field::RELAY_FU2); }, 6);
+    row("parity", 0, [](IF_KrxProg &k) { k.image()[5238] = 0x05; },
+        [](IF_KrxProg &k) { return k.get_field(field::PRINTER_PARITY); }, 2);
     row("arch disable", 0, [](IF_KrxProg &k) { k.image()[5176] |= 0x04; },
         [](IF_KrxProg &k) { return k.get_arch_disable(); }, 1);
     row("SIB of CPU 0", 0, [](IF_KrxProg &k) { k.image()[4 + 52] |= 0x02; },
