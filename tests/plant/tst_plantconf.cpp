@@ -533,6 +533,7 @@ void TstPlantConf::fullPlantOfTheBenchmarksRoundTrip()
                 QCOMPARE(image->get_device_name(to, i), source->get_device_name(from, i));
             }
         }
+}
 
 // Every general parameter that the record holds comes back from it with the value it had, one
 // other than its default; the others keep the defaults of the reset.
