@@ -220,12 +220,13 @@ void TstQmlSelectors::walkTest()
 
     QVERIFY(click(QStringLiteral("Choose the walk-test output")));
     QCOMPARE(walk->property("currentState").toString(), QStringLiteral("dropDown"));
-    // The CPUs open at once: the first loop of each shows. A CPU row only closes and opens.
-    QCOMPARE(countText(m_view->rootObject(), QStringLiteral("#1")), 2);
+    // The CPUs open at once: the first loop of each shows. A CPU row only closes and opens; the
+    // tree lays its rows out again with the next frame.
+    QTRY_COMPARE(countText(m_view->rootObject(), QStringLiteral("#1")), 2);
     QVERIFY(click(QStringLiteral("Hall")));
-    QCOMPARE(countText(m_view->rootObject(), QStringLiteral("#1")), 1);
+    QTRY_COMPARE(countText(m_view->rootObject(), QStringLiteral("#1")), 1);
     QVERIFY(click(QStringLiteral("Hall")));
-    QCOMPARE(countText(m_view->rootObject(), QStringLiteral("#1")), 2);
+    QTRY_COMPARE(countText(m_view->rootObject(), QStringLiteral("#1")), 2);
     QVERIFY(click(QStringLiteral("#1")));
     QCOMPARE(chosen.count(), 0);
     QCOMPARE(walk->property("currentState").toString(), QStringLiteral("dropDown"));
