@@ -836,26 +836,34 @@ void TstFileCommands::saveQuestionOnce()
     Configuration *config = Configuration::instance();
     const int brand = config->current_brand();
     auto restore = qScopeGuard([&] { config->set_current_brand(brand); });
-    const QString mine = m_dir.filePath("mine" + ext());
+    // The open and import dialogs choose a good file; a Save answer is saved first.
     const QString saved = m_dir.filePath("once" + ext());
     QFile::remove(saved);
-    app()->setPlantFileName(mine);
+    const QString plantFile = m_dir.filePath("chosen" + ext());
+    const QString imageFile = m_dir.filePath(QStringLiteral("chosen.bin"));
+    writePlantFile(plantFile, QStringLiteral("Chosen"));
+    writeImageFile(imageFile, QStringLiteral("Chosen"));
+    app()->setPlantFileName(m_dir.filePath("mine" + ext()));
     plant()->clearModified(~0u);
     plant()->setModified(mask);
 
     QStringList shown;
     ScriptedPrompt prompt({answer});
-    ScriptedFileDialogs dialogs(answer == PromptRequest::Save ? QStringList{saved} : QStringList());
+    QStringList chosen;
+    if (answer == PromptRequest::Save)
+        chosen << saved;
+    chosen << (command == QLatin1String("import") ? imageFile : plantFile);
+    ScriptedFileDialogs dialogs(chosen);
     prompt.journal = &shown;
     dialogs.journal = &shown;
     QObject *root = app()->rootWindow();
     bool wentOn = false;
     if (command == QLatin1String("new")) {
         app()->onFileNewMenu();
-    } else if (command == QLatin1String("open")) {
-        QVERIFY(QMetaObject::invokeMethod(root, "onOpenFileMenu"));
-    } else if (command == QLatin1String("import")) {
-        QVERIFY(QMetaObject::invokeMethod(root, "importBtnClicked"));
+        wentOn = !shown.filter(QStringLiteral("Question||New System File")).isEmpty();
+    } else if (command == QLatin1String("open") || command == QLatin1String("import")) {
+        QVERIFY(QMetaObject::invokeMethod(root, command == QLatin1String("open") ? "onOpenFileMenu" : "importBtnClicked"));
+        wentOn = plant()->getDescription() == QLatin1String("Chosen");
     } else if (command == QLatin1String("brand")) {
         // Gone on: a new plant, under the default name.
         app()->onCurrentBrandChanged(otherBrand());
@@ -880,8 +888,7 @@ void TstFileCommands::saveQuestionOnce()
             tags << line;
     }
     QCOMPARE(tags.join(QLatin1Char(',')), journal);
-    if (command == QLatin1String("brand") || command == QLatin1String("quit"))
-        QCOMPARE(wentOn, goesOn);
+    QCOMPARE(wentOn, goesOn);
     QCOMPARE(QFile::exists(saved), answer == PromptRequest::Save);
 }
 
