@@ -1,5 +1,6 @@
 // The CSV writer: field quoting, the frame lines, UTF-8 and failures reported to the caller.
 #include <QtTest>
+#include <QFileInfo>
 
 #include <QTemporaryDir>
 
@@ -201,6 +202,8 @@ void TstCsv::unwritableTarget()
     csv.writeRow({QStringLiteral("x")});
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^CSV: cannot write")));
     QVERIFY(!csv.close());
+    // Written in place: a save file renamed over it would have replaced the device node.
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
 }
 
 QTEST_GUILESS_MAIN(TstCsv)

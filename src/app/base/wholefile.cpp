@@ -1,7 +1,12 @@
 #include "wholefile.h"
 
-WholeFile::WholeFile(const QString &path) : m_file(path)
+#include <QFileInfo>
+
+WholeFile::WholeFile(const QString &path) : m_file(path), m_inPlace(path)
 {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir())
+        m_out = &m_inPlace;
 }
 
 bool WholeFile::open(QIODevice::OpenMode mode)
@@ -9,7 +14,7 @@ bool WholeFile::open(QIODevice::OpenMode mode)
     m_failed = false;
     m_error.clear();
     // Line ends are made by the device; the file takes the bytes as they come.
-    if (!m_file.open(QIODevice::WriteOnly))
+    if (!m_out->open(QIODevice::WriteOnly))
         return fail();
     m_device.open(mode & (QIODevice::WriteOnly | QIODevice::Text));
     return true;
@@ -22,16 +27,16 @@ bool WholeFile::write(const QByteArray &bytes)
 
 bool WholeFile::write(const char *data, qint64 size)
 {
-    if (m_failed || !m_file.isOpen())
+    if (m_failed || !m_out->isOpen())
         return false;
     for (qint64 done = 0; done < size;) {
-        const qint64 n = m_file.write(data + done, size - done);
+        const qint64 n = m_out->write(data + done, size - done);
         if (n > 0) {
             done += n; // a short write goes on with the rest
             continue;
         }
         // Refused while its buffer went out: the buffer goes out first, or gives the reason.
-        if (m_file.bytesToWrite() == 0 || !writeOut())
+        if (m_out->bytesToWrite() == 0 || !writeOut())
             return fail();
     }
     return true;
@@ -44,7 +49,7 @@ qint64 WholeFile::Device::writeData(const char *data, qint64 size)
 
 bool WholeFile::flush()
 {
-    if (m_failed || !m_file.isOpen())
+    if (m_failed || !m_out->isOpen())
         return false;
     // QSaveFile::commit() does not see a failure of the flush it runs itself: the buffer goes out here.
     return writeOut() || fail();
@@ -54,9 +59,9 @@ bool WholeFile::writeOut()
 {
     // A flush that got part of the buffer out is tried again; one that got nothing out has failed,
     // and the file's error says why.
-    qint64 left = m_file.bytesToWrite();
-    while (!m_file.flush()) {
-        const qint64 now = m_file.bytesToWrite();
+    qint64 left = m_out->bytesToWrite();
+    while (!m_out->flush()) {
+        const qint64 now = m_out->bytesToWrite();
         if (now == 0 || now >= left)
             return false;
         left = now;
@@ -69,6 +74,10 @@ bool WholeFile::commit()
     if (!flush())
         return false;
     m_device.close();
+    if (m_out == &m_inPlace) {
+        m_inPlace.close();
+        return m_inPlace.error() == QFileDevice::NoError || fail();
+    }
     return m_file.commit() || fail();
 }
 
@@ -76,10 +85,12 @@ bool WholeFile::fail()
 {
     if (!m_failed) {
         m_failed = true;
-        m_error = m_file.errorString();
+        m_error = m_out->errorString();
     }
-    if (m_file.isOpen())
+    if (m_out == &m_file && m_file.isOpen())
         m_file.cancelWriting();
+    else if (m_inPlace.isOpen())
+        m_inPlace.close();
     return false;
 }
 

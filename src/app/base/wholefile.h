@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QSaveFile>
 #include <QString>
 
@@ -29,7 +30,7 @@ public:
     bool commit();
 
     bool failed() const { return m_failed; }
-    QString fileName() const { return m_file.fileName(); }
+    QString fileName() const { return m_out->fileName(); }
     // Why the file was given up; empty while nothing failed.
     QString errorString() const { return m_error; }
 
@@ -55,6 +56,10 @@ private:
     bool fail();
 
     QSaveFile m_file;
+    // A target that is no regular file (a device, a pipe) is written in place: a save file would
+    // replace the node itself.
+    QFile m_inPlace;
+    QFileDevice *m_out = &m_file;
     Device m_device{*this};
     bool m_failed = false;
     QString m_error;
