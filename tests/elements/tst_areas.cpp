@@ -1,5 +1,6 @@
 // Areas: the list, its zone blocks in the image and its CSV.
 #include <QtTest>
+#include <QFileInfo>
 
 #include <QTemporaryDir>
 
@@ -384,7 +385,7 @@ void TstAreas::csvUnwritable_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("warning");
     QTest::newRow("missing folder") << "%1/missing/Zones.csv" << "^CSV: cannot open";
-    if (QFile::exists(QStringLiteral("/dev/full")))
+    if (QFileInfo::exists(QStringLiteral("/dev/full")) && !QFileInfo(QStringLiteral("/dev/full")).isFile())
         QTest::newRow("device full") << "/dev/full" << "^CSV: cannot write";
 }
 

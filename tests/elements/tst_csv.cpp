@@ -195,8 +195,8 @@ void TstCsv::unopenableTarget()
 // A device that takes no bytes: the failure shows when the file is closed.
 void TstCsv::unwritableTarget()
 {
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        QSKIP("no /dev/full");
+    if (!(QFileInfo::exists(QStringLiteral("/dev/full")) && !QFileInfo(QStringLiteral("/dev/full")).isFile()))
+        QSKIP("no /dev/full device");
     CsvFile csv(testFrame(QStringLiteral(",")));
     QVERIFY(csv.open(QStringLiteral("/dev/full")));
     csv.writeRow({QStringLiteral("x")});

@@ -1,5 +1,6 @@
 // Repeaters: the list, its bounds and its CSV.
 #include <QtTest>
+#include <QFileInfo>
 
 #include <QTemporaryDir>
 
@@ -160,7 +161,7 @@ void TstRepeaters::csvUnwritable()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^CSV: cannot open")));
     QVERIFY(!csvRepeaters().exportCSV(path, testFrame()));
     QVERIFY(!QFile::exists(path));
-    if (QFile::exists(QStringLiteral("/dev/full"))) {
+    if (QFileInfo::exists(QStringLiteral("/dev/full")) && !QFileInfo(QStringLiteral("/dev/full")).isFile()) {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^CSV: cannot write")));
         QVERIFY(!csvRepeaters().exportCSV(QStringLiteral("/dev/full"), testFrame()));
     }

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QFileInfo>
 
 #include "krfixtures.h"
 #include "testutil.h"
@@ -641,11 +642,11 @@ void TstConfIO::exportErrors()
     QCOMPARE(export_cfg_data(nullptr, bytes), 1003);
 
 #ifdef Q_OS_LINUX
-    if (QFile::exists("/dev/full")) {
+    if (QFileInfo::exists(QStringLiteral("/dev/full")) && !QFileInfo(QStringLiteral("/dev/full")).isFile()) {
         KRConf full;
         QCOMPARE(full.init_model(0), 0);
         QCOMPARE(export_cfg(&full, "/dev/full"), 1000);
-        QVERIFY(QFile::exists("/dev/full"));
+        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
     }
 #endif
 }

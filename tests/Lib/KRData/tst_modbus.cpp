@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QFileInfo>
 
 #include "testutil.h"
 
@@ -352,7 +353,7 @@ void TstModbus::writeFailures_data()
     const QString missing = dir.filePath("no-such-folder/ModbusMap.csv");
     QTest::newRow("folder missing") << missing << "Can't open " + QFile::encodeName(missing);
     QTest::newRow("path is a folder") << dir.path() << "Can't open " + QFile::encodeName(dir.path());
-    if (QFileInfo::exists("/dev/full"))
+    if (QFileInfo::exists(QStringLiteral("/dev/full")) && !QFileInfo(QStringLiteral("/dev/full")).isFile())
         QTest::newRow("disk full") << QString("/dev/full") << QByteArray("Can't write /dev/full");
 }
 
