@@ -93,10 +93,14 @@ private slots:
     void walkTest();
 
 private:
-    // Clicks the visible row or field showing `text` and lets the view settle.
+    // Clicks the visible row or field showing `text`, once the view shows it.
     bool click(const QString &text);
     bool clickItem(QQuickItem *item, bool twice = false);
-    bool doubleClick(const QString &text) { return clickItem(findText(m_view->rootObject(), text), true); }
+    bool doubleClick(const QString &text)
+    {
+        QTest::qWaitFor([&] { return findText(m_view->rootObject(), text) != nullptr; }, 5000);
+        return clickItem(findText(m_view->rootObject(), text), true);
+    }
     bool save(const QString &name);
 
     std::unique_ptr<Plant> m_plant;
@@ -153,6 +157,8 @@ bool TstQmlSelectors::clickItem(QQuickItem *item, bool twice)
 
 bool TstQmlSelectors::click(const QString &text)
 {
+    // A row appears once the view has laid it out with a frame.
+    QTest::qWaitFor([&] { return findText(m_view->rootObject(), text) != nullptr; }, 5000);
     return clickItem(findText(m_view->rootObject(), text));
 }
 
@@ -180,8 +186,8 @@ void TstQmlSelectors::targetPicker()
     device->setProperty("modelFilter", 1);
     QVERIFY(click(QStringLiteral("Choose a device")));
     QCOMPARE(device->property("currentState").toString(), QStringLiteral("dropDown"));
-    QVERIFY(findText(m_view->rootObject(), QStringLiteral("ALL")));
-    QVERIFY(!findText(m_view->rootObject(), QStringLiteral("1:Hall")));
+    QTRY_VERIFY(findText(m_view->rootObject(), QStringLiteral("ALL")));
+    QTRY_VERIFY(!findText(m_view->rootObject(), QStringLiteral("1:Hall")));
     QVERIFY(click(QStringLiteral("Choose a device")));
     QCOMPARE(device->property("currentState").toString(), QStringLiteral("base"));
 
@@ -189,8 +195,8 @@ void TstQmlSelectors::targetPicker()
     // takes nothing.
     device->setProperty("modelFilter", 26);
     QVERIFY(click(QStringLiteral("Choose a device")));
-    QVERIFY(findText(m_view->rootObject(), QStringLiteral("2:Store")));
-    QVERIFY(!findText(m_view->rootObject(), QStringLiteral("9:Door")));
+    QTRY_VERIFY(findText(m_view->rootObject(), QStringLiteral("2:Store")));
+    QTRY_VERIFY(!findText(m_view->rootObject(), QStringLiteral("9:Door")));
     QVERIFY(click(QStringLiteral("1")));
     QVERIFY(click(QStringLiteral("9:Door")));
     QCOMPARE(chosen.count(), 0);
@@ -235,7 +241,7 @@ void TstQmlSelectors::walkTest()
     QVERIFY(click(QStringLiteral("3 - CON: Sounder")));
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(walk->property("currentState").toString(), QStringLiteral("base"));
-    QVERIFY(findText(m_view->rootObject(), QStringLiteral("1.1.3 Sounder")));
+    QTRY_VERIFY(findText(m_view->rootObject(), QStringLiteral("1.1.3 Sounder")));
     QCOMPARE(QStringList({call(walk, "getWTCPUIndex").toString(), call(walk, "getWTLoopIndex").toString(),
                           call(walk, "getWTModuleIndex").toString(), call(walk, "getWTSubIndex").toString()}),
              QStringList({"1", "1", "3", "0"}));
@@ -246,7 +252,7 @@ void TstQmlSelectors::walkTest()
     m_plant->setWalkTest(1);
     m_walk->rebuildModel();
     m_plant->setWalkTest(2);
-    QVERIFY(findText(m_view->rootObject(), QStringLiteral("Choose the walk-test output")));
+    QTRY_VERIFY(findText(m_view->rootObject(), QStringLiteral("Choose the walk-test output")));
     QVERIFY2(warnings.text().isEmpty(), qPrintable(warnings.text()));
 }
 
