@@ -646,8 +646,11 @@ QString ZDQkApp::compileInto(const QString &cfgPath, const QString &mapPath)
 
     // Both outputs are made and written out whole before either replaces its old file.
     std::vector<uint8_t> cfgBytes;
-    if (export_cfg_data(image, cfgBytes) > 0)
+    const int rc = export_cfg_data(image, cfgBytes);
+    if (rc > 0) {
+        qCritical("Configuration file not made: %d", rc);
         return cfgPath;
+    }
     WholeFile map(mapPath);
     const bool withMap = plant->cpuSystem.isSIBEnabled(0);
     if (withMap) {

@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QFile>
 
+#include <memory>
 #include <vector>
 
 #include "wholefile.h"
@@ -106,16 +107,16 @@ AppErrorCode Plant::readConfigFile(const QString &path, bool container, QByteArr
     }
 
     // The whole file is read into an image of its own: the program's image is not touched.
-    KRConf scratch;
-    scratch.init_model(KRCONF_MODEL_UNSET);
+    const auto scratch = std::make_unique<KRConf>();
+    scratch->init_model(KRCONF_MODEL_UNSET);
     const AppErrorCode rc = importResult(
-        import_cfg_data(&scratch, reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size())));
+        import_cfg_data(scratch.get(), reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size())));
     if (rc != APP_ERR_NONE) {
         qCritical().noquote() << "Configuration file refused:" << path << rc;
         return rc;
     }
     if (model)
-        *model = scratch.model();
+        *model = scratch->model();
     config = std::move(bytes);
     return APP_ERR_NONE;
 }
