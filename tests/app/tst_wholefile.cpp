@@ -8,6 +8,10 @@
 #include "testutil.h"
 #include "wholefile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray fileBytes(const QString &path)
@@ -39,6 +43,7 @@ private slots:
     void write_data();
     void write();
     void uncommittedLeavesTargetAlone();
+    void pipeWrittenInPlace();
 };
 
 void TstWholeFile::write_data()
@@ -87,6 +92,26 @@ void TstWholeFile::write()
     const bool written = answer == "written";
     QCOMPARE(fileBytes(target), written ? bytes : old ? oldBytes : QByteArray("<none>"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), old || written ? QStringList{"target.dat"} : QStringList());
+}
+
+// A target that is no file (here a pipe) cannot be replaced: it is written in place and stays what
+// it is.
+void TstWholeFile::pipeWrittenInPlace()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pipe"));
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    // Held open both ways: the writer does not wait for a reader, and what it writes stays here.
+    const int fd = open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK);
+    QVERIFY(fd >= 0);
+    auto closeFd = qScopeGuard([fd] { close(fd); });
+    QVERIFY(writeWholeFile(path, "abc"));
+    char buf[8] = {};
+    QCOMPARE(read(fd, buf, sizeof buf), ssize_t(3));
+    QCOMPARE(QByteArray(buf, 3), QByteArray("abc"));
+    const QFileInfo target(path);
+    QVERIFY(target.exists() && !target.isFile());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::System | QDir::Files | QDir::Hidden), QStringList{"pipe"});
 }
 
 QByteArray TstWholeFile::writeJob(const QStringList &args)

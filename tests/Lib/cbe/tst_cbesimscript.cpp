@@ -5,6 +5,7 @@
 
 #include "cbe/cbeclock.h"
 #include "cbe/cbesim.h"
+#include "cbe/cbestate.h"
 #include "cbefixture.h"
 #include "cbesimrun.h"
 #include "testutil.h"
@@ -49,6 +50,7 @@ private slots:
     void reportThatCannotBeCreatedEndsTheRun();
     void oneHourRunsQuickly();
     void outputSwitchingItselfStillLetsTheRunEnd();
+    void lostEventsAreReportedAtTheEnd();
     void imageWithoutFormulasIsReported();
 };
 
@@ -148,6 +150,21 @@ void TstCbeSimScript::outputSwitchingItselfStillLetsTheRunEnd()
     QVERIFY(run.report.contains(QStringLiteral("[00003002]END simulation, time=Thu Jan  1 00:00:03 1970\n")));
     QVERIFY(run.report.contains(QStringLiteral("C1L1M2=ON\n")));
     QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
+}
+
+// Events lost to a full ring are counted by the runtime; the report names the counts at its end.
+void TstCbeSimScript::lostEventsAreReportedAtTheEnd()
+{
+    CBE_ResetState();
+    cbe::rt().overflows[CBE_Q_LL] = 3;
+    cbe::rt().overflows[CBE_Q_CPU] = 1;
+    CBEVirtualClock clock(cbesim::kCalendar);
+    const cbesim::Run run = cbesim::simulate("# nothing\n", clock);
+    QCOMPARE(run.rc, 0);
+    QVERIFY(run.report.endsWith(QStringLiteral(
+        "# ciclo max di scansione formule inverse = 0ms\n"
+        "\nWARNING: Eventi persi per coda piena: LLCBEEventQueue=3 CPUCBEEventQueue=1 CBEEvToLIBQueue=0\n"
+        "######## simulazione completata #######\n")));
 }
 
 // An image without any compiled formula: a warning, the run goes on. Runs last: the image is replaced.
