@@ -95,6 +95,7 @@ private slots:
     void latchedDelayRunsItsCourse();
     void timeWindowFollowsTheSimulatedClock_data();
     void timeWindowFollowsTheSimulatedClock();
+    void everyDayWindowIsTheSameInBothStoredForms();
     void toneIsIssuedOnceOnEachSide();
 
 private:
@@ -371,6 +372,33 @@ void TstCbeEval::timeWindowFollowsTheSimulatedClock()
     const Outcome o = evaluate(nibbles(record.constData()), counter);
     QCOMPARE(o.error, 0);
     QCOMPARE(o.result, result);
+}
+
+// "TIM(08.00 18.00)" is stored with weekday mask 0, "TIM(-- 08.00 18.00)" with any month, day and
+// year: the plant loads the first as the second, so both must hold at the same moments.
+void TstCbeEval::everyDayWindowIsTheSameInBothStoredForms()
+{
+    const QByteArray weekdays("A7 E00 0800 1800 A1 F");
+    const QByteArray anyDate("A7 8FF FFFF 0800 1800 A1 F");
+    const qint64 monday = 1709510400; // 2024-03-04 00:00 UTC
+    int inside = 0;
+    for (int day = 0; day < 7; ++day) {
+        for (const int minute : {0, 479, 480, 720, 1080, 1081, 1439}) {
+            const qint64 time = monday + day * 86400 + minute * 60;
+            int results[2];
+            for (int form = 0; form < 2; ++form) {
+                CBE_ResetSimClock(time);
+                CBE_SelectImage(1);
+                uint16_t counter[2] = {0, 0};
+                const Outcome o = evaluate(nibbles((form ? anyDate : weekdays).constData()), counter);
+                QCOMPARE(o.error, 0);
+                results[form] = o.result;
+            }
+            QVERIFY2(results[0] == results[1], qPrintable(QString("day %1, minute %2").arg(day).arg(minute)));
+            inside += results[0];
+        }
+    }
+    QCOMPARE(inside, 7 * 3);
 }
 
 // TONE(12 3 Z1:Z10 (C1L1S1)): a report line on the CPU side, an event to the CPU on the board
