@@ -91,8 +91,8 @@ void ZDQkApp::initApplication()
     qDebug("<<<");
 }
 
-// Each receiver inside the program connects to the application's signal where it connected before
-// the split, so the pages' handlers keep their place among them.
+// Receivers inside the program (the tree, the CBE editor, the language list) connect to the
+// application's signals as the pages do, so each keeps its place among the pages' handlers.
 void ZDQkApp::forwardSignals()
 {
     const auto forward = [this](auto *part, auto signal, auto own, const char *name) {
