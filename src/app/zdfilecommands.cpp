@@ -1,9 +1,10 @@
-// The application object's file commands: new, open and import, save, the CSV and PDF exports, the
-// recent files, the compile, the save question, the brand and the plant-type change.
-#include "zdqkapp.h"
+// The file commands: new, open and import, save, the CSV and PDF exports, the recent files, the
+// compile, the save question, the brand and the plant-type change.
+#include "zdfilecommands.h"
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QUrl>
 
@@ -12,11 +13,11 @@
 #include "KRData/interface.h"
 #include "OS/os.h"
 #include "configuration.h"
-#include "cputypemodel.h"
 #include "csvfile.h"
-#include "choicelistmodels.h"
 #include "plant.h"
 #include "zdcompile.h"
+#include "zdlanguagetitle.h"
+#include "zdmodelset.h"
 #include "zdparametersreference.h"
 #include "zdpdfreport.h"
 #include "zdprompt.h"
@@ -109,11 +110,32 @@ QString cutAtLast(const QString &text, const QString &what)
 
 } // namespace
 
+ZDFileCommands::ZDFileCommands(ZDModelSet &models, ZDLanguageTitle &title, ZDParametersReference *parameters)
+    : m_models(models), m_title(title), m_parameters(parameters)
+{
+    m_previousFileDialogs = ZDFileDialogs::install(&m_fileDialogs);
+}
+
+ZDFileCommands::~ZDFileCommands()
+{
+    ZDFileDialogs::install(m_previousFileDialogs);
+}
+
+Plant *ZDFileCommands::plant() const
+{
+    return m_models.plant();
+}
+
+void ZDFileCommands::setWindow(QQuickWindow *window)
+{
+    m_window = window;
+}
+
 // ---- wiring ----
 
-void ZDQkApp::connectFileCommands()
+void ZDFileCommands::connectFileCommands()
 {
-    QObject *root = m_rootWindow;
+    QObject *root = m_window;
     const struct {
         const char *signal;
         const char *slot;
@@ -133,26 +155,26 @@ void ZDQkApp::connectFileCommands()
     };
     for (const auto &c : table)
         checkConnection(connect(root, c.signal, this, c.slot), c.name);
-    checkConnection(connect(this, &ZDQkApp::fileDropped, this, &ZDQkApp::onfileDropped), "fileDropped");
-    if (m_recentFilesModel)
-        checkConnection(connect(m_recentFilesModel, &ZDRecentFilesModel::selectFile, this,
-                                qOverload<QString>(&ZDQkApp::onOpenFileMenu)),
+    checkConnection(connect(this, &ZDFileCommands::fileDropped, this, &ZDFileCommands::onfileDropped), "fileDropped");
+    if (ZDRecentFilesModel *files = m_models.recentFilesModel())
+        checkConnection(connect(files, &ZDRecentFilesModel::selectFile, this,
+                                qOverload<QString>(&ZDFileCommands::onOpenFileMenu)),
                         "selectFile");
 }
 
 // ---- helpers ----
 
-QString ZDQkApp::plantExtension() const
+QString ZDFileCommands::plantExtension() const
 {
     return m_parameters ? m_parameters->getDefaultFileExtensione() : Configuration::instance()->getFileExtension();
 }
 
-QString ZDQkApp::lastFolder() const
+QString ZDFileCommands::lastFolder() const
 {
     return m_parameters ? m_parameters->getLastFilePath() : QString();
 }
 
-void ZDQkApp::refusalLog() const
+void ZDFileCommands::refusalLog() const
 {
     if (m_lastFileError != 0)
         qCritical("%d", m_lastFileError);
@@ -160,13 +182,13 @@ void ZDQkApp::refusalLog() const
         qInfo("Operazione annullata");
 }
 
-void ZDQkApp::showPlantActive()
+void ZDFileCommands::showPlantActive()
 {
-    if (m_rootWindow)
-        m_rootWindow->setProperty("workingAreaStat", QStringLiteral("PLANT_ACTIVE"));
+    if (m_window)
+        m_window->setProperty("workingAreaStat", QStringLiteral("PLANT_ACTIVE"));
 }
 
-void ZDQkApp::cleanFileName(QString &name)
+void ZDFileCommands::cleanFileName(QString &name)
 {
     static const QString forbidden = QStringLiteral("\\/:?\"<>|*");
     const int separator = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
@@ -184,7 +206,7 @@ void ZDQkApp::cleanFileName(QString &name)
     }
 }
 
-QString ZDQkApp::saveFileDialog(int flags)
+QString ZDFileCommands::saveFileDialog(int flags)
 {
     const bool plantFile = flags == 0 || (flags & 1);
     const QString extension = plantExtension();
@@ -198,30 +220,45 @@ QString ZDQkApp::saveFileDialog(int flags)
     const QString suffix = plantFile ? extension : (flags & 2) ? QStringLiteral(".pdf") : QStringLiteral(".bin");
 
     QString base;
-    if (m_plant && !m_plant->getDescription().isEmpty())
-        base = m_plant->getDescription();
-    else if (!m_plantFileName.isEmpty())
-        base = cutAtLast(cutAtLast(m_plantFileName, suffix), extension);
+    if (plant() && !plant()->getDescription().isEmpty())
+        base = plant()->getDescription();
+    else if (!m_title.plantFileName().isEmpty())
+        base = cutAtLast(cutAtLast(m_title.plantFileName(), suffix), extension);
     else
-        base = m_defaultFileName;
+        base = m_title.defaultFileName();
     cleanFileName(base);
     return ZDFileDialogs::current().saveFileName(qtTrId("USR_MSG_SAVE_AS"),
                                                  lastFolder() + QLatin1Char('/') + base + suffix,
                                                  filters.join(QStringLiteral(";;")));
 }
 
-QString ZDQkApp::selectFolderDialog()
+bool ZDFileCommands::isDragValid(const QString &fileUrl, bool emptyLoopShown) const
+{
+    if (fileUrl.isEmpty())
+        return false;
+    const QString suffix = QFileInfo(QUrl(fileUrl).toLocalFile()).suffix();
+    const QString plantExtension = m_parameters ? m_parameters->parameters()->defaultFileExtension : QString();
+    if (!plantExtension.isEmpty() && (QLatin1Char('.') + suffix).compare(plantExtension, Qt::CaseInsensitive) == 0)
+        return true;
+    if (suffix.compare(QLatin1String(kBinSuffix), Qt::CaseInsensitive) == 0
+        || suffix.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
+        return true;
+    // A device list only onto the empty loop shown on the loop page.
+    return suffix.compare(QLatin1String("MNT"), Qt::CaseInsensitive) == 0 && emptyLoopShown;
+}
+
+QString ZDFileCommands::selectFolderDialog()
 {
     return ZDFileDialogs::current().folderName(qtTrId("USR_MSG_SELECTFOLDERTOEXPORT"), lastFolder());
 }
 
 // ---- the save question ----
 
-bool ZDQkApp::askToSave(int flag)
+bool ZDFileCommands::askToSave(int flag)
 {
-    if (!m_plant)
+    if (!plant())
         return true;
-    const uint mask = m_plant->getModificationStat();
+    const uint mask = plant()->getModificationStat();
     if (mask == 0 || mask == uint(flag))
         return true;
     PromptRequest box;
@@ -250,7 +287,7 @@ bool ZDQkApp::askToSave(int flag)
 
 // ---- open ----
 
-void ZDQkApp::pickAndOpen(const char *captionId, const QString &filter, const char *slotName)
+void ZDFileCommands::pickAndOpen(const char *captionId, const QString &filter, const char *slotName)
 {
     if (!askToSave(0)) {
         refusalLog();
@@ -264,7 +301,7 @@ void ZDQkApp::pickAndOpen(const char *captionId, const QString &filter, const ch
     openAsked(name);
 }
 
-void ZDQkApp::onOpenFileMenu()
+void ZDFileCommands::onOpenFileMenu()
 {
     if (m_compiling)
         return;
@@ -273,7 +310,7 @@ void ZDQkApp::onOpenFileMenu()
                 "onOpenFileMenu");
 }
 
-void ZDQkApp::onImportBtnClicked()
+void ZDFileCommands::onImportBtnClicked()
 {
     if (m_compiling)
         return;
@@ -283,24 +320,24 @@ void ZDQkApp::onImportBtnClicked()
     qDebug("<<<");
 }
 
-void ZDQkApp::onOpenFileMenu(QString fileName)
+void ZDFileCommands::onOpenFileMenu(QString fileName)
 {
     if (!m_compiling)
         openFile(fileName);
 }
 
-void ZDQkApp::fileDrop(QString fileUrl)
+void ZDFileCommands::fileDrop(QString fileUrl)
 {
     emit fileDropped(fileUrl);
 }
 
-void ZDQkApp::onfileDropped(QString fileUrl)
+void ZDFileCommands::onfileDropped(QString fileUrl)
 {
     if (!fileUrl.isEmpty() && !m_compiling)
         openFile(QUrl(fileUrl).toLocalFile());
 }
 
-void ZDQkApp::openFile(const QString &fileName)
+void ZDFileCommands::openFile(const QString &fileName)
 {
     if (!m_compiling && askToSave(0))
         openAsked(fileName);
@@ -308,7 +345,7 @@ void ZDQkApp::openFile(const QString &fileName)
 
 // The file is read and checked whole before anything changes: a file that is refused leaves the
 // open plant, its file name, the image, the models and the modification mask as they were.
-void ZDQkApp::openAsked(const QString &fileName)
+void ZDFileCommands::openAsked(const QString &fileName)
 {
     if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
         showOkBox(PromptRequest::Critical, QString(), getErrorText(APP_ERR_FILE_NOT_FOUND), fileName);
@@ -333,9 +370,9 @@ void ZDQkApp::openAsked(const QString &fileName)
 
     // Only a file found good replaces the open plant.
     const int model = KRConf::instance()->model();
-    if (m_plant)
-        m_plant->reset();
-    ensurePlant();
+    if (plant())
+        plant()->reset();
+    m_models.ensurePlant();
     code = Plant::loadConfig(config);
     if (code == APP_ERR_NONE && !Configuration::instance()->selectConfigForModel(KRConf::instance()->model()))
         code = APP_ERR_FILE_VERSION;
@@ -348,7 +385,7 @@ void ZDQkApp::openAsked(const QString &fileName)
     openSucceeded(fileName, image);
 }
 
-int ZDQkApp::readChecked(const QString &name, bool image, QByteArray &config)
+int ZDFileCommands::readChecked(const QString &name, bool image, QByteArray &config)
 {
     const uint32_t start = os_GetMsTick();
     int model = KRCONF_MODEL_UNSET;
@@ -365,61 +402,56 @@ int ZDQkApp::readChecked(const QString &name, bool image, QByteArray &config)
 
 // The image refused a file that was checked good: the reset plant goes back into the image and on
 // every view, and the old file name goes, so that a plain save cannot put the empty plant over it.
-void ZDQkApp::openFailed(int code, int model)
+void ZDFileCommands::openFailed(int code, int model)
 {
     qCritical().noquote() << QStringLiteral("Open failed: ") + QString::number(code);
     KRConf *image = KRConf::instance();
     image->init_model(model);
-    m_plant->copyTo();
-    refreshModels();
-    setPlantFileName(m_defaultFileName);
+    plant()->copyTo();
+    m_models.refreshModels();
+    m_title.setPlantFileName(m_title.defaultFileName());
 }
 
-void ZDQkApp::openSucceeded(const QString &name, bool image)
+void ZDFileCommands::openSucceeded(const QString &name, bool image)
 {
-    m_plant->copyFrom();
-    if (m_cpuTypeModel)
-        m_cpuTypeModel->resetModel();
-    if (m_libModel)
-        m_libModel->rebuildModel();
-    if (m_recentFilesModel)
-        m_recentFilesModel->resetModel();
-    m_plant->recountAreaUsage();
-    m_plant->checkCBE();
-    refreshModels();
+    plant()->copyFrom();
+    m_models.resetPresetLists();
+    m_models.resetRecentFiles();
+    plant()->recountAreaUsage();
+    plant()->checkCBE();
+    m_models.refreshModels();
     showPlantActive();
     if (image) {
         // A plant file beside the image; the first save asks where, so no plant file of the
         // same name is replaced unasked.
-        m_plantFileName = withoutSuffix(name, QLatin1Char('.') + QLatin1String(kBinSuffix)) + plantExtension();
-        m_imageProposal = m_plantFileName;
+        m_title.storePlantFileName(withoutSuffix(name, QLatin1Char('.') + QLatin1String(kBinSuffix)) + plantExtension());
+        m_imageProposal = m_title.plantFileName();
     } else {
-        m_plantFileName = name;
+        m_title.storePlantFileName(name);
         m_parameters->setLastFilePath(QFileInfo(name).absolutePath());
         m_parameters->addToRecentOpenFile(name);
-        if (m_recentFilesModel)
-            m_recentFilesModel->resetModel();
+        m_models.resetRecentFiles();
     }
-    m_plant->modifyPlantData(false);
-    m_plant->clearModified(~0u);
-    m_plant->notifyModified(0);
-    emit fileNameChanged();
+    plant()->modifyPlantData(false);
+    plant()->clearModified(~0u);
+    plant()->notifyModified(0);
+    m_title.announceFileName();
     emit newPlant();
 }
 
 // ---- new ----
 
-bool ZDQkApp::copyNewPlant()
+bool ZDFileCommands::copyNewPlant()
 {
-    m_plant->newPlant();
-    if (m_plant->copyFrom() != APP_ERR_NONE || m_plant->lastError != APP_ERR_NONE)
+    plant()->newPlant();
+    if (plant()->copyFrom() != APP_ERR_NONE || plant()->lastError != APP_ERR_NONE)
         return false;
     // The defaults just read are no edit: the new plant passes the quit question until one.
-    m_plant->clearModified(~uint(Plant::MOD_NEW_PLANT));
+    plant()->clearModified(~uint(Plant::MOD_NEW_PLANT));
     return true;
 }
 
-void ZDQkApp::onFileNewMenu()
+void ZDFileCommands::onFileNewMenu()
 {
     if (m_compiling)
         return;
@@ -445,22 +477,19 @@ void ZDQkApp::onFileNewMenu()
             qDebug("<<<");
             return;
         }
-        if (m_plant)
-            m_plant->reset();
+        if (plant())
+            plant()->reset();
         config->newPlantTypeChosen(type);
     }
     {
         WaitCursor wait;
-        ensurePlant();
+        m_models.ensurePlant();
         if (copyNewPlant()) {
-            if (m_cpuTypeModel)
-                m_cpuTypeModel->resetModel();
-            if (m_libModel)
-                m_libModel->rebuildModel();
-            m_plantFileName = m_defaultFileName;
-            refreshModels();
+            m_models.resetPresetLists();
+            m_title.storePlantFileName(m_title.defaultFileName());
+            m_models.refreshModels();
             showPlantActive();
-            emit fileNameChanged();
+            m_title.announceFileName();
             emit newPlant();
         }
     }
@@ -469,38 +498,37 @@ void ZDQkApp::onFileNewMenu()
 
 // ---- save ----
 
-bool ZDQkApp::saveFile(bool saveAs)
+bool ZDFileCommands::saveFile(bool saveAs)
 {
     m_lastFileError = APP_ERR_NONE;
-    if (!m_plant)
+    if (!plant())
         return false;
-    const bool ownFile = !saveAs && m_plantFileName != m_imageProposal && !m_plantFileName.isEmpty()
-        && m_plantFileName != m_defaultFileName && QFileInfo::exists(m_plantFileName);
-    const QString target = ownFile ? m_plantFileName : saveFileDialog(1);
+    const bool ownFile = !saveAs && m_title.plantFileName() != m_imageProposal && !m_title.plantFileName().isEmpty()
+        && m_title.plantFileName() != m_title.defaultFileName() && QFileInfo::exists(m_title.plantFileName());
+    const QString target = ownFile ? m_title.plantFileName() : saveFileDialog(1);
     if (target.isEmpty())
         return false;
 
     WaitCursor wait;
     m_parameters->setLastFilePath(QFileInfo(target).absolutePath());
-    const AppErrorCode code = m_plant->saveToFile(target);
+    const AppErrorCode code = plant()->saveToFile(target);
     if (code != APP_ERR_NONE) {
         m_lastFileError = code;
         return false;
     }
     m_parameters->addToRecentOpenFile(target);
-    if (m_recentFilesModel)
-        m_recentFilesModel->resetModel();
+    m_models.resetRecentFiles();
     m_imageProposal.clear();
-    if (m_plantFileName != target)
-        setPlantFileName(target);
+    if (m_title.plantFileName() != target)
+        m_title.setPlantFileName(target);
     return true;
 }
 
-void ZDQkApp::reportSaveResult(bool saved)
+void ZDFileCommands::reportSaveResult(bool saved)
 {
     if (saved) {
-        m_plant->modifyPlantData(false);
-        m_plant->clearModified(~0u);
+        plant()->modifyPlantData(false);
+        plant()->clearModified(~0u);
         emit plantFileSaved();
         qInfo("File Salvato correttamente.");
     } else if (m_lastFileError != APP_ERR_NONE) {
@@ -511,13 +539,13 @@ void ZDQkApp::reportSaveResult(bool saved)
     }
 }
 
-void ZDQkApp::onSaveFileMenu()
+void ZDFileCommands::onSaveFileMenu()
 {
     if (!m_compiling)
         reportSaveResult(saveFile(false));
 }
 
-void ZDQkApp::onFileSaveAs()
+void ZDFileCommands::onFileSaveAs()
 {
     if (!m_compiling)
         reportSaveResult(saveFile(true));
@@ -525,9 +553,9 @@ void ZDQkApp::onFileSaveAs()
 
 // ---- exports ----
 
-void ZDQkApp::onXlsExportBtnClicked()
+void ZDFileCommands::onXlsExportBtnClicked()
 {
-    if (!m_plant || m_compiling)
+    if (!plant() || m_compiling)
         return;
     const QString folder = selectFolderDialog();
     if (folder.isEmpty())
@@ -539,9 +567,9 @@ void ZDQkApp::onXlsExportBtnClicked()
         qDebug().noquote() << QStringLiteral("Export To = ") + folder;
         CsvFrame frame;
         frame.separator = m_parameters->getCSVToken();
-        frame.programName = getApplicationFileName();
-        frame.version = versionText();
-        exported = m_plant->exportToFolder(folder, frame, &XMLmodifier::exportTopology);
+        frame.programName = ZDLanguageTitle::getApplicationFileName();
+        frame.version = ZDLanguageTitle::versionText();
+        exported = plant()->exportToFolder(folder, frame, &XMLmodifier::exportTopology);
     }
     if (!exported) {
         showWriteError(title);
@@ -552,14 +580,14 @@ void ZDQkApp::onXlsExportBtnClicked()
         showOkBox(PromptRequest::Information, title, id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_CSV_DONE")));
 }
 
-void ZDQkApp::onPdfExportBtnClicked()
+void ZDFileCommands::onPdfExportBtnClicked()
 {
-    if (!m_plant || m_compiling)
+    if (!plant() || m_compiling)
         return;
     QString name = saveFileDialog(2);
     const QString extension = plantExtension();
-    if (name == m_defaultFileName)
-        name = lastFolder() + QLatin1Char('/') + m_defaultFileName + QStringLiteral(".pdf");
+    if (name == m_title.defaultFileName())
+        name = lastFolder() + QLatin1Char('/') + m_title.defaultFileName() + QStringLiteral(".pdf");
     else if (!extension.isEmpty() && name.endsWith(extension))
         name = name.left(name.size() - extension.size()) + QStringLiteral(".pdf");
     if (name.isEmpty())
@@ -572,8 +600,8 @@ void ZDQkApp::onPdfExportBtnClicked()
         return;
     }
     WaitCursor wait;
-    ZDPdfReport report(name, getApplicationFileName());
-    if (!report.print(m_plant)) {
+    ZDPdfReport report(name, ZDLanguageTitle::getApplicationFileName());
+    if (!report.print(plant())) {
         wait.restore();
         showOkBox(PromptRequest::Critical, title, notWritten);
         return;
@@ -586,26 +614,26 @@ void ZDQkApp::onPdfExportBtnClicked()
 
 // ---- recent files ----
 
-int ZDQkApp::getRecentFileListSize() const
+int ZDFileCommands::getRecentFileListSize() const
 {
-    return m_recentFilesModel ? m_recentFilesModel->rowCount() : 0;
+    const ZDRecentFilesModel *files = m_models.recentFilesModel();
+    return files ? files->rowCount() : 0;
 }
 
-void ZDQkApp::onClearRecentFileListSizeRqst()
+void ZDFileCommands::onClearRecentFileListSizeRqst()
 {
     ZDParametersReference::ClearRecentOpenFile();
-    if (m_recentFilesModel)
-        m_recentFilesModel->resetModel();
+    m_models.resetRecentFiles();
 }
 
 // ---- compile ----
 
-void ZDQkApp::onCompileBtnClicked()
+void ZDFileCommands::onCompileBtnClicked()
 {
-    if (!m_plant || m_compiling)
+    if (!plant() || m_compiling)
         return;
     const QString title = id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_BIN_FILE"));
-    if (!m_plant->cpuSystem.areAreasAssigned()
+    if (!plant()->cpuSystem.areAreasAssigned()
         && !promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_PLANT_NOT_ASSIGNED"))))
         return;
     const QString folder = selectFolderDialog();
@@ -627,14 +655,14 @@ void ZDQkApp::onCompileBtnClicked()
     qInfo().noquote() << QStringLiteral("Download completato: ") + cfgPath;
 }
 
-QString ZDQkApp::compileInto(const QString &cfgPath, const QString &mapPath)
+QString ZDFileCommands::compileInto(const QString &cfgPath, const QString &mapPath)
 {
     WaitCursor wait;
     KRConf *image = KRConf::instance();
     image->set_default_all(KRData::VERSION_2602);
 
     // The plant goes into the image on the pool; nothing else may touch either meanwhile.
-    Plant *plant = m_plant;
+    Plant *plant = this->plant();
     bool copied = false;
     m_compiling = true;
     plant->setCompiling(true);
@@ -673,7 +701,7 @@ QString ZDQkApp::compileInto(const QString &cfgPath, const QString &mapPath)
 
 // ---- brand and plant type ----
 
-void ZDQkApp::onCurrentBrandChanged(int newBrand)
+void ZDFileCommands::onCurrentBrandChanged(int newBrand)
 {
     Configuration *config = Configuration::instance();
     if (m_compiling || newBrand == config->current_brand())
@@ -699,23 +727,23 @@ void ZDQkApp::onCurrentBrandChanged(int newBrand)
             return;
         }
     }
-    ensurePlant();
+    m_models.ensurePlant();
     copyNewPlant();
-    m_plantFileName = m_defaultFileName;
-    refreshModels();
+    m_title.storePlantFileName(m_title.defaultFileName());
+    m_models.refreshModels();
     showPlantActive();
-    checkCBE();
+    m_models.checkCBE();
     emit newPlant();
-    emit fileNameChanged();
+    m_title.announceFileName();
 }
 
-void ZDQkApp::onPlantChangeTypeRqst(int typeIndex)
+void ZDFileCommands::onPlantChangeTypeRqst(int typeIndex)
 {
     qDebug(">>>");
-    if (m_plant && !m_compiling) {
-        const int current = m_plant->getPlantType();
+    if (plant() && !m_compiling) {
+        const int current = plant()->getPlantType();
         if (typeIndex > current) {
-            m_plant->setPlantType(uint(typeIndex), true);
+            plant()->setPlantType(uint(typeIndex), true);
         } else if (typeIndex < current) {
             PromptRequest box;
             box.icon = PromptRequest::Warning;
@@ -724,7 +752,7 @@ void ZDQkApp::onPlantChangeTypeRqst(int typeIndex)
             box.buttons = PromptRequest::Ok | PromptRequest::Cancel;
             box.defaultAnswer = PromptRequest::Cancel;
             if (promptAsk(box) == PromptRequest::Ok)
-                m_plant->setPlantType(uint(typeIndex), true);
+                plant()->setPlantType(uint(typeIndex), true);
         }
     }
     qDebug("<<<");
