@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "../tests/io/sampleplants.h"
 #include "configuration.h"
+#include "plantbuilder.h"
 #include "zdpdfreport.h"
 
 namespace {
@@ -22,7 +22,7 @@ Plant *largestPlant()
 {
     static std::unique_ptr<Plant> plant = [] {
         Configuration::instance()->loadDefaultConfig();
-        return samples::largest(kCpus);
+        return testutil::largestPlant(kCpus);
     }();
     return plant.get();
 }

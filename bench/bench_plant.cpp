@@ -11,12 +11,12 @@
 
 #include <cstdio>
 
-#include "../tests/io/sampleplants.h"
 #include "KRData/KRConf.h"
 #include "KRData/KRConfIO.h"
 #include "OS/debuglog.h"
 #include "OS/utils.h"
 #include "configuration.h"
+#include "plantbuilder.h"
 
 namespace {
 
@@ -45,13 +45,13 @@ PointType zefaModule(int channels)
 {
     switch (channels) {
     case 10:
-        return samples::moduleType(ZD_PROTOCOL_ZEFA, 0x4010, samples::kOutput, 10);
+        return testutil::moduleType(ZD_PROTOCOL_ZEFA, 0x4010, testutil::kCon, 10);
     case 4:
-        return samples::moduleType(ZD_PROTOCOL_ZEFA, 0x400F, samples::kInput, 4);
+        return testutil::moduleType(ZD_PROTOCOL_ZEFA, 0x400F, testutil::kMon, 4);
     case 2:
-        return samples::moduleType(ZD_PROTOCOL_ZEFA, 0x400E, samples::kInput, 2);
+        return testutil::moduleType(ZD_PROTOCOL_ZEFA, 0x400E, testutil::kMon, 2);
     default:
-        return samples::moduleType(ZD_PROTOCOL_ZEFA, 0x400A, samples::kInput);
+        return testutil::moduleType(ZD_PROTOCOL_ZEFA, 0x400A, testutil::kMon);
     }
 }
 
@@ -67,7 +67,7 @@ ZDLoop fullLoop(int cpu, int index)
     const QString prefix = QStringLiteral("C%1 L%2 ").arg(cpu).arg(index);
     for (const auto &s : loop.sensors()) {
         ZDGenericPoint d = *s;
-        d.setPointType(samples::detectorType(ZD_PROTOCOL_ZEFA, 0x4003));
+        d.setPointType(testutil::detectorType(ZD_PROTOCOL_ZEFA, 0x4003));
         d.zone = 1 + (cpu * 16 + d.address) % 2000;
         name(d, prefix + QStringLiteral("detector %1").arg(d.address), d.zone);
         loop.setPoint(d);
@@ -87,10 +87,9 @@ ZDLoop fullLoop(int cpu, int index)
 
 std::unique_ptr<Plant> largestPlant()
 {
-    if (!samples::useModel(true))
+    std::unique_ptr<Plant> plant = testutil::samplePlant(true, QStringLiteral("Largest Plant"));
+    if (!plant)
         return nullptr;
-    auto plant = std::make_unique<Plant>();
-    plant->setDescription(QStringLiteral("Largest Plant"));
     for (int c = 1; c <= kCpus; ++c) {
         CPUDevice &cpu = *plant->cpuSystem.cpu(c - 1);
         cpu.setEnabled(true);

@@ -3,15 +3,14 @@
 #include <QtTest>
 
 #include <QAbstractItemModelTester>
-#include <QTranslator>
 
 #include <memory>
 
-#include "../plant/plantcontent.h"
-#include "../plant/plantimage.h"
 #include "activeitemsmodel.h"
 #include "configuration.h"
+#include "englishtranslation.h"
 #include "plant.h"
+#include "plantcontent.h"
 
 namespace {
 
@@ -134,19 +133,17 @@ private slots:
 
 private:
     std::unique_ptr<Plant> m_plant;
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
 };
 
 void TstActiveItemsModel::initTestCase()
 {
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
+    QVERIFY(m_english.install());
 }
 
 void TstActiveItemsModel::init()
 {
-    QVERIFY(Configuration::instance()->setConfig(kModel, false));
-    QVERIFY(testutil::useModel(kModel, true));
+    QVERIFY(testutil::usePreset(kModel));
     m_plant = std::make_unique<Plant>();
     fillPlant(*m_plant);
 }

@@ -4,15 +4,14 @@
 #include <QtTest>
 
 #include <QAbstractItemModelTester>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
 
-#include "../plant/plantcontent.h"
-#include "../plant/plantimage.h"
 #include "configuration.h"
+#include "englishtranslation.h"
 #include "plant.h"
+#include "plantcontent.h"
 #include "walktestmodel.h"
 
 namespace {
@@ -150,19 +149,17 @@ private slots:
 
 private:
     std::unique_ptr<Plant> m_plant;
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
 };
 
 void TstWalkTestModel::initTestCase()
 {
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
+    QVERIFY(m_english.install());
 }
 
 void TstWalkTestModel::init()
 {
-    QVERIFY(Configuration::instance()->setConfig(kModel, false));
-    QVERIFY(testutil::useModel(kModel, true));
+    QVERIFY(testutil::usePreset(kModel));
     m_plant = std::make_unique<Plant>();
     fillPlant(*m_plant);
 }
