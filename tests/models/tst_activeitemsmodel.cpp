@@ -8,9 +8,9 @@
 
 #include "activeitemsmodel.h"
 #include "configuration.h"
-#include "englishtranslation.h"
 #include "plant.h"
 #include "plantcontent.h"
+#include "planttestcase.h"
 
 namespace {
 
@@ -112,15 +112,14 @@ void fillPlant(Plant &plant)
 
 } // namespace
 
-class TstActiveItemsModel : public QObject
+class TstActiveItemsModel : public testutil::PlantTestCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    TstActiveItemsModel() : PlantTestCase(kModel, fillPlant) {}
 
+private slots:
     void shapes_data();
     void shapes();
     void withoutSkippingEmpty();
@@ -130,28 +129,7 @@ private slots:
     void rebuildForgetsSelection();
     void roles();
     void withoutPlant();
-
-private:
-    std::unique_ptr<Plant> m_plant;
-    testutil::EnglishTranslation m_english;
 };
-
-void TstActiveItemsModel::initTestCase()
-{
-    QVERIFY(m_english.install());
-}
-
-void TstActiveItemsModel::init()
-{
-    QVERIFY(testutil::usePreset(kModel));
-    m_plant = std::make_unique<Plant>();
-    fillPlant(*m_plant);
-}
-
-void TstActiveItemsModel::cleanup()
-{
-    m_plant.reset();
-}
 
 void TstActiveItemsModel::shapes_data()
 {

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "configuration.h"
-#include "englishtranslation.h"
 #include "modeltext.h"
 #include "plant.h"
 #include "plantcontent.h"
+#include "planttestcase.h"
 #include "scriptedprompt.h"
 #include "zdannunciatorsmodel.h"
 
@@ -218,15 +218,14 @@ struct Fixture {
 
 } // namespace
 
-class TstAnnunciatorsModel : public QObject
+class TstAnnunciatorsModel : public testutil::PlantTestCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    TstAnnunciatorsModel() : PlantTestCase(kModel, fillPlant) {}
 
+private slots:
     void tree();
     void targetTextsOfEachModelsPlant();
     void rows_data();
@@ -256,28 +255,7 @@ private slots:
     void queries();
     void viewerIgnoresFilterEdits();
     void roleText();
-
-private:
-    std::unique_ptr<Plant> m_plant;
-    testutil::EnglishTranslation m_english;
 };
-
-void TstAnnunciatorsModel::initTestCase()
-{
-    QVERIFY(m_english.install());
-}
-
-void TstAnnunciatorsModel::init()
-{
-    QVERIFY(testutil::usePreset(kModel));
-    m_plant = std::make_unique<Plant>();
-    fillPlant(*m_plant);
-}
-
-void TstAnnunciatorsModel::cleanup()
-{
-    m_plant.reset();
-}
 
 void TstAnnunciatorsModel::tree()
 {

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "configuration.h"
-#include "englishtranslation.h"
 #include "plant.h"
 #include "plantcontent.h"
+#include "planttestcase.h"
 #include "walktestmodel.h"
 
 namespace {
@@ -127,15 +127,14 @@ void fillPlant(Plant &plant)
 
 } // namespace
 
-class TstWalkTestModel : public QObject
+class TstWalkTestModel : public testutil::PlantTestCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    TstWalkTestModel() : PlantTestCase(kModel, fillPlant) {}
 
+private slots:
     void tree();
     void select_data();
     void select();
@@ -146,28 +145,7 @@ private slots:
     void noOutputs();
     void testerThroughRebuilds();
     void itemModel();
-
-private:
-    std::unique_ptr<Plant> m_plant;
-    testutil::EnglishTranslation m_english;
 };
-
-void TstWalkTestModel::initTestCase()
-{
-    QVERIFY(m_english.install());
-}
-
-void TstWalkTestModel::init()
-{
-    QVERIFY(testutil::usePreset(kModel));
-    m_plant = std::make_unique<Plant>();
-    fillPlant(*m_plant);
-}
-
-void TstWalkTestModel::cleanup()
-{
-    m_plant.reset();
-}
 
 // ADV channels as address.channel, ZEFA-protocol channels on their own addresses; inputs, APOLLO
 // outputs, disabled boards and disabled CPUs offer nothing.
