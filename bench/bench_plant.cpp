@@ -3,10 +3,7 @@
 // protocol of the panel family, every record of every slot used; every device and channel has a
 // name and a formula, every group a formula and every zone a name. Sanitizer builds (the smoke
 // run) use 4 CPUs.
-#include <benchmark/benchmark.h>
-
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -17,14 +14,11 @@
 #include "OS/utils.h"
 #include "configuration.h"
 #include "plantbuilder.h"
+#include "qtbenchmain.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kCpus = 4;
-#else
-constexpr int kCpus = 16;
-#endif
+constexpr int kCpus = kSmokeRun ? 4 : 16;
 constexpr int kLibs = 4;
 constexpr uint8_t kBoardOf4Libs = 8; // "VT-Q0": 2 to 4 LIBs
 
@@ -226,15 +220,8 @@ BENCHMARK(BM_Floor_PlantFile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    qInstallMessageHandler(printFailures);
-    os_DbgLog().setConsole(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv, [] {
+        qInstallMessageHandler(printFailures);
+        os_DbgLog().setConsole(false);
+    });
 }
