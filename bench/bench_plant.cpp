@@ -3,28 +3,22 @@
 // protocol of the panel family, every record of every slot used; every device and channel has a
 // name and a formula, every group a formula and every zone a name. Sanitizer builds (the smoke
 // run) use 4 CPUs.
-#include <benchmark/benchmark.h>
-
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
-#include "../tests/io/sampleplants.h"
 #include "KRData/KRConf.h"
 #include "KRData/KRConfIO.h"
 #include "OS/debuglog.h"
 #include "OS/utils.h"
 #include "configuration.h"
+#include "plantbuilder.h"
+#include "qtbenchmain.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kCpus = 4;
-#else
-constexpr int kCpus = 16;
-#endif
+constexpr int kCpus = kSmokeRun ? 4 : 16;
 constexpr int kLibs = 4;
 constexpr uint8_t kBoardOf4Libs = 8; // "VT-Q0": 2 to 4 LIBs
 
@@ -45,13 +39,13 @@ PointType zefaModule(int channels)
 {
     switch (channels) {
     case 10:
-        return samples::moduleType(ZD_PROTOCOL_ZEFA, 0x4010, samples::kOutput, 10);
+        return testutil::moduleType(ZD_PROTOCOL_ZEFA, 0x4010, testutil::kCon, 10);
     case 4:
-        return samples::moduleType(ZD_PROTOCOL_ZEFA, 0x400F, samples::kInput, 4);
+        return testutil::moduleType(ZD_PROTOCOL_ZEFA, 0x400F, testutil::kMon, 4);
     case 2:
-        return samples::moduleType(ZD_PROTOCOL_ZEFA, 0x400E, samples::kInput, 2);
+        return testutil::moduleType(ZD_PROTOCOL_ZEFA, 0x400E, testutil::kMon, 2);
     default:
-        return samples::moduleType(ZD_PROTOCOL_ZEFA, 0x400A, samples::kInput);
+        return testutil::moduleType(ZD_PROTOCOL_ZEFA, 0x400A, testutil::kMon);
     }
 }
 
@@ -67,7 +61,7 @@ ZDLoop fullLoop(int cpu, int index)
     const QString prefix = QStringLiteral("C%1 L%2 ").arg(cpu).arg(index);
     for (const auto &s : loop.sensors()) {
         ZDGenericPoint d = *s;
-        d.setPointType(samples::detectorType(ZD_PROTOCOL_ZEFA, 0x4003));
+        d.setPointType(testutil::detectorType(ZD_PROTOCOL_ZEFA, 0x4003));
         d.zone = 1 + (cpu * 16 + d.address) % 2000;
         name(d, prefix + QStringLiteral("detector %1").arg(d.address), d.zone);
         loop.setPoint(d);
@@ -87,10 +81,9 @@ ZDLoop fullLoop(int cpu, int index)
 
 std::unique_ptr<Plant> largestPlant()
 {
-    if (!samples::useModel(true))
+    std::unique_ptr<Plant> plant = testutil::samplePlant(true, QStringLiteral("Largest Plant"));
+    if (!plant)
         return nullptr;
-    auto plant = std::make_unique<Plant>();
-    plant->setDescription(QStringLiteral("Largest Plant"));
     for (int c = 1; c <= kCpus; ++c) {
         CPUDevice &cpu = *plant->cpuSystem.cpu(c - 1);
         cpu.setEnabled(true);
@@ -227,15 +220,8 @@ BENCHMARK(BM_Floor_PlantFile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    qInstallMessageHandler(printFailures);
-    os_DbgLog().setConsole(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv, [] {
+        qInstallMessageHandler(printFailures);
+        os_DbgLog().setConsole(false);
+    });
 }

@@ -16,10 +16,10 @@
 
 #include <functional>
 
-#include "../plant/plantcontent.h"
 #include "configuration.h"
 #include "modeltext.h"
 #include "plant.h"
+#include "plantcontent.h"
 #include "qmltestcontext.h"
 #include "zdcpumodel.h"
 #include "zdgenericpoint.h"

@@ -4,10 +4,10 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTranslator>
 
 #include "configuration.h"
-#include "sampleplants.h"
+#include "englishtranslation.h"
+#include "plantbuilder.h"
 #include "zdpdfreport.h"
 
 namespace {
@@ -123,7 +123,7 @@ private:
     void requirePdf();
     Report write(const QString &name, Plant *plant);
 
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
     QString m_outDir;
     QString m_toolProblem;
     QMap<QString, Report> m_reports;
@@ -149,23 +149,22 @@ Report TestPdfPages::write(const QString &name, Plant *plant)
 
 void TestPdfPages::initTestCase()
 {
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
+    QVERIFY(m_english.install());
     Configuration::instance()->loadDefaultConfig();
 
     // The reports and their first pages as PNG stay in the build folder, for a look by eye.
     m_outDir = QCoreApplication::applicationDirPath() + QStringLiteral("/pdfpages");
     QVERIFY(QDir().mkpath(m_outDir));
 
-    std::unique_ptr<Plant> small = samples::small();
+    std::unique_ptr<Plant> small = testutil::smallPlant();
     QVERIFY(small);
     m_reports.insert(QStringLiteral("small"), write(QStringLiteral("small"), small.get()));
     small.reset();
-    std::unique_ptr<Plant> four = samples::fourLoops();
+    std::unique_ptr<Plant> four = testutil::fourLoopsPlant();
     QVERIFY(four);
     m_reports.insert(QStringLiteral("four"), write(QStringLiteral("four"), four.get()));
     four.reset();
-    std::unique_ptr<Plant> largest = samples::largest();
+    std::unique_ptr<Plant> largest = testutil::largestPlant();
     QVERIFY(largest);
     m_reports.insert(QStringLiteral("largest"), write(QStringLiteral("largest"), largest.get()));
     for (const Report &r : qAsConst(m_reports))
@@ -392,7 +391,7 @@ void TestPdfPages::progress()
 // double-consent column: the formula column starts at X + 5600 with X = 50, then at 4600.
 void TestPdfPages::groupsContinued()
 {
-    QVERIFY(samples::useModel(true));
+    QVERIFY(testutil::useModel(testutil::kSampleModel, true));
     Plant plant;
     for (int i = 0; i < 80; ++i)
         plant.groups.group(i)->setCBE(QStringLiteral("OR(Z%1)").arg(i + 1));
@@ -436,7 +435,7 @@ void TestPdfPages::unwritableTarget()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("missing/report.pdf"));
-    std::unique_ptr<Plant> plant = samples::small();
+    std::unique_ptr<Plant> plant = testutil::smallPlant();
     QVERIFY(plant);
     int calls = 0;
     ZDPdfReport report(path, QLatin1String(kFooterTitle));

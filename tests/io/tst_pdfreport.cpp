@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTranslator>
 
+#include "englishtranslation.h"
 #include "zdpdfreport.h"
 
 namespace {
@@ -217,7 +217,7 @@ private:
     // Skips the PDF checks when a poppler tool is missing.
     void requirePdf();
 
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
     QTemporaryDir m_dir;
     QString m_samplePath;
     QString m_toolProblem;
@@ -227,8 +227,7 @@ private:
 
 void TestPdfReport::initTestCase()
 {
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
+    QVERIFY(m_english.install());
     QVERIFY(m_dir.isValid());
 
     // The sample and its first pages as PNG stay in the build folder, for a look by eye.

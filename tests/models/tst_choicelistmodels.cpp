@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "../plant/plantimage.h"
 #include "choicelistmodels.h"
 #include "configuration.h"
 #include "modeltext.h"
 #include "plant.h"
+#include "plantbuilder.h"
 #include "zdloop.h"
 
 namespace {

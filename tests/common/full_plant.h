@@ -288,18 +288,19 @@ inline std::unique_ptr<KRConf> image(std::string *error, Size size = Size())
     return conf;
 }
 
+// The bytes of a file; empty when it cannot be read.
 inline std::vector<uint8_t> read_all(const std::string &path)
 {
-    std::vector<uint8_t> bytes;
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return bytes;
-    uint8_t buf[1 << 16];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        bytes.insert(bytes.end(), buf, buf + n);
-    std::fclose(f);
-    return bytes;
+    std::vector<uint8_t> buf;
+    FILE *in = std::fopen(path.c_str(), "rb");
+    if (!in)
+        return buf;
+    std::fseek(in, 0, SEEK_END);
+    buf.resize(size_t(std::ftell(in)));
+    std::fseek(in, 0, SEEK_SET);
+    buf.resize(std::fread(buf.data(), 1, buf.size(), in));
+    std::fclose(in);
+    return buf;
 }
 
 // One block record of a v2 or v3 file.

@@ -4,42 +4,23 @@
 #include <QStringList>
 #include <QtTest>
 
-#include <functional>
-
 #include "kreventfilter.h"
-#include "plant.h"
-#include "pointtype.h"
-#include "zdloop.h"
+#include "plantbuilder.h"
 
 namespace testutil {
 
-constexpr int kPhot = 2;   // detector sub-type
-constexpr int kCon = 21;   // output module
-constexpr int kMon = 42;   // input module
-constexpr int kZefaOut = 22;
-constexpr int kZefaIn = 53;
-constexpr int kModelQ7 = 0; // networked family: 32 CPUs, two loops per board, ADV and ZEFA
-
-inline PointType detectorType(int protocol, int hw)
+// Types the point at `address` of the loop and stores it back; the loop must take it.
+inline void putPoint(ZDLoop &loop, int family, int address, const PointType &type, const PointEdit &edit = {})
 {
-    return PointType(protocol, ZD_FAMILY_SENSOR, seriesOf(quint16(hw)), hw, kPhot, 1);
-}
-
-inline PointType moduleType(int protocol, int hw, int subType, int channels = 1)
-{
-    return PointType(protocol, ZD_FAMILY_MODULE, seriesOf(quint16(hw)), hw, subType, channels);
+    QVERIFY(typePoint(loop, family, address, type, edit));
 }
 
 // Types the point at `address` of a loop of the plant and stores it back.
 inline void putPoint(Plant &plant, int cpuIndex, int loop0, int family, int address, const PointType &type,
-                     const std::function<void(ZDGenericPoint &)> &edit = {})
+                     const PointEdit &edit = {})
 {
     ZDLoop line = plant.cpuSystem.cpu(cpuIndex)->getLoop(loop0);
-    ZDGenericPoint p = *line.point(address - 1, family);
-    p.setPointType(type);
-    if (edit)
-        edit(p);
-    QVERIFY(line.setPoint(p));
+    QVERIFY(typePoint(line, family, address, type, edit));
     plant.cpuSystem.cpu(cpuIndex)->setLoop(line);
 }
 

@@ -1,36 +1,34 @@
-// Sample plants for the report: a small stand-alone plant, one CPU with loops of every protocol, and
-// the largest networked plant with every CPU, LIB, loop and address used.
+// Plants for the tests and the benchmarks: point types, points typed on a loop, the configuration
+// image under a panel model, and the sample plants (a small stand-alone plant, one CPU with loops
+// of every protocol, the largest networked plant with every CPU, LIB, loop and address used).
+// Checked steps for QtTest live in plantcontent.h; the image-level full plant in full_plant.h.
 #pragma once
 
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "KRData/KRConf.h"
 #include "KRData/krxprog.h"
+#include "configuration.h"
 #include "kreventfilter.h"
 #include "plant.h"
+#include "pointtype.h"
+#include "zdloop.h"
 
-namespace samples {
+namespace testutil {
 
 // Sub-types of the point-type table.
-constexpr int kPhot = 2;
-constexpr int kOutput = 21;
-constexpr int kInput = 42;
+constexpr int kPhot = 2;   // detector sub-type
+constexpr int kCon = 21;   // output module
+constexpr int kMon = 42;   // input module
+constexpr int kZefaOut = 22;
+constexpr int kZefaIn = 53;
 
-// The panel model of the samples: 64 CPUs of 4 LIBs with 2 loops each when networked.
-constexpr int kModel = 10;
-
-// The configuration image under the model, with the network byte set as asked.
-inline bool useModel(bool network)
-{
-    KRConf *image = KRConf::instance();
-    if (image->init_model(kModel) != 0)
-        return false;
-    const uint8_t flag = network ? 1 : 0;
-    image->set_data(2, &flag, 1, KRData::krx::OFF_NETWORK);
-    return true;
-}
+constexpr int kModelQ7 = 0;      // networked family: 32 CPUs, two loops per board, ADV and ZEFA
+constexpr int kSampleModel = 10; // the sample plants: 64 CPUs of 4 LIBs with 2 loops each when networked
 
 inline PointType detectorType(int protocol, int hw, int subType = kPhot)
 {
@@ -42,19 +40,17 @@ inline PointType moduleType(int protocol, int hw, int subType, int channels = 1)
     return PointType(protocol, ZD_FAMILY_MODULE, seriesOf(quint16(hw)), hw, subType, channels);
 }
 
-// Types the entry at address of the family and lets edit change it.
-template <class F>
-void put(ZDLoop &loop, int family, int address, const PointType &type, F edit)
+using PointEdit = std::function<void(ZDGenericPoint &)>;
+
+// Types the entry at `address` of the family, lets `edit` change it and stores it back; false when
+// the loop refuses it.
+inline bool typePoint(ZDLoop &loop, int family, int address, const PointType &type, const PointEdit &edit = {})
 {
     ZDGenericPoint p = *loop.point(address - 1, family);
     p.setPointType(type);
-    edit(p);
-    loop.setPoint(p);
-}
-
-inline void put(ZDLoop &loop, int family, int address, const PointType &type)
-{
-    put(loop, family, address, type, [](ZDGenericPoint &) {});
+    if (edit)
+        edit(p);
+    return loop.setPoint(p);
 }
 
 inline ZDAnnunciator unit(const QString &description)
@@ -64,15 +60,43 @@ inline ZDAnnunciator unit(const QString &description)
     return a;
 }
 
-// Stand-alone, one CPU with one LIB: printer on, one-point walk test, delayed sounders, a few areas
-// and groups, one enabled repeater, a viewer and an annunciator with filters.
-inline std::unique_ptr<Plant> small()
+// The image reset to the model's defaults with the network byte of the panel-wide record set as
+// asked; the image's network flag follows only where the model's family offers a network.
+inline bool useModel(int model, bool network)
 {
-    if (!useModel(false))
+    KRConf *image = KRConf::instance();
+    if (image->init_model(model) != 0)
+        return false;
+    const uint8_t flag = network ? 1 : 0;
+    image->set_data(2, &flag, 1, KRData::krx::OFF_NETWORK);
+    return true;
+}
+
+// The image under `model` as useModel gives it, then the preset of the same number read from it.
+inline bool usePreset(int model, bool network = true)
+{
+    return useModel(model, network) && Configuration::instance()->setConfig(model, false);
+}
+
+// A new plant under the model of the samples, networked or not, with its description; null when the
+// image refuses the model.
+inline std::unique_ptr<Plant> samplePlant(bool network, const QString &description)
+{
+    if (!useModel(kSampleModel, network))
         return nullptr;
     auto plant = std::make_unique<Plant>();
+    plant->setDescription(description);
+    return plant;
+}
+
+// Stand-alone, one CPU with one LIB: printer on, one-point walk test, delayed sounders, a few areas
+// and groups, one enabled repeater, a viewer and an annunciator with filters.
+inline std::unique_ptr<Plant> smallPlant()
+{
+    std::unique_ptr<Plant> plant = samplePlant(false, QStringLiteral("Small Plant"));
+    if (!plant)
+        return nullptr;
     Plant &p = *plant;
-    p.setDescription(QStringLiteral("Small Plant"));
     p.printerStat = true;
     p.printerParity = 2;
     p.printerBaudRate = 19200;
@@ -109,14 +133,14 @@ inline std::unique_ptr<Plant> small()
     cpu.annunciators().insert(2, a);
 
     ZDLoop loop1(1, 1, false, ZD_LOOP_ADV);
-    put(loop1, ZD_FAMILY_SENSOR, 3, detectorType(ZD_PROTOCOL_ADV, 20), [](ZDGenericPoint &d) {
+    typePoint(loop1, ZD_FAMILY_SENSOR, 3, detectorType(ZD_PROTOCOL_ADV, 20), [](ZDGenericPoint &d) {
         d.description = QStringLiteral("Office Smoke");
         d.zone = 1;
         d.sensLow = -1;
     });
     cpu.setLoop(loop1);
     ZDLoop loop2(1, 2, true, ZD_LOOP_ADV);
-    put(loop2, ZD_FAMILY_MODULE, 7, moduleType(ZD_PROTOCOL_ADV, 128, kOutput), [](ZDGenericPoint &m) {
+    typePoint(loop2, ZD_FAMILY_MODULE, 7, moduleType(ZD_PROTOCOL_ADV, 128, kCon), [](ZDGenericPoint &m) {
         m.description = QStringLiteral("Hall Sounder");
         m.zone = 1;
         m.silenceMod = true;
@@ -127,18 +151,17 @@ inline std::unique_ptr<Plant> small()
 
 // Networked; CPU 1 with two LIBs: loop 1 ADVANCED, 2 ZEFA, 3 Apollo, 4 ADVANCED; CPU 2 disabled
 // with a viewer, CPU 3 enabled with one LIB.
-inline std::unique_ptr<Plant> fourLoops()
+inline std::unique_ptr<Plant> fourLoopsPlant()
 {
-    if (!useModel(true))
+    std::unique_ptr<Plant> plant = samplePlant(true, QStringLiteral("Four Loops"));
+    if (!plant)
         return nullptr;
-    auto plant = std::make_unique<Plant>();
     Plant &p = *plant;
-    p.setDescription(QStringLiteral("Four Loops"));
     CPUDevice &cpu = *p.cpuSystem.cpu(0);
     cpu.setDescription(QStringLiteral("Panel One"));
 
     ZDLoop adv(1, 1, false, ZD_LOOP_ADV);
-    put(adv, ZD_FAMILY_SENSOR, 5, detectorType(ZD_PROTOCOL_ADV, 20), [](ZDGenericPoint &d) {
+    typePoint(adv, ZD_FAMILY_SENSOR, 5, detectorType(ZD_PROTOCOL_ADV, 20), [](ZDGenericPoint &d) {
         d.description = QStringLiteral("Adv Smoke");
         d.tracking = true;
         d.alarmLevel = 3;
@@ -148,40 +171,40 @@ inline std::unique_ptr<Plant> fourLoops()
         d.zone = 12;
         d.setCBE(QStringLiteral("OR(Z1)"));
     });
-    put(adv, ZD_FAMILY_SENSOR, 6, detectorType(ZD_PROTOCOL_ADV, 51, 3));
-    put(adv, ZD_FAMILY_MODULE, 2, moduleType(ZD_PROTOCOL_ADV, 201, kOutput, 2), [](ZDGenericPoint &m) {
+    typePoint(adv, ZD_FAMILY_SENSOR, 6, detectorType(ZD_PROTOCOL_ADV, 51, 3));
+    typePoint(adv, ZD_FAMILY_MODULE, 2, moduleType(ZD_PROTOCOL_ADV, 201, kCon, 2), [](ZDGenericPoint &m) {
         m.channels[0].description = QStringLiteral("Bell East");
         m.channels[1].description = QStringLiteral("Bell West");
         m.channels[1].zone = 4;
     });
-    put(adv, ZD_FAMILY_MODULE, 9, moduleType(ZD_PROTOCOL_ADV, 128, kInput), [](ZDGenericPoint &m) {
+    typePoint(adv, ZD_FAMILY_MODULE, 9, moduleType(ZD_PROTOCOL_ADV, 128, kMon), [](ZDGenericPoint &m) {
         m.description = QStringLiteral("Aspirator");
         m.fastInput1 = 5;
         m.fastInput2 = 6;
         m.fastInputLogic = true;
     });
-    put(adv, ZD_FAMILY_MODULE, 10, moduleType(ZD_PROTOCOL_ADV, 128, kInput), [](ZDGenericPoint &m) {
+    typePoint(adv, ZD_FAMILY_MODULE, 10, moduleType(ZD_PROTOCOL_ADV, 128, kMon), [](ZDGenericPoint &m) {
         m.description = QStringLiteral("Single Link");
         m.fastInput1 = 5;
     });
     cpu.setLoop(adv);
 
     ZDLoop zefa(1, 2, true, ZD_LOOP_ZEFA);
-    put(zefa, ZD_FAMILY_SENSOR, 1, detectorType(ZD_PROTOCOL_ZEFA, 0x4003), [](ZDGenericPoint &d) {
+    typePoint(zefa, ZD_FAMILY_SENSOR, 1, detectorType(ZD_PROTOCOL_ZEFA, 0x4003), [](ZDGenericPoint &d) {
         d.description = QStringLiteral("Zefa Smoke");
     });
-    put(zefa, ZD_FAMILY_MODULE, 20, moduleType(ZD_PROTOCOL_ZEFA, 0x400F, kInput, 4), [](ZDGenericPoint &m) {
+    typePoint(zefa, ZD_FAMILY_MODULE, 20, moduleType(ZD_PROTOCOL_ZEFA, 0x400F, kMon, 4), [](ZDGenericPoint &m) {
         m.channels[0].description = QStringLiteral("Door A");
         m.channels[3].description = QStringLiteral("Door D");
     });
     cpu.setLoop(zefa);
 
     ZDLoop apollo(1, 3, false, ZD_LOOP_APOLLO);
-    put(apollo, ZD_FAMILY_SENSOR, 4, detectorType(ZD_PROTOCOL_APOLLO, 0xB400), [](ZDGenericPoint &d) {
+    typePoint(apollo, ZD_FAMILY_SENSOR, 4, detectorType(ZD_PROTOCOL_APOLLO, 0xB400), [](ZDGenericPoint &d) {
         d.description = QStringLiteral("Apollo Smoke");
     });
-    put(apollo, ZD_FAMILY_SENSOR, 8, detectorType(ZD_PROTOCOL_APOLLO, 0xB700, 4));
-    put(apollo, ZD_FAMILY_MODULE, 30, moduleType(ZD_PROTOCOL_APOLLO, 0xC600, kOutput, 2), [](ZDGenericPoint &m) {
+    typePoint(apollo, ZD_FAMILY_SENSOR, 8, detectorType(ZD_PROTOCOL_APOLLO, 0xB700, 4));
+    typePoint(apollo, ZD_FAMILY_MODULE, 30, moduleType(ZD_PROTOCOL_APOLLO, 0xC600, kCon, 2), [](ZDGenericPoint &m) {
         m.channels[0].description = QStringLiteral("Apollo Bell");
     });
     cpu.setLoop(apollo);
@@ -200,15 +223,14 @@ inline std::unique_ptr<Plant> fourLoops()
 
 // Networked, 64 enabled CPUs (the first cpuCount) with 4 LIBs each; every loop ADVANCED with a
 // detector and a module at every address.
-inline std::unique_ptr<Plant> largest(int cpuCount = 64)
+inline std::unique_ptr<Plant> largestPlant(int cpuCount = 64)
 {
-    if (!useModel(true))
+    std::unique_ptr<Plant> plant = samplePlant(true, QStringLiteral("Largest Plant"));
+    if (!plant)
         return nullptr;
-    auto plant = std::make_unique<Plant>();
     Plant &p = *plant;
-    p.setDescription(QStringLiteral("Largest Plant"));
     const PointType detector = detectorType(ZD_PROTOCOL_ADV, 20);
-    const PointType module = moduleType(ZD_PROTOCOL_ADV, 128, kOutput);
+    const PointType module = moduleType(ZD_PROTOCOL_ADV, 128, kCon);
     const int perLib = ZDLib::loopsPerBoard();
     for (int c = 1; c <= qMin(cpuCount, p.cpuSystem.count()); ++c) {
         CPUDevice &cpu = *p.cpuSystem.cpu(c - 1);
@@ -233,4 +255,4 @@ inline std::unique_ptr<Plant> largest(int cpuCount = 64)
     return plant;
 }
 
-} // namespace samples
+} // namespace testutil
