@@ -339,7 +339,7 @@ ApplicationWindow {
                     model: theThemeModel
                     MenuItem {
                         text: model.themeDescription
-                        iconSource: model.themeIconName
+                        iconSource: theme.modelPicture(model.themeIconName)
                         enabled: !model.themeActive
                         onTriggered: theThemeModel.clicked(index)
                     }

@@ -74,7 +74,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 2
         visible: root.bgImage !== ""
-        source: root.bgImage
+        source: theme.resource(root.bgImage)
         fillMode: Image.PreserveAspectFit
     }
 

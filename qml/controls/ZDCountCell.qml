@@ -12,5 +12,5 @@ Text {
     text: cellValue !== undefined && cellValue !== null ? cellValue : ""
     color: cellTheme.editTextColor
     font.family: "monospace"
-    font.pixelSize: theme.fontSize
+    font.pixelSize: cellTheme.fontSize
 }

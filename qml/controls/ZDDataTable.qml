@@ -116,7 +116,7 @@ TableView {
                 elide: Text.ElideRight
                 color: tableTheme.editTextColor
                 font.family: tableTheme.fontFamily
-                font.pixelSize: theme.fontSizeCell
+                font.pixelSize: tableTheme.fontSizeCell
                 font.bold: true
             }
         }

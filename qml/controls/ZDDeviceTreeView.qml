@@ -60,47 +60,20 @@ FocusScope {
 
     ZDTheme { id: theme }
 
-    Rectangle {
+    ZDSelectorField {
         id: field
         objectName: "field"
         anchors.fill: parent
-        radius: 3
-        color: theme.boxFillColor
-        border.color: theme.boxBorderColor
-        border.width: root.activeFocus ? 2 : 1
-
-        Text {
-            objectName: "fieldText"
-            anchors.left: parent.left
-            anchors.right: arrow.left
-            anchors.leftMargin: 6
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.textValue
-            elide: Text.ElideRight
-            color: theme.editTextColor
-            font.family: theme.fontFamily
-            font.pixelSize: theme.fontSize
-        }
-
-        Image {
-            id: arrow
-            anchors.right: parent.right
-            anchors.rightMargin: 4
-            anchors.verticalCenter: parent.verticalCenter
-            source: theme.resource("comboArrow.png")
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            propagateComposedEvents: root.ignoreMouseEvent
-            onClicked: {
-                if (root.ignoreMouseEvent) {
-                    mouse.accepted = false
-                    return
-                }
-                root.forceActiveFocus()
-                root.toggle()
+        text: root.textValue
+        focused: root.activeFocus
+        ignoreMouseEvent: root.ignoreMouseEvent
+        onClicked: {
+            if (root.ignoreMouseEvent) {
+                mouse.accepted = false
+                return
             }
+            root.forceActiveFocus()
+            root.toggle()
         }
     }
 

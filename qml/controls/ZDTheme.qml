@@ -42,6 +42,12 @@ QtObject {
         return name === "" ? "" : "qrc:/Resources/" + name
     }
 
+    // A picture a model names by its path from the window's folder ("../Resources/<name>").
+    function modelPicture(path) {
+        const prefix = "../Resources/"
+        return path.startsWith(prefix) ? resource(path.substring(prefix.length)) : path
+    }
+
     // The picture a model names for a row; the empty picture when it names none.
     function icon(name) {
         return resource(name ? name : "null.png")

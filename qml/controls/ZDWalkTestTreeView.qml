@@ -60,53 +60,26 @@ FocusScope {
 
     ZDTheme { id: theme }
 
-    Rectangle {
+    ZDSelectorField {
         id: field
         objectName: "field"
         anchors.fill: parent
-        radius: 3
-        color: theme.boxFillColor
-        border.color: theme.boxBorderColor
-        border.width: root.activeFocus ? 2 : 1
-
-        Text {
-            objectName: "fieldText"
-            anchors.left: parent.left
-            anchors.right: arrow.left
-            anchors.leftMargin: 6
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.fieldText
-            elide: Text.ElideRight
-            color: theme.editTextColor
-            font.family: theme.fontFamily
-            font.pixelSize: theme.fontSize
-        }
-
-        Image {
-            id: arrow
-            anchors.right: parent.right
-            anchors.rightMargin: 4
-            anchors.verticalCenter: parent.verticalCenter
-            source: theme.resource("comboArrow.png")
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            propagateComposedEvents: root.ignoreMouseEvent
-            onClicked: {
-                root.forceActiveFocus()
-                root.comboClicked()
-                if (root.currentState === "base") {
-                    if (root.wtMdl)
-                        root.wtMdl.rebuildModel()
-                    root.refreshText()
-                    root.currentState = "dropDown"
-                    root.clickToActive()
-                } else {
-                    root.currentState = "base"
-                }
-                mouse.accepted = !root.ignoreMouseEvent
+        text: root.fieldText
+        focused: root.activeFocus
+        ignoreMouseEvent: root.ignoreMouseEvent
+        onClicked: {
+            root.forceActiveFocus()
+            root.comboClicked()
+            if (root.currentState === "base") {
+                if (root.wtMdl)
+                    root.wtMdl.rebuildModel()
+                root.refreshText()
+                root.currentState = "dropDown"
+                root.clickToActive()
+            } else {
+                root.currentState = "base"
             }
+            mouse.accepted = !root.ignoreMouseEvent
         }
     }
 

@@ -81,7 +81,7 @@ Item {
                 width: parent.width - 40
                 height: parent.height - label.height - 24
                 fillMode: Image.PreserveAspectFit
-                source: model.icon
+                source: theme.modelPicture(model.icon)
             }
 
             Text {

@@ -72,6 +72,8 @@ Item {
     implicitWidth: 520
     implicitHeight: Math.max(check.implicitHeight, spin.implicitHeight)
 
+    ZDTheme { id: theme }
+
     Image {
         id: picture
         objectName: "picture"
