@@ -1,9 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4
 
-// Laid over a data table (view, a TableView): Ctrl with the mouse wheel zooms it, and a
-// right click on a selected row opens the row menu with the commands that actions allows (0x1
-// remove, 0x4 copy, 0x8 paste). opening is emitted first, so that the page brings actions up to date.
+// Laid over a data table (view, a TableView): Ctrl with the mouse wheel zooms it, and a right click
+// on a selected row opens the row menu with the commands that actions allows (0x1 remove, 0x4 copy,
+// 0x8 paste). opening is emitted first, so that the page brings actions up to date.
 ZDTableMouse {
     id: root
 

@@ -5,7 +5,8 @@ import "../controls"
 // box of its group number that never takes the other group's number. A value equal to it moves on
 // one step the way it came (up when the old value lay below the other number), or back to the old
 // value at the end of the range. While both numbers are equal the box is in conflict: shown, it
-// sends errorText for the information bar (infoMessage); a valid value is reported and clears the message.
+// sends errorText for the information bar (infoMessage); a valid value is reported and clears the
+// message (infoCleared).
 Item {
     id: root
 
