@@ -300,7 +300,7 @@ void TstQmlMainWindow::searchFields()
     QFETCH(QString, expected);
 
     m_context.app()->lastSearchTargetType = target;
-    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qml/SearchDlg.qml")));
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qml/pages/SearchDlg.qml")));
     std::unique_ptr<QQuickWindow> dlg(qobject_cast<QQuickWindow *>(component.create()));
     QVERIFY2(dlg, qPrintable(component.errorString()));
     dlg->show();
