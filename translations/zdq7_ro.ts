@@ -1691,7 +1691,7 @@ Doriți să continuați</translation>
     </message>
     <message id="CBE_BTN_ENTER">
         <source>Enter</source>
-        <translation>Confirmă</translation>
+        <translation>Enter</translation>
     </message>
     <message id="clearCBE">
         <source>Clear the expression</source>
