@@ -1879,7 +1879,7 @@ Folytatja</translation>
     </message>
     <message id="SET_LOOP_PROTOCOL_TO_ADV">
         <source>Set the loop protocol to Advanced</source>
-        <translation>Hurokprotokoll beállítása Advancedre</translation>
+        <translation>Hurokprotokoll beállítása Advanced-re</translation>
     </message>
     <message id="SHOW_ALL_ADDRESSES">
         <source>Show all addresses</source>
