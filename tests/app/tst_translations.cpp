@@ -13,32 +13,30 @@ const QStringList kLanguages = {"ar", "es", "fr", "hu", "it", "iw", "nl", "no", 
 // Ids whose text is the same in every language: names of makers, products, protocols and
 // operators of the cause-and-effect grammar, and abbreviations.
 const QSet<QString> kSameEverywhere = {
-    "Sandeval",      "OrliMar",        "Vennick",     "Tamberline",           "Apollo",
-    "VIEWERVT",      "VIEWER",         "CSV_CBE",     "CSV_LOOP_PROTOCOL_ADV", "CSV_LOOP_PROTOCOL_ZEFA",
-    "CSV_LOOP_PROTOCOL_APOLLO",        "CSV_VIWER_FILE_PREFIX",               "CSV_SIBTYPE",
-    "FastAnd",       "FastOr",         "M/D",         "TCP-IP",               "ModBusRTU",
-    "ModBusTCP",     "Baud",           "ID_ZD_INFO_COPYRIGHT_NAME",
+    "Sandeval", "OrliMar", "Vennick", "Tamberline", "Apollo", "VIEWERVT", "VIEWER", "CSV_CBE",
+    "CSV_LOOP_PROTOCOL_ADV", "CSV_LOOP_PROTOCOL_ZEFA", "CSV_LOOP_PROTOCOL_APOLLO", "CSV_VIWER_FILE_PREFIX",
+    "CSV_SIBTYPE", "FastAnd", "FastOr", "M/D", "TCP-IP", "ModBusRTU", "ModBusTCP", "Baud", "ID_ZD_INFO_COPYRIGHT_NAME",
 };
 
-// Words a commissioning engineer of that language uses as they are in English.
+// Words a commissioning engineer of that language uses as they are in English ("Gateway", "Loop",
+// "Audit", "Module", "Zone", "Type", "Enter" on the keypad...).
 const QMap<QString, QSet<QString>> kSameInLanguage = {
-    {"es", {"Gateway", "CSV_SIBNETGATEWAY"}},
-    {"fr", {"Gateway", "CSV_SIBNETGATEWAY", "Type", "Tipo", "Options", "Description", "CSV_DESCRIPTION",
-            "CSV_CPUDESCRIPTION", "Descrizione", "Descrizione CPU", "Descrizione Centrale Principale",
-            "repeaterDescription", "Protocollo", "CSV_LOOP_PROTOCOL", "Version", "ID_ZD_VERSION_LBL",
-            "Centrale Abilitata", "Centrale Disabilitata", "STR_ENABLED", "STR_DISABLED", "CSV_ENABLEDSTAT",
-            "Enabled", "Disabled", "Area", "areaIndex", "Info", "CSV_PT_MODULE", "searchModule", "Modulo",
-            "Loop", "lineIndex", "CSV_INDEX", "Index", "Tracking", "CSV_DIRECT", "Audit", "checkAudit", "Verifica",
-            "CSV_PRINTERSTAT", "Centrale"}},
-    {"it", {"File", "Loop", "lineIndex", "Gateway", "CSV_SIBNETGATEWAY", "Tracking", "Audit", "checkAudit",
-            "Verifica", "Baud"}},
-    {"nl", {"Gateway", "CSV_SIBNETGATEWAY", "Loop", "lineIndex", "Type", "Tipo", "Tracking", "Audit", "checkAudit",
-            "Verifica", "Module", "CSV_PT_MODULE", "searchModule", "Modulo", "Modules"}},
-    {"no", {"Gateway", "CSV_SIBNETGATEWAY", "Loop", "lineIndex", "Type", "Tipo", "Tracking", "Audit", "checkAudit",
-            "Verifica"}},
-    {"pt", {"Gateway", "CSV_SIBNETGATEWAY", "Loop", "lineIndex"}},
-    {"ro", {"Gateway", "CSV_SIBNETGATEWAY", "Audit", "checkAudit", "Verifica", "Tracking"}},
-    {"hu", {"Gateway", "CSV_SIBNETGATEWAY", "Audit", "checkAudit", "Verifica", "Tracking"}},
+    {"es", {"CSV_PT_SENSOR", "ReleCONTROLLEDNO", "searchSensor"}},
+    {"fr", {"AREAS_PAGE_DESCRIPTION", "Area", "CSV_AREASSYSTEM", "CSV_DIRECT", "CSV_PT_MODULE", "ID_ZD_VERSION_LBL",
+            "MODULECOUNT", "Moduli", "ModuliPresenti", "Modulo", "Options", "PDF_MODULE_SYS", "ReleCONTROLLEDDIODE",
+            "SHORT_LABEL_MODULE", "STR_ABSENT", "Tipo", "Type", "areaIndex", "searchModule", "searchZone"}},
+    {"hu", {"Verifica", "checkAudit"}},
+    {"it", {"CSV_SIBNETGATEWAY", "File", "Gateway", "Loop", "ReleCONTROLLEDNO", "Tracking", "Verifica", "checkAudit",
+            "lineIndex"}},
+    {"nl", {"AREAS_PAGE_DESCRIPTION", "Area", "CSV_AREASSYSTEM", "CSV_DIRECT", "CSV_LOOP_PROTOCOL",
+            "CSV_LOOP_TYPE_OPEN", "CSV_PT_MODULE", "CSV_SIBNETGATEWAY", "Gateway", "LBL_EVT_FILTER_TEST_ZONE",
+            "MODULECOUNT", "Moduli", "ModuliPresenti", "Modulo", "PDF_MODULE_SYS", "Protocollo",
+            "ReleCONTROLLEDDIODE", "SHORT_LABEL_MODULE", "Tipo", "Tracking", "Type", "Verifica", "areaIndex",
+            "checkAudit", "printerParityEven", "searchModule", "searchZone"}},
+    {"no", {"CBE_BTN_ENTER", "CSV_SIBNETGATEWAY", "Gateway", "ReleCONTROLLEDDIODE"}},
+    {"pt", {"CBE_BTN_ENTER", "CSV_SIBNETGATEWAY", "Gateway"}},
+    {"ro", {"CBE_BTN_ENTER", "CSV_DIRECT", "CSV_LOOP_PROTOCOL", "CSV_PT_SENSOR", "CSV_SIBNETGATEWAY", "Gateway",
+            "Protocollo", "STR_ABSENT", "Verifica", "checkAudit", "searchSensor"}},
 };
 
 QString sourceDir()
