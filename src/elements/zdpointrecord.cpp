@@ -4,7 +4,6 @@
 
 #include "KRData/deviceprog.h"
 #include "KRData/pointtypes.h"
-#include "OS/utils.h"
 #include "apperrors.h"
 #include "cbe/cbeexpr.h"
 #include "cbeeditor/cbetokens.h"

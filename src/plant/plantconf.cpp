@@ -10,7 +10,6 @@
 #include "KRData/tables.h"
 #include "KRData/zoneprog.h"
 #include "OS/result.h"
-#include "OS/utils.h"
 #include "configuration.h"
 #include "nametext.h"
 #include "zdgenericpoint.h"
@@ -20,7 +19,6 @@
 #include <QDebug>
 
 #include <algorithm>
-#include <cstring>
 
 namespace krx = KRData::krx;
 using KRData::DeviceProgImage;

@@ -1,6 +1,5 @@
 #include "sibconfiguration.h"
 
-#include "OS/utils.h"
 #include "apputils.h"
 
 #include <QDebug>
