@@ -114,6 +114,7 @@ private slots:
     void getters();
     void texts();
     void recordNamesAndBlocks();
+    void gatewayBlockFields_data();
     void gatewayBlockFields();
     void gatewaySupervisor();
     void printer();
@@ -696,43 +697,56 @@ void TstKrxProg::recordNamesAndBlocks()
     QCOMPARE(block[55], uint8_t(0xEE));
 }
 
+using BlockEdit = std::function<void(uint8_t *)>;
+using BlockRead = std::function<QString(const uint8_t *)>;
+Q_DECLARE_METATYPE(BlockEdit)
+Q_DECLARE_METATYPE(BlockRead)
+
 // Each field of a gateway and supervisor block held apart writes its own bytes, written out by
-// hand; the others keep their 0xEE.
-void TstKrxProg::gatewayBlockFields()
+// hand (the others keep their 0xEE), and reads them back.
+void TstKrxProg::gatewayBlockFields_data()
 {
     namespace gw = KRData::gw_block;
-    auto text = [](const uint8_t *b) { return QByteArray(reinterpret_cast<const char *>(b), 54).toHex(' '); };
-    auto expect = [](int at, const QByteArray &bytes) {
-        QByteArray all(54, char(0xEE));
-        all.replace(at, bytes.size(), bytes);
-        return all.toHex(' ');
-    };
+    QTest::addColumn<BlockEdit>("edit");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<BlockRead>("read");
+    QTest::addColumn<QString>("value");
+
+    auto net = [](const KRData::NetSettings &n) { return QString::asprintf("%08x %08x %08x", n.ip, n.netmask, n.gateway); };
+    QTest::newRow("gateway board") << BlockEdit([](uint8_t *b) { gw::set_gateway_board(b, {0x0A010203, 0xFFFFFF00, 0x0A0102FE}); })
+                                   << 0 << QByteArray::fromHex("030201 0a 00ffffff fe02010a")
+                                   << BlockRead([net](const uint8_t *b) { return net(gw::gateway_board(b)); })
+                                   << QStringLiteral("0a010203 ffffff00 0a0102fe");
+    QTest::newRow("Modbus RTU") << BlockEdit([](uint8_t *b) { gw::set_modbus_rtu(b, 5, 4); }) << 12
+                                << QByteArray::fromHex("010504")
+                                << BlockRead([](const uint8_t *b) {
+                                       return QString::asprintf("%d %d %d", gw::type(b), gw::modbus_address(b), gw::modbus_rate(b));
+                                   })
+                                << QStringLiteral("1 5 4");
+    QTest::newRow("supervisor network") << BlockEdit([](uint8_t *b) { gw::set_supervisor_network(b, {0xC0A80001, 0xFFFF0000, 0}); })
+                                        << 13 << QByteArray::fromHex("0100a8c0 0000ffff 00000000")
+                                        << BlockRead([net](const uint8_t *b) { return net(gw::supervisor_network(b)); })
+                                        << QStringLiteral("c0a80001 ffff0000 00000000");
+    QTest::newRow("type") << BlockEdit([](uint8_t *b) { gw::set_type(b, 3); }) << 12 << QByteArray::fromHex("03")
+                          << BlockRead([](const uint8_t *b) { return QString::number(gw::type(b)); }) << QStringLiteral("3");
+}
+
+void TstKrxProg::gatewayBlockFields()
+{
+    QFETCH(BlockEdit, edit);
+    QFETCH(int, at);
+    QFETCH(QByteArray, bytes);
+    QFETCH(BlockRead, read);
+    QFETCH(QString, value);
+
     uint8_t b[54];
-
     std::memset(b, 0xEE, sizeof b);
-    gw::set_gateway_board(b, {0x0A010203, 0xFFFFFF00, 0x0A0102FE});
-    QCOMPARE(text(b), expect(0, QByteArray::fromHex("030201 0a 00ffffff fe02010a")));
-    QCOMPARE(gw::gateway_board(b).ip, 0x0A010203u);
-    QCOMPARE(gw::gateway_board(b).netmask, 0xFFFFFF00u);
-    QCOMPARE(gw::gateway_board(b).gateway, 0x0A0102FEu);
-
-    std::memset(b, 0xEE, sizeof b);
-    gw::set_modbus_rtu(b, 5, 4);
-    QCOMPARE(text(b), expect(12, QByteArray::fromHex("010504")));
-    QCOMPARE(int(gw::type(b)), 1);
-    QCOMPARE(int(gw::modbus_address(b)), 5);
-    QCOMPARE(int(gw::modbus_rate(b)), 4);
-
-    std::memset(b, 0xEE, sizeof b);
-    gw::set_supervisor_network(b, {0xC0A80001, 0xFFFF0000, 0});
-    QCOMPARE(text(b), expect(13, QByteArray::fromHex("0100a8c0 0000ffff 00000000")));
-    QCOMPARE(gw::supervisor_network(b).ip, 0xC0A80001u);
-    QCOMPARE(gw::supervisor_network(b).netmask, 0xFFFF0000u);
-    QCOMPARE(gw::supervisor_network(b).gateway, 0u);
-
-    std::memset(b, 0xEE, sizeof b);
-    gw::set_type(b, 3);
-    QCOMPARE(text(b), expect(12, QByteArray::fromHex("03")));
+    edit(b);
+    QByteArray want(54, char(0xEE));
+    want.replace(at, bytes.size(), bytes);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(b), 54).toHex(' '), want.toHex(' '));
+    QCOMPARE(read(b), value);
 }
 
 void TstKrxProg::gatewaySupervisor()
