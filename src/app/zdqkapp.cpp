@@ -24,6 +24,7 @@
 #include "zdannunciatorsmodel.h"
 #include "zdareamodel.h"
 #include "zdcpumodel.h"
+#include "zdfilemng.h"
 #include "zdplantmodel.h"
 #include "zdpointmodel.h"
 #include "zdgroupsmodel.h"
@@ -71,6 +72,8 @@ ZDQkApp::ZDQkApp(int &argc, char **argv)
     m_brandCBE = std::make_unique<ConfigurationCBEAccess>(*config);
     ZDQ7::setBrandAccess(m_brandCBE.get());
     m_previousFileDialogs = ZDFileDialogs::install(&m_fileDialogs);
+    // Older plant files go to the tagged-format reader (only under presets 3 to 6).
+    setLegacyPlantReaderFactory([](const QString &path) { return std::make_unique<ZDFileMng>(path, false); });
 
     initApplication();
 
