@@ -199,7 +199,8 @@ AppErrorCode ZDFileMng::readHeader()
     // refused rather than read as an empty plant.
     quint32 size = 0;
     m_stream >> size;
-    if (m_stream.status() != QDataStream::Ok || qint64(size) > m_file.bytesAvailable())
+    if (m_stream.status() != QDataStream::Ok || qint64(size) > m_file.bytesAvailable() ||
+        size > plantfile::kMaxConfigSize)
         return kOpenFailed;
     QByteArray packed(int(size), Qt::Uninitialized);
     if (m_stream.readRawData(packed.data(), int(size)) != int(size) || !plantfile::inflate(packed, m_body)) {

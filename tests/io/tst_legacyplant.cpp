@@ -103,6 +103,7 @@ private slots:
     void refusals();
     void presetsNineAndTenRefuseOlderFiles_data();
     void presetsNineAndTenRefuseOlderFiles();
+    void presetThreeWithoutAReaderRefuses();
     void presetsThreeToSixReachTheReader_data();
     void presetsThreeToSixReachTheReader();
 
@@ -838,20 +839,35 @@ void TstLegacyPlant::presetsNineAndTenRefuseOlderFiles()
     QVERIFY(imageNow() == image);
 }
 
+void TstLegacyPlant::presetThreeWithoutAReaderRefuses()
+{
+    Configuration *config = Configuration::instance();
+    const int before = config->configNumber();
+    config->set_configNumber(3);
+    setLegacyPlantReaderFactory(nullptr);
+    QByteArray out;
+    const AppErrorCode rc = Plant::readConfigFile(write(legacy::file(wholeBody().bytes())), true, out);
+    config->set_configNumber(before);
+    QCOMPARE(rc, 260);
+    QVERIFY(out.isEmpty());
+}
+
 void TstLegacyPlant::presetsThreeToSixReachTheReader_data()
 {
     QTest::addColumn<int>("preset");
-    QTest::addColumn<bool>("good");
+    QTest::addColumn<int>("code");
     for (int p = 3; p <= 6; ++p) {
-        QTest::newRow(qPrintable(QString("%1 good file").arg(p))) << p << true;
-        QTest::newRow(qPrintable(QString("%1 refused file").arg(p))) << p << false;
+        QTest::newRow(qPrintable(QString("%1 good file").arg(p))) << p << 0;
+        QTest::newRow(qPrintable(QString("%1 parameters end with id 3").arg(p))) << p << 264;
+        // Every refusal of the header is reported as 257.
+        QTest::newRow(qPrintable(QString("%1 header end with id 2").arg(p))) << p << 257;
     }
 }
 
 void TstLegacyPlant::presetsThreeToSixReachTheReader()
 {
     QFETCH(int, preset);
-    QFETCH(bool, good);
+    QFETCH(int, code);
     Configuration *config = Configuration::instance();
     const int before = config->configNumber();
     config->set_configNumber(preset);
@@ -860,21 +876,26 @@ void TstLegacyPlant::presetsThreeToSixReachTheReader()
     QByteArray config3;
     const QByteArray image = imageNow();
     Body b = wholeBody();
-    if (!good)
+    QByteArray body = b.bytes();
+    if (code == 264) {
         b.s2.tag(0xFFFF).i8(3);
+        body = b.bytes();
+    } else if (code == 257) {
+        const QByteArray header = Items().tag(37).i32(2).i32(7).i32(0).bytes();
+        body.replace(legacy::section(1, header), legacy::section(1, Items().raw(header).tag(0xFFFF).i8(2).bytes()));
+    }
     int model = -1;
-    const AppErrorCode rc = Plant::readConfigFile(write(legacy::file(b.bytes())), true, config3, &model);
+    const AppErrorCode rc = Plant::readConfigFile(write(legacy::file(body)), true, config3, &model);
     config->set_configNumber(before);
     setLegacyPlantReaderFactory(nullptr);
     QCOMPARE(factory.made, 1);
     // The program's image is as it was, read or refused.
     QVERIFY(imageNow() == image);
-    if (!good) {
-        QCOMPARE(rc, 264);
+    QCOMPARE(rc, code);
+    if (code != 0) {
         QVERIFY(config3.isEmpty());
         return;
     }
-    QCOMPARE(rc, 0);
     QCOMPARE(model, testutil::kModelQ7);
     // The configuration file holds the plant: loaded and taken over, it reads as the file's plant.
     QCOMPARE(Plant::loadConfig(config3), 0);
