@@ -11,6 +11,8 @@
 #include "cbeeditor/zdcbeeditor.h"
 #include "configuration.h"
 #include "generalparameters.h"
+#include "legacyplantreader.h"
+#include "zdfilemng.h"
 #include "zdlanguagemodel.h"
 #include "zdlog.h"
 #include "zdparametersreference.h"
@@ -38,6 +40,8 @@ ZDQkApp::ZDQkApp(int &argc, char **argv) : QApplication(argc, argv)
     m_previousPrompt = ZDPrompt::install(&m_prompt);
     m_models = std::make_unique<ZDModelSet>(
         this, [this](const QString &name, QObject *object) { setContextProperty(name, object); });
+    // Older plant files go to the tagged-format reader (only under presets 3 to 6).
+    setLegacyPlantReaderFactory([](const QString &path) { return std::make_unique<ZDFileMng>(path, false); });
 
     initApplication();
 
