@@ -15,7 +15,7 @@
 #include "legacyplantreader.h"
 #include "legacywriter.h"
 #include "plantcontent.h"
-#include "plantimage.h"
+#include "plantbuilder.h"
 #include "zdfilemng.h"
 
 using legacy::Items;
