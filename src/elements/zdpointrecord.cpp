@@ -8,6 +8,7 @@
 #include "cbe/cbeexpr.h"
 #include "cbeeditor/cbetokens.h"
 #include "cbeeditor/cbetree.h"
+#include "zdlog.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -290,7 +291,7 @@ void ZDGenericPoint::parseCBE(uint8_t destination[32]) const
     if (length < 1)
         return;
     std::memcpy(destination, stored, size_t(length));
-    qInfo().noquote() << "CBEExpr_Parse: OK. LEN = " + QString::number(length);
+    qCInfo(zdLog).noquote() << "CBEExpr_Parse: OK. LEN = " + QString::number(length);
 }
 
 void ZDGenericPoint::compileCBE()

@@ -15,6 +15,7 @@
 #include "zdgenericpoint.h"
 #include "zdlib.h"
 #include "zdloop.h"
+#include "zdlog.h"
 
 #include <QDebug>
 
@@ -357,7 +358,7 @@ AppErrorCode Plant::loadAreasFromConf()
     for (int i = 0; i < n; ++i) {
         ZDArea *area = areas.area(i);
         area->correlation = uint8_t(prog->get_correlation(uint16_t(i + 1)) & 0x0F);
-        qInfo().noquote().nospace() << "zono " << i << "\tnome = " << area->description
+        qCInfo(zdLog).noquote().nospace() << "zono " << i << "\tnome = " << area->description
                                     << "\tCorrelazione = " << area->correlation;
     }
     return APP_ERR_NONE;

@@ -8,6 +8,7 @@
 #include "OS/result.h"
 #include "csvfile.h"
 #include "nametext.h"
+#include "zdlog.h"
 
 #include <QDebug>
 
@@ -151,11 +152,11 @@ void ZDLib::loadDevices(int cpu0, int board0, int slot, ZDFormulaTexts &formulas
     const bool namesOfBoard = names->get_cpu() == cpu0 && names->get_ll() == board0;
     for (uint16_t r = 0; r < KRData::DEVICE_RECORDS; ++r) {
         const DeviceProgRec &rec = devices->prog().rec[r];
-        qDebug().noquote().nospace() << "LOAD POINT LIB " << board0 << " CPU " << cpu0 << "installed "
+        qCDebug(zdLog).noquote().nospace() << "LOAD POINT LIB " << board0 << " CPU " << cpu0 << "installed "
                                      << (rec.is_used() ? "true" : "false") << " type: " << rec.get_kind();
         if (!rec.is_used())
             continue;
-        qInfo().noquote().nospace() << ">>> b.addr = " << rec.get_address();
+        qCInfo(zdLog).noquote().nospace() << ">>> b.addr = " << rec.get_address();
         const int loopNumber = 2 * board0 + rec.get_side() + 1;
         const ZDLoop *owner = loopOf(m_cpuIndex, loopNumber);
         const ZDGenericPoint point(m_cpuIndex, loopNumber, rec, owner ? owner->type : int(ZD_LOOP_UNDEFINED),

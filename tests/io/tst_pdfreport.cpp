@@ -201,6 +201,7 @@ private slots:
     void labelFlag_data();
     void labelFlag();
     void titles();
+    void sectionPictureKeepsItsSize();
     void pageBreakAfterRow_data();
     void pageBreakAfterRow();
     void tableRows_data();
@@ -512,6 +513,26 @@ void TestPdfReport::titles()
     c.setTop(2000);
     r.printSectionHeader(picture, c, QStringLiteral("Section"));
     QCOMPARE(c, QRect(QPoint(0, 599), QPoint(kPortraitW - 1, kPortraitH - 401)));
+}
+
+// The picture goes into the file at its own size; the PDF scales it into its box.
+void TestPdfReport::sectionPictureKeepsItsSize()
+{
+    const QString path = m_dir.filePath(QStringLiteral("picture.pdf"));
+    {
+        ZDPdfReport r(path, QLatin1String(kFooterTitle));
+        QPixmap picture(479, 100);
+        picture.fill(Qt::red);
+        QRect c = r.newPage();
+        r.printSectionHeader(picture, c, QStringLiteral("Section"));
+        QCOMPARE(c.top(), 599);
+        QVERIFY(r.finish());
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    QVERIFY(pdf.contains("/Subtype /Image\n/Width 479\n/Height 100\n"));
+    QVERIFY(!pdf.contains("/Width 2395"));
 }
 
 void TestPdfReport::pageBreakAfterRow_data()
