@@ -382,7 +382,7 @@ AppErrorCode Plant::loadGroupsFromConf()
     groups.setLowSensitivityGroupIndex(low == 0 ? -1 : low);
     groups.setHighSensitivityGroupIndex(high == 0 ? -1 : high);
 
-    std::vector<KRData::GroupProgRec> records(size_t(ZDGroupsSystem::kImageGroups));
+    std::vector<KRData::GroupProgRec> records(static_cast<size_t>(ZDGroupsSystem::kImageGroups));
     {
         const ReadAccess<KRData::IF_GroupProg> block(image->kind_block(KRData::KIND_GROUP));
         if (!block)
