@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include <QFontInfo>
-#include <QPixmap>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -136,7 +136,7 @@ bool writeSample(const QString &path)
 
     c = r.newPage();
     r.beginContent();
-    QPixmap picture(479, 100);
+    QImage picture(479, 100, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     r.printSectionHeader(picture, c, QStringLiteral("Zones"));
     c.setLeft(c.left() + 50);
@@ -507,7 +507,7 @@ void TestPdfReport::titles()
 
     // The picture is scaled to a quarter of the cursor: 9583 / 4 = 2395 wide, 479 x 100 -> 2395 x 500;
     // the cursor's top becomes 500 - 1 + 100 wherever it was.
-    QPixmap picture(479, 100);
+    QImage picture(479, 100, QImage::Format_RGB32);
     picture.fill(Qt::red);
     c = r.newPage();
     c.setTop(2000);
@@ -521,7 +521,7 @@ void TestPdfReport::sectionPictureKeepsItsSize()
     const QString path = m_dir.filePath(QStringLiteral("picture.pdf"));
     {
         ZDPdfReport r(path, QLatin1String(kFooterTitle));
-        QPixmap picture(479, 100);
+        QImage picture(479, 100, QImage::Format_RGB32);
         picture.fill(Qt::red);
         QRect c = r.newPage();
         r.printSectionHeader(picture, c, QStringLiteral("Section"));
