@@ -3,12 +3,14 @@ import QtQuick.Controls 2.15
 import "../controls"
 
 // The progress of the PDF report while a worker writes it: a running bar, the pages written so far
-// and the Cancel button, which asks the job to stop.
+// and the Cancel button, which sends cancelClicked until cancelling is set.
 Rectangle {
     id: root
 
-    // The print job: its pages and cancelRequested, and cancel().
-    property QtObject job: null
+    property int pages: 0
+    property bool cancelling: false
+
+    signal cancelClicked()
 
     implicitWidth: 360
     implicitHeight: 120
@@ -38,7 +40,7 @@ Rectangle {
                 font.family: theme.fontFamily
                 font.pixelSize: theme.fontSize
                 color: theme.editTextColor
-                text: root.job ? root.job.pages : 0
+                text: root.pages
             }
         }
         OkCancelButton {
@@ -46,15 +48,14 @@ Rectangle {
             objectName: "cancelButton"
             anchors.horizontalCenter: parent.horizontalCenter
             okButton: false
-            btnEnabled: root.job !== null && !root.job.cancelRequested
+            btnEnabled: !root.cancelling
         }
     }
 
     Connections {
         target: cancelButton.btnMouseAreaID
         function onClicked() {
-            if (root.job)
-                root.job.cancel()
+            root.cancelClicked()
         }
     }
 }

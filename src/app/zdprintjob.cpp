@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 
 #include <memory>
@@ -22,12 +23,16 @@ std::unique_ptr<QQuickView> showProgressBox(ZDPrintJob *job, QWindow *owner)
     view->setFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     view->setModality(Qt::ApplicationModal);
     view->setResizeMode(QQuickView::SizeRootObjectToView);
-    view->setInitialProperties({{QStringLiteral("job"), QVariant::fromValue<QObject *>(job)}});
     view->setSource(QUrl(QStringLiteral("qrc:/qml/pages/PrintProgressBox.qml")));
-    if (view->status() != QQuickView::Ready) {
+    QQuickItem *box = view->rootObject();
+    if (view->status() != QQuickView::Ready || !box) {
         qWarning() << "ZDPrintJob: no progress box:" << view->errors();
         return nullptr;
     }
+    QObject::connect(job, &ZDPrintJob::pagesChanged, box, [box](int pages) { box->setProperty("pages", pages); });
+    QObject::connect(job, &ZDPrintJob::cancelRequestedChanged, box,
+                     [box, job] { box->setProperty("cancelling", job->cancelRequested()); });
+    QObject::connect(box, SIGNAL(cancelClicked()), job, SLOT(cancel()));
     view->setTitle(qtTrId("USR_MSG_EXPORT_TO_PDF_FILE"));
     const QRect frame = owner->geometry();
     view->setPosition(frame.center() - QPoint(view->width() / 2, view->height() / 2));

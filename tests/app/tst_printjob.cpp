@@ -11,6 +11,7 @@
 #include "configuration.h"
 #include "englishtranslation.h"
 #include "plantbuilder.h"
+#include "qmltestcontext.h"
 #include "zdpdfreport.h"
 #include "zdprintjob.h"
 
@@ -166,7 +167,10 @@ void TestPrintJob::unwritableTargetFails()
 // while a click on the window itself goes nowhere.
 void TestPrintJob::progressBoxCancelsWhileTheWindowRefusesInput()
 {
+    QmlTestContext context;
     QQmlEngine engine;
+    context.install(&engine);
+    WarningCollector warnings;
     QQmlComponent component(&engine);
     component.setData("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
                       "Window { width: 400; height: 300; visible: true; property int clicks: 0\n"
@@ -203,6 +207,7 @@ void TestPrintJob::progressBoxCancelsWhileTheWindowRefusesInput()
     QCOMPARE(shownPages, QStringLiteral("3"));
     QCOMPARE(owner->property("clicks").toInt(), 0);
     QVERIFY(!QFile::exists(path));
+    QVERIFY2(warnings.text().isEmpty(), qPrintable(warnings.text()));
     // The box goes with the job.
     for (QWindow *w : QGuiApplication::topLevelWindows())
         QVERIFY(!(qobject_cast<QQuickView *>(w) && w->transientParent() == owner && w->isVisible()));
