@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQuick.Controls 1.4
 import "../controls"
 
 // The progress of the PDF report while a worker writes it: a running bar, the pages written so far

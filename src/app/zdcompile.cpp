@@ -6,7 +6,7 @@
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QQuickItem>
-#include <QWindow>
+#include <QQuickWindow>
 #include <QtConcurrent>
 
 namespace {
@@ -25,7 +25,8 @@ protected:
         if (m_open && receiver) {
             if (receiver == m_open)
                 return false;
-            if (const auto *item = qobject_cast<const QQuickItem *>(receiver); item && item->window() == m_open)
+            const auto *item = qobject_cast<const QQuickItem *>(receiver);
+            if (item && item->window() == m_open)
                 return false;
         }
         switch (event->type()) {

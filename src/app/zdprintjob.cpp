@@ -1,6 +1,7 @@
 #include "zdprintjob.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -13,7 +14,7 @@
 namespace {
 
 // The progress box over owner, or none when owner has no QML engine.
-std::unique_ptr<QQuickView> showProgressBox(ZDPrintJob *job, QWindow *owner)
+std::unique_ptr<QQuickView> showProgressBox(ZDPrintJob *job, QWindow *owner, QPointer<QObject> &shown)
 {
     QQmlEngine *engine = owner ? qmlEngine(owner) : nullptr;
     if (!engine)
@@ -29,13 +30,11 @@ std::unique_ptr<QQuickView> showProgressBox(ZDPrintJob *job, QWindow *owner)
         qWarning() << "ZDPrintJob: no progress box:" << view->errors();
         return nullptr;
     }
-    QObject::connect(job, &ZDPrintJob::pagesChanged, box, [box](int pages) { box->setProperty("pages", pages); });
-    QObject::connect(job, &ZDPrintJob::cancelRequestedChanged, box,
-                     [box, job] { box->setProperty("cancelling", job->cancelRequested()); });
     QObject::connect(box, SIGNAL(cancelClicked()), job, SLOT(cancel()));
     view->setTitle(qtTrId("USR_MSG_EXPORT_TO_PDF_FILE"));
     const QRect frame = owner->geometry();
     view->setPosition(frame.center() - QPoint(view->width() / 2, view->height() / 2));
+    shown = box;
     view->show();
     return view;
 }
@@ -51,6 +50,9 @@ void ZDPrintJob::setPages(int pages)
     if (pages == m_pages)
         return;
     m_pages = pages;
+    // The box first, so that whoever hears of the page sees it shown.
+    if (m_box)
+        m_box->setProperty("pages", pages);
     emit pagesChanged(pages);
 }
 
@@ -58,6 +60,8 @@ void ZDPrintJob::cancel()
 {
     if (m_cancel.exchange(true))
         return;
+    if (m_box)
+        m_box->setProperty("cancelling", true);
     emit cancelRequestedChanged();
 }
 
@@ -67,7 +71,7 @@ ZDPrintJob::Result ZDPrintJob::print(Plant *plant, const QString &fileName, cons
     if (m_cancel.exchange(false))
         emit cancelRequestedChanged();
     setPages(0);
-    const std::unique_ptr<QQuickView> box = showProgressBox(this, owner);
+    const std::unique_ptr<QQuickView> box = showProgressBox(this, owner, m_box);
 
     // The report is made, printed and dropped on the worker. Each page waits until the GUI thread
     // has taken its number, so a cancel request stops the report at the next page.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
@@ -46,4 +47,6 @@ private:
 
     int m_pages = 0;
     std::atomic<bool> m_cancel{false};
+    // The progress box while one is shown.
+    QPointer<QObject> m_box;
 };
