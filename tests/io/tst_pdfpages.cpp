@@ -296,7 +296,7 @@ void TestPdfPages::pageTexts_data()
     QTest::newRow("small CPUs") << "small" << 7
                                 << QStringList{"Page 6", "Panels Description Main Panel Loops count 2 VT-LCD7 1 "
                                                          "Filterable VT-LCD7 1 SIB Absent Address Description "
-                                                         "Loops count VT-LCD7 Filterable VT-LCD7"}
+                                                         "Loops count VT-LCD7 Filterable VT- LCD7"}
                                 << QStringList{"SIB Address"};
     QTest::newRow("small viewers") << "small" << 8 << QStringList{"Page 7", "VT-LCD7", "1.1 Lobby Viewer"}
                                    << QStringList{};
@@ -478,7 +478,10 @@ void TestPdfPages::repeaterRowsShowTheCsvDescription()
     for (const QStringList &row : testutil::readCsv(QString::fromUtf8(csvFile.readAll())))
         if (row.size() == 3 && row[0].toInt() > 0)
             csvNames << row[0] + QLatin1Char(' ') + row[1];
-    QCOMPARE(csvNames, (QStringList{"1 Stair Booster", "2 Roof Booster", "3 "}));
+    QStringList expected{"1 Stair Booster", "2 Roof Booster"};
+    for (int i = 3; i <= 8; ++i)
+        expected << QStringLiteral("%1 ").arg(i);
+    QCOMPARE(csvNames, expected);
 
     const Report r = write(QStringLiteral("repeaters"), plant.get());
     QVERIFY(r.printed);
@@ -496,8 +499,10 @@ void TestPdfPages::cpuTableHeaderNamesTheModelsOfItsRows_data()
     QTest::addColumn<QString>("viewer");
     QTest::addColumn<QString>("annunciator");
     QTest::addColumn<QString>("other");
-    QTest::newRow("brand 2") << 2 << "VT-LCD7" << "Filterable VT-LCD7" << "KR-LCD";
-    QTest::newRow("brand 0") << 0 << "KR-LCD" << "Filterable KR-LCD" << "VT-LCD7";
+    QTest::addColumn<QString>("header");
+    // The header's narrow last column wraps "Filterable VT-LCD7" at its hyphen.
+    QTest::newRow("brand 2") << 2 << "VT-LCD7" << "Filterable VT-LCD7" << "KR-LCD" << "VT-LCD7 Filterable VT- LCD7";
+    QTest::newRow("brand 0") << 0 << "KR-LCD" << "Filterable KR-LCD" << "VT-LCD7" << "KR-LCD Filterable KR-LCD";
 }
 
 // The CPU page's rows about CPU 1 and the table header below them name the same panel models.
@@ -507,6 +512,7 @@ void TestPdfPages::cpuTableHeaderNamesTheModelsOfItsRows()
     QFETCH(QString, viewer);
     QFETCH(QString, annunciator);
     QFETCH(QString, other);
+    QFETCH(QString, header);
     Configuration *config = Configuration::instance();
     const int before = config->central_brand();
     config->set_central_brand(brand);
@@ -518,8 +524,8 @@ void TestPdfPages::cpuTableHeaderNamesTheModelsOfItsRows()
     requirePdf();
     QString why;
     const QStringList words = pageWords(r.path, 7, &why);
-    const QString phrase = QStringLiteral("Loops count 2 %1 1 %2 1 SIB Absent Address Description Loops count %1 %2")
-                               .arg(viewer, annunciator);
+    const QString phrase = QStringLiteral("Loops count 2 %1 1 %2 1 SIB Absent Address Description Loops count %3")
+                               .arg(viewer, annunciator, header);
     QVERIFY2(hasPhrase(words, phrase), qPrintable(phrase + QStringLiteral(" | ") + why + words.join(' ')));
     QVERIFY2(!hasPhrase(words, other), qPrintable(words.join(' ')));
 }
