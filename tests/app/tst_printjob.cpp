@@ -197,8 +197,6 @@ void TestPrintJob::progressBoxCancelsWhileTheWindowRefusesInput()
         auto *count = box->rootObject()->findChild<QQuickItem *>(QStringLiteral("printedPages"));
         QVERIFY(count);
         shownPages = count->property("text").toString();
-        // For a look by eye, beside the test.
-        box->grabWindow().save(QCoreApplication::applicationDirPath() + QStringLiteral("/printprogress.png"));
         QTest::mouseClick(owner, Qt::LeftButton, {}, QPoint(200, 150));
         auto *cancel = box->rootObject()->findChild<QQuickItem *>(QStringLiteral("cancelButton"));
         QVERIFY(cancel);
