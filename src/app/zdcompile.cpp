@@ -5,20 +5,30 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFutureWatcher>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtConcurrent>
 
 namespace {
 
-// Swallows the input events of every object of the application while it lives.
+// Swallows the input events of every object of the application but those of one window while
+// it lives.
 class InputBlocker : public QObject
 {
 public:
-    InputBlocker() { QCoreApplication::instance()->installEventFilter(this); }
+    explicit InputBlocker(const QWindow *open) : m_open(open) { QCoreApplication::instance()->installEventFilter(this); }
     ~InputBlocker() override { QCoreApplication::instance()->removeEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *receiver, QEvent *event) override
     {
+        if (m_open && receiver) {
+            if (receiver == m_open)
+                return false;
+            const auto *item = qobject_cast<const QQuickItem *>(receiver);
+            if (item && item->window() == m_open)
+                return false;
+        }
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -45,13 +55,16 @@ protected:
             return false;
         }
     }
+
+private:
+    const QWindow *m_open;
 };
 
 } // namespace
 
-void runWithInputBlocked(const std::function<void()> &task)
+void runWithInputBlocked(const std::function<void()> &task, const QWindow *open)
 {
-    InputBlocker blocker;
+    InputBlocker blocker(open);
     QEventLoop loop;
     QFutureWatcher<void> watcher;
     QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);

@@ -19,7 +19,7 @@
 #include "zdlanguagetitle.h"
 #include "zdmodelset.h"
 #include "zdparametersreference.h"
-#include "zdpdfreport.h"
+#include "zdprintjob.h"
 #include "zdprompt.h"
 #include "zdrecentfilesmodel.h"
 #include "zdtopologyxml.h"
@@ -599,13 +599,16 @@ void ZDFileCommands::onPdfExportBtnClicked()
         showOkBox(PromptRequest::Critical, title, notWritten);
         return;
     }
-    WaitCursor wait;
-    ZDPdfReport report(name, ZDLanguageTitle::getApplicationFileName());
-    if (!report.print(plant())) {
-        wait.restore();
+    // Written on a worker with its progress box; the plant stays as it is meanwhile.
+    ZDPrintJob job;
+    const ZDPrintJob::Result printed = job.print(plant(), name, ZDLanguageTitle::getApplicationFileName(), m_window);
+    if (printed == ZDPrintJob::Cancelled)
+        return;
+    if (printed != ZDPrintJob::Written) {
         showOkBox(PromptRequest::Critical, title, notWritten);
         return;
     }
+    WaitCursor wait;
     const bool shown = ZDFileDialogs::current().openUrl(QUrl::fromLocalFile(name));
     wait.restore();
     if (!shown)

@@ -1,7 +1,7 @@
 // The report's CPU pages: the CPU system, the viewers and the annunciators with their filters.
 #include "zdpdfreport.h"
 
-#include <QPixmap>
+#include <QImage>
 
 #include "configuration.h"
 #include "plant.h"
@@ -10,10 +10,10 @@ namespace {
 
 using Table = ZDPdfReport::Table;
 
-QPixmap brandedPicture(const QString &pattern)
+QImage brandedPicture(const QString &pattern)
 {
     const QString name = Configuration::instance()->getBrandedIcon(pattern, 255);
-    return name.isEmpty() ? QPixmap() : QPixmap(QStringLiteral(":/Resources/") + name);
+    return name.isEmpty() ? QImage() : QImage(QStringLiteral(":/Resources/") + name);
 }
 
 bool vtBrand()
@@ -88,7 +88,8 @@ void ZDPdfReport::printCPUs(Plant *plant)
         printLabelValue(c, qtTrId("CSV_SIBNETGATEWAY"), gateway);
     }
 
-    // The table's header band lies 200 below the cursor, on every page.
+    // The table's header band lies 200 below the cursor, on every page; its viewer and
+    // annunciator columns name the same models as the rows above.
     const int x = c.left();
     const int r = c.right();
     c.setLeft(x - 300);
@@ -96,8 +97,8 @@ void ZDPdfReport::printCPUs(Plant *plant)
     const QVector<Table::Column> columns{{0, qtTrId("CSV_ADDRESS"), TextJustifiedWrapped},
                                          {900, qtTrId("CSV_DESCRIPTION"), TextJustifiedWrapped},
                                          {r - 4200 - (x - 300), qtTrId("CSV_CPULINECOUNT"), TextCentredWrapped},
-                                         {r - 3000 - (x - 300), qtTrId("VIEWER"), TextCentredWrapped},
-                                         {r - 1500 - (x - 300), qtTrId("ANNUNCIATOR"), TextCentredWrapped}};
+                                         {r - 3000 - (x - 300), viewerTitle(), TextCentredWrapped},
+                                         {r - 1500 - (x - 300), annunciatorTitle(), TextCentredWrapped}};
     Table t(*this, c, columns);
     t.setContinuation([&c](Table &, const QRect &) { c.setTop(c.top() + 200); });
     for (size_t i = 1; i < cpus.cpus().size(); ++i) {

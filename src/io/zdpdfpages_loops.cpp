@@ -1,7 +1,7 @@
 // The report's loop pages: the loops, then the detectors and the modules on landscape pages.
 #include "zdpdfreport.h"
 
-#include <QPixmap>
+#include <QImage>
 
 #include "configuration.h"
 #include "plant.h"
@@ -138,7 +138,7 @@ void ZDPdfReport::printLoops(Plant *plant)
 {
     const QString name = Configuration::instance()->getBrandedIcon(QStringLiteral("loop%1.png"), 255);
     QRect c = startTitledPage(qtTrId("PDF_LOOP_SYS"),
-                              name.isEmpty() ? QPixmap() : QPixmap(QStringLiteral(":/Resources/") + name));
+                              name.isEmpty() ? QImage() : QImage(QStringLiteral(":/Resources/") + name));
     if (!plant)
         return;
     c.setLeft(c.left() + 50);

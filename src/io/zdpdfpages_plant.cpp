@@ -2,7 +2,7 @@
 #include "zdpdfreport.h"
 
 #include <QDebug>
-#include <QPixmap>
+#include <QImage>
 
 #include "configuration.h"
 #include "plant.h"
@@ -11,10 +11,10 @@ namespace {
 
 using Table = ZDPdfReport::Table;
 
-QPixmap brandedPicture(const QString &pattern, int cpuType = 255)
+QImage brandedPicture(const QString &pattern, int cpuType = 255)
 {
     const QString name = Configuration::instance()->getBrandedIcon(pattern, cpuType);
-    return name.isEmpty() ? QPixmap() : QPixmap(QStringLiteral(":/Resources/") + name);
+    return name.isEmpty() ? QImage() : QImage(QStringLiteral(":/Resources/") + name);
 }
 
 QString enabledText(bool on)
@@ -62,17 +62,25 @@ bool ZDPdfReport::print(Plant *plant, Progress progress)
     if (!isActive())
         return false;
     m_progress = std::move(progress);
-    printCover(plant);
-    printGeneralParameters(plant);
-    printAreas(plant);
-    printGroups(plant);
-    printRepeaters(plant);
-    printCPUs(plant);
-    printViewers(plant);
-    printAnnunciators(plant);
-    printLoops(plant);
-    printSensors(plant);
-    printModules(plant);
+    try {
+        printCover(plant);
+        printGeneralParameters(plant);
+        printAreas(plant);
+        printGroups(plant);
+        printRepeaters(plant);
+        printCPUs(plant);
+        printViewers(plant);
+        printAnnunciators(plant);
+        printLoops(plant);
+        printSensors(plant);
+        printModules(plant);
+    } catch (const Cancelled &) {
+        // The temporary file is dropped with the report; the target stays as it was.
+        m_progress = Progress();
+        m_cancelled = true;
+        m_painter.end();
+        return false;
+    }
     m_progress = Progress();
     return finish();
 }
@@ -82,7 +90,7 @@ QRect ZDPdfReport::startTitledPage(const QString &title, const QString &pattern)
     return startTitledPage(title, brandedPicture(pattern));
 }
 
-QRect ZDPdfReport::startTitledPage(const QString &title, const QPixmap &picture)
+QRect ZDPdfReport::startTitledPage(const QString &title, const QImage &picture)
 {
     QRect cursor = newPage();
     if (picture.isNull())
@@ -97,7 +105,7 @@ void ZDPdfReport::printCover(Plant *plant)
     if (!plant)
         return;
     const int type = plant->getPlantType();
-    QPixmap picture;
+    QImage picture;
     if (type == ZDPlantType::NETWORKED || type == ZDPlantType::STAND_ALONE) {
         const QVariantList cpuTypes = Configuration::instance()->cpuTypeList();
         // An empty list has no board: the plain picture.
@@ -110,7 +118,7 @@ void ZDPdfReport::printCover(Plant *plant)
     const int h = pageHeight();
     if (!picture.isNull()) {
         const QSize size = scaledToWidth(picture.size(), int(w * 0.75));
-        m_painter.drawPixmap(QRect((w - size.width()) / 2, (h - size.height()) / 2, size.width(), size.height()),
+        m_painter.drawImage(QRect((w - size.width()) / 2, (h - size.height()) / 2, size.width(), size.height()),
                              picture);
     }
     m_painter.setPen(Qt::blue);
@@ -226,7 +234,7 @@ void ZDPdfReport::printAreas(Plant *plant)
 
 void ZDPdfReport::printGroups(Plant *plant)
 {
-    QRect c = startTitledPage(qtTrId("CSV_GROUPSSYSTEM"), QPixmap(QStringLiteral(":/Resources/PlantGroups.png")));
+    QRect c = startTitledPage(qtTrId("CSV_GROUPSSYSTEM"), QImage(QStringLiteral(":/Resources/PlantGroups.png")));
     if (!plant)
         return;
     c.setLeft(c.left() + 50);
@@ -267,13 +275,18 @@ void ZDPdfReport::printRepeaters(Plant *plant)
 {
     if (!plant || plant->repeaters.enabledCount() == 0)
         return;
-    QRect c = startTitledPage(qtTrId("CSV_REPEATER"), QPixmap(QStringLiteral(":/Resources/Ripetitore.png")));
+    QRect c = startTitledPage(qtTrId("CSV_REPEATER"), QImage(QStringLiteral(":/Resources/Ripetitore.png")));
     c.setLeft(c.left() + 50);
     beginContent();
     const KRRepeatersSystem &repeaters = plant->repeaters;
+    // Each row: the number, with the description as the CSV has it when there is one.
     for (int i = 0; i < repeaters.count(); ++i) {
-        QString value = enabledText(repeaters.repeater(i)->enabled);
-        pageBreakAfterRow(c, printLabelValue(c, QString::number(i + 1), value));
+        const KRRepeater &repeater = *repeaters.repeater(i);
+        QString label = QString::number(i + 1);
+        if (!repeater.description.isEmpty())
+            label += QStringLiteral(" - ") + repeater.description;
+        QString value = enabledText(repeater.enabled);
+        pageBreakAfterRow(c, printLabelValue(c, label, value));
     }
     endContent();
 }

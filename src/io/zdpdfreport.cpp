@@ -2,7 +2,7 @@
 
 #include <QDate>
 #include <QDebug>
-#include <QPixmap>
+#include <QImage>
 
 namespace {
 
@@ -75,6 +75,8 @@ QRect ZDPdfReport::contentRect() const
 
 QRect ZDPdfReport::newPage()
 {
+    if (m_cancel && m_cancel->load())
+        throw Cancelled();
     m_writer.newPage();
     ++m_pageCount;
     printFooter(m_pageCount);
@@ -157,7 +159,7 @@ QSize ZDPdfReport::scaledToWidth(const QSize &size, int width)
     return QSize(qRound(factor * size.width()), qRound(factor * size.height()));
 }
 
-void ZDPdfReport::printSectionHeader(const QPixmap &picture, QRect &cursor, const QString &title)
+void ZDPdfReport::printSectionHeader(const QImage &picture, QRect &cursor, const QString &title)
 {
     const QFont font = m_painter.font();
     const QPen pen = m_painter.pen();
@@ -166,7 +168,7 @@ void ZDPdfReport::printSectionHeader(const QPixmap &picture, QRect &cursor, cons
     const int pictureWidth = cursor.width() / 4;
     const QSize size = scaledToWidth(picture.size(), pictureWidth);
     if (!picture.isNull())
-        m_painter.drawPixmap(QRect(QPoint(0, 0), size), picture);
+        m_painter.drawImage(QRect(QPoint(0, 0), size), picture);
     const QRect titleBox = rectFromCoords(cursor.left() + pictureWidth + 100, cursor.top(), cursor.right(),
                                           size.height() - 1);
     m_painter.drawText(titleBox, Qt::AlignJustify | Qt::AlignVCenter, title);

@@ -9,12 +9,13 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 
 #include "wholefile.h"
 
 class Plant;
-class QPixmap;
+class QImage;
 class ZDLoop;
 
 // Coordinates are device units of the writer at its default resolution (1200 dpi). W and H are
@@ -23,6 +24,8 @@ class ZDLoop;
 //
 // The target file is written through a temporary file and moved into place by finish(): a report
 // that could not be written whole, or that is destroyed before finish(), leaves the target as it was.
+//
+// A report draws pictures as images only, so that it may be made and printed on a worker thread.
 class ZDPdfReport
 {
 public:
@@ -58,6 +61,11 @@ public:
     // title pages only.
     bool print(Plant *plant, Progress progress = Progress());
 
+    // A flag that another thread may set while print() runs: print() then stops at the next page
+    // and returns false, leaving the target as it was. Null for none.
+    void setCancelFlag(const std::atomic<bool> *cancel) { m_cancel = cancel; }
+    bool wasCancelled() const { return m_cancelled; }
+
     // Ends painting and moves the file into place. False when the report was inactive or the
     // file could not be written completely; then no file is left.
     bool finish();
@@ -84,7 +92,7 @@ public:
     void printText(QRect &cursor, const QString &text);
     // A page title beside its picture, which is drawn at the page's top-left corner a quarter
     // of the cursor wide; the cursor's top moves to 100 below the picture.
-    void printSectionHeader(const QPixmap &picture, QRect &cursor, const QString &title);
+    void printSectionHeader(const QImage &picture, QRect &cursor, const QString &title);
     // The footer of the current page: title at the left, date and "Page %1" at the right;
     // page 0 shows the date only.
     void printFooter(int page);
@@ -95,6 +103,10 @@ public:
     void endLandscape(const QPageLayout &previous);
 
 private:
+    // Thrown by newPage() once the cancel flag is set; caught by print().
+    struct Cancelled {
+    };
+
     // Page writers, in print order.
     void printCover(Plant *plant);
     void printGeneralParameters(Plant *plant);
@@ -113,7 +125,7 @@ private:
     // picture itself is drawn unscaled into that box and the PDF scales it.
     static QSize scaledToWidth(const QSize &size, int width);
     QRect startTitledPage(const QString &title, const QString &pattern);
-    QRect startTitledPage(const QString &title, const QPixmap &picture);
+    QRect startTitledPage(const QString &title, const QImage &picture);
     // Every loop that the loop pages list, in order, with its CPU number and 0-based loop number E.
     void forEachLoop(Plant *plant, const std::function<void(int cpu, int e, const ZDLoop &loop)> &visit);
 
@@ -132,6 +144,8 @@ private:
     QFont m_titleFont;
     int m_pageCount = 0;
     Progress m_progress;
+    const std::atomic<bool> *m_cancel = nullptr;
+    bool m_cancelled = false;
     QFont m_savedFont;
     QPen m_savedPen;
 };

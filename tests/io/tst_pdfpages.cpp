@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 
 #include "configuration.h"
+#include "csvfile.h"
+#include "csvreader.h"
 #include "englishtranslation.h"
 #include "plantbuilder.h"
 #include "zdpdfreport.h"
@@ -116,6 +118,11 @@ private slots:
     void progress();
 
     void groupsContinued();
+    void groupRows_data();
+    void groupRows();
+    void repeaterRowsShowTheCsvDescription();
+    void cpuTableHeaderNamesTheModelsOfItsRows_data();
+    void cpuTableHeaderNamesTheModelsOfItsRows();
     void nullPlant();
     void unwritableTarget();
 
@@ -289,7 +296,7 @@ void TestPdfPages::pageTexts_data()
     QTest::newRow("small CPUs") << "small" << 7
                                 << QStringList{"Page 6", "Panels Description Main Panel Loops count 2 VT-LCD7 1 "
                                                          "Filterable VT-LCD7 1 SIB Absent Address Description "
-                                                         "Loops count KR-LCD Filterable KR-LCD"}
+                                                         "Loops count VT-LCD7 Filterable VT- LCD7"}
                                 << QStringList{"SIB Address"};
     QTest::newRow("small viewers") << "small" << 8 << QStringList{"Page 7", "VT-LCD7", "1.1 Lobby Viewer"}
                                    << QStringList{};
@@ -411,6 +418,116 @@ void TestPdfPages::groupsContinued()
     QVERIFY2(qAbs(first - toPoints(50 + 5600)) < 0.5, qPrintable(QString::number(first)));
     QVERIFY2(qAbs(continued - toPoints(4600)) < 0.5, qPrintable(QString::number(continued)));
     QVERIFY2(qAbs(wordLeft(path, 6, QStringLiteral("Direct"), &why) - toPoints(600)) < 0.5, qPrintable(why));
+}
+
+void TestPdfPages::groupRows_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<QString>("absent");
+    // The small plant's groups 2 to 10 are direct with double consent off and no formula.
+    QTest::newRow("direct group with a formula, double consent off")
+        << "formula" << "2 Direct Disabled OR(Z2)" << "";
+    QTest::newRow("direct group with double consent on") << "double consent" << "2 Direct Enabled" << "";
+    // Neither a formula nor double consent: the group takes no row, also with a description.
+    QTest::newRow("direct group with only a description") << "description" << "" << "2 Direct";
+    QTest::newRow("direct group left as it is") << "none" << "" << "2 Direct";
+}
+
+// A group is listed when it has a formula or double consent, whatever its type.
+void TestPdfPages::groupRows()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, present);
+    QFETCH(QString, absent);
+    std::unique_ptr<Plant> plant = testutil::smallPlant();
+    QVERIFY(plant);
+    ZDGroup &g = *plant->groups.group(1);
+    QVERIFY(g.isDirect() && !g.doubleConsent() && g.cbe().isEmpty());
+    if (edit == QLatin1String("formula"))
+        g.setCBE(QStringLiteral("OR(Z2)"));
+    else if (edit == QLatin1String("double consent"))
+        g.setDoubleConsent(true);
+    else if (edit == QLatin1String("description"))
+        g.setDescription(QStringLiteral("Stairs"));
+    const Report r = write(QStringLiteral("groups-") + edit.replace(' ', '-'), plant.get());
+    QVERIFY(r.printed);
+    requirePdf();
+    QString why;
+    const QStringList words = pageWords(r.path, 5, &why);
+    QVERIFY2(hasPhrase(words, QStringLiteral("Groups")), qPrintable(why + words.join(' ')));
+    QVERIFY2(hasPhrase(words, QStringLiteral("1 Direct Disabled OR(Z1)")), qPrintable(words.join(' ')));
+    if (!present.isEmpty())
+        QVERIFY2(hasPhrase(words, present), qPrintable(present + QStringLiteral(" | ") + words.join(' ')));
+    if (!absent.isEmpty())
+        QVERIFY2(!hasPhrase(words, absent), qPrintable(absent + QStringLiteral(" | ") + words.join(' ')));
+}
+
+// Each repeater row names the repeater as the CSV export does: its number and description.
+void TestPdfPages::repeaterRowsShowTheCsvDescription()
+{
+    std::unique_ptr<Plant> plant = testutil::smallPlant();
+    QVERIFY(plant);
+    plant->repeaters.repeater(0)->description = QStringLiteral("Stair Booster");
+    plant->repeaters.repeater(1)->description = QStringLiteral("Roof Booster");
+    const QString csvPath = m_outDir + QStringLiteral("/repeaters.csv");
+    QVERIFY(plant->repeaters.exportCSV(csvPath, CsvFrame()));
+    QFile csvFile(csvPath);
+    QVERIFY(csvFile.open(QIODevice::ReadOnly));
+    QStringList csvNames;
+    for (const QStringList &row : testutil::readCsv(QString::fromUtf8(csvFile.readAll())))
+        if (row.size() == 3 && row[0].toInt() > 0)
+            csvNames << row[0] + QLatin1Char(' ') + row[1];
+    QStringList expected{"1 Stair Booster", "2 Roof Booster"};
+    for (int i = 3; i <= 8; ++i)
+        expected << QStringLiteral("%1 ").arg(i);
+    QCOMPARE(csvNames, expected);
+
+    const Report r = write(QStringLiteral("repeaters"), plant.get());
+    QVERIFY(r.printed);
+    requirePdf();
+    QString why;
+    const QStringList words = pageWords(r.path, 6, &why);
+    QVERIFY2(hasPhrase(words, QStringLiteral("Can Bus Repeater 1 - Stair Booster Disabled 2 - Roof Booster Enabled "
+                                             "3 Disabled")),
+             qPrintable(why + words.join(' ')));
+}
+
+void TestPdfPages::cpuTableHeaderNamesTheModelsOfItsRows_data()
+{
+    QTest::addColumn<int>("brand");
+    QTest::addColumn<QString>("viewer");
+    QTest::addColumn<QString>("annunciator");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("header");
+    // The header's narrow last column wraps "Filterable VT-LCD7" at its hyphen.
+    QTest::newRow("brand 2") << 2 << "VT-LCD7" << "Filterable VT-LCD7" << "KR-LCD" << "VT-LCD7 Filterable VT- LCD7";
+    QTest::newRow("brand 0") << 0 << "KR-LCD" << "Filterable KR-LCD" << "VT-LCD7" << "KR-LCD Filterable KR-LCD";
+}
+
+// The CPU page's rows about CPU 1 and the table header below them name the same panel models.
+void TestPdfPages::cpuTableHeaderNamesTheModelsOfItsRows()
+{
+    QFETCH(int, brand);
+    QFETCH(QString, viewer);
+    QFETCH(QString, annunciator);
+    QFETCH(QString, other);
+    QFETCH(QString, header);
+    Configuration *config = Configuration::instance();
+    const int before = config->central_brand();
+    config->set_central_brand(brand);
+    std::unique_ptr<Plant> plant = testutil::smallPlant();
+    QVERIFY(plant);
+    const Report r = write(QStringLiteral("cpus-brand%1").arg(brand), plant.get());
+    config->set_central_brand(before);
+    QVERIFY(r.printed);
+    requirePdf();
+    QString why;
+    const QStringList words = pageWords(r.path, 7, &why);
+    const QString phrase = QStringLiteral("Loops count 2 %1 1 %2 1 SIB Absent Address Description Loops count %3")
+                               .arg(viewer, annunciator, header);
+    QVERIFY2(hasPhrase(words, phrase), qPrintable(phrase + QStringLiteral(" | ") + why + words.join(' ')));
+    QVERIFY2(!hasPhrase(words, other), qPrintable(words.join(' ')));
 }
 
 // Without a plant: a blank cover and the title pages that do not depend on the plant.

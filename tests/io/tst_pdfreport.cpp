@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include <QFontInfo>
-#include <QPixmap>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -136,7 +136,7 @@ bool writeSample(const QString &path)
 
     c = r.newPage();
     r.beginContent();
-    QPixmap picture(479, 100);
+    QImage picture(479, 100, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     r.printSectionHeader(picture, c, QStringLiteral("Zones"));
     c.setLeft(c.left() + 50);
@@ -213,6 +213,8 @@ private slots:
     void unwritableTarget_data();
     void unwritableTarget();
     void unfinishedReportLeavesNoFile();
+    void cancelStopsAtTheNextPage_data();
+    void cancelStopsAtTheNextPage();
 
 private:
     // Skips the PDF checks when a poppler tool is missing.
@@ -507,7 +509,7 @@ void TestPdfReport::titles()
 
     // The picture is scaled to a quarter of the cursor: 9583 / 4 = 2395 wide, 479 x 100 -> 2395 x 500;
     // the cursor's top becomes 500 - 1 + 100 wherever it was.
-    QPixmap picture(479, 100);
+    QImage picture(479, 100, QImage::Format_RGB32);
     picture.fill(Qt::red);
     c = r.newPage();
     c.setTop(2000);
@@ -521,7 +523,7 @@ void TestPdfReport::sectionPictureKeepsItsSize()
     const QString path = m_dir.filePath(QStringLiteral("picture.pdf"));
     {
         ZDPdfReport r(path, QLatin1String(kFooterTitle));
-        QPixmap picture(479, 100);
+        QImage picture(479, 100, QImage::Format_RGB32);
         picture.fill(Qt::red);
         QRect c = r.newPage();
         r.printSectionHeader(picture, c, QStringLiteral("Section"));
@@ -704,6 +706,49 @@ void TestPdfReport::unfinishedReportLeavesNoFile()
         r.printText(c, QStringLiteral("Unfinished"));
     }
     QVERIFY(!QFile::exists(fresh));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("previous report"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.pdf"});
+}
+
+void TestPdfReport::cancelStopsAtTheNextPage_data()
+{
+    QTest::addColumn<int>("cancelAt");
+    QTest::newRow("before the first page") << 0;
+    QTest::newRow("after page 1") << 1;
+    QTest::newRow("after page 4") << 4;
+}
+
+// A cancel request stops print() before the next page: false, no further progress, and the old
+// file as it was.
+void TestPdfReport::cancelStopsAtTheNextPage()
+{
+    QFETCH(int, cancelAt);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("old.pdf"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("previous report");
+    f.close();
+    std::atomic<bool> cancel{cancelAt == 0};
+    QVector<int> seen;
+    {
+        ZDPdfReport r(path, QLatin1String(kFooterTitle));
+        r.setCancelFlag(&cancel);
+        QVERIFY(!r.print(nullptr, [&](int pages) {
+            seen << pages;
+            if (pages == cancelAt)
+                cancel = true;
+        }));
+        QVERIFY(r.wasCancelled());
+        QVERIFY(!r.isActive());
+        QCOMPARE(r.pageCount(), cancelAt);
+    }
+    QVector<int> expected;
+    for (int i = 1; i <= cancelAt; ++i)
+        expected << i;
+    QCOMPARE(seen, expected);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("previous report"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.pdf"});
