@@ -645,24 +645,35 @@ void TstZDQkApp::titleStates_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("modified");
     QTest::addColumn<QString>("title");
-    QTest::newRow("no file") << QString() << QString() << QString::fromLatin1(kTitle);
-    QTest::newRow("description without file") << QString() << QStringLiteral("Site A") << QString::fromLatin1(kTitle);
-    QTest::newRow("file") << QStringLiteral("/plants/site a.vtd") << QString()
+    QTest::newRow("no file") << QString() << QString() << false << QString::fromLatin1(kTitle);
+    QTest::newRow("description without file") << QString() << QStringLiteral("Site A") << false
+                                              << QString::fromLatin1(kTitle);
+    QTest::newRow("modified without file") << QString() << QStringLiteral("Site A") << true
+                                           << QString::fromLatin1(kTitle);
+    QTest::newRow("file") << QStringLiteral("/plants/site a.vtd") << QString() << false
                           << QStringLiteral("/plants/site a.vtd - ") + QLatin1String(kTitle);
     QTest::newRow("file and description")
-        << QStringLiteral("/plants/site a.vtd") << QStringLiteral("Site A: north wing")
+        << QStringLiteral("/plants/site a.vtd") << QStringLiteral("Site A: north wing") << false
         << QStringLiteral("/plants/site a.vtd: Site A: north wing - ") + QLatin1String(kTitle);
+    QTest::newRow("unsaved file") << QStringLiteral("/plants/site a.vtd") << QString() << true
+                                  << QStringLiteral("*/plants/site a.vtd - ") + QLatin1String(kTitle);
+    QTest::newRow("unsaved file and description")
+        << QStringLiteral("/plants/site a.vtd") << QStringLiteral("Site A") << true
+        << QStringLiteral("*/plants/site a.vtd: Site A - ") + QLatin1String(kTitle);
 }
 
 void TstZDQkApp::titleStates()
 {
     QFETCH(QString, fileName);
     QFETCH(QString, description);
+    QFETCH(bool, modified);
     QFETCH(QString, title);
     QVERIFY(app()->rootWindow());
     app()->ensurePlant();
     app()->plant()->setDescription(QString());
+    app()->plant()->clearModified(~0u);
     QSignalSpy spy(app(), &ZDQkApp::fileNameChanged);
     app()->setPlantFileName(fileName);
     QCOMPARE(spy.count(), 1);
@@ -670,8 +681,14 @@ void TstZDQkApp::titleStates()
     QSignalSpy descriptions(app()->plant(), &Plant::descriptionChanged);
     app()->plant()->setDescription(description);
     QCOMPARE(descriptions.count(), description.isEmpty() ? 0 : 1);
+    // The mask alone retitles the window: a change marks it, clearing it (a save) takes the mark away.
+    app()->plant()->clearModified(~0u);
+    if (modified)
+        app()->plant()->setModified(Plant::MOD_AREAS);
     QCOMPARE(app()->buildWindowTitle(), title);
     QCOMPARE(app()->rootWindow()->title(), title);
+    app()->plant()->clearModified(~0u);
+    QCOMPARE(app()->rootWindow()->title(), QString(title).remove(QRegularExpression(QStringLiteral("^\\*"))));
     app()->plant()->setDescription(QString());
 }
 
