@@ -206,9 +206,14 @@ ApplicationWindow {
                 itemDelegate.background: Rectangle {
                     color: styleData.selected && styleData.enabled ? theme.boxBorderColor : "transparent"
                 }
+                // Shortcuts and submenu arrows take these; the highlight is the border colour.
+                __labelColor: theme.editTextColor
+                __selectedLabelColor: theme.editTextColorSelected
+                __disabledLabelColor: theme.menuTextColorDisabled
                 itemDelegate.label: Text {
                     text: formatMnemonic(styleData.text, styleData.underlineMnemonic)
-                    color: styleData.enabled ? theme.editTextColor : theme.menuTextColorDisabled
+                    color: !styleData.enabled ? theme.menuTextColorDisabled
+                                              : styleData.selected ? theme.editTextColorSelected : theme.editTextColor
                     font.family: theme.fontFamily
                     font.pixelSize: theme.fontSize
                 }
