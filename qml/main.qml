@@ -517,6 +517,26 @@ ApplicationWindow {
             fillMode: theme.waBgFillMode
         }
 
+        // The start, while no plant is open: new, open and the recent files.
+        Loader {
+            id: startPane
+            objectName: "startPane"
+            anchors.fill: parent
+            active: appWnd.workingAreaStat === "JUST_OPEN"
+            sourceComponent: Component {
+                StartPage {
+                    recentFiles: theRecentFilesModel
+                    canCreate: appWnd.canDo("onFileNewMenu")
+                    canOpen: appWnd.canDo("onOpenFileMenu")
+                    newPicture: appWnd.art("FileNewOn%1.png")
+                    openPicture: appWnd.art("openFile%1.png")
+                    onNewRequested: appWnd.onFileNewMenu()
+                    onOpenRequested: appWnd.onOpenFileMenu()
+                    onRecentChosen: theRecentFilesModel.clicked(index)
+                }
+            }
+        }
+
         // The plant tree, in every state but the start.
         Loader {
             id: plantTreePane
