@@ -743,25 +743,36 @@ void TstZDQkApp::mousePosition_data()
 {
     QTest::addColumn<QPointF>("pos");
     QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("toItem");
     QTest::addColumn<QPoint>("kept");
-    QTest::newRow("move") << QPointF(123, 45) << int(QEvent::MouseMove) << QPoint(123, 45);
-    QTest::newRow("rounded") << QPointF(10.5, 20.49) << int(QEvent::MouseMove) << QPoint(11, 20);
-    QTest::newRow("negative") << QPointF(-3.6, -0.4) << int(QEvent::MouseMove) << QPoint(-4, 0);
-    QTest::newRow("press ignored") << QPointF(300, 300) << int(QEvent::MouseButtonPress) << QPoint(7, 8);
+    QTest::newRow("move") << QPointF(123, 45) << int(QEvent::MouseMove) << false << QPoint(123, 45);
+    QTest::newRow("rounded") << QPointF(10.5, 20.49) << int(QEvent::MouseMove) << false << QPoint(11, 20);
+    QTest::newRow("negative") << QPointF(-3.6, -0.4) << int(QEvent::MouseMove) << false << QPoint(-4, 0);
+    QTest::newRow("press ignored") << QPointF(300, 300) << int(QEvent::MouseButtonPress) << false << QPoint(7, 8);
+    // An item's copy of the move is in the item's coordinates: the tool tip would land at the
+    // window's corner.
+    QTest::newRow("item's move ignored") << QPointF(3, 4) << int(QEvent::MouseMove) << true << QPoint(7, 8);
 }
 
 void TstZDQkApp::mousePosition()
 {
     QFETCH(QPointF, pos);
     QFETCH(int, type);
+    QFETCH(bool, toItem);
     QFETCH(QPoint, kept);
     QQuickWindow *window = app()->rootWindow();
     QVERIFY(window);
     QMouseEvent start(QEvent::MouseMove, QPointF(7, 8), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &start);
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(QEvent::Type(type), pos, button, button, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &event);
+    // The item's copy keeps the window position of the move before.
+    QMouseEvent event = toItem ? QMouseEvent(QEvent::Type(type), pos, QPointF(7, 8), QPointF(7, 8), button, button,
+                                             Qt::NoModifier)
+                               : QMouseEvent(QEvent::Type(type), pos, button, button, Qt::NoModifier);
+    if (toItem)
+        QCoreApplication::sendEvent(window->contentItem(), &event);
+    else
+        QCoreApplication::sendEvent(window, &event);
     QCOMPARE(QPoint(app()->getMouseXPosition(), app()->getMouseYPosition()), kept);
 }
 
