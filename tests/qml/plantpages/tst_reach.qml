@@ -39,7 +39,7 @@ Item {
             return [
                 { tag: "plant information", page: "PlantGeneralInfoPage.qml", scrolls: false },
                 { tag: "general parameters", page: "PlantGeneralParameters.qml", scrolls: true },
-                { tag: "passwords", page: "PlantPasswordMng.qml", scrolls: false },
+                { tag: "passwords", page: "PlantPasswordMng.qml", scrolls: true },
                 { tag: "CPUs", page: "CPUGenInfo.qml", scrolls: true },
             ]
         }
