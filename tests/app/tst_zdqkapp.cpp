@@ -406,23 +406,24 @@ void TstZDQkApp::attachPlantMovesConnections()
     Plant *own = app()->plant();
     app()->setPlantFileName(QStringLiteral("/plants/a.vtd"));
     own->setDescription(QString());
+    own->clearModified(~0u);
     Plant other;
     app()->attachPlant(&other);
     QCOMPARE(app()->plant(), &other);
     own->setDescription(QStringLiteral("Own"));
     QCOMPARE(app()->rootWindow()->title(), QStringLiteral("/plants/a.vtd - ") + QLatin1String(kTitle));
     other.setDescription(QStringLiteral("Other"));
-    QCOMPARE(app()->rootWindow()->title(), QStringLiteral("/plants/a.vtd: Other - ") + QLatin1String(kTitle));
+    QCOMPARE(app()->rootWindow()->title(), QStringLiteral("*/plants/a.vtd: Other - ") + QLatin1String(kTitle));
 
     app()->attachPlant(own);
     other.setDescription(QStringLiteral("Other again"));
-    QCOMPARE(app()->rootWindow()->title(), QStringLiteral("/plants/a.vtd: Other - ") + QLatin1String(kTitle));
+    QCOMPARE(app()->rootWindow()->title(), QStringLiteral("*/plants/a.vtd: Other - ") + QLatin1String(kTitle));
     // Attaching the same plant again connects nothing twice: one title per change.
     app()->attachPlant(own);
     QSignalSpy titles(app()->rootWindow(), &QWindow::windowTitleChanged);
     own->setDescription(QStringLiteral("Own again"));
     QCOMPARE(testutil::signalText(titles),
-             QStringLiteral("windowTitleChanged(/plants/a.vtd: Own again - ") + QLatin1String(kTitle) + ')');
+             QStringLiteral("windowTitleChanged(*/plants/a.vtd: Own again - ") + QLatin1String(kTitle) + ')');
     own->setDescription(QString());
 }
 
@@ -706,6 +707,9 @@ void TstZDQkApp::languageSwitch()
     QFETCH(bool, defaultName);
     QCOMPARE(app()->defaultFileName(), QStringLiteral("New System File"));
     const QString saved = QStringLiteral("/plants/saved.vtd");
+    // A saved plant: the title shows no unsaved mark.
+    if (app()->plant())
+        app()->plant()->clearModified(~0u);
     app()->setPlantFileName(defaultName ? app()->defaultFileName() : saved);
 
     QSignalSpy languages(app(), &ZDQkApp::applicationLanguageChanged);
