@@ -206,9 +206,14 @@ ApplicationWindow {
                 itemDelegate.background: Rectangle {
                     color: styleData.selected && styleData.enabled ? theme.boxBorderColor : "transparent"
                 }
+                // Shortcuts and submenu arrows take these; the highlight is the border colour.
+                __labelColor: theme.editTextColor
+                __selectedLabelColor: theme.editTextColorSelected
+                __disabledLabelColor: theme.menuTextColorDisabled
                 itemDelegate.label: Text {
                     text: formatMnemonic(styleData.text, styleData.underlineMnemonic)
-                    color: styleData.enabled ? theme.editTextColor : theme.menuTextColorDisabled
+                    color: !styleData.enabled ? theme.menuTextColorDisabled
+                                              : styleData.selected ? theme.editTextColorSelected : theme.editTextColor
                     font.family: theme.fontFamily
                     font.pixelSize: theme.fontSize
                 }
@@ -510,6 +515,26 @@ ApplicationWindow {
             anchors.fill: parent
             source: theme.waBgImage
             fillMode: theme.waBgFillMode
+        }
+
+        // The start, while no plant is open: new, open and the recent files.
+        Loader {
+            id: startPane
+            objectName: "startPane"
+            anchors.fill: parent
+            active: appWnd.workingAreaStat === "JUST_OPEN"
+            sourceComponent: Component {
+                StartPage {
+                    recentFiles: theRecentFilesModel
+                    canCreate: appWnd.canDo("onFileNewMenu")
+                    canOpen: appWnd.canDo("onOpenFileMenu")
+                    newPicture: appWnd.art("FileNewOn%1.png")
+                    openPicture: appWnd.art("openFile%1.png")
+                    onNewRequested: appWnd.onFileNewMenu()
+                    onOpenRequested: appWnd.onOpenFileMenu()
+                    onRecentChosen: theRecentFilesModel.clicked(index)
+                }
+            }
         }
 
         // The plant tree, in every state but the start.

@@ -1913,5 +1913,13 @@ Do you want to proceed</source>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>هل أنت متأكد من إزالة عنصر غير فارغ</translation>
     </message>
+    <message id="START_NO_PLANT">
+        <source>No system is open. Create a new system file or open an existing one.</source>
+        <translation>لا يوجد نظام مفتوح. أنشئ ملف نظام جديدًا أو افتح ملفًا موجودًا.</translation>
+    </message>
+    <message id="ANNUNCIATORS_PAGE">
+        <source>Annunciators</source>
+        <translation>لوحات الإعلان</translation>
+    </message>
 </context>
 </TS>

@@ -1913,5 +1913,13 @@ Do you want to proceed</translation>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Are you sure you want to remove a non-empty item</translation>
     </message>
+    <message id="START_NO_PLANT">
+        <source>No system is open. Create a new system file or open an existing one.</source>
+        <translation>No system is open. Create a new system file or open an existing one.</translation>
+    </message>
+    <message id="ANNUNCIATORS_PAGE">
+        <source>Annunciators</source>
+        <translation>Annunciators</translation>
+    </message>
 </context>
 </TS>

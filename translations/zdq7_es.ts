@@ -1913,5 +1913,13 @@ Do you want to proceed</source>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>¿Seguro que desea eliminar un elemento que no está vacío</translation>
     </message>
+    <message id="START_NO_PLANT">
+        <source>No system is open. Create a new system file or open an existing one.</source>
+        <translation>No hay ninguna instalación abierta. Cree un archivo de instalación nuevo o abra uno existente.</translation>
+    </message>
+    <message id="ANNUNCIATORS_PAGE">
+        <source>Annunciators</source>
+        <translation>Anunciadores</translation>
+    </message>
 </context>
 </TS>

@@ -1913,5 +1913,13 @@ Voulez-vous continuer</translation>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Voulez-vous vraiment supprimer un élément non vide</translation>
     </message>
+    <message id="START_NO_PLANT">
+        <source>No system is open. Create a new system file or open an existing one.</source>
+        <translation>Aucune installation n'est ouverte. Créez un nouveau fichier d'installation ou ouvrez un fichier existant.</translation>
+    </message>
+    <message id="ANNUNCIATORS_PAGE">
+        <source>Annunciators</source>
+        <translation>Tableaux répétiteurs</translation>
+    </message>
 </context>
 </TS>

@@ -1913,5 +1913,13 @@ Folytatja</translation>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Biztosan eltávolít egy nem üres elemet</translation>
     </message>
+    <message id="START_NO_PLANT">
+        <source>No system is open. Create a new system file or open an existing one.</source>
+        <translation>Nincs megnyitott rendszer. Hozzon létre új rendszerfájlt, vagy nyisson meg egy meglévőt.</translation>
+    </message>
+    <message id="ANNUNCIATORS_PAGE">
+        <source>Annunciators</source>
+        <translation>Kijelzőpanelek</translation>
+    </message>
 </context>
 </TS>

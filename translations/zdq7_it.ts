@@ -1913,5 +1913,13 @@ Procedere</translation>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Eliminare davvero un elemento non vuoto</translation>
     </message>
+    <message id="START_NO_PLANT">
+        <source>No system is open. Create a new system file or open an existing one.</source>
+        <translation>Nessun impianto aperto. Crea un nuovo file impianto o aprine uno esistente.</translation>
+    </message>
+    <message id="ANNUNCIATORS_PAGE">
+        <source>Annunciators</source>
+        <translation>Pannelli remoti</translation>
+    </message>
 </context>
 </TS>

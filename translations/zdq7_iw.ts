@@ -1913,5 +1913,13 @@ Do you want to proceed</source>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>האם אתה בטוח שברצונך להסיר פריט שאינו ריק</translation>
     </message>
+    <message id="START_NO_PLANT">
+        <source>No system is open. Create a new system file or open an existing one.</source>
+        <translation>אין מערכת פתוחה. צור קובץ מערכת חדש או פתח קובץ קיים.</translation>
+    </message>
+    <message id="ANNUNCIATORS_PAGE">
+        <source>Annunciators</source>
+        <translation>לוחות חיווי</translation>
+    </message>
 </context>
 </TS>

@@ -1913,5 +1913,13 @@ Wilt u doorgaan</translation>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Weet u zeker dat u een niet-leeg element wilt verwijderen</translation>
     </message>
+    <message id="START_NO_PLANT">
+        <source>No system is open. Create a new system file or open an existing one.</source>
+        <translation>Er is geen installatie geopend. Maak een nieuw installatiebestand of open een bestaand bestand.</translation>
+    </message>
+    <message id="ANNUNCIATORS_PAGE">
+        <source>Annunciators</source>
+        <translation>Nevenpanelen</translation>
+    </message>
 </context>
 </TS>

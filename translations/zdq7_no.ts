@@ -1913,5 +1913,13 @@ Vil du fortsette</translation>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Er du sikker på at du vil fjerne et element som ikke er tomt</translation>
     </message>
+    <message id="START_NO_PLANT">
+        <source>No system is open. Create a new system file or open an existing one.</source>
+        <translation>Ingen anlegg er åpent. Opprett en ny anleggsfil eller åpne en eksisterende.</translation>
+    </message>
+    <message id="ANNUNCIATORS_PAGE">
+        <source>Annunciators</source>
+        <translation>Betjeningspaneler</translation>
+    </message>
 </context>
 </TS>

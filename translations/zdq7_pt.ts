@@ -1913,5 +1913,13 @@ Pretende continuar</translation>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Tem a certeza de que pretende remover um elemento não vazio</translation>
     </message>
+    <message id="START_NO_PLANT">
+        <source>No system is open. Create a new system file or open an existing one.</source>
+        <translation>Nenhuma instalação aberta. Crie um novo ficheiro de instalação ou abra um existente.</translation>
+    </message>
+    <message id="ANNUNCIATORS_PAGE">
+        <source>Annunciators</source>
+        <translation>Painéis repetidores</translation>
+    </message>
 </context>
 </TS>

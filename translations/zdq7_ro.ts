@@ -1913,5 +1913,13 @@ Doriți să continuați</translation>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Sigur doriți să eliminați un element care nu este gol</translation>
     </message>
+    <message id="START_NO_PLANT">
+        <source>No system is open. Create a new system file or open an existing one.</source>
+        <translation>Nicio instalație deschisă. Creați un fișier nou de instalație sau deschideți unul existent.</translation>
+    </message>
+    <message id="ANNUNCIATORS_PAGE">
+        <source>Annunciators</source>
+        <translation>Panouri de semnalizare</translation>
+    </message>
 </context>
 </TS>

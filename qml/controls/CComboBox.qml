@@ -49,6 +49,20 @@ ComboBox {
                 source: theme.resource("comboArrow.png")
             }
         }
+        // The drop-down list in the theme's box colours (the style's own ground is light grey).
+        __dropDownStyle: MenuStyle {
+            font.family: theme.fontFamily
+            font.pixelSize: theme.fontSize
+            __labelColor: theme.editTextColor
+            __selectedLabelColor: theme.editTextColorSelected
+            __selectedBackgroundColor: theme.boxBorderColor
+            __maxPopupHeight: 600
+            __menuItemType: "comboboxitem"
+            frame: Rectangle {
+                color: theme.boxFillColor
+                border.color: theme.boxBorderColor
+            }
+        }
         // The ground of the edited text (the style's own is white in both themes).
         __editor: Rectangle {
             implicitWidth: 100

@@ -15,24 +15,40 @@ Item {
     implicitWidth: content.implicitWidth + 40
     implicitHeight: content.implicitHeight + 40
 
-    Column {
-        id: content
-        x: 20
-        y: 20
-        spacing: 20
+    // Scrolls when the window is smaller than the boxes.
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: Math.max(width, content.width + 40)
+        contentHeight: content.height + 40
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-        PlantTypeBox {
-            id: typeBox
-            objectName: "plantTypeBox"
-            plant: root.plant
-            onPlantChangeTypeRqst: root.plantChangeTypeRqst(typeIndex)
-        }
+        Column {
+            id: content
+            x: 20
+            y: 20
+            spacing: 20
 
-        PlantDescriptionBox {
-            id: descriptionBox
-            objectName: "plantDescriptionBox"
-            width: Math.max(implicitWidth, typeBox.width)
-            plant: root.plant
+            PlantTypeBox {
+                id: typeBox
+                objectName: "plantTypeBox"
+                plant: root.plant
+                onPlantChangeTypeRqst: root.plantChangeTypeRqst(typeIndex)
+            }
+
+            PlantDescriptionBox {
+                id: descriptionBox
+                objectName: "plantDescriptionBox"
+                width: Math.max(implicitWidth, typeBox.width)
+                plant: root.plant
+            }
         }
+    }
+
+    ScrollBar {
+        objectName: "pageScrollBar"
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 2 }
+        scrollArea: flick
     }
 }

@@ -85,4 +85,10 @@ Item {
             }
         }
     }
+
+    ScrollBar {
+        objectName: "pageScrollBar"
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 2 }
+        scrollArea: flick
+    }
 }

@@ -14,29 +14,45 @@ Item {
 
     ZDLanguageWatch { id: lang }
 
-    Column {
-        id: boxes
-        x: 20
-        y: 20
-        spacing: 16
+    // Scrolls when the window is smaller than the boxes.
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: Math.max(width, boxes.width + 40)
+        contentHeight: boxes.height + 40
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-        PwdEditBox {
-            objectName: "pwdLevel0"
-            level: 0
-            plant: root.plant
-            lbText: qsTrId("pwdLevel2") + lang.empty()
+        Column {
+            id: boxes
+            x: 20
+            y: 20
+            spacing: 16
+
+            PwdEditBox {
+                objectName: "pwdLevel0"
+                level: 0
+                plant: root.plant
+                lbText: qsTrId("pwdLevel2") + lang.empty()
+            }
+            PwdEditBox {
+                objectName: "pwdLevel1"
+                level: 1
+                plant: root.plant
+                lbText: qsTrId("pwdLevel3") + lang.empty()
+            }
+            PwdEditBox {
+                objectName: "pwdLevel2"
+                level: 2
+                plant: root.plant
+                lbText: qsTrId("pwdLevel3A") + lang.empty()
+            }
         }
-        PwdEditBox {
-            objectName: "pwdLevel1"
-            level: 1
-            plant: root.plant
-            lbText: qsTrId("pwdLevel3") + lang.empty()
-        }
-        PwdEditBox {
-            objectName: "pwdLevel2"
-            level: 2
-            plant: root.plant
-            lbText: qsTrId("pwdLevel3A") + lang.empty()
-        }
+    }
+
+    ScrollBar {
+        objectName: "pageScrollBar"
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 2 }
+        scrollArea: flick
     }
 }

@@ -65,6 +65,8 @@ Rectangle {
         // Read again by every row's flags and tool tip.
         property int errorsRevision: 0
         property int languageRevision: 0
+        // Read again by every row's title.
+        property int descriptionRevision: 0
 
         anchors.fill: parent
         model: elementTreeViewModel
@@ -80,10 +82,10 @@ Rectangle {
 
         rowDelegate: Item {
             height: root.defRowPixelHeight
+            // The highlighted text/ground pair of the theme.
             Rectangle {
                 anchors.fill: parent
                 color: theme.boxBorderColor
-                opacity: 0.4
                 visible: styleData.selected
             }
         }
@@ -143,14 +145,40 @@ Rectangle {
             role: "itemDescription"
             width: treeView.width - imageColumn.width - 4
 
-            delegate: Text {
-                objectName: "nodeText"
-                text: styleData.value ? styleData.value : ""
-                horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                color: styleData.selected ? theme.editTextColorSelected : theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSizeCell
+            // The node's title (the plant's description, the page's name, "Loop <n>") over its
+            // description (a CPU's name, a loop's counts).
+            delegate: Item {
+                id: textCell
+                readonly property string title: treeView.languageRevision, treeView.descriptionRevision,
+                                                elementTreeViewModel.nodeTitle(styleData.index)
+                readonly property color textColor: styleData.selected ? theme.editTextColorSelected : theme.editTextColor
+
+                Column {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text {
+                        objectName: "nodeTitle"
+                        width: parent.width
+                        visible: text !== ""
+                        text: textCell.title
+                        elide: Text.ElideRight
+                        color: textCell.textColor
+                        font.family: theme.fontFamily
+                        font.pixelSize: theme.fontSize
+                        font.bold: true
+                    }
+                    Text {
+                        objectName: "nodeText"
+                        width: parent.width
+                        visible: text !== ""
+                        text: styleData.value ? styleData.value : ""
+                        elide: Text.ElideRight
+                        color: textCell.textColor
+                        font.family: theme.fontFamily
+                        font.pixelSize: theme.fontSizeCell
+                    }
+                }
             }
         }
     }
@@ -169,6 +197,7 @@ Rectangle {
     Connections {
         target: activePlant
         ignoreUnknownSignals: true
+        function onDescriptionChanged() { ++treeView.descriptionRevision }
         function onCpuDataChanged() {
             descriptionColumn.role = ""
             descriptionColumn.role = "itemDescription"

@@ -50,6 +50,11 @@ void ZDLanguageTitle::connectPlant(Plant &plant)
 {
     keep(connect(&plant, &Plant::descriptionChanged, this, &ZDLanguageTitle::onPlantDescriptionChange),
          "descriptionChanged");
+    // The unsaved mark follows the modification mask, which both signals report.
+    keep(connect(&plant, &Plant::plantDataChanged, this, &ZDLanguageTitle::onPlantModificationChange),
+         "plantDataChanged");
+    keep(connect(&plant, &Plant::plantDataModified, this, &ZDLanguageTitle::onPlantModificationChange),
+         "plantDataModified");
 }
 
 void ZDLanguageTitle::setWindow(QQuickWindow *window)
@@ -93,6 +98,12 @@ void ZDLanguageTitle::onPlantDescriptionChange()
     setWindowTitle(buildWindowTitle());
 }
 
+void ZDLanguageTitle::onPlantModificationChange()
+{
+    if (!m_plantFileName.isEmpty())
+        setWindowTitle(buildWindowTitle());
+}
+
 void ZDLanguageTitle::onPlantFileNameChanged()
 {
     setWindowTitle(buildWindowTitle());
@@ -114,8 +125,9 @@ QString ZDLanguageTitle::buildWindowTitle() const
     const QString description = plant() ? plant()->getDescription() : QString();
     QString filePart;
     if (!m_plantFileName.isEmpty())
-        filePart = description.isEmpty() ? m_plantFileName + QStringLiteral(" - ")
-                                         : m_plantFileName + QStringLiteral(": ") + description + QStringLiteral(" - ");
+        filePart = (plant() && plant()->isModified() ? QStringLiteral("*") : QString())
+                   + (description.isEmpty() ? m_plantFileName + QStringLiteral(" - ")
+                                         : m_plantFileName + QStringLiteral(": ") + description + QStringLiteral(" - "));
     qDebug().noquote() << QStringLiteral("TITLE = ") + filePart;
     return filePart + getApplicationFileName();
 }

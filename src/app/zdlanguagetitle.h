@@ -36,7 +36,8 @@ public:
     void announceFileName() { emit fileNameChanged(); }
     QString defaultFileName() const { return m_defaultFileName; }
 
-    // Optional file part ("<file>: <description> - " or "<file> - "), then the application and
+    // Optional file part ("<file>: <description> - " or "<file> - ", with a leading "*" while the
+    // plant has unsaved changes), then the application and
     // organisation names.
     QString buildWindowTitle() const;
     // The application and organisation names as the title.
@@ -68,6 +69,8 @@ public slots:
     // Both retitle the window.
     void onPlantDescriptionChange();
     void onPlantFileNameChanged();
+    // Retitles the window for the unsaved mark; nothing while no file part is shown.
+    void onPlantModificationChange();
     void onAppNameChanged();
 
 protected:

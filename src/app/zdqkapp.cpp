@@ -262,8 +262,10 @@ bool ZDQkApp::onQuitRequest()
 
 bool ZDQkApp::notify(QObject *receiver, QEvent *event)
 {
-    if (receiver && event && event->type() == QEvent::MouseMove) {
-        const QPointF pos = static_cast<QMouseEvent *>(event)->localPos();
+    // The window's own move, in its coordinates (the tool tip is placed there); the items it hands
+    // the move on to get it in theirs.
+    if (receiver && event && event->type() == QEvent::MouseMove && receiver->isWindowType()) {
+        const QPointF pos = static_cast<QMouseEvent *>(event)->windowPos();
         m_mouseX = qRound(pos.x());
         m_mouseY = qRound(pos.y());
     }

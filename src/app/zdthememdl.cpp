@@ -194,6 +194,34 @@ QString ZDThemeMdl::tabBgImage() const
     return pick("tabPage.png", "lightTabPage.png");
 }
 
+QVariantList ZDThemeMdl::textGroundPairs() const
+{
+    const struct {
+        const char *name;
+        QString text;
+        QString ground;
+    } pairs[] = {
+        {"menu bar", menuTextColor(true), menuBgImage()},
+        {"menu bar disabled", menuTextColor(false), menuBgImage()},
+        {"menu entry", editTextColor(false), boxFillColor()},
+        {"menu entry highlighted", editTextColor(true), boxBorderColor()},
+        {"menu entry disabled", menuTextColor(false), boxFillColor()},
+        {"edit box", editTextColor(false), boxFillColor()},
+        {"edit box selection", editTextColor(true), editTextColor(false)},
+        {"placeholder", placeholderTextColor(false), boxFillColor()},
+        {"tool tip", toolTipTextColor(), toolTipBgImage()},
+        {"working area", editTextColor(false), waBgImage()},
+        {"information bar", toolTipTextColor(), infoBarBgImage()},
+        {"tab", editTextColor(false), tabBgImage()},
+    };
+    QVariantList out;
+    for (const auto &p : pairs)
+        out << QVariantMap{{QStringLiteral("name"), QLatin1String(p.name)},
+                           {QStringLiteral("text"), p.text},
+                           {QStringLiteral("ground"), p.ground}};
+    return out;
+}
+
 int ZDThemeMdl::getFontFamilySize() const
 {
     return fontFamilies.size();

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include "tablemodel.h"
 
@@ -60,6 +61,9 @@ public slots:
     QString boxBorderColor() const;
     QString boxFillColor() const;
     QString tabBgImage() const;
+    // Every text colour of the active theme with the ground it is drawn on, as maps of "name",
+    // "text" (a colour) and "ground" (a colour, or an image name ending in ".png").
+    QVariantList textGroundPairs() const;
 
     int getFontFamilySize() const;
     // Family id of the list, "Verdana" outside it.

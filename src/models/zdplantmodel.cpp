@@ -117,6 +117,7 @@ const char *toolTipId(int type)
     case ZDModelItem::CPUS: return "CPU_ROOT_PAGE";
     case ZDModelItem::CPU: return "ACTIVE_CPU_PAGE";
     case ZDModelItem::LOOP: return "LOOP_PAGE";
+    case ZDModelItem::ANNUNCIATORS: return "ANNUNCIATORS_PAGE";
     default: return nullptr;
     }
 }
@@ -597,6 +598,25 @@ QString ZDPlantModel::getInfoToolTip(QModelIndex index)
         return QString();
     const char *id = toolTipId(nodeOf(index)->type());
     return id ? qtTrId(id) : QString();
+}
+
+QString ZDPlantModel::nodeTitle(QModelIndex index)
+{
+    if (!index.isValid())
+        return QString();
+    const ZDModelItem *node = nodeOf(index);
+    switch (node->type()) {
+    case ZDModelItem::PLANT:
+        if (plant() && !plant()->getDescription().isEmpty())
+            return plant()->getDescription();
+        break;
+    case ZDModelItem::CPU: return QString();
+    case ZDModelItem::LOOP:
+        return qtTrId("lineIndex") + QLatin1Char(' ') + QString::number(static_cast<const ZDLoopItem *>(node)->loopNumber);
+    default: break;
+    }
+    const char *id = toolTipId(node->type());
+    return id ? qtTrId(id).trimmed() : QString();
 }
 
 // ---- selection ----

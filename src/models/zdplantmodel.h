@@ -192,6 +192,10 @@ public slots:
     void onSelectCPURqst(uint cpuIndex);
     // Translated page name of the node; empty for an invalid index.
     QString getInfoToolTip(QModelIndex index);
+    // The text beside the node's picture, above its description: the plant's description (its page
+    // name while it has none), "Loop <n>", the page name of the others; empty for a CPU, whose
+    // description names it, and for an invalid index.
+    QString nodeTitle(QModelIndex index);
     // 0 none, 1 warning, 2 error, read from the plant.
     int getErrorFlag(QModelIndex index);
     void onSelectAreaIndex(int areaIndex);

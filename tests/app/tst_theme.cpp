@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QSettings>
 
+#include <algorithm>
+#include <cmath>
+
 #include "windowgeometry.h"
 #include "zdparameters.h"
 #include "zdparametersreference.h"
@@ -69,6 +72,41 @@ QString rowText(const ZDThemeMdl &model, int row, int column = 0)
              i.data(ZDThemeMdl::themeActive).toBool() ? QStringLiteral("active") : QStringLiteral("-"));
 }
 
+// Relative luminance of a colour (sRGB), as contrast ratios are defined on it.
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A ground named by an image is its mean colour, transparency laid over black (the window's own).
+QColor groundColour(const QString &ground)
+{
+    if (!ground.endsWith(QLatin1String(".png")))
+        return QColor(ground);
+    const QImage img = QImage(QStringLiteral(":/Resources/") + ground).convertToFormat(QImage::Format_ARGB32);
+    if (img.isNull())
+        return QColor();
+    double r = 0, g = 0, b = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            r += p.redF() * p.alphaF();
+            g += p.greenF() * p.alphaF();
+            b += p.blueF() * p.alphaF();
+        }
+    }
+    const double n = double(img.width()) * img.height();
+    return QColor::fromRgbF(r / n, g / n, b / n);
+}
+
 QString storedFont()
 {
     return ZDParametersReference().GetApplicationFontFamilyName();
@@ -85,6 +123,8 @@ private slots:
     void values_data();
     void values();
     void imagesAmongResources();
+    void textReadableOnItsGround_data();
+    void textReadableOnItsGround();
     void sharedPictures_data();
     void sharedPictures();
     void darkForAnyOtherStoredIndex();
@@ -158,6 +198,37 @@ void TstTheme::values()
     QCOMPARE(callSlot(model, getter.constData(), arg), dark);
     model.clicked(ZDThemeMdl::kLight);
     QCOMPARE(callSlot(model, getter.constData(), arg), light);
+}
+
+void TstTheme::textReadableOnItsGround_data()
+{
+    QTest::addColumn<int>("themeIndex");
+    QTest::newRow("dark") << int(ZDThemeMdl::kDark);
+    QTest::newRow("light") << int(ZDThemeMdl::kLight);
+}
+
+// Every text of both themes reaches a contrast of 4.5:1 against its ground (a highlighted menu
+// entry was white on white, a drop-down entry white on light grey).
+void TstTheme::textReadableOnItsGround()
+{
+    QFETCH(int, themeIndex);
+    ZDThemeMdl model;
+    model.clicked(themeIndex);
+    QCOMPARE(model.activeTheme(), themeIndex);
+    const QVariantList pairs = model.textGroundPairs();
+    QVERIFY(pairs.size() >= 10);
+    QStringList poor;
+    for (const QVariant &v : pairs) {
+        const QVariantMap pair = v.toMap();
+        const QColor text(pair.value(QStringLiteral("text")).toString());
+        const QColor ground = groundColour(pair.value(QStringLiteral("ground")).toString());
+        QVERIFY2(text.isValid() && ground.isValid(), qPrintable(pair.value(QStringLiteral("name")).toString()));
+        const double ratio = contrast(text, ground);
+        if (ratio < 4.5)
+            poor << QStringLiteral("%1: %2 on %3 = %4").arg(pair.value(QStringLiteral("name")).toString(),
+                                                            text.name(), ground.name()).arg(ratio, 0, 'f', 2);
+    }
+    QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QLatin1String("; "))));
 }
 
 // Every image the model names is drawn into the resources, for both themes and the menu rows.

@@ -406,23 +406,24 @@ void TstZDQkApp::attachPlantMovesConnections()
     Plant *own = app()->plant();
     app()->setPlantFileName(QStringLiteral("/plants/a.vtd"));
     own->setDescription(QString());
+    own->clearModified(~0u);
     Plant other;
     app()->attachPlant(&other);
     QCOMPARE(app()->plant(), &other);
     own->setDescription(QStringLiteral("Own"));
     QCOMPARE(app()->rootWindow()->title(), QStringLiteral("/plants/a.vtd - ") + QLatin1String(kTitle));
     other.setDescription(QStringLiteral("Other"));
-    QCOMPARE(app()->rootWindow()->title(), QStringLiteral("/plants/a.vtd: Other - ") + QLatin1String(kTitle));
+    QCOMPARE(app()->rootWindow()->title(), QStringLiteral("*/plants/a.vtd: Other - ") + QLatin1String(kTitle));
 
     app()->attachPlant(own);
     other.setDescription(QStringLiteral("Other again"));
-    QCOMPARE(app()->rootWindow()->title(), QStringLiteral("/plants/a.vtd: Other - ") + QLatin1String(kTitle));
+    QCOMPARE(app()->rootWindow()->title(), QStringLiteral("*/plants/a.vtd: Other - ") + QLatin1String(kTitle));
     // Attaching the same plant again connects nothing twice: one title per change.
     app()->attachPlant(own);
     QSignalSpy titles(app()->rootWindow(), &QWindow::windowTitleChanged);
     own->setDescription(QStringLiteral("Own again"));
     QCOMPARE(testutil::signalText(titles),
-             QStringLiteral("windowTitleChanged(/plants/a.vtd: Own again - ") + QLatin1String(kTitle) + ')');
+             QStringLiteral("windowTitleChanged(*/plants/a.vtd: Own again - ") + QLatin1String(kTitle) + ')');
     own->setDescription(QString());
 }
 
@@ -645,24 +646,35 @@ void TstZDQkApp::titleStates_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("modified");
     QTest::addColumn<QString>("title");
-    QTest::newRow("no file") << QString() << QString() << QString::fromLatin1(kTitle);
-    QTest::newRow("description without file") << QString() << QStringLiteral("Site A") << QString::fromLatin1(kTitle);
-    QTest::newRow("file") << QStringLiteral("/plants/site a.vtd") << QString()
+    QTest::newRow("no file") << QString() << QString() << false << QString::fromLatin1(kTitle);
+    QTest::newRow("description without file") << QString() << QStringLiteral("Site A") << false
+                                              << QString::fromLatin1(kTitle);
+    QTest::newRow("modified without file") << QString() << QStringLiteral("Site A") << true
+                                           << QString::fromLatin1(kTitle);
+    QTest::newRow("file") << QStringLiteral("/plants/site a.vtd") << QString() << false
                           << QStringLiteral("/plants/site a.vtd - ") + QLatin1String(kTitle);
     QTest::newRow("file and description")
-        << QStringLiteral("/plants/site a.vtd") << QStringLiteral("Site A: north wing")
+        << QStringLiteral("/plants/site a.vtd") << QStringLiteral("Site A: north wing") << false
         << QStringLiteral("/plants/site a.vtd: Site A: north wing - ") + QLatin1String(kTitle);
+    QTest::newRow("unsaved file") << QStringLiteral("/plants/site a.vtd") << QString() << true
+                                  << QStringLiteral("*/plants/site a.vtd - ") + QLatin1String(kTitle);
+    QTest::newRow("unsaved file and description")
+        << QStringLiteral("/plants/site a.vtd") << QStringLiteral("Site A") << true
+        << QStringLiteral("*/plants/site a.vtd: Site A - ") + QLatin1String(kTitle);
 }
 
 void TstZDQkApp::titleStates()
 {
     QFETCH(QString, fileName);
     QFETCH(QString, description);
+    QFETCH(bool, modified);
     QFETCH(QString, title);
     QVERIFY(app()->rootWindow());
     app()->ensurePlant();
     app()->plant()->setDescription(QString());
+    app()->plant()->clearModified(~0u);
     QSignalSpy spy(app(), &ZDQkApp::fileNameChanged);
     app()->setPlantFileName(fileName);
     QCOMPARE(spy.count(), 1);
@@ -670,8 +682,14 @@ void TstZDQkApp::titleStates()
     QSignalSpy descriptions(app()->plant(), &Plant::descriptionChanged);
     app()->plant()->setDescription(description);
     QCOMPARE(descriptions.count(), description.isEmpty() ? 0 : 1);
+    // The mask alone retitles the window: a change marks it, clearing it (a save) takes the mark away.
+    app()->plant()->clearModified(~0u);
+    if (modified)
+        app()->plant()->setModified(Plant::MOD_AREAS);
     QCOMPARE(app()->buildWindowTitle(), title);
     QCOMPARE(app()->rootWindow()->title(), title);
+    app()->plant()->clearModified(~0u);
+    QCOMPARE(app()->rootWindow()->title(), QString(title).remove(QRegularExpression(QStringLiteral("^\\*"))));
     app()->plant()->setDescription(QString());
 }
 
@@ -689,6 +707,9 @@ void TstZDQkApp::languageSwitch()
     QFETCH(bool, defaultName);
     QCOMPARE(app()->defaultFileName(), QStringLiteral("New System File"));
     const QString saved = QStringLiteral("/plants/saved.vtd");
+    // A saved plant: the title shows no unsaved mark.
+    if (app()->plant())
+        app()->plant()->clearModified(~0u);
     app()->setPlantFileName(defaultName ? app()->defaultFileName() : saved);
 
     QSignalSpy languages(app(), &ZDQkApp::applicationLanguageChanged);
@@ -726,25 +747,36 @@ void TstZDQkApp::mousePosition_data()
 {
     QTest::addColumn<QPointF>("pos");
     QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("toItem");
     QTest::addColumn<QPoint>("kept");
-    QTest::newRow("move") << QPointF(123, 45) << int(QEvent::MouseMove) << QPoint(123, 45);
-    QTest::newRow("rounded") << QPointF(10.5, 20.49) << int(QEvent::MouseMove) << QPoint(11, 20);
-    QTest::newRow("negative") << QPointF(-3.6, -0.4) << int(QEvent::MouseMove) << QPoint(-4, 0);
-    QTest::newRow("press ignored") << QPointF(300, 300) << int(QEvent::MouseButtonPress) << QPoint(7, 8);
+    QTest::newRow("move") << QPointF(123, 45) << int(QEvent::MouseMove) << false << QPoint(123, 45);
+    QTest::newRow("rounded") << QPointF(10.5, 20.49) << int(QEvent::MouseMove) << false << QPoint(11, 20);
+    QTest::newRow("negative") << QPointF(-3.6, -0.4) << int(QEvent::MouseMove) << false << QPoint(-4, 0);
+    QTest::newRow("press ignored") << QPointF(300, 300) << int(QEvent::MouseButtonPress) << false << QPoint(7, 8);
+    // An item's copy of the move is in the item's coordinates: the tool tip would land at the
+    // window's corner.
+    QTest::newRow("item's move ignored") << QPointF(3, 4) << int(QEvent::MouseMove) << true << QPoint(7, 8);
 }
 
 void TstZDQkApp::mousePosition()
 {
     QFETCH(QPointF, pos);
     QFETCH(int, type);
+    QFETCH(bool, toItem);
     QFETCH(QPoint, kept);
     QQuickWindow *window = app()->rootWindow();
     QVERIFY(window);
     QMouseEvent start(QEvent::MouseMove, QPointF(7, 8), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &start);
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(QEvent::Type(type), pos, button, button, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &event);
+    // The item's copy keeps the window position of the move before.
+    QMouseEvent event = toItem ? QMouseEvent(QEvent::Type(type), pos, QPointF(7, 8), QPointF(7, 8), button, button,
+                                             Qt::NoModifier)
+                               : QMouseEvent(QEvent::Type(type), pos, button, button, Qt::NoModifier);
+    if (toItem)
+        QCoreApplication::sendEvent(window->contentItem(), &event);
+    else
+        QCoreApplication::sendEvent(window, &event);
     QCOMPARE(QPoint(app()->getMouseXPosition(), app()->getMouseYPosition()), kept);
 }
 

@@ -200,6 +200,7 @@ private slots:
     void errorFlags_data();
     void errorFlags();
     void toolTips();
+    void nodeTitles();
     void staleIndexResolvesToRoot_data();
     void staleIndexResolvesToRoot();
     void rebuildForgetsSelection();
@@ -749,8 +750,30 @@ void TstPlantModel::toolTips()
         got << model.getInfoToolTip(at(model, QLatin1String(path)));
     QCOMPARE(got.join(QLatin1Char('|')),
              QStringLiteral("System Topology|System general parameters|Zone Options|Group Options|CAN Bus Boosters|"
-                            "Panel Configuration|Configuration panel||Loop Configuration "));
+                            "Panel Configuration|Configuration panel|Annunciators|Loop Configuration "));
     QCOMPARE(model.getInfoToolTip(QModelIndex()), QString());
+}
+
+// Every node but a CPU (named by its description) has a title beside its picture; the plant's is
+// its description once it has one.
+void TstPlantModel::nodeTitles()
+{
+    Configuration::instance()->set_has_network_type(true);
+    m_plant->setPlantType(1, false);
+    ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
+    const char *const paths[] = {"0", "0/0", "0/1", "0/2", "0/3", "1", "1/0", "1/0/0", "1/0/1", "1/0/2"};
+    const auto titles = [&] {
+        QStringList got;
+        for (const char *path : paths)
+            got << model.nodeTitle(at(model, QLatin1String(path)));
+        return got.join(QLatin1Char('|'));
+    };
+    QCOMPARE(titles(), QStringLiteral("System Topology|System general parameters|Zone Options|Group Options|"
+                                      "CAN Bus Boosters|Panel Configuration||Annunciators|Loop 1|Loop 2"));
+    m_plant->setDescription(QStringLiteral("Warehouse North"));
+    QCOMPARE(titles().section(QLatin1Char('|'), 0, 0), QStringLiteral("Warehouse North"));
+    QCOMPARE(model.nodeTitle(QModelIndex()), QString());
 }
 
 // The current node, or its CPU, is deleted by an update: the model forgets it and the last index,

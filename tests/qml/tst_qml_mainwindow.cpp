@@ -5,6 +5,7 @@
 // The window with the about box and the search window are rendered into <build>/gallery.
 #include <QtTest>
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -19,6 +20,7 @@
 #include "configuration.h"
 #include "plant.h"
 #include "qmltestcontext.h"
+#include "zdthememdl.h"
 
 using PlantEdit = std::function<void(Plant &)>;
 Q_DECLARE_METATYPE(PlantEdit)
@@ -96,6 +98,8 @@ private slots:
     void searchFields();
     void plantBound_data();
     void plantBound();
+    void windowPictures_data();
+    void windowPictures();
 
 private:
     QmlTestContext m_context;
@@ -365,6 +369,57 @@ void TstQmlMainWindow::plantBound()
                                  item(m_window.get(), "checkButton")->property("cbeModified").toString(),
                                  save->property("btnDisabled").toString());
     QCOMPARE(got, shown);
+}
+
+void TstQmlMainWindow::windowPictures_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("start") << QStringLiteral("JUST_OPEN") << QStringLiteral("startPage");
+    QTest::newRow("general parameters") << QStringLiteral("PLANT_GEN_PARAMETER")
+                                        << QStringLiteral("plantGeneralParameters");
+    QTest::newRow("plant information") << QStringLiteral("PLANT_ACTIVE_GEN_INFO")
+                                       << QStringLiteral("plantGeneralInfoPage");
+    QTest::newRow("CPUs") << QStringLiteral("PLANT_ACTIVE_CPU_GEN_PAGE") << QStringLiteral("cpuGenInfo");
+}
+
+// The window at its default 960x720 over a plant, in the dark and the light theme, into
+// <build>/gallery/window_<state>_dark.png and _light.png, to be looked at.
+void TstQmlMainWindow::windowPictures()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, shown);
+    m_window.reset();
+    m_engine.reset();
+    m_plant = std::make_unique<Plant>();
+    m_plant->setDescription(QStringLiteral("Warehouse North"));
+    QQmlEngine::setObjectOwnership(m_plant.get(), QQmlEngine::CppOwnership);
+    m_context.setPlant(m_plant.get());
+    m_engine = std::make_unique<QQmlEngine>();
+    m_context.install(m_engine.get());
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+    QVERIFY2(m_window, qPrintable(component.errorString()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->setProperty("workingAreaStat", state);
+    QTRY_VERIFY(item(m_window.get(), shown.toLatin1().constData()));
+    QTRY_VERIFY(item(m_window.get(), shown.toLatin1().constData())->isVisible());
+    QCOMPARE(m_window->size(), QSize(960, 720));
+
+    const QDir out(QStringLiteral(TESSIVO_GALLERY_DIR));
+    QVERIFY(out.mkpath(QStringLiteral(".")));
+    const QString name = QStringLiteral("window_") + state.toLower();
+    m_context.themeModel()->clicked(ZDThemeMdl::kDark);
+    const QImage dark = grab(m_window->contentItem());
+    m_context.themeModel()->clicked(ZDThemeMdl::kLight);
+    const QImage light = grab(m_window->contentItem());
+    m_context.themeModel()->clicked(ZDThemeMdl::kDark);
+    QVERIFY(!dark.isNull() && !light.isNull());
+    QVERIFY(dark.save(out.filePath(name + QStringLiteral("_dark.png"))));
+    QVERIFY(light.save(out.filePath(name + QStringLiteral("_light.png"))));
+    m_window.reset();
+    m_engine.reset();
+    m_context.setPlant(nullptr);
 }
 
 QTEST_MAIN(TstQmlMainWindow)
