@@ -7,6 +7,15 @@
 #include "csvmodifier.h"
 #include "csvreader.h"
 
+#include <QtGlobal>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // The conversion logs every line.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
