@@ -6,7 +6,7 @@ CsvFile::CsvFile(const CsvFrame &frame) : m_frame(frame)
 {
 }
 
-bool CsvFile::open(const QString &path)
+bool CsvFile::openWithoutFrame(const QString &path)
 {
     m_file = std::make_unique<WholeFile>(path);
     if (!m_file->open()) {
@@ -14,6 +14,13 @@ bool CsvFile::open(const QString &path)
         m_file.reset();
         return false;
     }
+    return true;
+}
+
+bool CsvFile::open(const QString &path)
+{
+    if (!openWithoutFrame(path))
+        return false;
     const QDateTime created = m_frame.createdOn.isNull() ? QDateTime::currentDateTime() : m_frame.createdOn;
     writeRow({qtTrId("CSV_FILENAME"), path});
     writeRow({m_frame.programName, qtTrId("ID_ZD_VERSION_LBL"), m_frame.version});
@@ -28,7 +35,7 @@ void CsvFile::writeRow(const QStringList &fields, RowEnd end)
     for (int i = 0; i < fields.size(); ++i) {
         if (i > 0)
             line += m_frame.separator;
-        line += field(fields.at(i), m_frame.separator);
+        line += field(fields.at(i), m_frame.separator, m_quoting);
     }
     if (end == Separator)
         line += m_frame.separator;
@@ -52,9 +59,9 @@ bool CsvFile::close()
     return ok;
 }
 
-QString CsvFile::field(const QString &text, const QString &separator)
+QString CsvFile::field(const QString &text, const QString &separator, Quoting quoting)
 {
-    const bool quote = (!separator.isEmpty() && text.contains(separator)) || text.contains(QLatin1Char('"'))
+    const bool quote = quoting == Always || (!separator.isEmpty() && text.contains(separator)) || text.contains(QLatin1Char('"'))
                        || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
     if (!quote)
         return text;

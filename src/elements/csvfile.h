@@ -25,6 +25,8 @@ class CsvFile
 public:
     // How a row ends: with the last field, or with one more separator after it.
     enum RowEnd { LastField, Separator };
+    // How fields are quoted: only where needed (above), or every field.
+    enum Quoting { AsNeeded, Always };
 
     explicit CsvFile(const CsvFrame &frame);
     CsvFile(const CsvFile &) = delete;
@@ -33,6 +35,9 @@ public:
     // Starts the file and writes the frame lines; false (logged) when it cannot be created. The
     // file at path is replaced only by close().
     bool open(const QString &path);
+    // The same without the frame lines: the file holds the rows only.
+    bool openWithoutFrame(const QString &path);
+    void setQuoting(Quoting quoting) { m_quoting = quoting; }
     void writeRow(const QStringList &fields, RowEnd end = LastField);
     // Puts the file in place: true when every byte reached it; else (logged) the file at path
     // stays as it was.
@@ -40,11 +45,12 @@ public:
     QString errorString() const { return m_file ? m_file->errorString() : QString(); }
 
     // The field as it stands in a row.
-    static QString field(const QString &text, const QString &separator);
+    static QString field(const QString &text, const QString &separator, Quoting quoting = AsNeeded);
 
 private:
     void writeBytes(const QByteArray &bytes);
 
     CsvFrame m_frame;
+    Quoting m_quoting = AsNeeded;
     std::unique_ptr<WholeFile> m_file;
 };

@@ -3,6 +3,7 @@
 #include "KRData/KRConf.h"
 #include "KRData/tables.h"
 #include "configuration.h"
+#include "csvreader.h"
 #include "wholefile.h"
 #include "zdparametersreference.h"
 
@@ -40,16 +41,6 @@ QString column(const QStringList &row, int i)
     return row.value(i);
 }
 
-// Column `answer` of the first row whose column 0 is key.
-QString lookup(const XMLmodifier::Rows &rows, int key, int answer)
-{
-    for (const QStringList &row : rows) {
-        bool ok = false;
-        if (!row.isEmpty() && number(row.first(), &ok) == key && ok)
-            return column(row, answer);
-    }
-    return QString();
-}
 
 QDomElement textElement(QDomDocument &doc, const QString &name, const QString &text)
 {
@@ -164,12 +155,12 @@ XMLmodifier::~XMLmodifier() = default;
 
 QString XMLmodifier::lookupLabel(const Rows &rows, const QString &key)
 {
-    return lookup(rows, numberOrZero(key), 1);
+    return CsvReader::lookup(rows, numberOrZero(key), 1);
 }
 
 QString XMLmodifier::lookupThirdColumn(const Rows &rows, int key)
 {
-    return lookup(rows, key, 2);
+    return CsvReader::lookup(rows, key, 2);
 }
 
 int XMLmodifier::countCPUs(const Rows &rows)
@@ -187,12 +178,14 @@ int XMLmodifier::countCPUs(const Rows &rows)
     return n;
 }
 
+XMLmodifier::Rows XMLmodifier::parseCsv(const QString &text, const QString &separator)
+{
+    return CsvReader::parse(text, separator);
+}
+
 XMLmodifier::Rows XMLmodifier::readCsv(const QString &path, const QString &separator)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Rows();
-    return parseCsv(QString::fromUtf8(file.readAll()), separator);
+    return CsvReader::readFile(path, separator);
 }
 
 bool XMLmodifier::exportTopology(const QString &folderName)

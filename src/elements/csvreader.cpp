@@ -1,7 +1,11 @@
-// The CSV text reader of the topology file, apart so that the fuzz target needs Qt Core only.
-#include "zdtopologyxml.h"
+// Qt Core only, so that the fuzz target can build it alone.
+#include "csvreader.h"
 
-XMLmodifier::Rows XMLmodifier::parseCsv(const QString &text, const QString &separator)
+#include <QFile>
+
+namespace CsvReader {
+
+Rows parse(const QString &text, const QString &separator)
 {
     Rows rows;
     QStringList row;
@@ -43,3 +47,34 @@ XMLmodifier::Rows XMLmodifier::parseCsv(const QString &text, const QString &sepa
         endRow();
     return rows;
 }
+
+Rows readFile(const QString &path, const QString &separator, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return Rows();
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return Rows();
+    }
+    if (error)
+        error->clear();
+    return parse(QString::fromUtf8(bytes), separator);
+}
+
+QString lookup(const Rows &rows, int key, int answer)
+{
+    for (const QStringList &row : rows) {
+        bool ok = false;
+        if (!row.isEmpty() && row.first().trimmed().toInt(&ok) == key && ok)
+            return row.value(answer);
+    }
+    return QString();
+}
+
+} // namespace CsvReader
