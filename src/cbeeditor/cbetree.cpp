@@ -5,6 +5,10 @@
 #include "cbeplant.h"
 #include "cbetokens.h"
 
+#include <QHash>
+
+#include <array>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -29,6 +33,44 @@ bool timeWindowNeedsRepair(const QString &text)
 int modeStartedBy(int token)
 {
     return token == CBE_TK_OPEN ? CBETree::MODE_DIRECT : CBETree::MODE_LOGIC;
+}
+
+// What loading a text reads besides the text: the brand and its siren limits, the plant's group
+// and zone counts. A normalised text holds only while these stay.
+using LoadContext = std::array<int, 6>;
+
+LoadContext loadContext()
+{
+    LoadContext context{};
+    if (const CBEBrandAccess *brand = brandAccess())
+        context = {brand->currentBrand(), brand->sirenMaxTone(), brand->sirenMaxVolume(), -1, -1, -1};
+    else
+        context = {-1, -1, -1, -1, -1, -1};
+    if (const CBEPlantAccess *plant = openPlant()) {
+        context[3] = plant->groupCount();
+        context[4] = plant->directGroupsCount();
+        context[5] = plant->maxAreasCount();
+    }
+    return context;
+}
+
+// The normalised texts under one load context, shared by every caller (a plant repeats its
+// formulas across points, CPUs and groups); emptied when the context changes or it grows large.
+struct NormalisedTexts {
+    struct Entry {
+        QString text;
+        bool whole = false;
+    };
+    static constexpr int kMaxEntries = 1 << 16;
+    std::mutex lock;
+    LoadContext context{};
+    QHash<QString, Entry> known; // the mode ('D' direct, 'L' logic), then the panel text
+};
+
+NormalisedTexts &normalisedTexts()
+{
+    static NormalisedTexts texts;
+    return texts;
 }
 
 } // namespace
@@ -489,6 +531,37 @@ bool CBETree::loadPanelText(bool direct, QString &text)
 }
 
 QString CBETree::normalisePanelText(bool direct, const QString &text, bool *whole)
+{
+    const LoadContext context = loadContext();
+    const QString key = (direct ? QLatin1Char('D') : QLatin1Char('L')) + text;
+    NormalisedTexts &texts = normalisedTexts();
+    {
+        const std::lock_guard<std::mutex> hold(texts.lock);
+        if (texts.context != context) {
+            texts.known.clear();
+            texts.context = context;
+        }
+        const auto known = texts.known.constFind(key);
+        if (known != texts.known.constEnd()) {
+            if (whole)
+                *whole = known->whole;
+            return known->text;
+        }
+    }
+    bool taken = false;
+    const QString normalised = normaliseThroughTree(direct, text, &taken);
+    if (whole)
+        *whole = taken;
+    const std::lock_guard<std::mutex> hold(texts.lock);
+    if (texts.context == context) {
+        if (texts.known.size() >= NormalisedTexts::kMaxEntries)
+            texts.known.clear();
+        texts.known.insert(key, {normalised, taken});
+    }
+    return normalised;
+}
+
+QString CBETree::normaliseThroughTree(bool direct, const QString &text, bool *whole)
 {
     QString loaded = !direct && text.startsWith(QLatin1Char('(')) ? QLatin1String("OR") + text : text;
     QString editor = loaded;

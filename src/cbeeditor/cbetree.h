@@ -93,6 +93,8 @@ public:
     // (through loadPanelText, getString and editorToPanelText) when the tree takes the whole
     // text; otherwise the panel text as loaded, "OR" in front of a logic text that begins with
     // "(", so that nothing of the formula is lost. `whole` (optional) tells which.
+    // Each text is normalised once while the brand, its siren limits and the open plant's group and
+    // zone counts stay as they are.
     static QString normalisePanelText(bool direct, const QString &text, bool *whole = nullptr);
 
     // MODE_DIRECT, MODE_LOGIC, or MODE_UNDECIDED when the text does not begin with an accepted
@@ -100,6 +102,8 @@ public:
     static int textMode(const QString &text);
 
 private:
+    // normalisePanelText without the shared texts.
+    static QString normaliseThroughTree(bool direct, const QString &text, bool *whole);
     CBEOperator *current() const;
     CBEOperator *last() const;
     bool canStartAfterLast() const;

@@ -90,6 +90,7 @@ private slots:
     void errorCodes();
     void loadPanelText_data();
     void loadPanelText();
+    void normalisedTextFollowsPlantAndBrand();
     void destroysEveryNode();
 };
 
@@ -330,6 +331,43 @@ void TstCbeRoot::loadPanelText()
     bool taken = !whole;
     QCOMPARE(CBETree::normalisePanelText(direct, panel, &taken), stored);
     QCOMPARE(taken, whole);
+}
+
+// The same text normalised again after the plant's counts or the brand changed is loaded anew,
+// not taken from the texts normalised before.
+void TstCbeRoot::normalisedTextFollowsPlantAndBrand()
+{
+    const QString zone = QStringLiteral("OR(Z20)");
+    const QString tone = QStringLiteral("TONE(05 2 Z1:Z10 (G7))");
+    QString texts;
+    const auto run = [&] {
+        for (const QString &text : {zone, tone}) {
+            bool whole = false;
+            const QString out = CBETree::normalisePanelText(false, text, &whole);
+            texts += QStringLiteral("%1 %2|").arg(out).arg(int(whole));
+        }
+        texts += QLatin1Char('\n');
+    };
+    run();
+    {
+        cbetest::FakePlant plant(10, 5, 10);
+        run();
+        cbetest::FakePlant wider(20, 5, 30);
+        run();
+    }
+    {
+        cbetest::FakeBrand brand(0, 3, 1);
+        run();
+    }
+    {
+        cbetest::FakeBrand brand(0, 33, 4);
+        run();
+    }
+    QCOMPARE(texts, QStringLiteral("OR(Z20) 1|TONE(05 2 Z1:Z10 (G7)) 1|\n"
+                                   "OR(Z20) 0|TONE(05 2 Z1:Z10 (G7)) 1|\n"
+                                   "OR(Z20) 1|TONE(05 2 Z1:Z10 (G7)) 1|\n"
+                                   "OR(Z20) 1|TONE(05 2 Z1:Z10 (G7)) 0|\n"
+                                   "OR(Z20) 1|TONE(05 2 Z1:Z10 (G7)) 1|\n"));
 }
 
 // A root of every element kind goes down with all its nodes (the sanitizer checks for leaks).

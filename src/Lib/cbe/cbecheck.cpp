@@ -60,6 +60,11 @@ int accept(bool ok)
 
 } // namespace
 
+uint32_t CBEExpr_CheckContext(KRConf *conf)
+{
+    return uint32_t(direct_groups(conf)) << 16 | siren_limits(conf);
+}
+
 int CBEExpr_Check(const CBEExpr *expr, uint8_t checkKind, int32_t n, const PointRef &ref, uint8_t scanFlags)
 {
     if (!expr)

@@ -111,6 +111,8 @@ struct CBEExpr {
 
 // Text -> stored form: the significant byte count 1..32; -1 with errorCode and errorPos set and
 // the text untouched.
+// A text whose parse reads no device record is parsed once per text, form, owner kind, group
+// owner, direct-group count and siren limits; later calls with the same key take that result.
 int16_t CBEExpr_Parse(CBEExpr *expr);
 
 // Stored form -> text, NUL-terminated, and textLength: 0; -1 for a malformed stream or a text that
@@ -122,3 +124,7 @@ int16_t CBEExpr_ToText(CBEExpr *expr);
 // CBE_SCAN_INSIDE_DIS, CBE_SCAN_INSIDE_FLT.
 int CBEExpr_Check(const CBEExpr *expr, uint8_t checkKind, int32_t number, const KRData::PointRef &ref,
                   uint8_t scanFlags);
+
+// What CBEExpr_Check reads of the image besides device records: the direct-group count (high
+// half) and the brand's siren limits (low half).
+uint32_t CBEExpr_CheckContext(KRConf *conf);

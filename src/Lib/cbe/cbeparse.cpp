@@ -6,6 +6,9 @@
 #include "cbe/cbeexpr.h"
 
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "KRData/KRConf.h"
 
@@ -230,6 +233,7 @@ struct Parser {
 
     uint8_t error = 0;
     size_t errorAt = 0;
+    mutable bool readsDevices = false; // the result depends on device records of the image
 
     Parser(const CBEExpr *e, size_t length, KRConf *image)
         : expr(e), s(e->text), len(length), conf(image), direct(e->direct != 0)
@@ -299,6 +303,8 @@ struct Parser {
     void count_operand() { ++levels[depth].operands; }
     int check(uint8_t kind, int32_t n, const PointRef &ref = PointRef()) const
     {
+        if (kind == CBE_CHECK_DETECTOR || kind == CBE_CHECK_MODULE)
+            readsDevices = true;
         return CBEExpr_Check(expr, kind, n, ref, scanFlags);
     }
 
@@ -776,8 +782,10 @@ struct Parser {
                 return fail(CBE_ERR_MODULE, numberAt);
             ref = PointRef::make(cpuIndex, lineIndex, 1, uint8_t(sub - 1), address);
         } else {
-            if (addressFits)
+            if (addressFits) {
+                readsDevices = true;
                 ref = conf->get_point_ref(cpuIndex, lineIndex, 1, address, KRData::SUB_ANY);
+            }
             if (ref.is_none())
                 ref = PointRef::make(cpuIndex, lineIndex, 1, KRData::SUB_ANY, address);
         }
@@ -790,6 +798,53 @@ struct Parser {
         return true;
     }
 };
+
+// Results of texts whose parse read no device record, shared by every caller: the result then
+// follows from the key alone (the text, the form, the owner's kind, a group owner's number, and
+// the direct-group count and siren limits of the image).
+struct KnownResults {
+    struct Result {
+        int16_t length = -1;
+        uint8_t stored[CBE_STORED_SIZE] = {};
+        uint8_t errorCode = 0;
+        uint8_t errorPos = 0;
+    };
+    static constexpr size_t kMaxEntries = size_t(1) << 16;
+    std::mutex lock;
+    std::unordered_map<std::string, Result> known;
+};
+
+KnownResults &knownResults()
+{
+    static KnownResults results;
+    return results;
+}
+
+std::string resultKey(const CBEExpr &expr, size_t len, KRConf *conf)
+{
+    const uint32_t context = CBEExpr_CheckContext(conf);
+    std::string key;
+    key.reserve(len + 12);
+    key.push_back(char(expr.direct != 0));
+    key.push_back(char(expr.ownerKind));
+    for (int i = 0; i < 2; ++i)
+        key.push_back(expr.ownerKind == CBE_OWNER_GROUP ? char(expr.owner[i]) : '\0');
+    for (int shift = 0; shift < 32; shift += 8)
+        key.push_back(char(context >> shift));
+    key.append(expr.text, len);
+    return key;
+}
+
+int16_t giveResult(CBEExpr &expr, const KnownResults::Result &result)
+{
+    if (result.length < 1) {
+        expr.errorCode = result.errorCode;
+        expr.errorPos = result.errorPos;
+        return -1;
+    }
+    std::memcpy(expr.text, result.stored, CBE_STORED_SIZE);
+    return result.length;
+}
 
 } // namespace
 
@@ -808,15 +863,30 @@ int16_t CBEExpr_Parse(CBEExpr *expr)
     const size_t len = nul ? size_t(static_cast<const char *>(nul) - expr->text) : expr->textSize;
     KRConf *conf = expr->conf ? expr->conf : KRConf::instance();
 
-    Parser p(expr, len, conf);
-    if (!p.run()) {
-        expr->errorCode = p.error;
-        expr->errorPos = uint8_t(p.errorAt);
-        return -1;
+    const std::string key = resultKey(*expr, len, conf);
+    KnownResults &results = knownResults();
+    {
+        const std::lock_guard<std::mutex> hold(results.lock);
+        const auto known = results.known.find(key);
+        if (known != results.known.end())
+            return giveResult(*expr, known->second);
     }
-    std::memset(expr->text, 0, CBE_STORED_SIZE);
-    uint8_t *out = reinterpret_cast<uint8_t *>(expr->text);
-    for (uint32_t i = 0; i < p.count; i += 2)
-        out[i / 2] = uint8_t((p.nib[i] << 4) | p.nib[i + 1]);
-    return int16_t(p.count / 2);
+
+    Parser p(expr, len, conf);
+    KnownResults::Result result;
+    if (!p.run()) {
+        result.errorCode = p.error;
+        result.errorPos = uint8_t(p.errorAt);
+    } else {
+        for (uint32_t i = 0; i < p.count; i += 2)
+            result.stored[i / 2] = uint8_t((p.nib[i] << 4) | p.nib[i + 1]);
+        result.length = int16_t(p.count / 2);
+    }
+    if (!p.readsDevices) {
+        const std::lock_guard<std::mutex> hold(results.lock);
+        if (results.known.size() >= KnownResults::kMaxEntries)
+            results.known.clear();
+        results.known.emplace(key, result);
+    }
+    return giveResult(*expr, result);
 }

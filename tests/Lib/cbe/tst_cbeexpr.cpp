@@ -9,6 +9,7 @@
 #include "KRData/deviceprog.h"
 #include "KRData/krxprog.h"
 #include "cbe/cbeexpr.h"
+#include "cbefixture.h"
 
 using KRData::PointRef;
 
@@ -150,6 +151,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void boundedBuffers();
+    void sameTextFollowsImageChanges();
 
 private:
     KRConf *image(int id) { return m_images.at(id).get(); }
@@ -774,4 +776,28 @@ void TstCbeExpr::boundedBuffers()
 }
 
 QTEST_APPLESS_MAIN(TstCbeExpr)
+// The same text compiled again after the image changed is compiled against the changed image:
+// a device that changed type, the direct-group count and the brand's siren limits.
+void TstCbeExpr::sameTextFollowsImageChanges()
+{
+    const PointRef module = PointRef::make(0, 0, 1, 0, 50);
+    QVERIFY(cbefix::useImage(300));
+    cbefix::putBoard(0, 0, 0, {{1, cbefix::MOD, cbefix::APND, 1}});
+    QCOMPARE(cbefix::compile("(C1L1M2)", CBE_OWNER_MODULE, module, true).toHex(' ').left(17), QByteArray("a0 d0 00 21 0a 1f"));
+    cbefix::putBoard(0, 0, 0, {{1, cbefix::MOD, cbefix::MON, 1}}); // the output becomes an input
+    QCOMPARE(cbefix::compile("(C1L1M2)", CBE_OWNER_MODULE, module, true), QByteArray());
+
+    const QByteArray owner = owner_bytes(PointRef::make(0, 0, 0, 0, 50));
+    QString results;
+    for (const auto &[id, text] : {std::make_pair(IMG_DEFAULT, "(G10)"), std::make_pair(IMG_FEW_DIRECT, "(G10)"),
+                                   std::make_pair(IMG_DEFAULT, "TONE(20 2 Z1:Z2 (G7))"),
+                                   std::make_pair(IMG_APOLLO, "TONE(20 2 Z1:Z2 (G7))")}) {
+        CBEExpr e;
+        QByteArray buf;
+        const int16_t rc = parse(id, text, CBE_OWNER_DETECTOR, owner, text[0] == '(', e, buf);
+        results += QStringLiteral("%1:%2 ").arg(rc).arg(rc < 0 ? int(e.errorCode) : 0);
+    }
+    QCOMPARE(results, QStringLiteral("5:0 -1:9 11:0 -1:48 "));
+}
+
 #include "tst_cbeexpr.moc"
