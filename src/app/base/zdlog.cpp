@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <ctime>
@@ -89,6 +90,28 @@ void appendLocation(std::string &line, const char *file, char separator, int num
 } // namespace
 
 Q_LOGGING_CATEGORY(zdLog, "default")
+
+void applyDefaultLogRules(const QString &extraRules)
+{
+    QString rules = QStringLiteral("default.debug=false");
+    if (!extraRules.isEmpty())
+        rules += QLatin1Char('\n') + extraRules;
+    QLoggingCategory::setFilterRules(rules);
+}
+
+bool firstLogOfText(const QString &text)
+{
+    static std::mutex mutex;
+    static QSet<QString> seen;
+    constexpr int kMaxTexts = 4096;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (seen.contains(text))
+        return false;
+    if (seen.size() >= kMaxTexts)
+        seen.clear();
+    seen.insert(text);
+    return true;
+}
 
 void openLogFile(const QString &versionText)
 {
