@@ -99,12 +99,23 @@ void applyDefaultLogRules(const QString &extraRules)
     QLoggingCategory::setFilterRules(rules);
 }
 
+namespace {
+
+std::mutex onceMutex;
+
+QSet<QString> &loggedOnce()
+{
+    static QSet<QString> *texts = new QSet<QString>;
+    return *texts;
+}
+
+} // namespace
+
 bool firstLogOfText(const QString &text)
 {
-    static std::mutex mutex;
-    static QSet<QString> seen;
     constexpr int kMaxTexts = 4096;
-    std::lock_guard<std::mutex> lock(mutex);
+    std::lock_guard<std::mutex> lock(onceMutex);
+    QSet<QString> &seen = loggedOnce();
     if (seen.contains(text))
         return false;
     if (seen.size() >= kMaxTexts)
@@ -142,6 +153,11 @@ void openLogFile(const QString &versionText)
         }
     }
 
+    {
+        // A new log shows each lookup once again.
+        std::lock_guard<std::mutex> lock(onceMutex);
+        loggedOnce().clear();
+    }
     qInstallMessageHandler(logMessageHandler);
 
     qInfo("%s", kStars);

@@ -14,7 +14,8 @@ Q_DECLARE_LOGGING_CATEGORY(zdLog)
 // errors), followed by extraRules. QT_LOGGING_RULES still switches debug lines on.
 void applyDefaultLogRules(const QString &extraRules = QString());
 
-// Whether text is logged for the first time by ZD_DEBUG_ONCE; the texts are forgotten when too many.
+// Whether text is logged for the first time by ZD_DEBUG_ONCE since the log was opened; the texts
+// are forgotten when too many.
 bool firstLogOfText(const QString &text);
 
 // A debug line of a lookup answered again and again (icons, images): written once per text.
@@ -27,7 +28,7 @@ bool firstLogOfText(const QString &text);
         }                                                                                                  \
     } while (false)
 
-// Opens the log for appending (a file above 10 MiB is begun anew), installs
+// Opens the log for appending (a file above 10 MiB is begun anew), forgets the texts logged once, installs
 // logMessageHandler and writes the start banner with the application name and
 // versionText. Without a usable folder or file the program runs without a log.
 void openLogFile(const QString &versionText);
