@@ -552,7 +552,7 @@ bool ZDFileCommands::saveFile(bool saveAs)
     const AppErrorCode code = plant()->saveToFile(target, &reason);
     if (code != APP_ERR_NONE) {
         m_lastFileError = code;
-        m_lastWriteInfo = fileErrorInfo(target, reason.isEmpty() ? getErrorText(code) : cannotWriteText(reason));
+        m_lastWriteInfo = reason.isEmpty() ? QDir::toNativeSeparators(target) : fileErrorInfo(target, cannotWriteText(reason));
         return false;
     }
     m_parameters->addToRecentOpenFile(target);
