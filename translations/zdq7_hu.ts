@@ -1921,5 +1921,61 @@ Folytatja</translation>
         <source>Annunciators</source>
         <translation>Kijelzőpanelek</translation>
     </message>
+    <message id="FILE_PROBLEM_NOT_PLANT_FILE">
+        <source>not a plant file</source>
+        <translation>nem létesítményfájl</translation>
+    </message>
+    <message id="FILE_PROBLEM_DAMAGED">
+        <source>damaged (incomplete or corrupt)</source>
+        <translation>sérült (hiányos vagy hibás)</translation>
+    </message>
+    <message id="FILE_PROBLEM_CHECKSUM">
+        <source>damaged (checksum)</source>
+        <translation>sérült (ellenőrzőösszeg)</translation>
+    </message>
+    <message id="FILE_PROBLEM_OTHER_PANEL_MODEL">
+        <source>made for another panel model</source>
+        <translation>másik központtípushoz készült</translation>
+    </message>
+    <message id="FILE_PROBLEM_VERSION">
+        <source>file version not supported</source>
+        <translation>a fájl verziója nem támogatott</translation>
+    </message>
+    <message id="FILE_PROBLEM_BAD_CONTENT">
+        <source>damaged (configuration not valid)</source>
+        <translation>sérült (érvénytelen konfiguráció)</translation>
+    </message>
+    <message id="FILE_PROBLEM_DISK_FULL">
+        <source>disk full</source>
+        <translation>a lemez megtelt</translation>
+    </message>
+    <message id="FILE_PROBLEM_TOO_LARGE">
+        <source>file too large for the disk</source>
+        <translation>a fájl túl nagy a lemezhez</translation>
+    </message>
+    <message id="FILE_PROBLEM_PERMISSION">
+        <source>permission denied</source>
+        <translation>hozzáférés megtagadva</translation>
+    </message>
+    <message id="FILE_PROBLEM_READ_ONLY">
+        <source>read-only disk</source>
+        <translation>csak olvasható lemez</translation>
+    </message>
+    <message id="FILE_PROBLEM_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>ez egy mappa</translation>
+    </message>
+    <message id="FILE_PROBLEM_NO_FOLDER">
+        <source>the folder does not exist</source>
+        <translation>a mappa nem létezik</translation>
+    </message>
+    <message id="FILE_PROBLEM_CANNOT_READ">
+        <source>cannot be read: %1</source>
+        <translation>nem olvasható: %1</translation>
+    </message>
+    <message id="FILE_PROBLEM_CANNOT_WRITE">
+        <source>cannot be written: %1</source>
+        <translation>nem írható: %1</translation>
+    </message>
 </context>
 </TS>

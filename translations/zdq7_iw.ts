@@ -1921,5 +1921,61 @@ Do you want to proceed</source>
         <source>Annunciators</source>
         <translation>לוחות חיווי</translation>
     </message>
+    <message id="FILE_PROBLEM_NOT_PLANT_FILE">
+        <source>not a plant file</source>
+        <translation>אינו קובץ מתקן</translation>
+    </message>
+    <message id="FILE_PROBLEM_DAMAGED">
+        <source>damaged (incomplete or corrupt)</source>
+        <translation>פגום (חלקי או משובש)</translation>
+    </message>
+    <message id="FILE_PROBLEM_CHECKSUM">
+        <source>damaged (checksum)</source>
+        <translation>פגום (סכום ביקורת)</translation>
+    </message>
+    <message id="FILE_PROBLEM_OTHER_PANEL_MODEL">
+        <source>made for another panel model</source>
+        <translation>נוצר עבור דגם רכזת אחר</translation>
+    </message>
+    <message id="FILE_PROBLEM_VERSION">
+        <source>file version not supported</source>
+        <translation>גרסת הקובץ אינה נתמכת</translation>
+    </message>
+    <message id="FILE_PROBLEM_BAD_CONTENT">
+        <source>damaged (configuration not valid)</source>
+        <translation>פגום (תצורה לא תקינה)</translation>
+    </message>
+    <message id="FILE_PROBLEM_DISK_FULL">
+        <source>disk full</source>
+        <translation>הדיסק מלא</translation>
+    </message>
+    <message id="FILE_PROBLEM_TOO_LARGE">
+        <source>file too large for the disk</source>
+        <translation>הקובץ גדול מדי עבור הדיסק</translation>
+    </message>
+    <message id="FILE_PROBLEM_PERMISSION">
+        <source>permission denied</source>
+        <translation>ההרשאה נדחתה</translation>
+    </message>
+    <message id="FILE_PROBLEM_READ_ONLY">
+        <source>read-only disk</source>
+        <translation>דיסק לקריאה בלבד</translation>
+    </message>
+    <message id="FILE_PROBLEM_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>זוהי תיקייה</translation>
+    </message>
+    <message id="FILE_PROBLEM_NO_FOLDER">
+        <source>the folder does not exist</source>
+        <translation>התיקייה אינה קיימת</translation>
+    </message>
+    <message id="FILE_PROBLEM_CANNOT_READ">
+        <source>cannot be read: %1</source>
+        <translation>לא ניתן לקרוא: %1</translation>
+    </message>
+    <message id="FILE_PROBLEM_CANNOT_WRITE">
+        <source>cannot be written: %1</source>
+        <translation>לא ניתן לכתוב: %1</translation>
+    </message>
 </context>
 </TS>

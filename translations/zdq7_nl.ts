@@ -1921,5 +1921,61 @@ Wilt u doorgaan</translation>
         <source>Annunciators</source>
         <translation>Nevenpanelen</translation>
     </message>
+    <message id="FILE_PROBLEM_NOT_PLANT_FILE">
+        <source>not a plant file</source>
+        <translation>geen installatiebestand</translation>
+    </message>
+    <message id="FILE_PROBLEM_DAMAGED">
+        <source>damaged (incomplete or corrupt)</source>
+        <translation>beschadigd (onvolledig of corrupt)</translation>
+    </message>
+    <message id="FILE_PROBLEM_CHECKSUM">
+        <source>damaged (checksum)</source>
+        <translation>beschadigd (controlesom)</translation>
+    </message>
+    <message id="FILE_PROBLEM_OTHER_PANEL_MODEL">
+        <source>made for another panel model</source>
+        <translation>gemaakt voor een ander centrale-model</translation>
+    </message>
+    <message id="FILE_PROBLEM_VERSION">
+        <source>file version not supported</source>
+        <translation>bestandsversie niet ondersteund</translation>
+    </message>
+    <message id="FILE_PROBLEM_BAD_CONTENT">
+        <source>damaged (configuration not valid)</source>
+        <translation>beschadigd (ongeldige configuratie)</translation>
+    </message>
+    <message id="FILE_PROBLEM_DISK_FULL">
+        <source>disk full</source>
+        <translation>schijf vol</translation>
+    </message>
+    <message id="FILE_PROBLEM_TOO_LARGE">
+        <source>file too large for the disk</source>
+        <translation>bestand te groot voor de schijf</translation>
+    </message>
+    <message id="FILE_PROBLEM_PERMISSION">
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message id="FILE_PROBLEM_READ_ONLY">
+        <source>read-only disk</source>
+        <translation>alleen-lezen schijf</translation>
+    </message>
+    <message id="FILE_PROBLEM_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message id="FILE_PROBLEM_NO_FOLDER">
+        <source>the folder does not exist</source>
+        <translation>de map bestaat niet</translation>
+    </message>
+    <message id="FILE_PROBLEM_CANNOT_READ">
+        <source>cannot be read: %1</source>
+        <translation>kan niet worden gelezen: %1</translation>
+    </message>
+    <message id="FILE_PROBLEM_CANNOT_WRITE">
+        <source>cannot be written: %1</source>
+        <translation>kan niet worden geschreven: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1921,5 +1921,61 @@ Vil du fortsette</translation>
         <source>Annunciators</source>
         <translation>Betjeningspaneler</translation>
     </message>
+    <message id="FILE_PROBLEM_NOT_PLANT_FILE">
+        <source>not a plant file</source>
+        <translation>ikke en anleggsfil</translation>
+    </message>
+    <message id="FILE_PROBLEM_DAMAGED">
+        <source>damaged (incomplete or corrupt)</source>
+        <translation>skadet (ufullstendig eller korrupt)</translation>
+    </message>
+    <message id="FILE_PROBLEM_CHECKSUM">
+        <source>damaged (checksum)</source>
+        <translation>skadet (sjekksum)</translation>
+    </message>
+    <message id="FILE_PROBLEM_OTHER_PANEL_MODEL">
+        <source>made for another panel model</source>
+        <translation>laget for en annen sentralmodell</translation>
+    </message>
+    <message id="FILE_PROBLEM_VERSION">
+        <source>file version not supported</source>
+        <translation>filversjonen støttes ikke</translation>
+    </message>
+    <message id="FILE_PROBLEM_BAD_CONTENT">
+        <source>damaged (configuration not valid)</source>
+        <translation>skadet (ugyldig konfigurasjon)</translation>
+    </message>
+    <message id="FILE_PROBLEM_DISK_FULL">
+        <source>disk full</source>
+        <translation>disken er full</translation>
+    </message>
+    <message id="FILE_PROBLEM_TOO_LARGE">
+        <source>file too large for the disk</source>
+        <translation>filen er for stor for disken</translation>
+    </message>
+    <message id="FILE_PROBLEM_PERMISSION">
+        <source>permission denied</source>
+        <translation>tilgang nektet</translation>
+    </message>
+    <message id="FILE_PROBLEM_READ_ONLY">
+        <source>read-only disk</source>
+        <translation>skrivebeskyttet disk</translation>
+    </message>
+    <message id="FILE_PROBLEM_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>det er en mappe</translation>
+    </message>
+    <message id="FILE_PROBLEM_NO_FOLDER">
+        <source>the folder does not exist</source>
+        <translation>mappen finnes ikke</translation>
+    </message>
+    <message id="FILE_PROBLEM_CANNOT_READ">
+        <source>cannot be read: %1</source>
+        <translation>kan ikke leses: %1</translation>
+    </message>
+    <message id="FILE_PROBLEM_CANNOT_WRITE">
+        <source>cannot be written: %1</source>
+        <translation>kan ikke skrives: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1921,5 +1921,61 @@ Doriți să continuați</translation>
         <source>Annunciators</source>
         <translation>Panouri de semnalizare</translation>
     </message>
+    <message id="FILE_PROBLEM_NOT_PLANT_FILE">
+        <source>not a plant file</source>
+        <translation>nu este un fișier de instalație</translation>
+    </message>
+    <message id="FILE_PROBLEM_DAMAGED">
+        <source>damaged (incomplete or corrupt)</source>
+        <translation>deteriorat (incomplet sau corupt)</translation>
+    </message>
+    <message id="FILE_PROBLEM_CHECKSUM">
+        <source>damaged (checksum)</source>
+        <translation>deteriorat (sumă de control)</translation>
+    </message>
+    <message id="FILE_PROBLEM_OTHER_PANEL_MODEL">
+        <source>made for another panel model</source>
+        <translation>creat pentru alt model de centrală</translation>
+    </message>
+    <message id="FILE_PROBLEM_VERSION">
+        <source>file version not supported</source>
+        <translation>versiunea fișierului nu este acceptată</translation>
+    </message>
+    <message id="FILE_PROBLEM_BAD_CONTENT">
+        <source>damaged (configuration not valid)</source>
+        <translation>deteriorat (configurație nevalidă)</translation>
+    </message>
+    <message id="FILE_PROBLEM_DISK_FULL">
+        <source>disk full</source>
+        <translation>disc plin</translation>
+    </message>
+    <message id="FILE_PROBLEM_TOO_LARGE">
+        <source>file too large for the disk</source>
+        <translation>fișier prea mare pentru disc</translation>
+    </message>
+    <message id="FILE_PROBLEM_PERMISSION">
+        <source>permission denied</source>
+        <translation>permisiune refuzată</translation>
+    </message>
+    <message id="FILE_PROBLEM_READ_ONLY">
+        <source>read-only disk</source>
+        <translation>disc doar pentru citire</translation>
+    </message>
+    <message id="FILE_PROBLEM_IS_FOLDER">
+        <source>it is a folder</source>
+        <translation>este un dosar</translation>
+    </message>
+    <message id="FILE_PROBLEM_NO_FOLDER">
+        <source>the folder does not exist</source>
+        <translation>dosarul nu există</translation>
+    </message>
+    <message id="FILE_PROBLEM_CANNOT_READ">
+        <source>cannot be read: %1</source>
+        <translation>nu poate fi citit: %1</translation>
+    </message>
+    <message id="FILE_PROBLEM_CANNOT_WRITE">
+        <source>cannot be written: %1</source>
+        <translation>nu poate fi scris: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,9 +1,9 @@
 // Program entry of Tessivo and TessivoXE.
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include "zdlog.h"
 #include "zdqkapp.h"
 
 int main(int argc, char **argv)
@@ -14,7 +14,7 @@ int main(int argc, char **argv)
         QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     }
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.connections.warning=false"));
+    applyDefaultLogRules(QStringLiteral("qt.qml.connections.warning=false"));
 
     // Owns the window, the engine, the models and the plant, and takes them down in that order
     // before main returns: nothing the window binds to is left for the exit handlers.

@@ -3,6 +3,8 @@
 #include "zdfilecommands.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -25,6 +27,7 @@
 #include "zdtopologyxml.h"
 #include "wholefile.h"
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -56,25 +59,46 @@ QString id(const char *trId)
     return QString::fromLatin1(trId);
 }
 
-// A box with one Ok button, Ok as default.
-void showOkBox(PromptRequest::Icon icon, const QString &titleId, const QString &textId, const QString &infoId = {})
+// A box with one Ok button, Ok as default; infoText as it stands.
+void showOkBox(PromptRequest::Icon icon, const QString &titleId, const QString &textId, const QString &infoText = {})
 {
     PromptRequest box;
     box.icon = icon;
     box.titleId = titleId;
     box.textId = textId;
-    box.infoId = infoId;
+    box.infoText = infoText;
     box.buttons = PromptRequest::Ok;
     box.defaultAnswer = PromptRequest::Ok;
     promptAsk(box);
 }
 
-// The critical box of a failed write, naming the file when there is one.
-void showWriteError(const QString &titleId, const QString &path = {})
+// The critical box of a failed write, naming the file in its text when inText; info, the file and
+// what went wrong, as its informative text.
+void showWriteError(const QString &titleId, const QString &info = {}, const QString &inText = {})
 {
     const QString text = id(QT_TRID_NOOP("FILE_WR_ERROR"));
     // A text that is no id reaches the box as it stands.
-    showOkBox(PromptRequest::Critical, titleId, path.isEmpty() ? text : qtTrId("FILE_WR_ERROR") + QLatin1Char(' ') + path);
+    showOkBox(PromptRequest::Critical, titleId,
+              inText.isEmpty() ? text : qtTrId("FILE_WR_ERROR") + QLatin1Char(' ') + inText, info);
+}
+
+// What is wrong with a file that the plant's reader refused with code.
+QString readProblem(const QString &path, int code)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return cannotReadText(systemErrorText(EISDIR, QString()));
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return cannotReadText(systemErrorText(errno, file.errorString()));
+    switch (code) {
+    case 259: return fileProblemText(FileProblem::NotPlantFile);
+    case 264: return fileProblemText(FileProblem::Checksum);
+    case 265: return fileProblemText(FileProblem::BadContent);
+    case APP_ERR_FILE_VERSION: return fileProblemText(FileProblem::Version);
+    default: return fileProblemText(FileProblem::Damaged);
+    }
 }
 
 // Whether an allowed preset serves the panel model.
@@ -87,9 +111,10 @@ bool presetCovers(int model)
     return false;
 }
 
-// The name of a file that was not written, after logging why.
-QString notWritten(const WholeFile &file)
+// The name of a file that was not written, after logging why; reason, why in words.
+QString notWritten(const WholeFile &file, QString &reason)
 {
+    reason = file.reason();
     qCritical().noquote() << QStringLiteral("File not written: ") + file.fileName() + QStringLiteral(": ")
             + file.errorString();
     return file.fileName();
@@ -227,8 +252,11 @@ QString ZDFileCommands::saveFileDialog(int flags)
     else
         base = m_title.defaultFileName();
     cleanFileName(base);
+    // The plant file of an imported image is proposed beside the image.
+    const bool besideImage = plantFile && !m_imageProposal.isEmpty() && m_title.plantFileName() == m_imageProposal;
+    const QString folder = besideImage ? QFileInfo(m_imageProposal).absolutePath() : lastFolder();
     return ZDFileDialogs::current().saveFileName(qtTrId("USR_MSG_SAVE_AS"),
-                                                 lastFolder() + QLatin1Char('/') + base + suffix,
+                                                 folder + QLatin1Char('/') + base + suffix,
                                                  filters.join(QStringLiteral(";;")));
 }
 
@@ -272,7 +300,7 @@ bool ZDFileCommands::askToSave(int flag)
     case PromptRequest::Save: {
         const bool saved = saveFile(false);
         if (!saved && m_lastFileError != 0)
-            showWriteError(QString());
+            showWriteError(QString(), m_lastWriteInfo);
         return saved;
     }
     case PromptRequest::Discard:
@@ -348,7 +376,8 @@ void ZDFileCommands::openFile(const QString &fileName)
 void ZDFileCommands::openAsked(const QString &fileName)
 {
     if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
-        showOkBox(PromptRequest::Critical, QString(), getErrorText(APP_ERR_FILE_NOT_FOUND), fileName);
+        showOkBox(PromptRequest::Critical, QString(), getErrorText(APP_ERR_FILE_NOT_FOUND),
+                  QDir::toNativeSeparators(fileName));
         return;
     }
     const QString suffix = QFileInfo(fileName).suffix();
@@ -360,11 +389,12 @@ void ZDFileCommands::openAsked(const QString &fileName)
     WaitCursor wait;
     qDebug().noquote() << QStringLiteral("openFile") << QStringLiteral("File selezionato:") << fileName;
     QByteArray config;
-    int code = readChecked(fileName, image, config);
+    QString problem;
+    int code = readChecked(fileName, image, config, problem);
     if (code != APP_ERR_NONE) {
         qCritical().noquote() << QStringLiteral("Open failed: ") + QString::number(code);
         wait.restore();
-        showOkBox(PromptRequest::Critical, QString(), getErrorText(code));
+        showOkBox(PromptRequest::Critical, QString(), getErrorText(code), fileErrorInfo(fileName, problem));
         return;
     }
 
@@ -379,13 +409,15 @@ void ZDFileCommands::openAsked(const QString &fileName)
     if (code != APP_ERR_NONE) {
         openFailed(code, model);
         wait.restore();
-        showOkBox(PromptRequest::Critical, QString(), getErrorText(code));
+        showOkBox(PromptRequest::Critical, QString(), getErrorText(code),
+                  fileErrorInfo(fileName, code == APP_ERR_FILE_VERSION ? fileProblemText(FileProblem::OtherPanelModel)
+                                                                       : readProblem(fileName, code)));
         return;
     }
     openSucceeded(fileName, image);
 }
 
-int ZDFileCommands::readChecked(const QString &name, bool image, QByteArray &config)
+int ZDFileCommands::readChecked(const QString &name, bool image, QByteArray &config, QString &problem)
 {
     const uint32_t start = os_GetMsTick();
     int model = KRCONF_MODEL_UNSET;
@@ -395,8 +427,12 @@ int ZDFileCommands::readChecked(const QString &name, bool image, QByteArray &con
         qDebug().noquote() << QStringLiteral("IMPORTATO IL BIN ") + QString::number(os_GetMsTick() - start)
                 + QStringLiteral("ms");
     }
-    if (code == APP_ERR_NONE && !presetCovers(model))
+    if (code != APP_ERR_NONE) {
+        problem = readProblem(name, code);
+    } else if (!presetCovers(model)) {
         code = APP_ERR_FILE_VERSION;
+        problem = fileProblemText(FileProblem::OtherPanelModel);
+    }
     return code;
 }
 
@@ -501,6 +537,7 @@ void ZDFileCommands::onFileNewMenu()
 bool ZDFileCommands::saveFile(bool saveAs)
 {
     m_lastFileError = APP_ERR_NONE;
+    m_lastWriteInfo.clear();
     if (!plant())
         return false;
     const bool ownFile = !saveAs && m_title.plantFileName() != m_imageProposal && !m_title.plantFileName().isEmpty()
@@ -511,9 +548,11 @@ bool ZDFileCommands::saveFile(bool saveAs)
 
     WaitCursor wait;
     m_parameters->setLastFilePath(QFileInfo(target).absolutePath());
-    const AppErrorCode code = plant()->saveToFile(target);
+    QString reason;
+    const AppErrorCode code = plant()->saveToFile(target, &reason);
     if (code != APP_ERR_NONE) {
         m_lastFileError = code;
+        m_lastWriteInfo = reason.isEmpty() ? QDir::toNativeSeparators(target) : fileErrorInfo(target, cannotWriteText(reason));
         return false;
     }
     m_parameters->addToRecentOpenFile(target);
@@ -533,7 +572,7 @@ void ZDFileCommands::reportSaveResult(bool saved)
         qInfo("File Salvato correttamente.");
     } else if (m_lastFileError != APP_ERR_NONE) {
         qCritical("Non sono riuscito a salvare il file.");
-        showWriteError(QString());
+        showWriteError(QString(), m_lastWriteInfo);
     } else {
         qInfo("Operazione annullata dall'utente.");
     }
@@ -646,10 +685,11 @@ void ZDFileCommands::onCompileBtnClicked()
     if (QFileInfo::exists(cfgPath) && !promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_FOR_FILE_OVER_W"))))
         return;
 
-    const QString failed = compileInto(cfgPath, folder + QLatin1String(kModbusMapName));
+    QString reason;
+    const QString failed = compileInto(cfgPath, folder + QLatin1String(kModbusMapName), reason);
     if (!failed.isEmpty()) {
         qCritical().noquote() << QStringLiteral("Errore scrittura file: ") + failed;
-        showWriteError(QString(), failed);
+        showWriteError(QString(), reason.isEmpty() ? QString() : fileErrorInfo(failed, cannotWriteText(reason)), failed);
         return;
     }
     if (promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_FOR_OPEN_FOLDER")))
@@ -658,7 +698,7 @@ void ZDFileCommands::onCompileBtnClicked()
     qInfo().noquote() << QStringLiteral("Download completato: ") + cfgPath;
 }
 
-QString ZDFileCommands::compileInto(const QString &cfgPath, const QString &mapPath)
+QString ZDFileCommands::compileInto(const QString &cfgPath, const QString &mapPath, QString &reason)
 {
     WaitCursor wait;
     KRConf *image = KRConf::instance();
@@ -688,17 +728,17 @@ QString ZDFileCommands::compileInto(const QString &cfgPath, const QString &mapPa
         std::string mapBytes;
         image->modbus().write_map(mapBytes);
         if (!(map.open() && map.write(QByteArray::fromStdString(mapBytes)) && map.flush()))
-            return notWritten(map);
+            return notWritten(map, reason);
     }
     WholeFile cfg(cfgPath);
     if (!(cfg.open() && cfg.write(QByteArray::fromRawData(reinterpret_cast<const char *>(cfgBytes.data()),
                                                            int(cfgBytes.size())))
           && cfg.flush()))
-        return notWritten(cfg);
+        return notWritten(cfg, reason);
     if (withMap && !map.commit())
-        return notWritten(map);
+        return notWritten(map, reason);
     if (!cfg.commit())
-        return notWritten(cfg);
+        return notWritten(cfg, reason);
     return QString();
 }
 

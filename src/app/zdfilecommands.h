@@ -86,7 +86,8 @@ private:
     void openAsked(const QString &fileName);
     // Reads and checks a plant file or an image whole, changing nothing: 0 with the configuration
     // file in config, or the AppErrorCode that refuses it (260 for a panel model no preset serves).
-    int readChecked(const QString &name, bool image, QByteArray &config);
+    // problem: what is wrong with a refused file, in words.
+    int readChecked(const QString &name, bool image, QByteArray &config, QString &problem);
     void openSucceeded(const QString &name, bool image);
     // Back to the reset plant in an image of model, on every view, under the default name.
     void openFailed(int code, int model);
@@ -97,14 +98,17 @@ private:
     void refusalLog() const;
     // The log line and, for a failed write, the box after a save command.
     void reportSaveResult(bool saved);
-    // The compile into the two outputs; the path that failed, or empty.
-    QString compileInto(const QString &cfgPath, const QString &mapPath);
+    // The compile into the two outputs; the path that failed (reason: why in words, when known),
+    // or empty.
+    QString compileInto(const QString &cfgPath, const QString &mapPath, QString &reason);
 
     ZDModelSet &m_models;
     ZDLanguageTitle &m_title;
     ZDParametersReference *m_parameters;
     QPointer<QQuickWindow> m_window;
     int m_lastFileError = 0;
+    // The informative text of the last failed save: the file and why.
+    QString m_lastWriteInfo;
     bool m_compiling = false;
     // The file name an imported image proposed: while it stands, a save asks where to write.
     QString m_imageProposal;

@@ -1,4 +1,5 @@
 #include "zdlanguagemodel.h"
+#include "zdlog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -159,7 +160,7 @@ QVariant ZDLanguageModel::cell(int row, int, int role) const
     switch (role) {
     case IconNameRole: {
         const QString icon = QStringLiteral("../Resources/") + languageCode(m_files.at(row)) + QStringLiteral(".png");
-        qDebug().noquote() << " output = " + icon;
+        ZD_DEBUG_ONCE(QStringLiteral(" output = ") + icon);
         return icon;
     }
     case ActiveRole:

@@ -39,8 +39,9 @@ int ZDMessageBoxPrompt::ask(const PromptRequest &request)
 {
     QMessageBox box(boxIcon(request.icon), request.title(), request.text());
     box.setWindowModality(Qt::ApplicationModal);
-    if (!request.infoId.isEmpty())
-        box.setInformativeText(request.info());
+    const QString info = request.info();
+    if (!info.isEmpty())
+        box.setInformativeText(info);
 
     std::vector<std::pair<QAbstractButton *, int>> answers;
     for (int k = 0; k < request.choices.size(); ++k) {

@@ -1,4 +1,5 @@
 #include "pointtype.h"
+#include "zdlog.h"
 
 #include "KRData/KRConf.h"
 #include "KRData/pointtypes.h"
@@ -96,7 +97,7 @@ QString pointTypeName(int family, int /*protocol*/, int /*series*/, quint16 hard
 
 QString protocolIconName(int family, int protocol)
 {
-    qDebug().nospace() << "Point Type " << protocol;
+    ZD_DEBUG_ONCE(QStringLiteral("Point Type %1").arg(protocol));
     if (family != ZD_FAMILY_SENSOR && family != ZD_FAMILY_MODULE)
         return QStringLiteral("null.png");
     switch (protocol) {

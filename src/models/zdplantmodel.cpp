@@ -1,4 +1,5 @@
 #include "zdplantmodel.h"
+#include "zdlog.h"
 
 #include <QDebug>
 #include <QSize>
@@ -490,11 +491,11 @@ QVariant ZDPlantModel::data(const QModelIndex &index, int role) const
             const int board = boardType(cpu.number());
             if (cpu.getActiveLibCount() <= kCompactLibs) {
                 const QString image = branded("centrale%1.png", board);
-                qDebug().noquote() << QStringLiteral("IMAGE SET << ") + image;
+                ZD_DEBUG_ONCE(QStringLiteral("IMAGE SET << ") + image);
                 return image;
             }
             const QString image = branded("centraleIntera%1.png", board);
-            qDebug().noquote() << QStringLiteral("IMAGE SET a << ") + image;
+            ZD_DEBUG_ONCE(QStringLiteral("IMAGE SET a << ") + image);
             return image;
         }
         return node->data(0);

@@ -262,7 +262,8 @@ public:
     // copyTo, then the plant file at path (the compressed configuration file of the image), put
     // in place only when written whole: 0; 258 not written (the file at path stays as it was);
     // 0xFFFF when the image lacks part of the plant or the configuration file could not be made.
-    AppErrorCode saveToFile(const QString &path);
+    // For 258, *reason (when given) says why in words.
+    AppErrorCode saveToFile(const QString &path, QString *reason = nullptr);
     // A plant file (container true) or a bare configuration file, read and checked whole in an
     // image of its own; nothing of the program changes. 0 with the configuration file in config and
     // the panel model it holds in *model; 257 unreadable, truncated or corrupt file; 259 not a plant

@@ -120,7 +120,7 @@ bool legacyPlantFilesAllowed(int configNumber)
     return configNumber >= 3 && configNumber <= 6;
 }
 
-AppErrorCode Plant::saveToFile(const QString &path)
+AppErrorCode Plant::saveToFile(const QString &path, QString *reason)
 {
     if (!copyTo())
         return logged(APP_ERR_UNCLASSIFIED, QStringLiteral("Plant not saved: the image does not hold it whole"));
@@ -132,12 +132,15 @@ AppErrorCode Plant::saveToFile(const QString &path)
         QByteArray::fromRawData(reinterpret_cast<const char *>(config.data()), int(config.size())));
     // Written beside the old file and put in its place only when complete.
     WholeFile file(path);
-    if (!file.open())
+    const bool opened = file.open();
+    if (opened && file.write(packed) && file.commit())
+        return APP_ERR_NONE;
+    if (reason)
+        *reason = file.reason();
+    if (!opened)
         return logged(kCannotWrite, QStringLiteral("Non sono riuscito ad aprire il file ") + path);
-    if (!file.write(packed) || !file.commit())
-        return logged(kCannotWrite, QStringLiteral("Plant file not written: ") + path + QStringLiteral(": ") +
-                                        file.errorString());
-    return APP_ERR_NONE;
+    return logged(kCannotWrite, QStringLiteral("Plant file not written: ") + path + QStringLiteral(": ") +
+                                    file.errorString());
 }
 
 AppErrorCode Plant::readConfigFile(const QString &path, bool container, QByteArray &config, int *model)

@@ -165,11 +165,15 @@ void TstCompile::compile_data()
     QTest::newRow("image not writable")
         << true << "folders" << true << QList<int>{PromptRequest::Yes, PromptRequest::Ok} << false
         << "CFG_IN.BIN=folder ModbusMap.csv=folder"
-        << QStringList{overwrite, "Critical||File writing error %1/ModbusMap.csv||Ok|default Ok"} << false;
+        << QStringList{overwrite, "Critical||File writing error %1/ModbusMap.csv|%1/ModbusMap.csv: cannot be written: it is a "
+                                  "folder|Ok|default Ok"}
+        << false;
     QTest::newRow("image not writable, no map")
         << false << "folders" << true << QList<int>{PromptRequest::Yes, PromptRequest::Ok} << false
         << "CFG_IN.BIN=folder ModbusMap.csv=folder"
-        << QStringList{overwrite, "Critical||File writing error %1/CFG_IN.BIN||Ok|default Ok"} << false;
+        << QStringList{overwrite, "Critical||File writing error %1/CFG_IN.BIN|%1/CFG_IN.BIN: cannot be written: it is a "
+                                  "folder|Ok|default Ok"}
+        << false;
 }
 
 void TstCompile::compile()
@@ -348,7 +352,8 @@ void TstCompile::writeFailureKeepsOldFiles()
     const QString path = dir.filePath(failed);
     QCOMPARE(QString::fromUtf8(text),
              QStringList({question(QStringLiteral("File existing. Do you want to overwrite it")),
-                          "Critical||File writing error " + path + "||Ok|default Ok",
+                          "Critical||File writing error " + path + "|" + path
+                              + ": cannot be written: file too large for the disk|Ok|default Ok",
                           "File not written: " + path + ": File too large", "Errore scrittura file: " + path})
                  .join(QLatin1Char('\n')));
     QStringList files;

@@ -25,6 +25,7 @@
 #include "testutil.h"
 #include "zdparametersreference.h"
 #include "zdqkapp.h"
+#include "zdlog.h"
 #include "zdquestions.h"
 
 using testutil::ScriptedFileDialogs;
@@ -95,6 +96,26 @@ void writeImageFile(const QString &path, const QString &description)
     plant()->clearModified(~0u);
 }
 
+// The image of a panel model that no allowed preset serves.
+void writeForeignImage(const QString &path)
+{
+    int model = -1;
+    const QVariantList allowed = Configuration::getAllowedConfigs();
+    for (int m = 0; m < 18 && model < 0; ++m) {
+        bool covered = false;
+        for (const QVariant &c : Configuration::getConfigsForModel(m))
+            covered = covered || allowed.contains(c);
+        if (!covered)
+            model = m;
+    }
+    QVERIFY(model >= 0);
+    KRConf *image = KRConf::instance();
+    const int kept = image->model();
+    QCOMPARE(image->init_model(model), 0);
+    QCOMPARE(export_cfg(image, QFile::encodeName(path).constData()), 0);
+    QCOMPARE(image->init_model(kept), 0);
+}
+
 // The box lines the commands show, in the prompt's own describe() form.
 QString box(const char *icon, const QString &title, const QString &text, const QString &info, const char *buttons,
             const char *defaultButton = nullptr)
@@ -111,9 +132,10 @@ QString saveQuestion()
                "Save,Discard,Cancel", "Save");
 }
 
-QString writeErrorBox(const QString &title = QString())
+// The box of a failed write; info names the file and what went wrong.
+QString writeErrorBox(const QString &title = QString(), const QString &info = QString())
 {
-    return box("Critical", title, QStringLiteral("File writing error"), QString(), "Ok", "Ok");
+    return box("Critical", title, QStringLiteral("File writing error"), info, "Ok", "Ok");
 }
 
 QString saveDialog(const QString &proposedBase)
@@ -264,6 +286,8 @@ private slots:
     void pdfWriteFailureKeepsOldReport_data();
     void pdfWriteFailureKeepsOldReport();
     void csvWriteFailureKeepsOldFiles();
+    void saveOnFullDiskSaysWhy();
+    void defaultLogLevelStaysShort();
     void recentFiles();
 
 private:
@@ -384,35 +408,24 @@ void TstFileCommands::openFile_data()
         << "old.bin.d/panel.BIN" << QStringList() << "old.bin.d/panel" + ext() << "From panel" << false;
     QTest::newRow("corrupt plant file")
         << Setup([](const QString &d) { writeBytes(d + "/bad" + ext(), QByteArray(64, 'x')); }) << "bad" + ext()
-        << QStringList{box("Critical", {}, getErrorText(259), {}, "Ok", "Ok")} << "-" << QString() << false;
+        << QStringList{box("Critical", {}, getErrorText(259), m_dir.filePath("bad" + ext()) + ": not a plant file", "Ok", "Ok")}
+        << "-" << QString() << false;
     QTest::newRow("truncated image")
         << Setup([](const QString &d) {
                writeImageFile(d + "/short.bin", QStringLiteral("x"));
                QFile f(d + "/short.bin");
                QVERIFY(f.resize(20));
            })
-        << "short.bin" << QStringList{box("Critical", {}, getErrorText(257), {}, "Ok", "Ok")} << "-" << QString()
-        << false;
+        << "short.bin"
+        << QStringList{box("Critical", {}, getErrorText(257), m_dir.filePath("short.bin") + ": damaged (incomplete or corrupt)",
+                           "Ok", "Ok")}
+        << "-" << QString() << false;
     QTest::newRow("image of a panel no preset allows")
-        << Setup([](const QString &d) {
-               int model = -1;
-               const QVariantList allowed = Configuration::getAllowedConfigs();
-               for (int m = 0; m < 18 && model < 0; ++m) {
-                   bool covered = false;
-                   for (const QVariant &c : Configuration::getConfigsForModel(m))
-                       covered = covered || allowed.contains(c);
-                   if (!covered)
-                       model = m;
-               }
-               QVERIFY(model >= 0);
-               KRConf *image = KRConf::instance();
-               const int kept = image->model();
-               QCOMPARE(image->init_model(model), 0);
-               QCOMPARE(export_cfg(image, QFile::encodeName(d + "/foreign.bin").constData()), 0);
-               QCOMPARE(image->init_model(kept), 0);
-           })
-        << "foreign.bin" << QStringList{box("Critical", {}, getErrorText(APP_ERR_FILE_VERSION), {}, "Ok", "Ok")} << "-"
-        << QString() << false;
+        << Setup([](const QString &d) { writeForeignImage(d + "/foreign.bin"); })
+        << "foreign.bin"
+        << QStringList{box("Critical", {}, getErrorText(APP_ERR_FILE_VERSION),
+                           m_dir.filePath("foreign.bin") + ": made for another panel model", "Ok", "Ok")}
+        << "-" << QString() << false;
 }
 
 void TstFileCommands::openFile()
@@ -514,20 +527,33 @@ void TstFileCommands::openPathsReachOpenFile()
 void TstFileCommands::failedOpenKeepsOpenPlant_data()
 {
     QTest::addColumn<QString>("name");        // opened through the menu; ".bin" through the import button
-    QTest::addColumn<QByteArray>("bytes");    // the file; "<folder>" a folder of that name
+    // the file; "<folder>" a folder of that name, "<unreadable>" a plant file without read
+    // permission, "<checksum>" an image with its last byte changed, "<foreign>" an image of a panel
+    // model no preset serves
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("problem");     // the box's informative text after the file's name
     QTest::addColumn<bool>("edited");         // the open plant holds an edit (the question is answered Discard)
 
     const QByteArray random = QByteArray::fromHex("8d1e55a0c3f2771b9e04d6a8e3b5c1f0" "2a7c9e31d04f58b6a1c3e5f7091b2d4f");
-    QTest::newRow("random plant file") << "random" + ext() << random << 259 << false;
-    QTest::newRow("random plant file, edited plant") << "random" + ext() << random << 259 << true;
-    QTest::newRow("empty plant file") << "empty" + ext() << QByteArray() << 259 << false;
-    QTest::newRow("unreadable plant file") << "folder" + ext() << QByteArray("<folder>") << 257 << false;
+    const QString notPlant = QStringLiteral("not a plant file");
+    const QString damaged = QStringLiteral("damaged (incomplete or corrupt)");
+    QTest::newRow("random plant file") << "random" + ext() << random << 259 << notPlant << false;
+    QTest::newRow("random plant file, edited plant") << "random" + ext() << random << 259 << notPlant << true;
+    QTest::newRow("empty plant file") << "empty" + ext() << QByteArray() << 259 << notPlant << false;
+    QTest::newRow("unreadable plant file") << "folder" + ext() << QByteArray("<folder>") << 257
+                                           << "cannot be read: it is a folder" << false;
+    QTest::newRow("plant file without read permission") << "locked" + ext() << QByteArray("<unreadable>") << 257
+                                                        << "cannot be read: permission denied" << false;
     QTest::newRow("plant file of a newer version") << "newer" + ext() << QByteArray::fromHex("75c4f013" "0102" "00000000")
-                                                   << 260 << false;
-    QTest::newRow("random image") << "random.bin" << random << 257 << false;
-    QTest::newRow("random image, edited plant") << "random.bin" << random << 257 << true;
-    QTest::newRow("empty image") << "empty.bin" << QByteArray() << 257 << false;
+                                                   << 260 << "file version not supported" << false;
+    QTest::newRow("random image") << "random.bin" << random << 257 << damaged << false;
+    QTest::newRow("random image, edited plant") << "random.bin" << random << 257 << damaged << true;
+    QTest::newRow("empty image") << "empty.bin" << QByteArray() << 257 << damaged << false;
+    QTest::newRow("image with a wrong checksum") << "checksum.bin" << QByteArray("<checksum>") << 264
+                                                 << "damaged (checksum)" << false;
+    QTest::newRow("image of another panel model") << "foreign.bin" << QByteArray("<foreign>") << 260
+                                                  << "made for another panel model" << false;
 }
 
 void TstFileCommands::failedOpenKeepsOpenPlant()
@@ -535,17 +561,33 @@ void TstFileCommands::failedOpenKeepsOpenPlant()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(int, code);
+    QFETCH(QString, problem);
     QFETCH(bool, edited);
+    if (bytes == "<unreadable>" && geteuid() == 0)
+        QSKIP("run as root: a missing read permission does not stop root reading the file");
     QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (bytes == "<checksum>") {
+        writeImageFile(path, QStringLiteral("Checked"));
+        QByteArray image = fileBytes(path);
+        QVERIFY(!image.isEmpty());
+        image[image.size() - 1] = char(image.at(image.size() - 1) ^ 0x5a);
+        writeBytes(path, image);
+    } else if (bytes == "<foreign>") {
+        writeForeignImage(path);
+    }
     const QString good = dir.filePath("site" + ext());
     auto restore = openSitePlant(good);
     if (edited)
         plant()->setDescription(QStringLiteral("Edited"));
-    const QString path = dir.filePath(name);
-    if (bytes == "<folder>")
+    if (bytes == "<folder>") {
         QVERIFY(QDir(dir.path()).mkdir(name));
-    else
+    } else if (bytes == "<unreadable>") {
+        writeBytes(path, "x");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    } else if (!bytes.startsWith('<')) {
         writeBytes(path, bytes);
+    }
 
     const QString before = openState();
     QObject *root = app()->rootWindow();
@@ -562,7 +604,7 @@ void TstFileCommands::failedOpenKeepsOpenPlant()
     QStringList boxes;
     if (edited)
         boxes << saveQuestion();
-    boxes << box("Critical", {}, getErrorText(code), {}, "Ok", "Ok");
+    boxes << box("Critical", {}, getErrorText(code), path + QStringLiteral(": ") + problem, "Ok", "Ok");
     QCOMPARE(prompt.asked, boxes);
     testutil::compareLines(openState(), before);
     for (QSignalSpy *spy : resets)
@@ -606,11 +648,14 @@ void TstFileCommands::failedBrandChangeKeepsOpenPlant()
 }
 
 // The name made from an image is only a proposal: an unrelated plant file of that name is not
-// overwritten by the first plain save.
+// overwritten by the first plain save, whose dialog proposes the plant file beside the image
+// rather than in the last folder used.
 void TstFileCommands::imageImportSavesThroughDialog()
 {
-    const QString image = m_dir.filePath(QStringLiteral("beside.bin"));
-    const QString unrelated = m_dir.filePath("beside" + ext());
+    const QString panelFolder = m_dir.filePath(QStringLiteral("from-panel"));
+    QVERIFY(QDir().mkpath(panelFolder));
+    const QString image = panelFolder + QStringLiteral("/beside.bin");
+    const QString unrelated = panelFolder + "/beside" + ext();
     writeImageFile(image, QStringLiteral("Imported"));
     writePlantFile(unrelated, QStringLiteral("Unrelated"));
     const QByteArray unrelatedBytes = fileBytes(unrelated);
@@ -620,7 +665,8 @@ void TstFileCommands::imageImportSavesThroughDialog()
     app()->openFile(image);
     QCOMPARE(app()->plantFileName(), unrelated);
     app()->onSaveFileMenu();
-    QCOMPARE(dialogs.asked, QStringList{saveDialog(QStringLiteral("Imported"))});
+    QCOMPARE(lastFolder(), m_dir.path());
+    QCOMPARE(dialogs.asked, QStringList{"save|Save As...|" + panelFolder + "/Imported" + ext() + "|File filter (*" + ext() + ")"});
     QCOMPARE(fileBytes(unrelated), unrelatedBytes);
 
     // Once saved somewhere, a plain save writes there without a dialog.
@@ -661,10 +707,13 @@ void TstFileCommands::save_data()
     QTest::newRow("own file deleted") << "save" << "deleted" << "new" << true << true << QStringList();
     QTest::newRow("default name") << "save" << "default" << "new" << true << true << QStringList();
     QTest::newRow("cancelled") << "save" << "default" << "" << true << false << QStringList();
-    QTest::newRow("save fails") << "save" << "default" << "dir" << true << false << QStringList{writeErrorBox()};
+    const QString inTheWay = QStringLiteral("<dir>/folder") + ext() + QStringLiteral(": cannot be written: it is a folder");
+    QTest::newRow("save fails") << "save" << "default" << "dir" << true << false
+                                << QStringList{writeErrorBox({}, inTheWay)};
     QTest::newRow("save as, own file") << "saveAs" << "own" << "new" << true << true << QStringList();
     QTest::newRow("save as cancelled") << "saveAs" << "own" << "" << true << false << QStringList();
-    QTest::newRow("save as fails") << "saveAs" << "own" << "dir" << true << false << QStringList{writeErrorBox()};
+    QTest::newRow("save as fails") << "saveAs" << "own" << "dir" << true << false
+                                   << QStringList{writeErrorBox({}, inTheWay)};
 }
 
 void TstFileCommands::save()
@@ -699,6 +748,7 @@ void TstFileCommands::save()
         app()->onFileSaveAs();
 
     QCOMPARE(dialogs.asked.size(), dialog ? 1 : 0);
+    boxes.replaceInStrings(QStringLiteral("<dir>"), dir.path());
     QCOMPARE(prompt.asked, boxes);
     QCOMPARE(savedSpy.count(), saved ? 1 : 0);
     const QString target = dialog ? answer : own;
@@ -1177,9 +1227,98 @@ void TstFileCommands::csvWriteFailureKeepsOldFiles()
         QVERIFY2(after.value(name) == before.value(name), qPrintable(name));
 }
 
+// A save that runs out of room: the box names the file and says why, and the old file stays.
+void TstFileCommands::saveOnFullDiskSaysWhy()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("full" + ext());
+    writeBytes(target, "the old plant");
+
+    const QByteArray text = testutil::runChildJob(QStringLiteral("save"), {target});
+
+    QCOMPARE(QString::fromUtf8(text), writeErrorBox({}, target + ": cannot be written: file too large for the disk"));
+    QCOMPARE(fileBytes(target), QByteArray("the old plant"));
+}
+
+// Every cell of every role of model, times times: what the window asks while it paints.
+void readAllCells(const QAbstractItemModel &model, int times)
+{
+    const QList<int> roles = model.roleNames().keys();
+    std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int r = 0; r < model.rowCount(parent); ++r) {
+            for (int c = 0; c < model.columnCount(parent); ++c)
+                for (int role : roles)
+                    model.data(model.index(r, c, parent), role);
+            walk(model.index(r, 0, parent));
+        }
+    };
+    for (int k = 0; k < times; ++k)
+        walk(QModelIndex());
+}
+
+// Lines of the log at the program's default level over an open, the pages' models read again and
+// again and a save: only a few, and with debug lines switched on a picture lookup once per picture.
+void TstFileCommands::defaultLogLevelStaysShort()
+{
+    const QString site = m_dir.filePath("logged" + ext());
+    writePlantFile(site, QStringLiteral("Logged"));
+    QTemporaryDir logHome;
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    auto restore = qScopeGuard([&] {
+        closeLogFile();
+        QLoggingCategory::setFilterRules(QString());
+        if (dataHome.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", dataHome);
+        qInstallMessageHandler(previous);
+    });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(logHome.path()));
+    const QString log = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/zdq7.log");
+    QVERIFY(log.startsWith(logHome.path()));
+    auto typicalUse = [&] {
+        ScriptedPrompt prompt;
+        ScriptedFileDialogs dialogs;
+        app()->openFile(site);
+        for (QAbstractItemModel *model : shownModels())
+            readAllCells(*model, 20);
+        plant()->setDescription(QStringLiteral("Logged again"));
+        app()->onSaveFileMenu();
+        QCOMPARE(prompt.asked, QStringList());
+    };
+    auto lines = [&log] { return QString::fromLocal8Bit(fileBytes(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts); };
+
+    applyDefaultLogRules();
+    openLogFile(QStringLiteral("2.7"));
+    const int before = lines().size();
+    typicalUse();
+    const QStringList atDefault = lines().mid(before);
+    // The open writes its info lines, one per zone among them; reading the models writes nothing.
+    const int zones = plant()->areas.count();
+    QVERIFY2(atDefault.size() <= zones + 40,
+             qPrintable(QString::number(atDefault.size()) + QLatin1Char('\n') + atDefault.join(QLatin1Char('\n'))));
+    for (const QString &line : atDefault)
+        QVERIFY2(!line.contains(QLatin1String(" - Debug: ")), qPrintable(line));
+
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=true"));
+    openLogFile(QStringLiteral("2.7"));
+    const int withDebug = lines().size();
+    typicalUse();
+    QMap<QString, int> lookups;
+    for (const QString &line : lines().mid(withDebug)) {
+        const int at = line.indexOf(QLatin1String("IMAGE SET"));
+        if (at >= 0)
+            ++lookups[line.mid(at)];
+    }
+    QVERIFY(!lookups.isEmpty());
+    for (auto it = lookups.cbegin(); it != lookups.cend(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(it.key()));
+}
+
 // The exports of a child: "pdf" (report, cut) writes the report of a plant described "Report" once
-// to measure it, then again under the limit; "csv" (folder) exports under a limit of 64 bytes.
-// Answers the boxes (and for the PDF any dialog after the first).
+// to measure it, then again under the limit; "csv" (folder) exports and "save" (plant file) saves as
+// under a limit of 64 bytes. Answers the boxes (and for the PDF any dialog after the first).
 QByteArray TstFileCommands::exportJob(const QString &job, const QStringList &args)
 {
     QTimer::singleShot(0, [] { app()->exit(0); });
@@ -1187,6 +1326,15 @@ QByteArray TstFileCommands::exportJob(const QString &job, const QStringList &arg
     app()->ensurePlant();
     plant()->newPlant();
     plant()->clearModified(~0u);
+    if (job == QLatin1String("save")) {
+        plant()->setDescription(QStringLiteral("Full"));
+        if (!testutil::limitFileSize(64))
+            return "no limit";
+        ScriptedPrompt prompt({PromptRequest::Ok});
+        ScriptedFileDialogs dialogs({args.value(0)});
+        app()->onFileSaveAs();
+        return prompt.asked.join(QLatin1Char('\n')).toUtf8();
+    }
     if (job == QLatin1String("csv")) {
         if (!testutil::limitFileSize(64))
             return "no limit";

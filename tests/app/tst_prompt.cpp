@@ -27,6 +27,7 @@ void TstPrompt::describesWhatTheBoxShows_data()
 {
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("info");
+    QTest::addColumn<QString>("infoText"); // as it stands
     QTest::addColumn<bool>("questionMark");
     QTest::addColumn<int>("buttons");
     QTest::addColumn<QStringList>("choices");
@@ -36,25 +37,34 @@ void TstPrompt::describesWhatTheBoxShows_data()
 
     const int yesNo = PromptRequest::Yes | PromptRequest::No;
     const int saveBox = PromptRequest::Save | PromptRequest::Discard | PromptRequest::Cancel;
-    QTest::newRow("mark on text") << int(PromptRequest::Question) << QString() << true << yesNo
+    QTest::newRow("mark on text") << int(PromptRequest::Question) << QString() << QString() << true << yesNo
                                   << QStringList() << -1 << QString() << "Question|T|X?||Yes,No";
-    QTest::newRow("mark on info") << int(PromptRequest::Question) << "I" << true << saveBox
+    QTest::newRow("mark on info") << int(PromptRequest::Question) << "I" << QString() << true << saveBox
                                   << QStringList() << int(PromptRequest::Save) << QString()
                                   << "Question|T|X|I?|Save,Discard,Cancel|default Save";
-    QTest::newRow("no mark") << int(PromptRequest::Critical) << "I" << false << int(PromptRequest::Ok)
+    QTest::newRow("no mark") << int(PromptRequest::Critical) << "I" << QString() << false << int(PromptRequest::Ok)
                              << QStringList() << -1 << QString() << "Critical|T|X|I|Ok";
-    QTest::newRow("own buttons first") << int(PromptRequest::Question) << QString() << false
+    QTest::newRow("own buttons first") << int(PromptRequest::Question) << QString() << QString() << false
                                        << int(PromptRequest::Cancel) << QStringList{"A", "B"}
                                        << int(PromptChoice) + 1 << QString()
                                        << "Question|T|X||[A],[B],Cancel|default [B]";
-    QTest::newRow("check box") << int(PromptRequest::Question) << QString() << true << yesNo << QStringList()
+    QTest::newRow("check box") << int(PromptRequest::Question) << QString() << QString() << true << yesNo << QStringList()
                                << int(PromptRequest::Yes) << "C" << "Question|T|X?||Yes,No|[ ] C|default Yes";
+    QTest::newRow("text as it stands") << int(PromptRequest::Critical) << QString() << "/a/b.x: damaged" << false
+                                       << int(PromptRequest::Ok) << QStringList() << -1 << QString()
+                                       << "Critical|T|X|/a/b.x: damaged|Ok";
+    QTest::newRow("text as it stands after the id's") << int(PromptRequest::Critical) << "I" << "f" << false
+                                                      << int(PromptRequest::Ok) << QStringList() << -1 << QString()
+                                                      << "Critical|T|X|I\nf|Ok";
+    QTest::newRow("mark after the text as it stands") << int(PromptRequest::Question) << QString() << "f" << true << yesNo
+                                                      << QStringList() << -1 << QString() << "Question|T|X|f?|Yes,No";
 }
 
 void TstPrompt::describesWhatTheBoxShows()
 {
     QFETCH(int, icon);
     QFETCH(QString, info);
+    QFETCH(QString, infoText);
     QFETCH(bool, questionMark);
     QFETCH(int, buttons);
     QFETCH(QStringList, choices);
@@ -67,6 +77,7 @@ void TstPrompt::describesWhatTheBoxShows()
     r.titleId = "T";
     r.textId = "X";
     r.infoId = info;
+    r.infoText = infoText;
     r.questionMark = questionMark;
     r.buttons = buttons;
     r.choices = choices;

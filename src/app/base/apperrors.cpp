@@ -1,5 +1,8 @@
 #include "apperrors.h"
 
+#include <QDir>
+
+#include <cerrno>
 #include <iterator>
 
 namespace {
@@ -171,4 +174,48 @@ QString cbeParseErrorText(int parserCode)
 {
     const ParseErrorEntry *e = parseErrorEntry(parserCode);
     return QString::fromLatin1(e ? e->logText : "UNKNOWN");
+}
+
+QString fileProblemText(FileProblem problem)
+{
+    switch (problem) {
+    case FileProblem::NotPlantFile: return qtTrId("FILE_PROBLEM_NOT_PLANT_FILE");
+    case FileProblem::Damaged: return qtTrId("FILE_PROBLEM_DAMAGED");
+    case FileProblem::Checksum: return qtTrId("FILE_PROBLEM_CHECKSUM");
+    case FileProblem::OtherPanelModel: return qtTrId("FILE_PROBLEM_OTHER_PANEL_MODEL");
+    case FileProblem::Version: return qtTrId("FILE_PROBLEM_VERSION");
+    case FileProblem::BadContent: return qtTrId("FILE_PROBLEM_BAD_CONTENT");
+    }
+    return QString();
+}
+
+QString systemErrorText(int error, const QString &fallback)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return qtTrId("FILE_PROBLEM_DISK_FULL");
+    case EFBIG: return qtTrId("FILE_PROBLEM_TOO_LARGE");
+    case EACCES:
+    case EPERM: return qtTrId("FILE_PROBLEM_PERMISSION");
+    case EROFS: return qtTrId("FILE_PROBLEM_READ_ONLY");
+    case EISDIR: return qtTrId("FILE_PROBLEM_IS_FOLDER");
+    case ENOENT:
+    case ENOTDIR: return qtTrId("FILE_PROBLEM_NO_FOLDER");
+    default: return fallback;
+    }
+}
+
+QString cannotReadText(const QString &reason)
+{
+    return qtTrId("FILE_PROBLEM_CANNOT_READ").arg(reason);
+}
+
+QString cannotWriteText(const QString &reason)
+{
+    return qtTrId("FILE_PROBLEM_CANNOT_WRITE").arg(reason);
+}
+
+QString fileErrorInfo(const QString &path, const QString &what)
+{
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + what;
 }

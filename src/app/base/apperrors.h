@@ -28,3 +28,24 @@ AppErrorCode cbeParseErrorToAppError(int parserCode);
 // Diagnostic text of a CBE parser error code for the log (never translated);
 // "UNKNOWN" outside 0-51.
 QString cbeParseErrorText(int parserCode);
+
+// What is wrong with a file, in words, for a box's informative text.
+enum class FileProblem {
+    NotPlantFile,     // not a plant file
+    Damaged,          // truncated or does not unpack
+    Checksum,         // damaged (checksum)
+    OtherPanelModel,  // made for a panel model no preset serves
+    Version,          // a file version this program does not read
+    BadContent,       // the configuration in it is not valid
+};
+
+// Translated words of a problem.
+QString fileProblemText(FileProblem problem);
+// Translated words of a system error number (errno) of a read or a write; fallback when there are
+// none of its own.
+QString systemErrorText(int error, const QString &fallback);
+// "cannot be read: " / "cannot be written: " and the reason, translated.
+QString cannotReadText(const QString &reason);
+QString cannotWriteText(const QString &reason);
+// The informative text of a file's error box: the file's name and what is wrong.
+QString fileErrorInfo(const QString &path, const QString &what);

@@ -1,4 +1,5 @@
 #include "configuration.h"
+#include "zdlog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -396,7 +397,7 @@ QString Configuration::getBrandString(int brand) const
 
 QString Configuration::getBrandedIcon(const QString &image, int cpuType) const
 {
-    qDebug().nospace() << "GETTING IMAGE FOR BRAND" << m_current_brand << " cpu:" << cpuType;
+    ZD_DEBUG_ONCE(QStringLiteral("GETTING IMAGE FOR BRAND%1 cpu:%2").arg(m_current_brand).arg(cpuType));
     // Low byte of the CPU type, so a negative type names no board.
     const QString board = QString::fromLatin1(board_name(uint8_t(cpuType & 0xFF)));
     QStringList suffixes;

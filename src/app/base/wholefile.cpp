@@ -2,6 +2,10 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include "apperrors.h"
+
 WholeFile::WholeFile(const QString &path) : m_file(path), m_inPlace(path)
 {
     const QFileInfo target(path);
@@ -13,6 +17,7 @@ bool WholeFile::open(QIODevice::OpenMode mode)
 {
     m_failed = false;
     m_error.clear();
+    errno = 0;
     // Line ends are made by the device; the file takes the bytes as they come.
     if (!m_out->open(QIODevice::WriteOnly))
         return fail();
@@ -84,6 +89,7 @@ bool WholeFile::commit()
 bool WholeFile::fail()
 {
     if (!m_failed) {
+        m_errno = errno;
         m_failed = true;
         m_error = m_out->errorString();
     }
@@ -101,4 +107,12 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error
     if (error)
         *error = file.errorString();
     return written;
+}
+
+QString WholeFile::reason() const
+{
+    if (!m_failed)
+        return QString();
+    // A folder in the target's place is not always told by the system's error number.
+    return systemErrorText(QFileInfo(fileName()).isDir() ? EISDIR : m_errno, m_error);
 }

@@ -33,6 +33,8 @@ public:
     QString fileName() const { return m_out->fileName(); }
     // Why the file was given up; empty while nothing failed.
     QString errorString() const { return m_error; }
+    // Why, in translated words (disk full, permission denied...); empty while nothing failed.
+    QString reason() const;
 
 private:
     // Hands what a device user writes to write(): a short or failed write is never lost on the way
@@ -63,6 +65,7 @@ private:
     Device m_device{*this};
     bool m_failed = false;
     QString m_error;
+    int m_errno = 0; // the system's error number at the failure
 };
 
 // bytes as the whole file at path; false (the reason in *error) when it was not written.

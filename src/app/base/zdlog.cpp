@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <ctime>
@@ -90,6 +91,39 @@ void appendLocation(std::string &line, const char *file, char separator, int num
 
 Q_LOGGING_CATEGORY(zdLog, "default")
 
+void applyDefaultLogRules(const QString &extraRules)
+{
+    QString rules = QStringLiteral("default.debug=false");
+    if (!extraRules.isEmpty())
+        rules += QLatin1Char('\n') + extraRules;
+    QLoggingCategory::setFilterRules(rules);
+}
+
+namespace {
+
+std::mutex onceMutex;
+
+QSet<QString> &loggedOnce()
+{
+    static QSet<QString> *texts = new QSet<QString>;
+    return *texts;
+}
+
+} // namespace
+
+bool firstLogOfText(const QString &text)
+{
+    constexpr int kMaxTexts = 4096;
+    std::lock_guard<std::mutex> lock(onceMutex);
+    QSet<QString> &seen = loggedOnce();
+    if (seen.contains(text))
+        return false;
+    if (seen.size() >= kMaxTexts)
+        seen.clear();
+    seen.insert(text);
+    return true;
+}
+
 void openLogFile(const QString &versionText)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -119,6 +153,11 @@ void openLogFile(const QString &versionText)
         }
     }
 
+    {
+        // A new log shows each lookup once again.
+        std::lock_guard<std::mutex> lock(onceMutex);
+        loggedOnce().clear();
+    }
     qInstallMessageHandler(logMessageHandler);
 
     qInfo("%s", kStars);

@@ -10,7 +10,25 @@
 // and qCInfo(zdLog) build no text for a level that is disabled.
 Q_DECLARE_LOGGING_CATEGORY(zdLog)
 
-// Opens the log for appending (a file above 10 MiB is begun anew), installs
+// The program's filter rules: debug lines are off by default (the log gets info, warnings and
+// errors), followed by extraRules. QT_LOGGING_RULES still switches debug lines on.
+void applyDefaultLogRules(const QString &extraRules = QString());
+
+// Whether text is logged for the first time by ZD_DEBUG_ONCE since the log was opened; the texts
+// are forgotten when too many.
+bool firstLogOfText(const QString &text);
+
+// A debug line of a lookup answered again and again (icons, images): written once per text.
+#define ZD_DEBUG_ONCE(text)                                                                                \
+    do {                                                                                                   \
+        if (zdLog().isDebugEnabled()) {                                                                    \
+            const QString zdOnceText_ = (text);                                                            \
+            if (firstLogOfText(zdOnceText_))                                                               \
+                qCDebug(zdLog).noquote() << zdOnceText_;                                                   \
+        }                                                                                                  \
+    } while (false)
+
+// Opens the log for appending (a file above 10 MiB is begun anew), forgets the texts logged once, installs
 // logMessageHandler and writes the start banner with the application name and
 // versionText. Without a usable folder or file the program runs without a log.
 void openLogFile(const QString &versionText);

@@ -38,13 +38,15 @@ QString buttonNames(int buttons)
 QString PromptRequest::text() const
 {
     QString t = translated(textId);
-    return questionMark && infoId.isEmpty() ? t + QLatin1Char('?') : t;
+    return questionMark && infoId.isEmpty() && infoText.isEmpty() ? t + QLatin1Char('?') : t;
 }
 
 QString PromptRequest::info() const
 {
     QString t = translated(infoId);
-    return questionMark && !infoId.isEmpty() ? t + QLatin1Char('?') : t;
+    if (!infoText.isEmpty())
+        t += (t.isEmpty() ? QString() : QStringLiteral("\n")) + infoText;
+    return questionMark && !t.isEmpty() ? t + QLatin1Char('?') : t;
 }
 
 QString PromptRequest::title() const

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// One modal box: texts are translation ids, translated when shown. With questionMark a "?"
-// follows the informative text, or the text when there is no informative text.
+// One modal box: texts are translation ids, translated when shown, but for infoText. With
+// questionMark a "?" follows the informative text, or the text when there is no informative text.
 struct PromptRequest {
     enum Icon { NoIcon, Information, Warning, Critical, Question };
     enum Button { Ok = 0x1, Save = 0x2, Discard = 0x4, Cancel = 0x8, Yes = 0x10, No = 0x20 };
@@ -14,6 +14,7 @@ struct PromptRequest {
     QString titleId;
     QString textId;
     QString infoId;
+    QString infoText;          // shown as it stands after the infoId's text (file names, reasons)
     bool questionMark = false;
     int buttons = Ok;          // Button flags
     QStringList choices;       // own buttons, placed before the standard ones
