@@ -1,0 +1,57 @@
+import QtQuick 2.15
+
+// A fast-input partner of a module row (device 0 or 1): the detector address or "ID_PT_NONE",
+// and in a selected row a choice over the loop's fast-input detectors.
+Item {
+    id: root
+
+    property Item table: null
+    property int device: 0
+    readonly property QtObject pointModel: table ? table.sensorModelData : null
+    readonly property bool shown: table !== null && table.isModuleRow(styleData.index) && table.ask("isValid", styleData.index)
+        && pointModel.isValidFastInput(styleData.index, device)
+    readonly property int address: styleData.value !== undefined ? styleData.value : 0
+    property var choices: []
+
+    // The detector addresses the loop offers, "ID_PT_NONE" first.
+    function fill() {
+        const list = pointModel ? pointModel.getTorvPtModel() : null
+        const texts = []
+        const rows = list ? list.rowCount() : 0
+        for (let r = 0; r < rows; ++r)
+            texts.push(String(list.data(list.index(r, 0), 257)))
+        choices = texts
+        combo.currentIndex = Math.max(0, texts.indexOf(String(address)))
+    }
+
+    objectName: "fastInput" + device + "_" + styleData.row
+
+    ZDLanguageWatch { id: lang }
+
+    PointCellText {
+        anchors.fill: parent
+        table: root.table
+        visible: root.shown && !styleData.selected
+        text: root.address > 0 ? String(root.address) : qsTrId("ID_PT_NONE") + lang.empty()
+    }
+
+    CComboBox {
+        id: combo
+        objectName: "combo"
+        anchors.fill: parent
+        anchors.margins: 2
+        editable: false
+        visible: root.shown && styleData.selected
+        model: root.choices
+        onVisibleChanged: {
+            if (visible)
+                root.fill()
+        }
+        onActivated: {
+            if (styleData.selected && root.pointModel && index >= 0) {
+                const n = parseInt(root.choices[index], 10)
+                root.pointModel.setFastInputDevice(root.table.selectedIndexes(), root.device, isNaN(n) ? 0 : n)
+            }
+        }
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/qml"
+
+// The CPU data page of a plant with three CPUs of three LIBs each on boards that offer one LIB:
+// the information page of each CPU shows the CPU's own LIB count, whichever CPU was shown before.
+Item {
+    id: appWnd
+
+    signal plantChangeTypeRqst(int typeIndex)
+    function showToolTip(message, show, leftAlign) {}
+
+    width: 1100
+    height: 900
+
+    CPUDataPage { id: page; anchors.fill: parent }
+
+    TestCase {
+        name: "CPUInfoLibs"
+        when: windowShown
+
+        function initTestCase() {
+            verify(pageTest.usePreset(10))
+            for (let c = 0; c < 3; ++c) {
+                activePlant.setCPUStat(c, true)
+                activePlant.setCPULibCount(c, 3, false)
+                compare(activePlant.getCPULibCount(c), 3)
+            }
+        }
+
+        function libText() {
+            const libs = findChild(page, "cpuLibCount")
+            verify(libs)
+            return findChild(libs, "combo").currentText
+        }
+
+        function test_libCountOfEachCpu_data() {
+            return [ { tag: "CPU 1", cpu: 1 }, { tag: "CPU 2", cpu: 2 }, { tag: "CPU 3", cpu: 3 },
+                     { tag: "CPU 1 again", cpu: 1 } ]
+        }
+
+        function test_libCountOfEachCpu(data) {
+            page.selectCpu(data.cpu)
+            tryVerify(function() { return findChild(page, "cpuLibCount") !== null })
+            const three = theLibMdl.data(theLibMdl.index(2, 0), 257)
+            verify(three !== "")
+            tryCompare(findChild(findChild(page, "cpuLibCount"), "combo"), "currentText", three)
+            compare(findChild(page, "cpuLibCount").currentCode, 3)
+        }
+    }
+}
