@@ -48,9 +48,12 @@ Item {
     // A query of the model about the row of index; false for no model or no row. Reading
     // revision makes a binding ask again after every change of the rows.
     function ask(query, index) {
-        if (revision < 0 || sensorModelData === null || index === undefined || index === null || !index.valid)
+        if (revision < 0 || sensorModelData === null || index === undefined || index === null || !index.valid
+                || index.model !== sensorModelData)
             return false
-        return sensorModelData[query](index)
+        // The view may hand a persistent index; the model takes a plain one.
+        const plain = sensorModelData.index(index.row, 0, index.parent)
+        return plain.valid ? sensorModelData[query](plain) : false
     }
 
     function isModuleRow(index) {
@@ -447,16 +450,16 @@ Item {
                     visible: parent.shown && styleData.selected
                     model: typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
                     textRole: "areaDescription"
-                    currentIndex: parent.zone
+                    currentIndex: Math.max(0, parent.zone)
                     onActiveFocusChanged: root.zoneEditing = activeFocus
                     onActivated: {
                         if (styleData.selected && root.sensorModelData && index >= 0 && index < count)
                             root.sensorModelData.setPointAreaIndex(root.selectedIndexes(), index)
                     }
                     onTextAccepted: {
+                        // A zone number, or the text of a row of the list.
                         const typed = parseInt(editText, 10)
-                        const found = find(editText)
-                        const zone = found >= 0 ? found : typed
+                        const zone = String(typed) === editText.trim() ? typed : find(editText)
                         if (styleData.selected && root.sensorModelData && zone >= 0 && zone < count)
                             root.sensorModelData.setPointAreaIndex(root.selectedIndexes(), zone)
                         Qt.callLater(root.continueOnNextRow, styleData.row, "zone")

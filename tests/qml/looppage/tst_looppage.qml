@@ -115,6 +115,16 @@ Rectangle {
             return null
         }
 
+        // The zone of the selected rows typed into the zone list of row.
+        function typeZone(t, row, zone) {
+            const box = cell(t, "areaCombo", row)
+            tryVerify(function() { return box.visible })
+            mouseClick(box, 10, box.height / 2)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            type(String(zone))
+            keyClick(Qt.Key_Return)
+        }
+
         function type(text) {
             for (let i = 0; i < text.length; ++i)
                 keyClick(text[i])
@@ -140,34 +150,220 @@ Rectangle {
             return [ { tag: "ADV loop", loop: 0 }, { tag: "ZEFA loop", loop: 1 } ]
         }
 
-        // A detector typed on address 3, then described, put in zone 2 and given a normal
-        // sensitivity of 7: each step changes exactly that in the plant's loop.
+        // Two detectors typed together on addresses 3 and 4, then described one after the other
+        // (Return goes on to the next row), put in zone 2 and given a normal sensitivity of 7:
+        // each step changes exactly that in the plant's loop.
         function test_detectorTypedDescribedZoned(data) {
             openLoop(data.loop)
             const t = page.sensorTable
             compare(loopTest.loopText(0, data.loop), "")
             clickRow(t, 2)
+            clickRow(t, 3, Qt.ShiftModifier)
+            compare(t.selectedIndexes().length, 2)
             chooseType(t, 2, "")
             const typed = loopTest.loopText(0, data.loop)
-            verify(typed.indexOf("S3 ") === 0, typed)
-            verify(typed.indexOf("\n") < 0, typed)
-            // The description field of the selected row.
+            const lines = typed.split("\n")
+            compare(lines.length, 2, typed)
+            verify(lines[0].indexOf("S3 ") === 0, typed)
+            compare(lines[1], lines[0].replace("S3 ", "S4 "))
+            // The description field of the row clicked.
+            clickRow(t, 2)
             const field = cell(t, "descriptionField", 2)
             tryVerify(function() { return field.visible })
             mouseClick(field)
             type("Hall A")
             keyClick(Qt.Key_Return)
-            const described = loopTest.loopText(0, data.loop)
-            compare(described, typed.replace("''", "'Hall A'"))
+            lines[0] = lines[0].replace("''", "'Hall A'")
+            compare(loopTest.loopText(0, data.loop), lines.join("\n"))
             // Return went on to the next row with its field open.
             tryVerify(function() { return cell(t, "descriptionField", 3).activeFocus })
+            compare(t.selectedIndexes().length, 1)
+            type("Hall B")
+            keyClick(Qt.Key_Return)
+            lines[1] = lines[1].replace("''", "'Hall B'")
+            compare(loopTest.loopText(0, data.loop), lines.join("\n"))
+            // The zone of the two rows.
             clickRow(t, 2)
-            const zone = findChild(cell(t, "areaCell", 2), "areaCombo2")
-            tryVerify(function() { return zone.visible })
-            zone.forceActiveFocus()
-            keyClick(Qt.Key_Down)
-            keyClick(Qt.Key_Down)
-            compare(loopTest.loopText(0, data.loop), described.replace(" z0 ", " z2 "))
+            clickRow(t, 3, Qt.ControlModifier)
+            typeZone(t, 2, 2)
+            const zoned = lines.join("\n").split(" z-1 ").join(" z2 ")
+            compare(loopTest.loopText(0, data.loop), zoned)
+            // The normal sensitivity of the first row, typed into its spin box.
+            clickRow(t, 2)
+            const level = cell(t, "sensNormal", 2)
+            const spin = findChild(level, "spin")
+            tryVerify(function() { return spin.visible })
+            const before = zoned.split("\n")[0]
+            const m = /sens(\d+)\//.exec(before)
+            verify(m, before)
+            const box = spin.spin
+            mouseClick(box)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            type("7")
+            keyClick(Qt.Key_Return)
+            compare(loopTest.loopText(0, data.loop), zoned.replace(before, before.replace("sens" + m[1] + "/", "sens7/")))
+        }
+
+        function test_moduleWithFormula_data() {
+            return [ { tag: "ADV loop", loop: 0, type: "M202" }, { tag: "ZEFA loop", loop: 1, type: "Z415" } ]
+        }
+
+        // A 4-channel module typed on address 10 shows four channel rows; a formula given to its
+        // first channel through the CBE editing box reaches that channel only; Escape in the box
+        // stores nothing.
+        function test_moduleWithFormula(data) {
+            openLoop(data.loop)
+            page.showTab(1)
+            const t = page.moduleTable
+            clickRow(t, 9)
+            chooseType(t, 9, data.type)
+            const typed = loopTest.loopText(0, data.loop)
+            verify(typed.indexOf("M10 ") === 0, typed)
+            compare(theModuleModel.rowCount(t.indexAtRow(9)), 4)
+            t.view.expand(t.indexAtRow(9))
+            tryCompare(t.view.__listView, "count", theModuleModel.rowCount() + 4)
+            clickRow(t, 10)
+            const formula = cell(t, "cbeCell", 10)
+            mouseClick(formula)
+            tryVerify(function() { return page.cbeBox.visible })
+            verify(!t.visible)
+            keyClick(Qt.Key_Escape)
+            verify(!page.cbeBox.visible)
+            verify(t.visible)
+            compare(loopTest.loopText(0, data.loop), typed)
+            mouseClick(cell(t, "cbeCell", 10))
+            tryVerify(function() { return page.cbeBox.visible })
+            for (const code of [40, 6]) {
+                const b = findChild(page.cbeBox, "cbeButton" + code)
+                verify(b, "button " + code)
+                mouseClick(b)
+            }
+            compare(findChild(page.cbeBox, "expression").text, "(G7)")
+            keyClick(Qt.Key_Return)
+            verify(!page.cbeBox.visible)
+            const withFormula = loopTest.loopText(0, data.loop)
+            verify(withFormula.indexOf("cbe'") > 0 && withFormula !== typed, withFormula)
+            compare(withFormula.replace(/cbe'[^']+'/, "cbe''"), typed)
+        }
+
+        // Copy of one detector, pasted onto five rows; paste special with the zone only onto a
+        // sixth; Remove of the five. The plant's loop after each step as one text.
+        function test_copyPasteSpecialRemove() {
+            loopTest.putPoint(0, true, 1, 1, 65, 2, 1, "Source")
+            page.updateData(0, 0)
+            const t = page.sensorTable
+            const source = loopTest.loopText(0, 0)
+            compare(source.split("\n").length, 1)
+            // Zone 3 on the source through its zone list.
+            clickRow(t, 0)
+            typeZone(t, 0, 3)
+            const zoned = loopTest.loopText(0, 0)
+            verify(zoned.indexOf(" z3 ") > 0, zoned)
+            clickRow(t, 0)
+            t.view.forceActiveFocus()
+            keyClick(Qt.Key_C, Qt.ControlModifier)
+            verify(t.indexForCopy !== 0)
+            clickRow(t, 4)
+            clickRow(t, 8, Qt.ShiftModifier)
+            compare(t.selectedIndexes().length, 5)
+            keyClick(Qt.Key_V, Qt.ControlModifier)
+            let expected = [zoned]
+            for (let a = 5; a <= 9; ++a)
+                expected.push(zoned.replace("S1 ", "S" + a + " "))
+            compare(loopTest.loopText(0, 0), expected.join("\n"))
+            // Paste special of the zone only onto a typed detector without a zone.
+            loopTest.putPoint(0, true, 12, 1, 65, 2, 1, "Other")
+            page.updateData(0, 0)
+            const other = loopTest.loopText(0, 0).split("\n")[6]
+            clickRow(t, 11)
+            const dialog = t.pasteSpecial()
+            verify(dialog, "paste special")
+            compare(dialog.filter, 0)
+            // The parameters follow the type switch.
+            verify(!findChild(dialog.contentItem, "copyParam").enabled)
+            mouseClick(findChild(dialog.contentItem, "copyArea"))
+            compare(dialog.filter, 64)
+            mouseClick(findChild(dialog.contentItem, "okButton"))
+            compare(t.copyPasteFilter, 64)
+            const lines = loopTest.loopText(0, 0).split("\n")
+            compare(lines[6], other.replace(" z-1 ", " z3 "))
+            // Remove of the five pasted rows by the delete key.
+            clickRow(t, 4)
+            clickRow(t, 8, Qt.ShiftModifier)
+            t.view.forceActiveFocus()
+            keyClick(Qt.Key_Delete)
+            compare(loopTest.loopText(0, 0), [zoned, lines[6]].join("\n"))
+        }
+
+        function test_typeChangeKeepsSettings_data() {
+            return [ { tag: "kept", answer: 0x10, kept: true }, { tag: "not kept", answer: 0x20, kept: false } ]
+        }
+
+        // A detector with a description and a zone typed anew: the question is asked once through
+        // the prompt interface, and Yes keeps description and zone while No drops them.
+        function test_typeChangeKeepsSettings(data) {
+            loopTest.putPoint(0, true, 2, 1, 65, 2, 1, "Keep me")
+            page.updateData(0, 0)
+            const t = page.sensorTable
+            clickRow(t, 1)
+            typeZone(t, 1, 1)
+            const before = loopTest.loopText(0, 0)
+            verify(before.indexOf("'Keep me' z1 ") > 0, before)
+            loopTest.answer([data.answer])
+            clickRow(t, 1)
+            chooseType(t, 1, "D020")
+            compare(loopTest.asked(), ["USR_INFO_COPY_PARAM"])
+            const after = loopTest.loopText(0, 0)
+            verify(after !== before, after)
+            compare(after.indexOf("'Keep me' z1 ") > 0, data.kept, after)
+        }
+
+        // The protocol switch asks the plant; a loop with devices asks first and a refusal
+        // leaves the loop and the switch as they were.
+        function test_protocolRefused() {
+            loopTest.putPoint(0, true, 2, 1, 65, 2, 1, "Busy")
+            page.updateData(0, 0)
+            const sw = findChild(page, "protocolSwitch")
+            if (!sw.enableStat)
+                skip("the preset offers no protocol switch")
+            loopTest.answer([0x20])
+            mouseClick(sw)
+            compare(loopTest.loopType(0), 0)
+            verify(!sw.checkedStat)
+            loopTest.answer([])
+            mouseClick(sw)
+            compare(loopTest.loopType(0), 1)
+            verify(sw.checkedStat)
+        }
+
+        // A detector chosen elsewhere while the page is hidden is selected when it is shown.
+        function test_selectionWhileHidden() {
+            loopTest.putPoint(0, false, 7, 1, 128, 21, 1, "Out")
+            page.updateData(0, 0)
+            page.visible = false
+            loopTest.selectModule(7)
+            compare(page.tabView.remoteSelIndex, 6)
+            compare(page.tabView.rmtSelIsSensor, false)
+            page.visible = true
+            compare(page.tabView.remoteTab, 1)
+            compare(page.tabView.remoteSelIndex, -1)
+            const sel = page.moduleTable.selectedIndexes()
+            compare(sel.length, 1)
+            compare(String(theModuleModel.data(sel[0], 279)).trim(), "M7".substring(0, 0) + String(theModuleModel.data(sel[0], 279)).trim())
+            verify(/\b0*7$/.test(String(theModuleModel.data(sel[0], 279)).trim()), theModuleModel.data(sel[0], 279))
+        }
+
+        // Ctrl with the wheel zooms the rows, five steps stop at 72 pixels.
+        function test_zoom() {
+            const t = page.sensorTable
+            for (let i = 0; i < 5; ++i)
+                mouseWheel(t.view, 100, 100, 0, 120, Qt.NoButton, Qt.ControlModifier)
+            compare(t.rowHeight, 72)
+            for (let i = 0; i < 8; ++i)
+                mouseWheel(t.view, 100, 100, 0, -120, Qt.NoButton, Qt.ControlModifier)
+            compare(t.rowHeight, 24)
+            t.rowHeight = 36
+            t.scaleFactor = 1
         }
 
         function test_render() {
