@@ -89,7 +89,7 @@ Item {
         if (!tabs.cbeEditBoxVisible)
             return
         tabs.cbeEditBoxVisible = false
-        currentTable().view.forceActiveFocus()
+        currentTable().focusTable()
     }
 
     function applyCBE(text) {

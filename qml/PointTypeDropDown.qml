@@ -71,7 +71,7 @@ Rectangle {
         visible = false
         reference = null
         if (table)
-            table.view.forceActiveFocus()
+            table.focusTable()
     }
 
     // Stores the type of a row that can be chosen; opens or closes any other.

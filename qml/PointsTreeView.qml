@@ -41,6 +41,16 @@ Item {
         return selectionModel.selectedIndexes
     }
 
+    // The keys to the table itself, not to an editor of one of its cells.
+    function focusTable() {
+        view.__listView.forceActiveFocus()
+    }
+
+    function rowsChanged() {
+        revision++
+        updateMenu()
+    }
+
     function hasSelection() {
         return selectionModel.selectedIndexes.length > 0
     }
@@ -159,6 +169,7 @@ Item {
         continueRow = -1
         continueEditor = ""
         zoneEditing = false
+        focusTable()
     }
 
     function selectAllRows() {
@@ -761,15 +772,17 @@ Item {
     Connections {
         target: root.sensorModelData
         ignoreUnknownSignals: true
+        // After a change of the rows the cells ask again once the view has followed it: before,
+        // a cell may still hold the index of a row that went.
         function onDataChanged() { root.revision++; root.updateMenu() }
-        function onModelReset() { root.revision++; root.updateMenu() }
-        function onRowsInserted() { root.revision++ }
-        function onRowsRemoved() { root.revision++ }
+        function onModelReset() { Qt.callLater(root.rowsChanged) }
+        function onRowsInserted() { Qt.callLater(root.rowsChanged) }
+        function onRowsRemoved() { Qt.callLater(root.rowsChanged) }
         function onActiveLoopChanged() {
             selectionModel.clear()
             root.indexForCopy = 0
             dropDown.close()
-            root.revision++
+            Qt.callLater(root.rowsChanged)
         }
         function onPointSelected(ptIndex) { root.selectIndex(ptIndex) }
         function onSubPointSelected(isSubPoint) { dropDown.channelCurrent = isSubPoint }

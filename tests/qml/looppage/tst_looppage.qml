@@ -123,6 +123,8 @@ Rectangle {
             keyClick(Qt.Key_A, Qt.ControlModifier)
             type(String(zone))
             keyClick(Qt.Key_Return)
+            // Return went on to the next row's zone; Escape ends that.
+            keyClick(Qt.Key_Escape)
         }
 
         function type(text) {
@@ -196,8 +198,7 @@ Rectangle {
             const before = zoned.split("\n")[0]
             const m = /sens(\d+)\//.exec(before)
             verify(m, before)
-            const box = spin.spin
-            mouseClick(box)
+            spin.spin.forceActiveFocus()
             keyClick(Qt.Key_A, Qt.ControlModifier)
             type("7")
             keyClick(Qt.Key_Return)
@@ -217,11 +218,16 @@ Rectangle {
             const t = page.moduleTable
             clickRow(t, 9)
             chooseType(t, 9, data.type)
-            const typed = loopTest.loopText(0, data.loop)
-            verify(typed.indexOf("M10 ") === 0, typed)
-            compare(theModuleModel.rowCount(t.indexAtRow(9)), 4)
-            t.view.expand(t.indexAtRow(9))
+            const module = loopTest.loopText(0, data.loop)
+            verify(module.indexOf("M10 ") === 0, module)
+            compare(theModuleModel.rowCount(theModuleModel.index(9, 0)), 4)
+            t.view.expand(theModuleModel.index(9, 0))
             tryCompare(t.view.__listView, "count", theModuleModel.rowCount() + 4)
+            // The first channel typed.
+            clickRow(t, 10)
+            chooseType(t, 10, "CON")
+            const typed = loopTest.loopText(0, data.loop)
+            verify(typed.indexOf("[ch1 ") > 0, typed)
             clickRow(t, 10)
             const formula = cell(t, "cbeCell", 10)
             mouseClick(formula)
@@ -260,9 +266,9 @@ Rectangle {
             const zoned = loopTest.loopText(0, 0)
             verify(zoned.indexOf(" z3 ") > 0, zoned)
             clickRow(t, 0)
-            t.view.forceActiveFocus()
+            t.focusTable()
             keyClick(Qt.Key_C, Qt.ControlModifier)
-            verify(t.indexForCopy !== 0)
+            verify(t.indexForCopy !== 0, "menu " + t.menuBitmask + " current " + t.view.currentIndex.valid + " " + t.view.__listView.currentIndex + " " + t.view.__listView.activeFocus)
             clickRow(t, 4)
             clickRow(t, 8, Qt.ShiftModifier)
             compare(t.selectedIndexes().length, 5)
@@ -290,7 +296,7 @@ Rectangle {
             // Remove of the five pasted rows by the delete key.
             clickRow(t, 4)
             clickRow(t, 8, Qt.ShiftModifier)
-            t.view.forceActiveFocus()
+            t.focusTable()
             keyClick(Qt.Key_Delete)
             compare(loopTest.loopText(0, 0), [zoned, lines[6]].join("\n"))
         }
