@@ -68,6 +68,8 @@ Rectangle {
     }
 
     function close() {
+        if (!visible)
+            return
         visible = false
         reference = null
         if (table)

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 import QtQml.Models 2.15
+import QtQuick.Window 2.15
 
 // The point table of the loop page over one point model: a row per address, child rows for the
 // channels, editors in the cells of the selected rows acting on the whole selection, the type
@@ -43,6 +44,9 @@ Item {
 
     // The keys to the table itself, not to an editor of one of its cells.
     function focusTable() {
+        // A cell's editor keeps the focus inside the list's scopes until it lets it go.
+        for (let f = root.Window.activeFocusItem; f && f !== view.__listView; f = f.parent)
+            f.focus = false
         view.__listView.forceActiveFocus()
     }
 

@@ -124,7 +124,9 @@ Rectangle {
             type(String(zone))
             keyClick(Qt.Key_Return)
             // Return went on to the next row's zone; Escape ends that.
+            tryVerify(function() { return t.view.currentIndex.row === row + 1 })
             keyClick(Qt.Key_Escape)
+            tryVerify(function() { return t.selectedIndexes().length === 0 })
         }
 
         function type(text) {
@@ -256,14 +258,16 @@ Rectangle {
         // sixth; Remove of the five. The plant's loop after each step as one text.
         function test_copyPasteSpecialRemove() {
             loopTest.putPoint(0, true, 1, 1, 65, 2, 1, "Source")
+            loopTest.putPoint(0, true, 12, 1, 65, 2, 1, "Other")
             page.updateData(0, 0)
             const t = page.sensorTable
-            const source = loopTest.loopText(0, 0)
-            compare(source.split("\n").length, 1)
+            const start = loopTest.loopText(0, 0).split("\n")
+            compare(start.length, 2)
+            const other = start[1]
             // Zone 3 on the source through its zone list.
             clickRow(t, 0)
             typeZone(t, 0, 3)
-            const zoned = loopTest.loopText(0, 0)
+            const zoned = loopTest.loopText(0, 0).split("\n")[0]
             verify(zoned.indexOf(" z3 ") > 0, zoned)
             clickRow(t, 0)
             t.focusTable()
@@ -276,11 +280,9 @@ Rectangle {
             let expected = [zoned]
             for (let a = 5; a <= 9; ++a)
                 expected.push(zoned.replace("S1 ", "S" + a + " "))
+            expected.push(other)
             compare(loopTest.loopText(0, 0), expected.join("\n"))
-            // Paste special of the zone only onto a typed detector without a zone.
-            loopTest.putPoint(0, true, 12, 1, 65, 2, 1, "Other")
-            page.updateData(0, 0)
-            const other = loopTest.loopText(0, 0).split("\n")[6]
+            // Paste special of the zone only onto the other detector, which has no zone.
             clickRow(t, 11)
             const dialog = t.pasteSpecial()
             verify(dialog, "paste special")
