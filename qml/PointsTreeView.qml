@@ -65,9 +65,11 @@ Item {
         if (revision < 0 || sensorModelData === null || index === undefined || index === null || !index.valid
                 || index.model !== sensorModelData)
             return false
-        // The view may hand a persistent index; the model takes a plain one.
-        const plain = sensorModelData.index(index.row, 0, index.parent)
-        return plain.valid ? sensorModelData[query](plain) : false
+        // A row the view keeps through a change of the rows comes as a persistent index, which the
+        // model's queries do not take; its plain index is asked for.
+        if (String(index).indexOf("QPersistentModelIndex") === 0)
+            index = sensorModelData.index(index.row, 0, index.parent)
+        return sensorModelData[query](index)
     }
 
     function isModuleRow(index) {
