@@ -67,9 +67,14 @@ Item {
             return false
         // A row the view keeps through a change of the rows comes as a persistent index, which the
         // model's queries do not take; its plain index is asked for.
-        if (String(index).indexOf("QPersistentModelIndex") === 0)
-            index = sensorModelData.index(index.row, 0, index.parent)
-        return sensorModelData[query](index)
+        try {
+            if (String(index).indexOf("QPersistentModelIndex") === 0)
+                index = sensorModelData.index(index.row, 0, index.parent)
+            return sensorModelData[query](index)
+        } catch (e) {
+            // A row that went in the middle of the change: the cell asks again afterwards.
+            return false
+        }
     }
 
     function isModuleRow(index) {
@@ -482,6 +487,9 @@ Item {
                         Qt.callLater(root.continueOnNextRow, styleData.row, "zone")
                     }
                     onVisibleChanged: {
+                        // A field made for another row may still hold that row's text.
+                        if (visible && model)
+                            editText = model.data(model.index(Math.max(0, parent.zone), 0), 257)
                         if (visible && styleData.row === root.continueRow && root.continueEditor === "zone") {
                             root.continueRow = -1
                             forceActiveFocus()

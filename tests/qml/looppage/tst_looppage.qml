@@ -34,6 +34,15 @@ Rectangle {
         anchors.fill: parent
     }
 
+    Component {
+        id: loopListComponent
+        CPUInfoPageLoopList {
+            visible: false
+            width: 640
+            selectedCpuIndex: 0
+        }
+    }
+
     TestCase {
         name: "LoopPage"
         when: windowShown
@@ -332,8 +341,12 @@ Rectangle {
             loopTest.putPoint(0, true, 2, 1, 65, 2, 1, "Busy")
             page.updateData(0, 0)
             const sw = findChild(page, "protocolSwitch")
-            if (!sw.enableStat)
-                skip("the preset offers no protocol switch")
+            const advBefore = config.proto_adv
+            const brandBefore = config.current_brand
+            // The switch works for the ADV protocol under these two brands only.
+            config.proto_adv = true
+            config.current_brand = 1
+            verify(sw.enableStat)
             loopTest.answer([0x20])
             mouseClick(sw)
             compare(loopTest.loopType(0), 0)
@@ -342,6 +355,29 @@ Rectangle {
             mouseClick(sw)
             compare(loopTest.loopType(0), 1)
             verify(sw.checkedStat)
+            config.proto_adv = advBefore
+            config.current_brand = brandBefore
+        }
+
+        // The CPU page's loop list: a box per loop of the CPU, the counts read again when a point
+        // model reports a new point, the type when the plant changes it.
+        function test_loopListCounts() {
+            const list = createTemporaryObject(loopListComponent, appWnd)
+            verify(list)
+            compare(list.loopCount, activePlant.getCPULoopCount(0))
+            verify(list.loopCount >= 2)
+            const box = findChild(list, "loopBox0")
+            verify(box)
+            compare(box.loopSensorCount, 0)
+            compare(findChild(findChild(list, "loopBox1"), "loopProtocol").text, qsTrId("Zefa"))
+            const t = page.sensorTable
+            clickRow(t, 4)
+            chooseType(t, 4, "")
+            compare(box.loopSensorCount, 1)
+            compare(findChild(box, "loopSensorCount").text, qsTrId("Sensori attivi") + ": 1")
+            activePlant.setCPULoopOpenFlag(0, 0, true)
+            verify(box.isLoopOpen)
+            compare(findChild(box, "loopWiring").text, qsTrId("Aperto"))
         }
 
         // A detector chosen elsewhere while the page is hidden is selected when it is shown.
@@ -379,9 +415,16 @@ Rectangle {
             loopTest.putPoint(0, true, 2, 1, 20, 2, 1, "Hall B")
             page.updateData(0, 0)
             clickRow(page.sensorTable, 1)
+            page.sensorTable.view.__listView.positionViewAtBeginning()
             mouseMove(appWnd, 5, appWnd.height - 5)
             renderThemes("loop_detectors")
+            loopTest.putPoint(0, false, 3, 1, 128, 21, 1, "Sounder")
+            loopTest.putPoint(0, false, 10, 1, 202, 42, 4, "Inputs")
+            page.updateData(0, 0)
             page.showTab(1)
+            page.moduleTable.view.expand(theModuleModel.index(9, 0))
+            clickRow(page.moduleTable, 2)
+            page.moduleTable.view.__listView.positionViewAtBeginning()
             renderThemes("loop_modules")
         }
 
