@@ -5,18 +5,25 @@ import QtQuick 2.15
 Item {
     id: root
 
+    // As a table's item delegate it takes these from styleData.
+    readonly property bool inTable: typeof styleData !== "undefined"
+    readonly property var cellIndex: inTable ? styleData.index : undefined
+    readonly property var cellValue: inTable ? styleData.value : undefined
+    readonly property bool cellSelected: inTable && styleData.selected
+    readonly property int cellRow: inTable ? styleData.row : -1
+
     property Item table: null
     property string name
     property bool shown: false
     property string textOn
     property string textOff
-    readonly property bool checkedStat: styleData.value === true
+    readonly property bool checkedStat: root.cellValue === true
     readonly property bool isSwitch: textOn !== "" || textOff !== ""
 
     signal switched(bool on)
 
-    objectName: name + styleData.row
-    opacity: table && table.ask("isValid", styleData.index) ? 1 : 0.4
+    objectName: name + root.cellRow
+    opacity: table && table.ask("isValid", root.cellIndex) ? 1 : 0.4
 
     ZDTheme { id: theme }
 
@@ -48,7 +55,7 @@ Item {
 
     MouseArea {
         anchors.fill: parent
-        enabled: root.shown && styleData.selected
+        enabled: root.shown && root.cellSelected
         cursorShape: Qt.PointingHandCursor
         onClicked: root.switched(!root.checkedStat)
     }

@@ -5,12 +5,19 @@ import QtQuick 2.15
 Item {
     id: root
 
+    // As a table's item delegate it takes these from styleData.
+    readonly property bool inTable: typeof styleData !== "undefined"
+    readonly property var cellIndex: inTable ? styleData.index : undefined
+    readonly property var cellValue: inTable ? styleData.value : undefined
+    readonly property bool cellSelected: inTable && styleData.selected
+    readonly property int cellRow: inTable ? styleData.row : -1
+
     property Item table: null
     property int device: 0
     readonly property QtObject pointModel: table ? table.sensorModelData : null
-    readonly property bool shown: table !== null && table.isModuleRow(styleData.index) && table.ask("isValid", styleData.index)
-        && pointModel.isValidFastInput(styleData.index, device)
-    readonly property int address: styleData.value !== undefined ? styleData.value : 0
+    readonly property bool shown: table !== null && table.isModuleRow(root.cellIndex) && table.ask("isValid", root.cellIndex)
+        && pointModel.isValidFastInput(root.cellIndex, device)
+    readonly property int address: root.cellValue !== undefined ? root.cellValue : 0
     property var choices: []
 
     // The detector addresses the loop offers, "ID_PT_NONE" first.
@@ -24,14 +31,14 @@ Item {
         combo.currentIndex = Math.max(0, texts.indexOf(String(address)))
     }
 
-    objectName: "fastInput" + device + "_" + styleData.row
+    objectName: "fastInput" + device + "_" + root.cellRow
 
     ZDLanguageWatch { id: lang }
 
     PointCellText {
         anchors.fill: parent
         table: root.table
-        visible: root.shown && !styleData.selected
+        visible: root.shown && !root.cellSelected
         text: root.address > 0 ? String(root.address) : qsTrId("ID_PT_NONE") + lang.empty()
     }
 
@@ -41,14 +48,14 @@ Item {
         anchors.fill: parent
         anchors.margins: 2
         editable: false
-        visible: root.shown && styleData.selected
+        visible: root.shown && root.cellSelected
         model: root.choices
         onVisibleChanged: {
             if (visible)
                 root.fill()
         }
         onActivated: {
-            if (styleData.selected && root.pointModel && index >= 0) {
+            if (root.cellSelected && root.pointModel && index >= 0) {
                 const n = parseInt(root.choices[index], 10)
                 root.pointModel.setFastInputDevice(root.table.selectedIndexes(), root.device, isNaN(n) ? 0 : n)
             }

@@ -5,19 +5,26 @@ import QtQuick 2.15
 Item {
     id: root
 
+    // As a table's item delegate it takes these from styleData.
+    readonly property bool inTable: typeof styleData !== "undefined"
+    readonly property var cellIndex: inTable ? styleData.index : undefined
+    readonly property var cellValue: inTable ? styleData.value : undefined
+    readonly property bool cellSelected: inTable && styleData.selected
+    readonly property int cellRow: inTable ? styleData.row : -1
+
     property Item table: null
     property string name
     property bool shown: false
-    readonly property int value: styleData.value !== undefined ? styleData.value : 0
+    readonly property int value: root.cellValue !== undefined ? root.cellValue : 0
 
     signal levelEdited(int level)
 
-    objectName: name + styleData.row
+    objectName: name + root.cellRow
 
     PointCellText {
         anchors.fill: parent
         table: root.table
-        visible: root.shown && !styleData.selected
+        visible: root.shown && !root.cellSelected
         text: root.value
     }
 
@@ -28,12 +35,12 @@ Item {
         x: 4
         width: spinWidth
         spinWidth: Math.min(80, root.width - 8)
-        visible: root.shown && styleData.selected
+        visible: root.shown && root.cellSelected
         minimumValue: 1
         maximumValue: 9
         Component.onCompleted: show(root.value)
         onValueEdited: {
-            if (styleData.selected)
+            if (root.cellSelected)
                 root.levelEdited(value)
         }
         Connections {

@@ -390,7 +390,7 @@ Item {
         TableViewColumn {
             role: "hardwareType"
             title: qsTrId("Tipo") + lang.empty()
-            width: 190
+            width: 180
             delegate: Item {
                 id: typeCell
                 objectName: "typeCell" + styleData.row
@@ -413,7 +413,7 @@ Item {
         TableViewColumn {
             role: "description"
             title: qsTrId("Descrizione") + lang.empty()
-            width: 230
+            width: 210
             delegate: Item {
                 objectName: "descriptionCell" + styleData.row
                 readonly property string value: styleData.value !== undefined ? styleData.value : ""
@@ -451,7 +451,7 @@ Item {
         TableViewColumn {
             role: "areaIndex"
             title: qsTrId("Area") + lang.empty()
-            width: 170
+            width: 210
             delegate: Item {
                 objectName: "areaCell" + styleData.row
                 readonly property bool shown: root.ask("isValidAreaFlag", styleData.index)
