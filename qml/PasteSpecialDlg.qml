@@ -49,13 +49,13 @@ Window {
 
         Repeater {
             model: [
-                { id: "copyType", bit: 1, indent: 0 },
-                { id: "copyParam", bit: 16, indent: 24 },
-                { id: "copyDescription", bit: 2, indent: 0 },
-                { id: "AddAddress", bit: 4, indent: 24 },
-                { id: "PrefixAddress", bit: 8, indent: 24 },
-                { id: "copyCBE", bit: 32, indent: 0 },
-                { id: "copyArea", bit: 64, indent: 0 }
+                { id: QT_TRID_NOOP("copyType"), bit: 1, indent: 0 },
+                { id: QT_TRID_NOOP("copyParam"), bit: 16, indent: 24 },
+                { id: QT_TRID_NOOP("copyDescription"), bit: 2, indent: 0 },
+                { id: QT_TRID_NOOP("AddAddress"), bit: 4, indent: 24 },
+                { id: QT_TRID_NOOP("PrefixAddress"), bit: 8, indent: 24 },
+                { id: QT_TRID_NOOP("copyCBE"), bit: 32, indent: 0 },
+                { id: QT_TRID_NOOP("copyArea"), bit: 64, indent: 0 }
             ]
 
             ZDCheckBox {

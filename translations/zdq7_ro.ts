@@ -1910,5 +1910,73 @@ Do you want to proceed</source>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Aperto">
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Chiuso">
+        <source>Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sensori attivi">
+        <source>Active detectors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Moduli attivi">
+        <source>Active modules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="AllertLevel">
+        <source>Alert level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fastInputDev1">
+        <source>Fast input 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fastInputDev2">
+        <source>Fast input 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PasteSpecial">
+        <source>Paste special</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copyType">
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copyParam">
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copyDescription">
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="AddAddress">
+        <source>Add the address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="PrefixAddress">
+        <source>Address before the description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copyCBE">
+        <source>CBE formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copyArea">
+        <source>Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Advanced">
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zefa">
+        <source>Zefa</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

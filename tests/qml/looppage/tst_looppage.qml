@@ -397,6 +397,48 @@ Rectangle {
             verify(/\b0*7$/.test(String(theModuleModel.data(sel[0], 279)).trim()), theModuleModel.data(sel[0], 279))
         }
 
+        // The filter of empty addresses from its switch and from the menu's F2, which the switch
+        // follows; the error filter from its switch.
+        function test_filters() {
+            loopTest.putPoint(0, true, 5, 1, 65, 2, 1, "Only")
+            page.updateData(0, 0)
+            const all = theSensorModel.rowCount()
+            verify(all > 1)
+            const voidSwitch = findChild(page, "voidFilterSwitch")
+            mouseClick(voidSwitch)
+            compare(theSensorModel.rowCount(), 1)
+            verify(voidSwitch.checkedStat)
+            loopTest.flipVoidFilterFromMenu()
+            compare(theSensorModel.rowCount(), all)
+            verify(!voidSwitch.checkedStat)
+            const errorSwitch = findChild(page, "errorFilterSwitch")
+            mouseClick(errorSwitch)
+            verify(errorSwitch.checkedStat)
+            // The detector has no zone: it is in error and stays.
+            compare(theSensorModel.rowCount(), 1)
+            mouseClick(errorSwitch)
+            compare(theSensorModel.rowCount(), all)
+        }
+
+        // On the Apollo brand one tab, titled with both words, shows the mixed table.
+        function test_apolloOneMixedTab() {
+            const brandBefore = config.current_brand
+            config.current_brand = 4
+            if (config.current_brand !== 4)
+                skip("the panel model keeps brand " + config.current_brand)
+            verify(page.apollo)
+            verify(!findChild(page, "tab1").visible)
+            compare(findChild(findChild(page, "tab0"), "tabLabel").text, qsTrId("Sensori") + " & " + qsTrId("Moduli"))
+            compare(page.sensorTable.sensorModelData, theMixedModel)
+            compare(page.sensorTable.pointType, 3)
+            page.showTab(1)
+            compare(page.tabView.remoteTab, 0)
+            verify(page.sensorTable.visible)
+            config.current_brand = brandBefore
+            verify(!page.apollo)
+            compare(page.sensorTable.sensorModelData, theSensorModel)
+        }
+
         // Ctrl with the wheel zooms the rows, five steps stop at 72 pixels.
         function test_zoom() {
             const t = page.sensorTable
