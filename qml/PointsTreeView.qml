@@ -384,6 +384,11 @@ Item {
                     opacity: parent.valid ? 1 : 0.4
                     source: theme.resource(styleData.value ? styleData.value : "null.png")
                 }
+                ZDToolTipHandler {
+                    anchors.fill: parent
+                    enablePointing: false
+                    locToolTipText: parent.valid ? String(root.ask("getIconToolTip", styleData.index) || "") : ""
+                }
             }
         }
 
