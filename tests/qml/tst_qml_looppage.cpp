@@ -1,10 +1,11 @@
 // The QtQuickTest cases of looppage/: the loop page and its point tables clicked and typed on over
 // a real plant of the default preset on panel model 0 (ADV and ZEFA loops) with the program's three point models, keypad object and
 // CBE plant access, in English. The models' edits reach the plant as the application object
-// relays them; the cases read the plant's loops back through "loopTest" as one text each, answer
-// the models' questions through the one prompt interface and render the page in both themes into
-// <build>/gallery/looppage.
+// relays them; the cases read the plant's loops back through "loopTest" as one text each (also
+// after saving and reading the plant file), answer the models' questions through the one prompt
+// interface and render the page in both themes into <build>/gallery/looppage.
 #include <QDir>
+#include <QTemporaryDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTranslator>
@@ -21,6 +22,18 @@
 #include "qmltestcontext.h"
 #include "zdpointmodel.h"
 #include "zdprompt.h"
+
+// Every configured point of a loop of a plant, one line each.
+static QString loopTextOf(const Plant &plant, int cpuIndex, int loop)
+{
+    const ZDLoop l = plant.cpuSystem.cpu(cpuIndex)->getLoop(loop);
+    QStringList out;
+    for (const ZDLoop::PointList *list : {&l.sensors(), &l.modules()})
+        for (const auto &pt : *list)
+            if (pt->isValid())
+                out << testutil::pointText(*pt);
+    return out.join(QLatin1Char('\n'));
+}
 
 // The application object's part the loop page uses: the filters over the three point models and
 // the signals that choose a point elsewhere.
@@ -137,15 +150,20 @@ public slots:
     }
 
     // Every configured point of a loop of the plant, one line each.
-    QString loopText(int cpuIndex, int loop) const
+    QString loopText(int cpuIndex, int loop) const { return loopTextOf(*m_plant, cpuIndex, loop); }
+
+    // The plant saved to a plant file and read back into a second plant: that plant's loop text
+    // ("not saved" or "not read" when a step fails).
+    QString reopenedLoopText(int cpuIndex, int loop)
     {
-        const ZDLoop l = m_plant->cpuSystem.cpu(cpuIndex)->getLoop(loop);
-        QStringList out;
-        for (const ZDLoop::PointList *list : {&l.sensors(), &l.modules()})
-            for (const auto &pt : *list)
-                if (pt->isValid())
-                    out << testutil::pointText(*pt);
-        return out.join(QLatin1Char('\n'));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("loop.zdq"));
+        if (!dir.isValid() || m_plant->saveToFile(path) != 0)
+            return QStringLiteral("not saved");
+        Plant reopened;
+        if (reopened.loadFromFile(path) != 0 || reopened.copyFrom() != 0)
+            return QStringLiteral("not read");
+        return loopTextOf(reopened, cpuIndex, loop);
     }
 
     // A point straight into the plant (type by hardware code and sub-type), the models reloaded.

@@ -261,6 +261,8 @@ Rectangle {
             const withFormula = loopTest.loopText(0, data.loop)
             verify(withFormula.indexOf("cbe'") > 0 && withFormula !== typed, withFormula)
             compare(withFormula.replace(/cbe'[^']+'/, "cbe''"), typed)
+            // What the page stored survives saving and reading the plant file.
+            compare(loopTest.reopenedLoopText(0, data.loop), withFormula)
         }
 
         // Copy of one detector, pasted onto five rows; paste special with the zone only onto a
@@ -310,6 +312,7 @@ Rectangle {
             t.focusTable()
             keyClick(Qt.Key_Delete)
             compare(loopTest.loopText(0, 0), [zoned, lines[6]].join("\n"))
+            compare(loopTest.reopenedLoopText(0, 0), [zoned, lines[6]].join("\n"))
         }
 
         function test_typeChangeKeepsSettings_data() {
