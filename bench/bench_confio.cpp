@@ -106,26 +106,12 @@ Fixture &fixture()
     if (!f.error.empty())                                                                                          \
         return state.SkipWithError(f.error.c_str());
 
-std::vector<uint8_t> read_file(const std::string &path)
-{
-    std::vector<uint8_t> buf;
-    FILE *in = std::fopen(path.c_str(), "rb");
-    if (!in)
-        return buf;
-    std::fseek(in, 0, SEEK_END);
-    buf.resize(size_t(std::ftell(in)));
-    std::fseek(in, 0, SEEK_SET);
-    buf.resize(std::fread(buf.data(), 1, buf.size(), in));
-    std::fclose(in);
-    return buf;
-}
-
 // Reading a file and its CRC-32 with zlib.
 void physical_floor(benchmark::State &state, const std::string &path)
 {
     size_t size = 0;
     for (auto _ : state) {
-        const std::vector<uint8_t> buf = read_file(path);
+        const std::vector<uint8_t> buf = full_plant::read_all(path);
         benchmark::DoNotOptimize(crc32_z(0, buf.data(), buf.size()));
         size = buf.size();
     }
@@ -135,7 +121,7 @@ void physical_floor(benchmark::State &state, const std::string &path)
 // Writing the bytes of a file to another file.
 void write_floor(benchmark::State &state, const std::string &path, const std::string &to)
 {
-    const std::vector<uint8_t> buf = read_file(path);
+    const std::vector<uint8_t> buf = full_plant::read_all(path);
     for (auto _ : state) {
         FILE *f = std::fopen(to.c_str(), "wb");
         const size_t n = std::fwrite(buf.data(), 1, buf.size(), f);

@@ -1,131 +1,62 @@
-// Compile and open of the largest plant the image holds beside the floor of reading the file and
-// its CRCs. The plant fills the image's 64 device slots (16 CPUs with 4 LIBs) with ZEFA loops, the
-// protocol of the panel family, every record of every slot used; every device and channel has a
-// name and a formula, every group a formula and every zone a name. Sanitizer builds (the smoke
-// run) use 4 CPUs.
+// Compile and open of the largest plant the image holds (tests/common/largestplant.h), each beside its floor
+// in the same run: compile beside writing the same bytes ("CFG_IN.BIN" and "ModbusMap.csv") with
+// one CRC-16 per record, open beside reading the plant file, inflating it and one CRC-16 per
+// record. Each runs with the log off (debug and info disabled, the library's debug log silent)
+// and on (the application log and the library's debug log written to files).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
+
+#include <zlib.h>
 
 #include <cstdio>
 
-#include "../tests/io/sampleplants.h"
-#include "KRData/KRConf.h"
 #include "KRData/KRConfIO.h"
 #include "OS/debuglog.h"
 #include "OS/utils.h"
-#include "configuration.h"
+#include "app/base/zdlog.h"
+#include "largestplant.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kCpus = 4;
-#else
-constexpr int kCpus = 16;
-#endif
-constexpr int kLibs = 4;
-constexpr uint8_t kBoardOf4Libs = 8; // "VT-Q0": 2 to 4 LIBs
+using namespace largest_plant;
 
-// A formula of its own for every zone number.
-QString formula(int zone)
-{
-    return QStringLiteral("OR(AND(Z%1 Z2) NOT(Z3) PRE(Z4))").arg(zone);
-}
-
-// Channels of ZEFA module k of a loop: with 99 detectors the loop's modules take the 251 records
-// left of its half of the slot's 700.
-int channelsOf(int k)
-{
-    return k < 16 ? 10 : k < 18 ? 4 : k < 20 ? 2 : 1;
-}
-
-PointType zefaModule(int channels)
-{
-    switch (channels) {
-    case 10:
-        return samples::moduleType(ZD_PROTOCOL_ZEFA, 0x4010, samples::kOutput, 10);
-    case 4:
-        return samples::moduleType(ZD_PROTOCOL_ZEFA, 0x400F, samples::kInput, 4);
-    case 2:
-        return samples::moduleType(ZD_PROTOCOL_ZEFA, 0x400E, samples::kInput, 2);
-    default:
-        return samples::moduleType(ZD_PROTOCOL_ZEFA, 0x400A, samples::kInput);
-    }
-}
-
-void name(ZDGenericPoint &p, const QString &text, int zone)
-{
-    p.description = text;
-    p.setCBE(formula(zone));
-}
-
-ZDLoop fullLoop(int cpu, int index)
-{
-    ZDLoop loop(cpu, index, false, ZD_LOOP_ZEFA);
-    const QString prefix = QStringLiteral("C%1 L%2 ").arg(cpu).arg(index);
-    for (const auto &s : loop.sensors()) {
-        ZDGenericPoint d = *s;
-        d.setPointType(samples::detectorType(ZD_PROTOCOL_ZEFA, 0x4003));
-        d.zone = 1 + (cpu * 16 + d.address) % 2000;
-        name(d, prefix + QStringLiteral("detector %1").arg(d.address), d.zone);
-        loop.setPoint(d);
-    }
-    int k = 0;
-    for (const auto &m : loop.modules()) {
-        ZDGenericPoint o = *m;
-        o.setPointType(zefaModule(channelsOf(k++)));
-        const int zone = 1 + (cpu * 16 + o.address) % 2000;
-        name(o, prefix + QStringLiteral("module %1").arg(o.address), zone);
-        for (size_t c = 0; c < o.channels.size(); ++c)
-            name(o.channels[c], prefix + QStringLiteral("module %1.%2").arg(o.address).arg(c + 1), zone + int(c));
-        loop.setPoint(o);
-    }
-    return loop;
-}
-
-std::unique_ptr<Plant> largestPlant()
-{
-    if (!samples::useModel(true))
-        return nullptr;
-    auto plant = std::make_unique<Plant>();
-    plant->setDescription(QStringLiteral("Largest Plant"));
-    for (int c = 1; c <= kCpus; ++c) {
-        CPUDevice &cpu = *plant->cpuSystem.cpu(c - 1);
-        cpu.setEnabled(true);
-        cpu.setBoardType(kBoardOf4Libs);
-        cpu.setDescription(QStringLiteral("CPU %1").arg(c));
-        for (int l = 1; l <= kLibs * ZDLib::loopsPerBoard(); ++l)
-            cpu.setLoop(fullLoop(c, l));
-    }
-    for (int g = 0; g < plant->groups.count(); ++g)
-        plant->groups.group(g)->setCBE(formula(1 + g));
-    for (int a = 0; a < plant->areas.count(); ++a)
-        plant->areas.area(a)->description = QStringLiteral("Zone %1").arg(a + 1);
-    return plant;
-}
-
-// Every slot of the plant's boards holds all its records after copyTo (a loop of a protocol the
-// panel family lacks would lose its devices there).
-bool imageFull()
-{
-    KRConf *image = KRConf::instance();
-    for (int c = 0; c < kCpus; ++c)
-        for (int l = 0; l < kLibs; ++l) {
-            const uint8_t slot = image->get_device_prog_id(uint32_t(c), uint32_t(l));
-            if (slot >= KRData::BOARD_BLOCKS || image->count_devices(slot) != int(KRData::DEVICE_RECORDS))
-                return false;
-        }
-    return true;
-}
-
-// Debug and info messages are formatted as always but not printed: the sink of the log is no part
-// of the work. Warnings and errors are printed.
+// With the log off, warnings and errors are printed; debug and info messages are disabled.
 void printFailures(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
     if (type != QtDebugMsg && type != QtInfoMsg)
         std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// The folder of the log files (the application-data location points there).
+QTemporaryDir &logDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// Log on: the application log "zdq7.log" at its default level and the library's debug log into a
+// file. Log off: neither.
+void setLog(bool on)
+{
+    static int state = -1;
+    if (state == int(on))
+        return;
+    state = int(on);
+    if (on) {
+        QLoggingCategory::setFilterRules(QString());
+        openLogFile(QStringLiteral("bench"));
+        os_DbgLog().setFile(logDir().filePath(QStringLiteral("oslog.txt")).toLocal8Bit().constData(), true);
+    } else {
+        closeLogFile();
+        qInstallMessageHandler(printFailures);
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.info=false"));
+        os_DbgLog().setFileOutput(false);
+        os_DbgLog().closeFile();
+    }
 }
 
 struct Fixture {
@@ -134,6 +65,7 @@ struct Fixture {
     QString cfg;  // "CFG_IN.BIN" of the plant
     QString map;  // "ModbusMap.csv"
     QString file; // the plant file
+    QByteArray cfgBytes, mapBytes; // what compile writes
 };
 
 Fixture &fixture()
@@ -146,8 +78,14 @@ Fixture &fixture()
         x->map = x->dir.filePath(QStringLiteral("ModbusMap.csv"));
         x->file = x->dir.filePath(QStringLiteral("plant.vzd"));
         if (x->plant && (x->plant->saveToFile(x->file) != 0 || !imageFull()
-                         || export_cfg(KRConf::instance(), x->cfg.toLocal8Bit().constData()) != 0))
+                         || export_cfg(KRConf::instance(), x->cfg.toLocal8Bit().constData()) != 0
+                         || KRConf::instance()->modbus().write_map(x->map.toLocal8Bit().constData()) != 0))
             x->plant.reset();
+        QFile cfg(x->cfg), map(x->map);
+        if (x->plant && cfg.open(QIODevice::ReadOnly) && map.open(QIODevice::ReadOnly)) {
+            x->cfgBytes = cfg.readAll();
+            x->mapBytes = map.readAll();
+        }
         return x;
     }();
     return *f;
@@ -159,6 +97,7 @@ void BM_Compile(benchmark::State &state)
     Fixture &f = fixture();
     if (!f.plant)
         return state.SkipWithError("the sample plant could not be built");
+    setLog(state.range(0) != 0);
     for (auto _ : state) {
         if (!f.plant->copyTo() || export_cfg(KRConf::instance(), f.cfg.toLocal8Bit().constData()) != 0
             || KRConf::instance()->modbus().write_map(f.map.toLocal8Bit().constData()) != 0)
@@ -166,7 +105,7 @@ void BM_Compile(benchmark::State &state)
     }
     state.counters["cpus"] = kCpus;
 }
-BENCHMARK(BM_Compile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Compile)->ArgName("log")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Open: the plant file into the image, then the image into the plant.
 void BM_Open(benchmark::State &state)
@@ -174,21 +113,19 @@ void BM_Open(benchmark::State &state)
     Fixture &f = fixture();
     if (!f.plant)
         return state.SkipWithError("the sample plant could not be built");
+    setLog(state.range(0) != 0);
     for (auto _ : state) {
         if (f.plant->loadFromFile(f.file) != 0 || f.plant->copyFrom() != 0)
             return state.SkipWithError("open failed");
     }
 }
-BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open)->ArgName("log")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The floor of both: read the file and compute its CRCs (one CRC-16 per record of a configuration
-// file, the CRC-32 of any other file).
-uint32_t crcs(const QByteArray &bytes)
+// One CRC-16 per record of a configuration file.
+uint32_t crcs(const uint8_t *p, size_t size)
 {
-    const auto *p = reinterpret_cast<const uint8_t *>(bytes.constData());
-    const size_t size = size_t(bytes.size());
     if (size < CFG_V3_HEADER_SIZE || get_u32_le(p) != CFG_V3_MAGIC)
-        return crc32(p, uint32_t(size));
+        return 0;
     uint32_t sum = 0;
     for (size_t pos = CFG_V3_HEADER_SIZE; pos + CFG_RECORD_HEADER_SIZE <= size;) {
         const uint32_t len = get_u32_le(p + pos + 1);
@@ -201,27 +138,56 @@ uint32_t crcs(const QByteArray &bytes)
     return sum;
 }
 
-void floor(benchmark::State &state, const QString &path)
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
+    std::FILE *f = std::fopen(path.toLocal8Bit().constData(), "wb");
+    if (!f)
+        return false;
+    const size_t n = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f);
+    return std::fclose(f) == 0 && n == size_t(bytes.size());
+}
+
+// Compile's floor: write "CFG_IN.BIN" and "ModbusMap.csv" with one CRC-16 per record.
+void BM_Floor_Compile(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    if (f.cfgBytes.isEmpty())
+        return state.SkipWithError("the sample plant could not be built");
     for (auto _ : state) {
-        QFile file(path);
+        benchmark::DoNotOptimize(crcs(reinterpret_cast<const uint8_t *>(f.cfgBytes.constData()), size_t(f.cfgBytes.size())));
+        if (!writeFile(f.cfg, f.cfgBytes) || !writeFile(f.map, f.mapBytes))
+            return state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * (f.cfgBytes.size() + f.mapBytes.size()));
+}
+BENCHMARK(BM_Floor_Compile)->Unit(benchmark::kMillisecond);
+
+// Open's floor: read the plant file, inflate the configuration file in it (magic, version, the
+// length of the packed bytes, their big-endian unpacked length, the zlib stream) and one CRC-16
+// per record.
+void BM_Floor_Open(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    if (!f.plant)
+        return state.SkipWithError("the sample plant could not be built");
+    constexpr int kPacked = 4 + 2 + 4 + 4;
+    std::vector<uint8_t> out;
+    for (auto _ : state) {
+        QFile file(f.file);
         if (!file.open(QIODevice::ReadOnly))
             return state.SkipWithError("no file");
-        benchmark::DoNotOptimize(crcs(file.readAll()));
+        const QByteArray bytes = file.readAll();
+        if (bytes.size() < kPacked)
+            return state.SkipWithError("short file");
+        const auto *p = reinterpret_cast<const uint8_t *>(bytes.constData());
+        out.resize((uLongf(p[10]) << 24) | (uLongf(p[11]) << 16) | (uLongf(p[12]) << 8) | p[13]);
+        uLongf size = uLongf(out.size());
+        if (uncompress(out.data(), &size, p + kPacked, uLong(bytes.size() - kPacked)) != Z_OK)
+            return state.SkipWithError("inflate failed");
+        benchmark::DoNotOptimize(crcs(out.data(), size));
     }
 }
-
-void BM_Floor_CfgFile(benchmark::State &state)
-{
-    floor(state, fixture().cfg);
-}
-BENCHMARK(BM_Floor_CfgFile)->Unit(benchmark::kMillisecond);
-
-void BM_Floor_PlantFile(benchmark::State &state)
-{
-    floor(state, fixture().file);
-}
-BENCHMARK(BM_Floor_PlantFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_Open)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -230,8 +196,13 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    qInstallMessageHandler(printFailures);
+    if (!logDir().isValid())
+        return 1;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(logDir().path()));
+    app.setOrganizationName(QStringLiteral("bench"));
+    app.setApplicationName(QStringLiteral("bench_plant"));
     os_DbgLog().setConsole(false);
+    setLog(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

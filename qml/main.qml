@@ -2,6 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 import QtQuick.Window 2.15
+import "controls"
+import "pages"
 
 // The main window: menu bar, tool bar, the working area whose page follows workingAreaStat, the
 // information bar, the one tool tip, the about box and the search dialog. A command is offered
@@ -90,7 +92,7 @@ ApplicationWindow {
         toolTip.y = below + toolTip.height <= toolTipLayer.height ? below : Math.max(0, p.y - toolTip.height - 4)
     }
 
-    // The page file of each working-area state; the loop page is the CPU data page.
+    // The page file (in pages/) of each working-area state; the loop page is the CPU data page.
     readonly property var pageFiles: ({
         "PLANT_ACTIVE_GEN_INFO": "PlantGeneralInfoPage.qml",
         "PLANT_GEN_PARAMETER": "PlantGeneralParameters.qml",
@@ -109,7 +111,7 @@ ApplicationWindow {
         const file = pageFiles[state]
         if (file === undefined)
             return null
-        const component = Qt.createComponent(file)
+        const component = Qt.createComponent("pages/" + file)
         if (component.status === Component.Ready)
             return component
         if (component.status === Component.Error && component.errorString().indexOf("No such file") < 0)
@@ -118,7 +120,7 @@ ApplicationWindow {
     }
 
     function openSearchDlg() {
-        const component = Qt.createComponent("SearchDlg.qml")
+        const component = Qt.createComponent("pages/SearchDlg.qml")
         const dlg = component.createObject(appWnd)
         if (dlg)
             dlg.show()
@@ -192,7 +194,7 @@ ApplicationWindow {
                     text: formatMnemonic(styleData.text, styleData.underlineMnemonic)
                     color: styleData.enabled ? theme.menuTextColor : theme.menuTextColorDisabled
                     font.family: theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: theme.fontSize
                 }
             }
             menuStyle: MenuStyle {
@@ -208,7 +210,7 @@ ApplicationWindow {
                     text: formatMnemonic(styleData.text, styleData.underlineMnemonic)
                     color: styleData.enabled ? theme.editTextColor : theme.menuTextColorDisabled
                     font.family: theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: theme.fontSize
                 }
             }
         }
@@ -337,7 +339,7 @@ ApplicationWindow {
                     model: theThemeModel
                     MenuItem {
                         text: model.themeDescription
-                        iconSource: model.themeIconName
+                        iconSource: theme.modelPicture(model.themeIconName)
                         enabled: !model.themeActive
                         onTriggered: theThemeModel.clicked(index)
                     }
@@ -536,11 +538,22 @@ ApplicationWindow {
             Repeater {
                 model: Object.keys(appWnd.pageFiles)
                 Loader {
+                    id: pageLoader
                     objectName: "page_" + modelData
                     anchors.fill: parent
                     active: plantTreePane.active
                     visible: appWnd.workingAreaStat === modelData
                     sourceComponent: active ? appWnd.pageComponent(modelData) : null
+
+                    // What a page asks of the window.
+                    Connections {
+                        target: pageLoader.item
+                        ignoreUnknownSignals: true
+                        function onPlantChangeTypeRqst(typeIndex) { appWnd.plantChangeTypeRqst(typeIndex) }
+                        function onChangedBrandType(chosenBrand) { appWnd.changedBrandType(chosenBrand) }
+                        function onInfoMessage(message) { appWnd.showInfoMsg(message) }
+                        function onInfoCleared() { appWnd.clearInfoMsg() }
+                    }
                 }
             }
         }
@@ -584,6 +597,11 @@ ApplicationWindow {
         ZDToolTip {
             id: toolTip
             objectName: "toolTip"
+        }
+
+        Connections {
+            target: ZDToolTips
+            function onRequested(text, show, leftAlign) { appWnd.showToolTip(text, show, leftAlign) }
         }
     }
 }

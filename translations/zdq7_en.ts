@@ -988,8 +988,8 @@ Do you want to continue</translation>
         <translation>Drift warning disabled</translation>
     </message>
     <message id="CSV_ACKNOWLEDGEMENTINHIBITIONTIME">
-        <source>Acknowledgement inhibition time</source>
-        <translation>Acknowledgement inhibition time</translation>
+        <source>Silence inhibition time</source>
+        <translation>Silence inhibition time</translation>
     </message>
     <message id="CSV_ADDRESS">
         <source>Address</source>
@@ -1000,112 +1000,112 @@ Do you want to continue</translation>
         <translation>Zones</translation>
     </message>
     <message id="CSV_AUTOACKNOWLEDGEMENTSTAT">
-        <source>Auto-acknowledgement</source>
-        <translation>Auto-acknowledgement</translation>
+        <source>Auto-Silence</source>
+        <translation>Auto-Silence</translation>
     </message>
     <message id="CSV_AUTOACKNOWLEDGEMENTTIME">
-        <source>Auto-acknowledgement time</source>
-        <translation>Auto-acknowledgement time</translation>
+        <source>Auto-Silence time</source>
+        <translation>Auto-Silence time</translation>
     </message>
     <message id="CSV_CAMERALOWVALUETIMEFAILURE">
-        <source>Chamber low value fault time</source>
-        <translation>Chamber low value fault time</translation>
+        <source>Low chamber value fault</source>
+        <translation>Low chamber value fault</translation>
     </message>
     <message id="CSV_CPUDESCRIPTION">
-        <source>CPU description</source>
-        <translation>CPU description</translation>
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
     <message id="CSV_CPULINECOUNT">
-        <source>Lines</source>
-        <translation>Lines</translation>
+        <source>Loops count</source>
+        <translation>Loops count</translation>
     </message>
     <message id="CSV_CPUSSYSTEM">
-        <source>CPUs</source>
-        <translation>CPUs</translation>
+        <source>Panels</source>
+        <translation>Panels</translation>
     </message>
     <message id="CSV_DETECTORSCHECKSTAT">
         <source>Detectors check</source>
         <translation>Detectors check</translation>
     </message>
     <message id="CSV_DETECTORSCHECKTIME">
-        <source>Detectors check time</source>
-        <translation>Detectors check time</translation>
+        <source>Detectors verification time</source>
+        <translation>Detectors verification time</translation>
     </message>
     <message id="CSV_EVACSOUNDTYPE">
-        <source>Evacuation sound type</source>
-        <translation>Evacuation sound type</translation>
+        <source>Evacuation tone</source>
+        <translation>Evacuation tone</translation>
     </message>
     <message id="CSV_EVACSOUNDVOLUME">
-        <source>Evacuation sound volume</source>
-        <translation>Evacuation sound volume</translation>
+        <source>Evacuation volume</source>
+        <translation>Evacuation volume</translation>
     </message>
     <message id="CSV_FAILUREIVALIDRESPONSETIME">
-        <source>Invalid response fault time</source>
-        <translation>Invalid response fault time</translation>
+        <source>Invalid reply fault</source>
+        <translation>Invalid reply fault</translation>
     </message>
     <message id="CSV_FAILURESYSTEMTIME">
-        <source>System fault time</source>
-        <translation>System fault time</translation>
+        <source>Mains fault delay</source>
+        <translation>Mains fault delay</translation>
     </message>
     <message id="CSV_FALSEFAILURETIMETYPEID">
-        <source>False fault time type</source>
-        <translation>False fault time type</translation>
+        <source>Invalid type-ID fault</source>
+        <translation>Invalid type-ID fault</translation>
     </message>
     <message id="CSV_FAULTMAINTENANCETIME">
-        <source>Maintenance fault time</source>
-        <translation>Maintenance fault time</translation>
+        <source>Maintenance fault</source>
+        <translation>Maintenance fault</translation>
     </message>
     <message id="CSV_FLASHINGSTAT">
-        <source>LED flashing</source>
-        <translation>LED flashing</translation>
+        <source>Blink enabled</source>
+        <translation>Blink enabled</translation>
     </message>
     <message id="CSV_GROUPSSYSTEM">
         <source>Groups</source>
         <translation>Groups</translation>
     </message>
     <message id="CSV_OPENCIRCUITSFAILURETIME">
-        <source>Open circuit fault time</source>
-        <translation>Open circuit fault time</translation>
+        <source>Open circuit fault</source>
+        <translation>Open circuit fault</translation>
     </message>
     <message id="CSV_PLANTGENPARAMETER">
-        <source>General parameters</source>
-        <translation>General parameters</translation>
+        <source>Plant general parameters</source>
+        <translation>Plant general parameters</translation>
     </message>
     <message id="CSV_PRINTERSTAT">
         <source>Printer</source>
         <translation>Printer</translation>
     </message>
     <message id="CSV_PRINTER_BAUD_RATE">
-        <source>Printer baud rate</source>
-        <translation>Printer baud rate</translation>
+        <source>Baud Rate</source>
+        <translation>Baud Rate</translation>
     </message>
     <message id="CSV_PRINTER_PARITY">
-        <source>Printer parity</source>
-        <translation>Printer parity</translation>
+        <source>Parity</source>
+        <translation>Parity</translation>
     </message>
     <message id="CSV_REPEATER">
-        <source>CAN bus repeater</source>
-        <translation>CAN bus repeater</translation>
+        <source>Can Bus Repeater</source>
+        <translation>Can Bus Repeater</translation>
     </message>
     <message id="CSV_SERIALNUMBERSCHECKSTAT">
-        <source>Serial numbers check</source>
-        <translation>Serial numbers check</translation>
+        <source>Serial number check</source>
+        <translation>Serial number check</translation>
     </message>
     <message id="CSV_SIBADDRESS">
-        <source>SIB IP address</source>
-        <translation>SIB IP address</translation>
+        <source>SIB Address</source>
+        <translation>SIB Address</translation>
     </message>
     <message id="CSV_SIBNETGATEWAY">
-        <source>SIB gateway</source>
-        <translation>SIB gateway</translation>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
     </message>
     <message id="CSV_SIBNETMASK">
-        <source>SIB netmask</source>
-        <translation>SIB netmask</translation>
+        <source>Netmask</source>
+        <translation>Netmask</translation>
     </message>
     <message id="CSV_SIBRSADDRESS">
-        <source>SIB RS-485 address</source>
-        <translation>SIB RS-485 address</translation>
+        <source>RS-485 Address</source>
+        <translation>RS-485 Address</translation>
     </message>
     <message id="CSV_SIBTYPE">
         <source>SIB</source>
@@ -1116,36 +1116,36 @@ Do you want to continue</translation>
         <translation>Sounders delay time</translation>
     </message>
     <message id="CSV_SIRENINSTANTACTIVATION">
-        <source>Sounders instant activation</source>
-        <translation>Sounders instant activation</translation>
+        <source>Instant sounders activation</source>
+        <translation>Instant sounders activation</translation>
     </message>
     <message id="CSV_SIRENPHASESTAT">
-        <source>Sounders phase</source>
-        <translation>Sounders phase</translation>
+        <source>Sounder synchronisation</source>
+        <translation>Sounder synchronisation</translation>
     </message>
     <message id="CSV_SIRENSOUNDTYPE">
-        <source>Sounders sound type</source>
-        <translation>Sounders sound type</translation>
+        <source>Sounders tone</source>
+        <translation>Sounders tone</translation>
     </message>
     <message id="CSV_SIRENVOLUME">
         <source>Sounders volume</source>
         <translation>Sounders volume</translation>
     </message>
     <message id="CSV_WALKTESTCPUID">
-        <source>Walk test CPU</source>
-        <translation>Walk test CPU</translation>
+        <source>Panel address</source>
+        <translation>Panel address</translation>
     </message>
     <message id="CSV_WALKTESTLOOPID">
-        <source>Walk test loop</source>
-        <translation>Walk test loop</translation>
+        <source>Loop Index</source>
+        <translation>Loop Index</translation>
     </message>
     <message id="CSV_WALKTESTMODULEID">
-        <source>Walk test module</source>
-        <translation>Walk test module</translation>
+        <source>Module address</source>
+        <translation>Module address</translation>
     </message>
     <message id="CSV_WALKTESTSUBID">
-        <source>Walk test channel</source>
-        <translation>Walk test channel</translation>
+        <source>Sub address</source>
+        <translation>Sub address</translation>
     </message>
     <message id="Deriva">
         <source>Drift compensation</source>
@@ -1160,16 +1160,16 @@ Do you want to continue</translation>
         <translation>OR</translation>
     </message>
     <message id="LampeggioAbilitato">
-        <source>Flashing enabled</source>
-        <translation>Flashing enabled</translation>
+        <source>Blink Enabled</source>
+        <translation>Blink Enabled</translation>
     </message>
     <message id="LampeggioDisabilitato">
-        <source>Flashing disabled</source>
-        <translation>Flashing disabled</translation>
+        <source>Blink Disabled</source>
+        <translation>Blink Disabled</translation>
     </message>
     <message id="ModalitaNona">
-        <source>NONA modality</source>
-        <translation>NONA modality</translation>
+        <source>NONA Modality</source>
+        <translation>NONA Modality</translation>
     </message>
     <message id="Modulo">
         <source>Module</source>
@@ -1180,8 +1180,8 @@ Do you want to continue</translation>
         <translation>None</translation>
     </message>
     <message id="NumeroGruppiDiretti">
-        <source>Limit between direct and reverse groups</source>
-        <translation>Limit between direct and reverse groups</translation>
+        <source>Limit between Direct and Reverse Groups</source>
+        <translation>Limit between Direct and Reverse Groups</translation>
     </message>
     <message id="PDF_LOOP_SYS">
         <source>Loops</source>
@@ -1204,24 +1204,24 @@ Do you want to continue</translation>
         <translation>Controlled alarm relay</translation>
     </message>
     <message id="RLFU1Enabled">
-        <source>Function relay of user 1</source>
-        <translation>Function relay of user 1</translation>
+        <source>Function relay User 1</source>
+        <translation>Function relay User 1</translation>
     </message>
     <message id="RLFU2Enabled">
-        <source>Function relay of user 2</source>
-        <translation>Function relay of user 2</translation>
+        <source>Function relay User 2</source>
+        <translation>Function relay User 2</translation>
     </message>
     <message id="RLU1Enabled">
-        <source>User relay 1</source>
-        <translation>User relay 1</translation>
+        <source>User 1 relay</source>
+        <translation>User 1 relay</translation>
     </message>
     <message id="RLU2Enabled">
-        <source>User relay 2</source>
-        <translation>User relay 2</translation>
+        <source>User 2 relay</source>
+        <translation>User 2 relay</translation>
     </message>
     <message id="SIRENE_CORRELATION_ENABLED">
-        <source>Sounders activation for N alarms in the area</source>
-        <translation>Sounders activation for N alarms in the area</translation>
+        <source>Sounders activation for N.Alarms in the area=enabled</source>
+        <translation>Sounders activation for N.Alarms in the area=enabled</translation>
     </message>
     <message id="Sirena">
         <source>Siren</source>
@@ -1248,8 +1248,8 @@ Do you want to continue</translation>
         <translation>Detectors check disabled</translation>
     </message>
     <message id="WalkTest">
-        <source>Zone walk test</source>
-        <translation>Zone walk test</translation>
+        <source>Zone Walk Test</source>
+        <translation>Zone Walk Test</translation>
     </message>
     <message id="ACNOWLEDGEMNT_LABEL_GRP">
         <source>Signal Silence</source>

@@ -5,1978 +5,1981 @@
     <name></name>
     <message id="ERROR_NONE">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message id="ENABLE_TO_READ_ZD_FILE">
         <source>Errors in reading the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs lors de la lecture du fichier</translation>
     </message>
     <message id="FILE_VERSION_NOT_SUPPORTED">
         <source>File version unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de fichier non prise en charge</translation>
     </message>
     <message id="FILE_NOT_FOUND">
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message id="CBE_C_VAL_TOO_BIG">
         <source>Value too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur trop grande</translation>
     </message>
     <message id="CBE_L_VAL_TOO_BIG">
         <source>Loop index too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de boucle trop grand</translation>
     </message>
     <message id="CBE_PT_IDX_TOO_BIG">
         <source>Point Address too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de point trop grande</translation>
     </message>
     <message id="CBE_G_VAL_TOO_BIG">
         <source>Group index too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de groupe trop grand</translation>
     </message>
     <message id="CBE_TIME_SLICE_TOO_BIG">
         <source>Time value too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de temps trop grande</translation>
     </message>
     <message id="CBE_INVALID_MONTH_INDEX">
         <source>Invalid month </source>
-        <translation type="unfinished"></translation>
+        <translation>Mois non valide </translation>
     </message>
     <message id="CBE_TIME_SECONDS_TOO_BIG">
         <source>Time value too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de temps trop grande</translation>
     </message>
     <message id="CBE_STIME_GREATER_THAN_END">
         <source>Starting time greater than ending time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début postérieure à l'heure de fin</translation>
     </message>
     <message id="CBE_Z_VAL_TOO_BIG">
         <source>Zone index too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de zone trop grand</translation>
     </message>
     <message id="CBE_INVALID_TONE_INDEX">
         <source>Invalid tone value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de tonalité non valide</translation>
     </message>
     <message id="CBE_INVALID_AREA_INTERVAL">
         <source>Zone value invalid </source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de zone non valide </translation>
     </message>
     <message id="CBE_DIRECT_INV_GROUP_IDX">
         <source>Invalid group index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de groupe non valide</translation>
     </message>
     <message id="CBE_DIRECT_INV_GROUP_IDX_1">
         <source>Invalid group index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de groupe non valide</translation>
     </message>
     <message id="CBE_REVERSE_INV_GROUP_IDX">
         <source>Invalid group index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de groupe non valide</translation>
     </message>
     <message id="CBE_REVERSE_INV_GROUP_IDX_1">
         <source>Invalid group index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de groupe non valide</translation>
     </message>
     <message id="CBE_DIRECT_INV_OUT_MODULE">
         <source>Invalid output module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module de sortie non valide</translation>
     </message>
     <message id="CBE_DIRECT_INV_OUT_SUB">
         <source>Invalid output module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module de sortie non valide</translation>
     </message>
     <message id="CBE_INV_POINT">
         <source>Invalid point address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de point non valide</translation>
     </message>
     <message id="CBE_STACK_OVERFLOW">
         <source>Bracket overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de parenthèses imbriquées</translation>
     </message>
     <message id="CBE_DUPLICATED_CMD">
         <source>Duplicated command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande en double</translation>
     </message>
     <message id="CBE_BAD_DEL_DELAY">
         <source>Delay time too large in DEL operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporisation trop longue dans l'opérateur DEL</translation>
     </message>
     <message id="CBE_LOOP_INDEX_OUT_OF_RANGE">
         <source>Invalid loop number </source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de boucle non valide </translation>
     </message>
     <message id="CBE_UNEXPECTED_GROUP">
         <source>Unexpected 'G' operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur 'G' inattendu</translation>
     </message>
     <message id="CBE_UNEXPECTED_LOOP">
         <source>Unexpected 'L' operator </source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur 'L' inattendu </translation>
     </message>
     <message id="CBE_UNEXPECTED_MODULE">
         <source>Unexpected 'M' operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur 'M' inattendu</translation>
     </message>
     <message id="CBE_UNEXPECTED_SENSOR">
         <source>Unespected 'D' operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur 'D' inattendu</translation>
     </message>
     <message id="CBE_MODULE_INDEX_OUT_OF_RANGE">
         <source>Invalid Module address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de module non valide</translation>
     </message>
     <message id="CBE_SENSOR_INDEX_OUT_OF_RANGE">
         <source>Invalid Detector address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de détecteur non valide</translation>
     </message>
     <message id="CBE_UNEXPECTED_CASE">
         <source>Generic error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur générique</translation>
     </message>
     <message id="CBE_NO_VALID_TOKEN">
         <source>Operator Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'opérateur</translation>
     </message>
     <message id="CBE_UNEXPECTED_BREAK">
         <source>Truncation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de troncature</translation>
     </message>
     <message id="CBE_TIM_NOT_ALONE">
         <source>TIM is not the only operator in the cbe</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM n'est pas le seul opérateur de la cause à effet</translation>
     </message>
     <message id="CBE_BAD_TIM_START_TIME">
         <source>TIM: invalid start time</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM : heure de début non valide</translation>
     </message>
     <message id="CBE_TIM_STOP_TIME_NOT_FOUND">
         <source>TIM: Stop Time not found</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM : heure de fin introuvable</translation>
     </message>
     <message id="CBE_TIM_NO_MINUTES">
         <source>TIM: Start Time or Stop Time without 'minutes'</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM : heure de début ou de fin sans 'minutes'</translation>
     </message>
     <message id="CBE_BAD_TIM_STOP_TIME">
         <source>TIM: invalid Stop Time value</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM : valeur d'heure de fin non valide</translation>
     </message>
     <message id="CBE_TIM_START_TIME_HOURS_INVALID">
         <source>TIM: invalid hours value</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM : valeur d'heures non valide</translation>
     </message>
     <message id="CBE_TIM_INVALID_DATE_SEPARATOR">
         <source>TIM: invalid date separator</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM : séparateur de date non valide</translation>
     </message>
     <message id="CBE_TIM_BAD_MONTH">
         <source>TIM: invalid month value</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM : valeur de mois non valide</translation>
     </message>
     <message id="CBE_TIM_BAD_DAY">
         <source>TIM: invalid day value</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM : valeur de jour non valide</translation>
     </message>
     <message id="CBE_TIM_BAD_YEAR">
         <source>TIM: invalid year value</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM : valeur d'année non valide</translation>
     </message>
     <message id="CBE_TIM_BAD_DATE">
         <source>TIM: invalid date</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM : date non valide</translation>
     </message>
     <message id="CBE_TOO_MANY_OPERANDS">
         <source>Too many operands</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop d'opérandes</translation>
     </message>
     <message id="CBE_BAD_LOOP_SYNTAX">
         <source>Invalid loop address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de boucle non valide</translation>
     </message>
     <message id="CBE_DEL_SDEL_INVALID_SEPARATOR">
         <source>DEL/SDEL incorrect separator</source>
-        <translation type="unfinished"></translation>
+        <translation>DEL/SDEL : séparateur incorrect</translation>
     </message>
     <message id="CBE_DEL_SDEL_INCOMPLETE">
         <source>Expression DEL or SDEL not complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression DEL ou SDEL incomplète</translation>
     </message>
     <message id="CBE_TIM_INCOMPLETE">
         <source>Expression TIM not complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Expression TIM incomplète</translation>
     </message>
     <message id="CBE_DEL_NOT_ALONE">
         <source>DEL is not the only operator in the CBE</source>
-        <translation type="unfinished"></translation>
+        <translation>DEL n'est pas le seul opérateur de la cause à effet</translation>
     </message>
     <message id="CBE_SDEL_NOT_ALONE">
         <source>SDEL is not the only operator in the CBE</source>
-        <translation type="unfinished"></translation>
+        <translation>SDEL n'est pas le seul opérateur de la cause à effet</translation>
     </message>
     <message id="CBE_CPU_INDEX_OUT_OF_RANGE">
         <source>Invalid CPU address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de centrale non valide</translation>
     </message>
     <message id="CBE_UNEXPECTED_CPU">
         <source>Unexpected 'C' operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur 'C' inattendu</translation>
     </message>
     <message id="CBE_ZONE_INDEX_OUT_OF_RANGE">
         <source>Invalid Zone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de zone non valide</translation>
     </message>
     <message id="CBE_UNEXPECTED_ZONE">
         <source>Unexpected 'Z' operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur 'Z' inattendu</translation>
     </message>
     <message id="CBE_TONE_NOT_ALONE">
         <source>TONE is not the only operator in the CBE</source>
-        <translation type="unfinished"></translation>
+        <translation>TONE n'est pas le seul opérateur de la cause à effet</translation>
     </message>
     <message id="CBE_TONE_BAD_ZONE">
         <source>Ivalid Zone number in TONE</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de zone non valide dans TONE</translation>
     </message>
     <message id="CBE_TONE_OUT_OF_RANGE">
         <source>TONE: Value out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>TONE : valeur hors plage</translation>
     </message>
     <message id="CBE_VOL_OUT_OF_RANGE">
         <source>Invalid Volume value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de volume non valide</translation>
     </message>
     <message id="CBE_SYS_INVALID">
         <source>SYS operand not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérande SYS non autorisé</translation>
     </message>
     <message id="CBE_DIS_NOT_ONLY">
         <source>DIS is not the only operator in the CBE</source>
-        <translation type="unfinished"></translation>
+        <translation>DIS n'est pas le seul opérateur de la cause à effet</translation>
     </message>
     <message id="CBE_DEL_SDEL_DELAY_NOT_FOUND">
         <source>DEL, SDEL commands: delay not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes DEL, SDEL : temporisation introuvable</translation>
     </message>
     <message id="CBE_NOT_TERMINATED">
         <source>Formula not terminated correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule mal terminée</translation>
     </message>
     <message id="CBE_NOTFOUND_TOKEN">
         <source>Operator not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur introuvable</translation>
     </message>
     <message id="TORVA_INVALID_INPUT_1">
         <source>Invalid detector address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de détecteur non valide</translation>
     </message>
     <message id="TORVA_INVALID_INPUT_2">
         <source>Invalid detector address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de détecteur non valide</translation>
     </message>
     <message id="TORVA_INVALID_SUB">
         <source>Invalid sub-Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-adresse non valide</translation>
     </message>
     <message id="TORVA_DUPLICATED_INPUT">
         <source>Associated Detector already used </source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteur associé déjà utilisé </translation>
     </message>
     <message id="ERR_FLT_DUPLICATED">
         <source>Duplicated filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre en double</translation>
     </message>
     <message id="ERR_FLT_SMALLER">
         <source>Irrelevant filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre sans effet</translation>
     </message>
     <message id="ERROR_UNDEF">
         <source>Generic Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur générique</translation>
     </message>
     <message id="Sandeval">
         <source>Sandeval</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandeval</translation>
     </message>
     <message id="OrliMar">
         <source>OrliMar</source>
-        <translation type="unfinished"></translation>
+        <translation>OrliMar</translation>
     </message>
     <message id="Vennick">
         <source>Vennick</source>
-        <translation type="unfinished"></translation>
+        <translation>Vennick</translation>
     </message>
     <message id="Tamberline">
         <source>Tamberline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamberline</translation>
     </message>
     <message id="Apollo">
         <source>Apollo</source>
-        <translation type="unfinished"></translation>
+        <translation>Apollo</translation>
     </message>
     <message id="CSV_FILENAME">
         <source>CSV File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier CSV</translation>
     </message>
     <message id="ID_ZD_VERSION_LBL">
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message id="CSV_CREATEDON">
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de création</translation>
     </message>
     <message id="CSV_INDEX">
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message id="CSV_DESCRIPTION">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé</translation>
     </message>
     <message id="NIGHTANDDAYCHECK">
         <source>Day/Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour/Nuit</translation>
     </message>
     <message id="PREALLARMENABLED">
         <source>Pre-alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Préalarme</translation>
     </message>
     <message id="AREA_CORRELATION">
         <source>Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrélation</translation>
     </message>
     <message id="SENSORCOUNT">
         <source>Detectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteurs</translation>
     </message>
     <message id="MODULECOUNT">
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Modules</translation>
     </message>
     <message id="CSV_ENABLEDSTAT">
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message id="LBL_EVT_FILTER_NONE">
         <source>Undefined filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre non défini</translation>
     </message>
     <message id="LBL_EVT_FILTER_FAIL_SYS">
         <source>System Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangements système</translation>
     </message>
     <message id="LBL_EVT_FILTER_EXCL_SYS">
         <source>System Disablements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises hors service système</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALARM_ZONE">
         <source>Zone Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes de zone</translation>
     </message>
     <message id="LBL_EVT_FILTER_FAIL_ZONE">
         <source>Zone Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangements de zone</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALARM_FAIL_ZONE">
         <source>Zone Alarm &amp; Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes et dérangements de zone</translation>
     </message>
     <message id="LBL_EVT_FILTER_EXCL_ZONE">
         <source>Zone Disablements </source>
-        <translation type="unfinished"></translation>
+        <translation>Mises hors service de zone </translation>
     </message>
     <message id="LBL_EVT_FILTER_TEST_ZONE">
         <source>Zone in test</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone en essai</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALARM_DET">
         <source>Detector Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes détecteurs</translation>
     </message>
     <message id="LBL_EVT_FILTER_FAIL_DET">
         <source>Detector Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangements détecteurs</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALARM_FAIL_DET">
         <source>Detector Alarm &amp; Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes et dérangements détecteurs</translation>
     </message>
     <message id="LBL_EVT_FILTER_EXCL_DET">
         <source>Detector Disablements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises hors service détecteurs</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALARM_MOD">
         <source>Module Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes modules</translation>
     </message>
     <message id="LBL_EVT_FILTER_FAIL_MOD">
         <source>Module Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangements modules</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALARM_FAIL_MOD">
         <source>Module Alarm &amp; Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes et dérangements modules</translation>
     </message>
     <message id="LBL_EVT_FILTER_EXCL_MOD">
         <source>Module Disablements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises hors service modules</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALL_SYSTEM">
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALL_AREA">
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message id="Dark">
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message id="Light">
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message id="On">
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Marche</translation>
     </message>
     <message id="Off">
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt</translation>
     </message>
     <message id="Device Brand Chooser">
         <source>Device Brand Chooser</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la marque des équipements</translation>
     </message>
     <message id="CSV_FILTER_TYPE">
         <source>Filter type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de filtre</translation>
     </message>
     <message id="CSV_FILTER_TARGET">
         <source>Filter target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible du filtre</translation>
     </message>
     <message id="VIEWERVT">
         <source>VT-LCD7</source>
-        <translation type="unfinished"></translation>
+        <translation>VT-LCD7</translation>
     </message>
     <message id="MIMIC">
         <source>Mimic panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau synoptique</translation>
     </message>
     <message id="CSV_LOWSENSIBILITYGROUPINDEX">
         <source>Low sensitivity group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de sensibilité basse</translation>
     </message>
     <message id="CSV_HIGHTSENSIBILITYGROUPINDEX">
         <source>High sensitivity group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de sensibilité haute</translation>
     </message>
     <message id="CSV_GROUPTYPE">
         <source>Group type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de groupe</translation>
     </message>
     <message id="CSV_DOUBLECONSENT">
         <source>Double consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Double confirmation</translation>
     </message>
     <message id="CSV_CBE">
         <source>CBE</source>
-        <translation type="unfinished"></translation>
+        <translation>CBE</translation>
     </message>
     <message id="CSV_DIRECT">
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message id="CSV_REVERSE">
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse</translation>
     </message>
     <message id="STR_UNDEFINED">
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
     <message id="STR_ENABLED">
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message id="STR_DISABLED">
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message id="STR_PRESENT">
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Présent</translation>
     </message>
     <message id="STR_ABSENT">
         <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent</translation>
     </message>
     <message id="CSV_LOOP_TYPE">
         <source>Loop type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de boucle</translation>
     </message>
     <message id="CSV_LOOP_TYPE_OPEN">
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverte</translation>
     </message>
     <message id="CSV_LOOP_TYPE_CLOSE">
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermée</translation>
     </message>
     <message id="CSV_LOOP_PROTOCOL">
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole</translation>
     </message>
     <message id="CSV_LOOP_PROTOCOL_ADV">
         <source>ADVANCED</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVANCED</translation>
     </message>
     <message id="CSV_LOOP_PROTOCOL_ZEFA">
         <source>ZEFA</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEFA</translation>
     </message>
     <message id="CSV_LOOP_PROTOCOL_APOLLO">
         <source>Apollo</source>
-        <translation type="unfinished"></translation>
+        <translation>Apollo</translation>
     </message>
     <message id="CSV_PT_SENSOR">
         <source>Detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteur</translation>
     </message>
     <message id="CSV_PT_MODULE">
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message id="CSV_PT_FAMILY">
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Famille</translation>
     </message>
     <message id="CSV_PT_INDEX">
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message id="Description">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé</translation>
     </message>
     <message id="Type">
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message id="checkAudit">
         <source>Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle</translation>
     </message>
     <message id="Tracking">
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi</translation>
     </message>
     <message id="checkFlashing">
         <source>Flashing</source>
-        <translation type="unfinished"></translation>
+        <translation>Clignotement</translation>
     </message>
     <message id="AlertLevel">
         <source>Alarm level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d'alarme</translation>
     </message>
     <message id="lowSensibility">
         <source>Low sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité basse</translation>
     </message>
     <message id="normalSensibility">
         <source>Normal sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité normale</translation>
     </message>
     <message id="highSensibility">
         <source>High sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité haute</translation>
     </message>
     <message id="FormulaCBE">
         <source>CBE formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule de cause à effet</translation>
     </message>
     <message id="areaIndex">
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message id="checkOmniSCtrlDisa">
         <source>Omni radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio Omni</translation>
     </message>
     <message id="CSV_TORVA_INPUT_DEV1">
         <source>Fast input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée rapide 1</translation>
     </message>
     <message id="CSV_TORVA_INPUT_DEV2">
         <source>Fast input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée rapide 2</translation>
     </message>
     <message id="CSV_TORVA_INPUT_LGC">
         <source>Fast input logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logique des entrées rapides</translation>
     </message>
     <message id="CSV_PT_TYPE_IN_OUT">
         <source>Input/output</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée/sortie</translation>
     </message>
     <message id="File">
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message id="NuovoFile">
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier</translation>
     </message>
     <message id="Apri">
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message id="openRecentFile">
         <source>Recentrly Opened Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers récents</translation>
     </message>
     <message id="clearRecentFilesList">
         <source>Clear recent File List</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la liste des fichiers récents</translation>
     </message>
     <message id="Salva">
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message id="SalvaConNome">
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message id="EsportaPDF">
         <source>PDF Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message id="EsportaCSV">
         <source>CSV Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message id="CompilaPerCentrale">
         <source>Compile for Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler pour la centrale</translation>
     </message>
     <message id="ImportaFileCentrale">
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message id="Exit">
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message id="Options">
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message id="Language">
         <source>Select Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la langue</translation>
     </message>
     <message id="ColorTheme">
         <source>Colour Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème de couleurs</translation>
     </message>
     <message id="searchItem">
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message id="Info">
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message id="OpenFile">
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message id="Crea un nuovo file">
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier</translation>
     </message>
     <message id="Salva modifiche">
         <source>Save current File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier courant</translation>
     </message>
     <message id="Exporta dati in formato PDF">
         <source>PDF Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message id="Exporta dati in formato CSV">
         <source>CSV Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message id="Compila per centrale">
         <source>Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Compiler</translation>
     </message>
     <message id="Importa file da centrale">
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message id="checkCBE">
         <source>Check programming errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les erreurs de programmation</translation>
     </message>
     <message id="closeInfoBtn">
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message id="SearchDlg">
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message id="searchZone">
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones</translation>
     </message>
     <message id="searchGroup">
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message id="searchSensor">
         <source>Detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteur</translation>
     </message>
     <message id="searchModule">
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message id="cpuAddress">
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrale</translation>
     </message>
     <message id="lineIndex">
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucle</translation>
     </message>
     <message id="groupAddress">
         <source>Enter Group Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le numéro de groupe</translation>
     </message>
     <message id="address">
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message id="itemNotFound">
         <source>Item not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Élément introuvable</translation>
     </message>
     <message id="PANEL_DATA_VERSION">
         <source>Panel data version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version des données de la centrale</translation>
     </message>
     <message id="ID_ZD_INFO_COPYRIGHT_NAME">
         <source>Sandeval Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandeval Group</translation>
     </message>
     <message id="ID_ZD_INFO_COPYRIGHT_SUFFIX">
         <source>All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous droits réservés.</translation>
     </message>
     <message id="NEW_PLANT_FILE">
         <source>New System File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier d'installation</translation>
     </message>
     <message id="ReleCONTROLLEDNO">
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message id="ReleCONTROLLEDDIODE">
         <source>Diode</source>
-        <translation type="unfinished"></translation>
+        <translation>Diode</translation>
     </message>
     <message id="ReleCONTROLLEDRESISTOR">
         <source>Resistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistance</translation>
     </message>
     <message id="ReleFNessuno">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message id="ReleFExclusion">
         <source>Disablement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise hors service</translation>
     </message>
     <message id="ReleFGuasto">
         <source>Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement</translation>
     </message>
     <message id="ReleFEvac">
         <source>Evacuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Évacuation</translation>
     </message>
     <message id="ReleFAllarme">
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message id="ReleFPreAllarme">
         <source>Pre-Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Préalarme</translation>
     </message>
     <message id="ReleFSirena">
         <source>Sounder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirène</translation>
     </message>
     <message id="printerParityNone">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message id="printerParityOdd">
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Impaire</translation>
     </message>
     <message id="printerParityEven">
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Paire</translation>
     </message>
     <message id="CSV_VIWER_FILE_PREFIX">
         <source>LCD-Q7</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-Q7</translation>
     </message>
     <message id="CSV_ANNUNCIATOR_FILE_PREFIX">
         <source>LCD-Q7 Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-Q7 Partiel</translation>
     </message>
     <message id="USR_MSG_CONFIRM_PLANT_CHANGE_TYPE">
         <source>This command could remove some plant data.
 Do you want to change plant type</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette commande peut supprimer certaines données de l'installation.
+Voulez-vous changer le type d'installation</translation>
     </message>
     <message id="USR_MSG_CHANGE_LOOP_TYPE_RQST">
         <source>Change loop protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le protocole de la boucle</translation>
     </message>
     <message id="USR_MSG_CHANGE_LOOP_TYPE_RQST_INFO">
         <source>This operation will remove any points on the line.
 Do you want to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette opération supprimera tous les points de la boucle.
+Voulez-vous continuer</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_LOOPS">
         <source>It has reached the maximum loop limit for the active plant type</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de boucles pour le type d'installation actif est atteint</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_LOOPS_DTL">
         <source>The maximum number of programmable lines for the type of active system is </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de boucles programmables pour le type d'installation actif est </translation>
     </message>
     <message id="GROUP_INDEX">
         <source>Group Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de groupe</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_PTXLIB">
         <source>Too many devices on the loop interface board</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop d'équipements sur la carte de boucle</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_PTXLIB_DTL">
         <source>Devices a loop interface board takes at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal d'équipements par carte de boucle</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_INPUT_PTXLIB">
         <source>Too many input devices on the loop interface board</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop d'équipements d'entrée sur la carte de boucle</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_INPUT_PTXLIB_DTL">
         <source>Input devices a loop interface board takes at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal d'équipements d'entrée par carte de boucle</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_ZEFA_PTXLOOP">
         <source>Too many ZEFA devices on this loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop d'équipements ZEFA sur cette boucle</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_ZEFA_PTXLOOP_DTL">
         <source>This loop type takes only a few ZEFA devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce type de boucle n'accepte que peu d'équipements ZEFA</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_PTXAREA">
         <source>Too many devices in the zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop d'équipements dans la zone</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_PTXAREA_DTL">
         <source>Devices a zone takes at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal d'équipements par zone</translation>
     </message>
     <message id="USR_ERR_ZEFA_PASTE">
         <source>devices were not pasted: the addresses they need are beyond the loop</source>
-        <translation type="unfinished"></translation>
+        <translation>équipements non collés : les adresses nécessaires dépassent la fin de la boucle</translation>
     </message>
     <message id="USR_ERR_NOT_EMPTY_SIBLING">
         <source>The addresses this device type needs are not free</source>
-        <translation type="unfinished"></translation>
+        <translation>Les adresses nécessaires à ce type d'équipement ne sont pas libres</translation>
     </message>
     <message id="USR_INFO_COPY_PARAM">
         <source>Keep the settings of the old type</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les réglages de l'ancien type</translation>
     </message>
     <message id="USR_MSG_DONT_SHOW_AGAIN">
         <source>Do not show message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher ce message</translation>
     </message>
     <message id="PT_NOT_ASSIGNED">
         <source>Unassigned to Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Non affecté à une zone</translation>
     </message>
     <message id="CPUInfo-SingleLib">
         <source>Single Lib</source>
-        <translation type="unfinished"></translation>
+        <translation>Une carte de boucle</translation>
     </message>
     <message id="CPUInfo-DoubleLibs">
         <source>Two Libs</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux cartes de boucle</translation>
     </message>
     <message id="CPUInfo-ThreeLibs">
         <source>Three Libs</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois cartes de boucle</translation>
     </message>
     <message id="CPUInfo-FourLibs">
         <source>Four Libs</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre cartes de boucle</translation>
     </message>
     <message id="ID_PT_NONE">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message id="PlantTypeStandAlone">
         <source>Stand-alone Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrale autonome</translation>
     </message>
     <message id="PlantTypeSuper">
         <source>Extended Panel Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau de centrales étendu </translation>
     </message>
     <message id="SENSOR_ALLARM_MODEL_PREFIX">
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message id="ANNUNCIATOR">
         <source>Filterable KR-LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-LCD filtrable</translation>
     </message>
     <message id="ANNUNCIATORVT">
         <source>Filterable VT-LCD7</source>
-        <translation type="unfinished"></translation>
+        <translation>VT-LCD7 filtrable</translation>
     </message>
     <message id="VIEWER">
         <source>KR-LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-LCD</translation>
     </message>
     <message id="Auto-Tacitazione">
         <source>Auto-silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt automatique du signal sonore</translation>
     </message>
     <message id="Autotacitazione abilitata">
         <source>Auto-acknowledgement enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt automatique du signal sonore activé</translation>
     </message>
     <message id="Autotacitazione disabilitata">
         <source>Auto-acknowledgement disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt automatique du signal sonore désactivé</translation>
     </message>
     <message id="AvvisoDerivaAbilitato">
         <source>Drift warning enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement de dérive activé</translation>
     </message>
     <message id="AvvisoDerivaDisabilitato">
         <source>Drift warning disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement de dérive désactivé</translation>
     </message>
     <message id="CSV_ACKNOWLEDGEMENTINHIBITIONTIME">
-        <source>Acknowledgement inhibition time</source>
-        <translation type="unfinished"></translation>
+        <source>Silence inhibition time</source>
+        <translation>Temps d'inhibition de l'arrêt du signal sonore</translation>
     </message>
     <message id="CSV_ADDRESS">
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message id="CSV_AREASSYSTEM">
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones</translation>
     </message>
     <message id="CSV_AUTOACKNOWLEDGEMENTSTAT">
-        <source>Auto-acknowledgement</source>
-        <translation type="unfinished"></translation>
+        <source>Auto-Silence</source>
+        <translation>Arrêt automatique du signal sonore</translation>
     </message>
     <message id="CSV_AUTOACKNOWLEDGEMENTTIME">
-        <source>Auto-acknowledgement time</source>
-        <translation type="unfinished"></translation>
+        <source>Auto-Silence time</source>
+        <translation>Temps d'arrêt automatique du signal sonore</translation>
     </message>
     <message id="CSV_CAMERALOWVALUETIMEFAILURE">
-        <source>Chamber low value fault time</source>
-        <translation type="unfinished"></translation>
+        <source>Low chamber value fault</source>
+        <translation>Dérangement valeur de chambre basse</translation>
     </message>
     <message id="CSV_CPUDESCRIPTION">
-        <source>CPU description</source>
-        <translation type="unfinished"></translation>
+        <source>Description</source>
+        <translation>Libellé</translation>
     </message>
     <message id="CSV_CPULINECOUNT">
-        <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <source>Loops count</source>
+        <translation>Nombre de boucles</translation>
     </message>
     <message id="CSV_CPUSSYSTEM">
-        <source>CPUs</source>
-        <translation type="unfinished"></translation>
+        <source>Panels</source>
+        <translation>Centrales</translation>
     </message>
     <message id="CSV_DETECTORSCHECKSTAT">
         <source>Detectors check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des détecteurs</translation>
     </message>
     <message id="CSV_DETECTORSCHECKTIME">
-        <source>Detectors check time</source>
-        <translation type="unfinished"></translation>
+        <source>Detectors verification time</source>
+        <translation>Temps de vérification des détecteurs</translation>
     </message>
     <message id="CSV_EVACSOUNDTYPE">
-        <source>Evacuation sound type</source>
-        <translation type="unfinished"></translation>
+        <source>Evacuation tone</source>
+        <translation>Tonalité d'évacuation</translation>
     </message>
     <message id="CSV_EVACSOUNDVOLUME">
-        <source>Evacuation sound volume</source>
-        <translation type="unfinished"></translation>
+        <source>Evacuation volume</source>
+        <translation>Volume d'évacuation</translation>
     </message>
     <message id="CSV_FAILUREIVALIDRESPONSETIME">
-        <source>Invalid response fault time</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid reply fault</source>
+        <translation>Dérangement réponse non valide</translation>
     </message>
     <message id="CSV_FAILURESYSTEMTIME">
-        <source>System fault time</source>
-        <translation type="unfinished"></translation>
+        <source>Mains fault delay</source>
+        <translation>Temporisation du dérangement secteur</translation>
     </message>
     <message id="CSV_FALSEFAILURETIMETYPEID">
-        <source>False fault time type</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid type-ID fault</source>
+        <translation>Dérangement Type-ID non valide</translation>
     </message>
     <message id="CSV_FAULTMAINTENANCETIME">
-        <source>Maintenance fault time</source>
-        <translation type="unfinished"></translation>
+        <source>Maintenance fault</source>
+        <translation>Dérangement de maintenance</translation>
     </message>
     <message id="CSV_FLASHINGSTAT">
-        <source>LED flashing</source>
-        <translation type="unfinished"></translation>
+        <source>Blink enabled</source>
+        <translation>Clignotement activé</translation>
     </message>
     <message id="CSV_GROUPSSYSTEM">
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message id="CSV_OPENCIRCUITSFAILURETIME">
-        <source>Open circuit fault time</source>
-        <translation type="unfinished"></translation>
+        <source>Open circuit fault</source>
+        <translation>Dérangement circuit ouvert</translation>
     </message>
     <message id="CSV_PLANTGENPARAMETER">
-        <source>General parameters</source>
-        <translation type="unfinished"></translation>
+        <source>Plant general parameters</source>
+        <translation>Paramètres généraux de l'installation</translation>
     </message>
     <message id="CSV_PRINTERSTAT">
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante</translation>
     </message>
     <message id="CSV_PRINTER_BAUD_RATE">
-        <source>Printer baud rate</source>
-        <translation type="unfinished"></translation>
+        <source>Baud Rate</source>
+        <translation>Débit (bauds)</translation>
     </message>
     <message id="CSV_PRINTER_PARITY">
-        <source>Printer parity</source>
-        <translation type="unfinished"></translation>
+        <source>Parity</source>
+        <translation>Parité</translation>
     </message>
     <message id="CSV_REPEATER">
-        <source>CAN bus repeater</source>
-        <translation type="unfinished"></translation>
+        <source>Can Bus Repeater</source>
+        <translation>Répéteur bus CAN</translation>
     </message>
     <message id="CSV_SERIALNUMBERSCHECKSTAT">
-        <source>Serial numbers check</source>
-        <translation type="unfinished"></translation>
+        <source>Serial number check</source>
+        <translation>Contrôle du numéro de série</translation>
     </message>
     <message id="CSV_SIBADDRESS">
-        <source>SIB IP address</source>
-        <translation type="unfinished"></translation>
+        <source>SIB Address</source>
+        <translation>Adresse SIB</translation>
     </message>
     <message id="CSV_SIBNETGATEWAY">
-        <source>SIB gateway</source>
-        <translation type="unfinished"></translation>
+        <source>Gateway</source>
+        <translation>Passerelle</translation>
     </message>
     <message id="CSV_SIBNETMASK">
-        <source>SIB netmask</source>
-        <translation type="unfinished"></translation>
+        <source>Netmask</source>
+        <translation>Masque de sous-réseau</translation>
     </message>
     <message id="CSV_SIBRSADDRESS">
-        <source>SIB RS-485 address</source>
-        <translation type="unfinished"></translation>
+        <source>RS-485 Address</source>
+        <translation>Adresse RS-485</translation>
     </message>
     <message id="CSV_SIBTYPE">
         <source>SIB</source>
-        <translation type="unfinished"></translation>
+        <translation>SIB</translation>
     </message>
     <message id="CSV_SIRENDELAYTIME">
         <source>Sounders delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporisation des sirènes</translation>
     </message>
     <message id="CSV_SIRENINSTANTACTIVATION">
-        <source>Sounders instant activation</source>
-        <translation type="unfinished"></translation>
+        <source>Instant sounders activation</source>
+        <translation>Activation immédiate des sirènes</translation>
     </message>
     <message id="CSV_SIRENPHASESTAT">
-        <source>Sounders phase</source>
-        <translation type="unfinished"></translation>
+        <source>Sounder synchronisation</source>
+        <translation>Synchronisation des sirènes</translation>
     </message>
     <message id="CSV_SIRENSOUNDTYPE">
-        <source>Sounders sound type</source>
-        <translation type="unfinished"></translation>
+        <source>Sounders tone</source>
+        <translation>Tonalité des sirènes</translation>
     </message>
     <message id="CSV_SIRENVOLUME">
         <source>Sounders volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume des sirènes</translation>
     </message>
     <message id="CSV_WALKTESTCPUID">
-        <source>Walk test CPU</source>
-        <translation type="unfinished"></translation>
+        <source>Panel address</source>
+        <translation>Adresse de la centrale</translation>
     </message>
     <message id="CSV_WALKTESTLOOPID">
-        <source>Walk test loop</source>
-        <translation type="unfinished"></translation>
+        <source>Loop Index</source>
+        <translation>Numéro de boucle</translation>
     </message>
     <message id="CSV_WALKTESTMODULEID">
-        <source>Walk test module</source>
-        <translation type="unfinished"></translation>
+        <source>Module address</source>
+        <translation>Adresse du module</translation>
     </message>
     <message id="CSV_WALKTESTSUBID">
-        <source>Walk test channel</source>
-        <translation type="unfinished"></translation>
+        <source>Sub address</source>
+        <translation>Sous-adresse</translation>
     </message>
     <message id="Deriva">
         <source>Drift compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensation de dérive</translation>
     </message>
     <message id="FastAnd">
         <source>AND</source>
-        <translation type="unfinished"></translation>
+        <translation>AND</translation>
     </message>
     <message id="FastOr">
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>OR</translation>
     </message>
     <message id="LampeggioAbilitato">
-        <source>Flashing enabled</source>
-        <translation type="unfinished"></translation>
+        <source>Blink Enabled</source>
+        <translation>Clignotement activé</translation>
     </message>
     <message id="LampeggioDisabilitato">
-        <source>Flashing disabled</source>
-        <translation type="unfinished"></translation>
+        <source>Blink Disabled</source>
+        <translation>Clignotement désactivé</translation>
     </message>
     <message id="ModalitaNona">
-        <source>NONA modality</source>
-        <translation type="unfinished"></translation>
+        <source>NONA Modality</source>
+        <translation>Mode NONA</translation>
     </message>
     <message id="Modulo">
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message id="Nessuna">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message id="NumeroGruppiDiretti">
-        <source>Limit between direct and reverse groups</source>
-        <translation type="unfinished"></translation>
+        <source>Limit between Direct and Reverse Groups</source>
+        <translation>Limite entre groupes directs et inverses</translation>
     </message>
     <message id="PDF_LOOP_SYS">
         <source>Loops</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucles</translation>
     </message>
     <message id="PDF_MODULE_SYS">
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Modules</translation>
     </message>
     <message id="PDF_SENSOR_SYS">
         <source>Detectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteurs</translation>
     </message>
     <message id="PRE_ALARM_LVL_PAR_LBL">
         <source>Pre-alarm level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de préalarme</translation>
     </message>
     <message id="RLALLEnabled">
         <source>Controlled alarm relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais d'alarme surveillé</translation>
     </message>
     <message id="RLFU1Enabled">
-        <source>Function relay of user 1</source>
-        <translation type="unfinished"></translation>
+        <source>Function relay User 1</source>
+        <translation>Relais de fonction utilisateur 1</translation>
     </message>
     <message id="RLFU2Enabled">
-        <source>Function relay of user 2</source>
-        <translation type="unfinished"></translation>
+        <source>Function relay User 2</source>
+        <translation>Relais de fonction utilisateur 2</translation>
     </message>
     <message id="RLU1Enabled">
-        <source>User relay 1</source>
-        <translation type="unfinished"></translation>
+        <source>User 1 relay</source>
+        <translation>Relais utilisateur 1</translation>
     </message>
     <message id="RLU2Enabled">
-        <source>User relay 2</source>
-        <translation type="unfinished"></translation>
+        <source>User 2 relay</source>
+        <translation>Relais utilisateur 2</translation>
     </message>
     <message id="SIRENE_CORRELATION_ENABLED">
-        <source>Sounders activation for N alarms in the area</source>
-        <translation type="unfinished"></translation>
+        <source>Sounders activation for N.Alarms in the area=enabled</source>
+        <translation>Activation des sirènes pour N alarmes dans la zone=activée</translation>
     </message>
     <message id="Sirena">
         <source>Siren</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirène</translation>
     </message>
     <message id="Stampa-ArchiviazioneAbilitata">
         <source>Print and storage enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression et archivage activés</translation>
     </message>
     <message id="Stampa-ArchiviazioneDisabilitata">
         <source>Print and storage disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression et archivage désactivés</translation>
     </message>
     <message id="Tacitazione">
         <source>Sounders silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt du signal sonore</translation>
     </message>
     <message id="Verifica rilevatori abilitata">
         <source>Detectors check enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des détecteurs activée</translation>
     </message>
     <message id="Verifica rilevatori disabilitata">
         <source>Detectors check disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des détecteurs désactivée</translation>
     </message>
     <message id="WalkTest">
-        <source>Zone walk test</source>
-        <translation type="unfinished"></translation>
+        <source>Zone Walk Test</source>
+        <translation>Essai de zone (walk test)</translation>
     </message>
     <message id="ACNOWLEDGEMNT_LABEL_GRP">
         <source>Signal Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt du signal sonore</translation>
     </message>
     <message id="ALARM_OUTPUT_LBL">
         <source>Alarm output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie d'alarme</translation>
     </message>
     <message id="Abilita Sib">
         <source>Enable SIB</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la SIB</translation>
     </message>
     <message id="Baud">
         <source>Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>Baud</translation>
     </message>
     <message id="Centrale Abilitata">
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message id="Centrale Disabilitata">
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message id="ConfiguraSIB">
         <source>SIB Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration SIB</translation>
     </message>
     <message id="Configurazione Gateway">
         <source>Gateway Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la passerelle</translation>
     </message>
     <message id="Configurazione Network">
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message id="Configurazione RS-485">
         <source>RS-485 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration RS-485</translation>
     </message>
     <message id="Controllo numero di serie abilitato">
         <source>Serial number check enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du numéro de série activé</translation>
     </message>
     <message id="Controllo numero di serie disabilitato">
         <source>Serial number check disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du numéro de série désactivé</translation>
     </message>
     <message id="DETECTORS_PAR_LBL">
         <source>Detectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteurs</translation>
     </message>
     <message id="Descrizione CPU">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé</translation>
     </message>
     <message id="Descrizione Centrale Principale">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé</translation>
     </message>
     <message id="Disabilita Sib">
         <source>Disable SIB</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la SIB</translation>
     </message>
     <message id="Fase Sirene Abilitata">
         <source>Sounders phase enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase des sirènes activée</translation>
     </message>
     <message id="Fase Sirene Disabilitata">
         <source>Sounders phase disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase des sirènes désactivée</translation>
     </message>
     <message id="Gateway">
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Passerelle</translation>
     </message>
     <message id="GenParam-SirenDelayTime">
         <source>Sounders Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporisation des sirènes</translation>
     </message>
     <message id="Guasti">
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangements</translation>
     </message>
     <message id="Guasto di basso valore camera">
         <source>Low chamber value fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement valeur de chambre basse</translation>
     </message>
     <message id="Guasto di circuiti aperti">
         <source>Open circuit fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement circuit ouvert</translation>
     </message>
     <message id="Guasto di errato Type-ID">
         <source>Wrong Type-ID fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement Type-ID erroné</translation>
     </message>
     <message id="Guasto di manutenzione">
         <source>Maintenance fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement de maintenance</translation>
     </message>
     <message id="Guasto di risposta non valido">
         <source>Invalid reply fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Dérangement réponse non valide</translation>
     </message>
     <message id="Indice Centrale">
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message id="Indirizzo Stazione">
         <source>Panel Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de la centrale</translation>
     </message>
     <message id="Inserisci la descrizione della centrale">
         <source>Insert Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir un libellé</translation>
     </message>
     <message id="InstantSirenActivationDisabled">
         <source>Immediate sounders activation disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation immédiate des sirènes désactivée</translation>
     </message>
     <message id="InstantSirenActivationEnabled">
         <source>Immediate sounders activation enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation immédiate des sirènes activée</translation>
     </message>
     <message id="InvalidOutputModule">
         <source>Invalid output module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module de sortie non valide</translation>
     </message>
     <message id="ModBusRTU">
         <source>Modbus RTU</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message id="ModBusTCP">
         <source>Modbus TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus TCP</translation>
     </message>
     <message id="NetMask">
         <source>Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque de sous-réseau</translation>
     </message>
     <message id="NonCiSonoModuliDiUscitaAttivi">
         <source>No output modules available to use during Walk-Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun module de sortie disponible pour l'essai de zone</translation>
     </message>
     <message id="NotInstalled">
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non installé</translation>
     </message>
     <message id="Parametri Speciali">
         <source>Special Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres spéciaux</translation>
     </message>
     <message id="Parametri affidabilita'  linee">
         <source>Loop reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilité des boucles</translation>
     </message>
     <message id="ParametriLocali">
         <source>Local Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres locaux</translation>
     </message>
     <message id="PlantDescriprion">
         <source>System Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé de l'installation</translation>
     </message>
     <message id="PlantRele">
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais</translation>
     </message>
     <message id="PrinterParameters">
         <source>Printer parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l'imprimante</translation>
     </message>
     <message id="Protocollo">
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole</translation>
     </message>
     <message id="Rete">
         <source>Mains Power line</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation secteur</translation>
     </message>
     <message id="SIRENE_CORRELATION_DISABLED">
         <source>Sounders activation for N alarms in the area disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation des sirènes pour N alarmes dans la zone désactivée</translation>
     </message>
     <message id="SIRENE_PAR_LBL">
         <source>Sounders</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirènes</translation>
     </message>
     <message id="Stampante abilitata">
         <source>Printer enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante activée</translation>
     </message>
     <message id="Stampante disabilitata">
         <source>Printer disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante désactivée</translation>
     </message>
     <message id="SuperVisione">
         <source>SuperVision</source>
-        <translation type="unfinished"></translation>
+        <translation>Supervision</translation>
     </message>
     <message id="TCP-IP">
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message id="TIMINGS_PAR_LBL">
         <source>Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporisations</translation>
     </message>
     <message id="Tempo di inibizione per tacitazione">
         <source>Signal silence inhibition time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d'inhibition de l'arrêt du signal sonore</translation>
     </message>
     <message id="Tempo per l'autotacitazione">
         <source>Auto-silence time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d'arrêt automatique du signal sonore</translation>
     </message>
     <message id="Tipo suono sirene">
         <source>Sounders tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité des sirènes</translation>
     </message>
     <message id="Tipo suono sirene evacuazione">
         <source>Evacuation sounders tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité des sirènes d'évacuation</translation>
     </message>
     <message id="UPS Assente">
         <source>Power alert module missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Module d'alerte d'alimentation absent</translation>
     </message>
     <message id="UPS Presente">
         <source>Power alert module present</source>
-        <translation type="unfinished"></translation>
+        <translation>Module d'alerte d'alimentation présent</translation>
     </message>
     <message id="Verifica rilevatori">
         <source>Detectors check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des détecteurs</translation>
     </message>
     <message id="Volume Sirene">
         <source>Sounders volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume des sirènes</translation>
     </message>
     <message id="Volume Sirene Evacuazione">
         <source>Evacuation sounders volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume des sirènes d'évacuation</translation>
     </message>
     <message id="confirmPwdLbl">
         <source>Password Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation du mot de passe</translation>
     </message>
     <message id="newPwdLbl">
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe</translation>
     </message>
     <message id="oldPwdLbl">
         <source>Current Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe actuel</translation>
     </message>
     <message id="printerBaudRate">
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit (bauds)</translation>
     </message>
     <message id="printerParity">
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parité</translation>
     </message>
     <message id="pwdLevel2">
         <source>Level 2 password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de niveau 2</translation>
     </message>
     <message id="pwdLevel3">
         <source>Level 3 password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de niveau 3</translation>
     </message>
     <message id="pwdLevel3A">
         <source>3A level password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe de niveau 3A</translation>
     </message>
     <message id="PLANT_ROOT_PAGE">
         <source>System Topology</source>
-        <translation type="unfinished"></translation>
+        <translation>Topologie de l'installation</translation>
     </message>
     <message id="GEN_PARAMETERS_PAGE">
         <source>System general parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres généraux de l'installation</translation>
     </message>
     <message id="PWD_MNG_PAGE">
         <source>Passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots de passe</translation>
     </message>
     <message id="PLANT_AREA_PAGE">
         <source>Zone Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des zones</translation>
     </message>
     <message id="PLANT_GROUP_PAGE">
         <source>Group Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des groupes</translation>
     </message>
     <message id="PLANT_REPEATERS_PAGE">
         <source>CAN Bus Boosters</source>
-        <translation type="unfinished"></translation>
+        <translation>Répéteurs bus CAN</translation>
     </message>
     <message id="CPU_ROOT_PAGE">
         <source>Panel Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la centrale</translation>
     </message>
     <message id="ACTIVE_CPU_PAGE">
         <source>Configuration panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneau de configuration</translation>
     </message>
     <message id="LOOP_PAGE">
         <source>Loop Configuration </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la boucle </translation>
     </message>
     <message id="SHORT_LABEL_SENSOR">
         <source>Detectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteurs</translation>
     </message>
     <message id="SHORT_LABEL_MODULE">
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Modules</translation>
     </message>
     <message id="WALK_TEST_OUTPUT_SELECTION">
         <source>Choose the walk-test output</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la sortie de l'essai de zone</translation>
     </message>
     <message id="DEVICE_SELECTION">
         <source>Choose a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un équipement</translation>
     </message>
     <message id="ScegliUnaUscita">
         <source>Choose an output</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une sortie</translation>
     </message>
     <message id="USR_MSG_PICK_UP_PLANT_FILE">
         <source>Select a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un fichier</translation>
     </message>
     <message id="USR_MSG_PICK_UP_PLANT_BIN_FILE">
         <source>Select the .BIN file to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le fichier .BIN à importer</translation>
     </message>
     <message id="USR_MSG_FILE_FILTER">
         <source>File filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre de fichiers</translation>
     </message>
     <message id="USR_MSG_FILE_BIN_FILTER">
         <source>.BIN file from Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier .BIN de la centrale</translation>
     </message>
     <message id="USR_PDF_FILE_FILTER">
         <source>Plant report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d'installation</translation>
     </message>
     <message id="USR_MSG_SAVE_AS">
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message id="USR_MSG_SELECTFOLDERTOEXPORT">
         <source>Select a folder to save the files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier pour enregistrer les fichiers</translation>
     </message>
     <message id="USR_MSG_EXPORT_TO_CSV_FILE">
         <source>CSV file creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des fichiers CSV</translation>
     </message>
     <message id="USR_MSG_EXPORT_TO_CSV_DONE">
         <source>CSV files created correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV créés correctement</translation>
     </message>
     <message id="USR_MSG_ASK_FOR_OPEN_FOLDER">
         <source>Do you want to open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous ouvrir le dossier</translation>
     </message>
     <message id="USR_MSG_EXPORT_TO_PDF_FILE">
         <source>PDF file creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Création du fichier PDF</translation>
     </message>
     <message id="USR_MSG_EXPORT_TO_PDF_DONE">
         <source>Pdf file created</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PDF créé</translation>
     </message>
     <message id="USR_MSG_ENABLE_TO_WRITE_ON_FILE">
         <source>File Write operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'écriture du fichier</translation>
     </message>
     <message id="FILE_WR_ERROR">
         <source>File writing error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'écriture du fichier</translation>
     </message>
     <message id="USR_MSG_EXPORT_TO_BIN_FILE">
         <source>Creation .BIN file Panel Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Création du fichier .BIN de configuration de la centrale</translation>
     </message>
     <message id="USR_MSG_ASK_PLANT_NOT_ASSIGNED">
         <source>There are devices not assigned to a zone.
 Do you want to proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Des équipements ne sont affectés à aucune zone.
+Voulez-vous continuer</translation>
     </message>
     <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
         <source>File existing. Do you want to overwrite it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe déjà. Voulez-vous le remplacer</translation>
     </message>
     <message id="USR_MSG_UNABLE_TO_OPEN_FOLDER">
         <source>Unabe to open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir le dossier</translation>
     </message>
     <message id="USR_MSG_DATIMODIFICATI">
         <source>Modified Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données modifiées</translation>
     </message>
     <message id="USR_MSG_ASK_FOR_SAVE">
         <source>Do you want to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer</translation>
     </message>
     <message id="CSV_CPUINDEX">
         <source>Panel Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de la centrale</translation>
     </message>
     <message id="CSV_CPUSTAT">
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message id="CSV_WALKTEST">
         <source>Walk Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai de zone</translation>
     </message>
     <message id="CSV_DRIFTALLERT">
         <source>Drift alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerte de dérive</translation>
     </message>
     <message id="CSV_STORAGEPRINT">
         <source>Print/Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression/Archivage</translation>
     </message>
     <message id="CBE_BTN_SPACE">
         <source>Space </source>
-        <translation type="unfinished"></translation>
+        <translation>Espace </translation>
     </message>
     <message id="CBE_BTN_ENTER">
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message id="clearCBE">
         <source>Clear the expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l'expression</translation>
     </message>
     <message id="closeCBEEditBox">
         <source>Close the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer l'éditeur</translation>
     </message>
     <message id="CBE_UNDEFINED">
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
     <message id="Diretti">
         <source>Direct Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes directs</translation>
     </message>
     <message id="Inversi">
         <source>Reverse Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes inverses</translation>
     </message>
     <message id="groupDoubleConsent">
         <source>Double Consensus</source>
-        <translation type="unfinished"></translation>
+        <translation>Double confirmation</translation>
     </message>
     <message id="ApriEditorCBE">
         <source>Open Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l'éditeur</translation>
     </message>
     <message id="Enabled">
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message id="Disabled">
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message id="REPEATERS_PAGE_DESCRIPTION">
         <source>CAN Bus Booster Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses des répéteurs bus CAN</translation>
     </message>
     <message id="Stato">
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message id="repeaterDescription">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé</translation>
     </message>
     <message id="editRptDescription">
         <source>Repeater description</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé du répéteur</translation>
     </message>
     <message id="Rimuovi">
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message id="Copy">
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message id="Paste">
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message id="EnableHighSensibilityGroup">
         <source>High-sensitivity group enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de sensibilité haute activé</translation>
     </message>
     <message id="DisableHighSensibilityGroup">
         <source>High-sensitivity group disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de sensibilité haute désactivé</translation>
     </message>
     <message id="EnableLowSensibilityGroup">
         <source>Low-sensitivity group enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de sensibilité basse activé</translation>
     </message>
     <message id="DisableLowSensibilityGroup">
         <source>Low-sensitivity group disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de sensibilité basse désactivé</translation>
     </message>
     <message id="ERRORE">
         <source>Generic Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur générique</translation>
     </message>
     <message id="ERRORE : 1">
         <source>Generic Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur générique</translation>
     </message>
     <message id="AREAS_PAGE_DESCRIPTION">
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones</translation>
     </message>
     <message id="Descrizione">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé</translation>
     </message>
     <message id="Descrizione Zona">
         <source>Zone description</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé de la zone</translation>
     </message>
     <message id="CheckSensibilitaGiornoNotte">
         <source>Day/night sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité jour/nuit</translation>
     </message>
     <message id="AbilitazionePreallarme">
         <source>Pre-alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Préalarme</translation>
     </message>
     <message id="PreAllarmeAbilitato">
         <source>Pre-alarm enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Préalarme activée</translation>
     </message>
     <message id="PreAllarmeDisabilitato">
         <source>Pre-alarm disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Préalarme désactivée</translation>
     </message>
     <message id="SensoriPresenti">
         <source>Detectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteurs</translation>
     </message>
     <message id="ModuliPresenti">
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Modules</translation>
     </message>
     <message id="Centrale">
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrale</translation>
     </message>
     <message id="Loop">
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucle</translation>
     </message>
     <message id="Sensori">
         <source>Detectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteurs</translation>
     </message>
     <message id="Moduli">
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Modules</translation>
     </message>
     <message id="Tipo">
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message id="Area">
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message id="ApriCBEEditor">
         <source>Open the CBE editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l'éditeur de cause à effet</translation>
     </message>
     <message id="Verifica">
         <source>Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle</translation>
     </message>
     <message id="Lampeggio">
         <source>Flashing</source>
-        <translation type="unfinished"></translation>
+        <translation>Clignotement</translation>
     </message>
     <message id="M/D">
         <source>M/D</source>
-        <translation type="unfinished"></translation>
+        <translation>M/D</translation>
     </message>
     <message id="LowSensibility">
         <source>Low sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité basse</translation>
     </message>
     <message id="fastInputLogic">
         <source>Fast input logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logique des entrées rapides</translation>
     </message>
     <message id="SET_LOOP_TYPE_TO_CLOSE">
         <source>Set the loop to closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la boucle comme fermée</translation>
     </message>
     <message id="SET_LOOP_TYPE_TO_OPEN">
         <source>Set the loop to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la boucle comme ouverte</translation>
     </message>
     <message id="SET_LOOP_PROTOCOL_TO_ZEFA">
         <source>Set the loop protocol to ZEFA</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le protocole de la boucle sur ZEFA</translation>
     </message>
     <message id="SET_LOOP_PROTOCOL_TO_ADV">
         <source>Set the loop protocol to Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le protocole de la boucle sur Advanced</translation>
     </message>
     <message id="SHOW_ALL_ADDRESSES">
         <source>Show all addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les adresses</translation>
     </message>
     <message id="SHOW_USED_ADDRESSES">
         <source>Show used addresses only</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement les adresses utilisées</translation>
     </message>
     <message id="RESET_FILTER_ON_ERROR">
         <source>Show all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les points</translation>
     </message>
     <message id="SHOW_ONLY_ERROR">
         <source>Show only points with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement les points en erreur</translation>
     </message>
     <message id="LBL_TARGET_SELECTION">
         <source>Target selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la cible</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_EVT_FILTER">
         <source>Maximum filter count reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de filtres atteint</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_VIEWER">
         <source>The maximum number of filtered and unfiltered viewers was reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre maximal de répétiteurs LCD filtrés et non filtrés est atteint.</translation>
     </message>
     <message id="USR_ERR_ATTEMPT_TO_DEL_NON_EMPTY">
         <source>Are you sure you want to remove a non-empty item</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer un élément non vide</translation>
     </message>
     <message id="Aperto">
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverte</translation>
     </message>
     <message id="Chiuso">
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermée</translation>
     </message>
     <message id="Sensori attivi">
         <source>Active detectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecteurs actifs</translation>
     </message>
     <message id="Moduli attivi">
         <source>Active modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Modules actifs</translation>
     </message>
     <message id="AllertLevel">
         <source>Alert level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d'alerte</translation>
     </message>
     <message id="fastInputDev1">
         <source>Fast input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée rapide 1</translation>
     </message>
     <message id="fastInputDev2">
         <source>Fast input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée rapide 2</translation>
     </message>
     <message id="PasteSpecial">
         <source>Paste special</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage spécial</translation>
     </message>
     <message id="copyType">
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message id="copyParam">
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message id="copyDescription">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé</translation>
     </message>
     <message id="AddAddress">
         <source>Add the address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter l'adresse</translation>
     </message>
     <message id="PrefixAddress">
         <source>Address before the description</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse avant le libellé</translation>
     </message>
     <message id="copyCBE">
         <source>CBE formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formule de cause à effet</translation>
     </message>
     <message id="copyArea">
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message id="Advanced">
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced</translation>
     </message>
     <message id="Zefa">
         <source>Zefa</source>
-        <translation type="unfinished"></translation>
+        <translation>Zefa</translation>
     </message>
 </context>
 </TS>

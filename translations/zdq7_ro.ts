@@ -5,1978 +5,1981 @@
     <name></name>
     <message id="ERROR_NONE">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciunul</translation>
     </message>
     <message id="ENABLE_TO_READ_ZD_FILE">
         <source>Errors in reading the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erori la citirea fișierului</translation>
     </message>
     <message id="FILE_VERSION_NOT_SUPPORTED">
         <source>File version unsupported</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune de fișier neacceptată</translation>
     </message>
     <message id="FILE_NOT_FOUND">
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul nu a fost găsit</translation>
     </message>
     <message id="CBE_C_VAL_TOO_BIG">
         <source>Value too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare prea mare</translation>
     </message>
     <message id="CBE_L_VAL_TOO_BIG">
         <source>Loop index too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de buclă prea mare</translation>
     </message>
     <message id="CBE_PT_IDX_TOO_BIG">
         <source>Point Address too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă de punct prea mare</translation>
     </message>
     <message id="CBE_G_VAL_TOO_BIG">
         <source>Group index too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de grup prea mare</translation>
     </message>
     <message id="CBE_TIME_SLICE_TOO_BIG">
         <source>Time value too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare de timp prea mare</translation>
     </message>
     <message id="CBE_INVALID_MONTH_INDEX">
         <source>Invalid month </source>
-        <translation type="unfinished"></translation>
+        <translation>Lună nevalidă </translation>
     </message>
     <message id="CBE_TIME_SECONDS_TOO_BIG">
         <source>Time value too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare de timp prea mare</translation>
     </message>
     <message id="CBE_STIME_GREATER_THAN_END">
         <source>Starting time greater than ending time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora de început este după ora de sfârșit</translation>
     </message>
     <message id="CBE_Z_VAL_TOO_BIG">
         <source>Zone index too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de zonă prea mare</translation>
     </message>
     <message id="CBE_INVALID_TONE_INDEX">
         <source>Invalid tone value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare de ton nevalidă</translation>
     </message>
     <message id="CBE_INVALID_AREA_INTERVAL">
         <source>Zone value invalid </source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare de zonă nevalidă </translation>
     </message>
     <message id="CBE_DIRECT_INV_GROUP_IDX">
         <source>Invalid group index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de grup nevalid</translation>
     </message>
     <message id="CBE_DIRECT_INV_GROUP_IDX_1">
         <source>Invalid group index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de grup nevalid</translation>
     </message>
     <message id="CBE_REVERSE_INV_GROUP_IDX">
         <source>Invalid group index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de grup nevalid</translation>
     </message>
     <message id="CBE_REVERSE_INV_GROUP_IDX_1">
         <source>Invalid group index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de grup nevalid</translation>
     </message>
     <message id="CBE_DIRECT_INV_OUT_MODULE">
         <source>Invalid output module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul de ieșire nevalid</translation>
     </message>
     <message id="CBE_DIRECT_INV_OUT_SUB">
         <source>Invalid output module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul de ieșire nevalid</translation>
     </message>
     <message id="CBE_INV_POINT">
         <source>Invalid point address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă de punct nevalidă</translation>
     </message>
     <message id="CBE_STACK_OVERFLOW">
         <source>Bracket overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Prea multe paranteze imbricate</translation>
     </message>
     <message id="CBE_DUPLICATED_CMD">
         <source>Duplicated command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandă duplicată</translation>
     </message>
     <message id="CBE_BAD_DEL_DELAY">
         <source>Delay time too large in DEL operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de întârziere prea mare în operatorul DEL</translation>
     </message>
     <message id="CBE_LOOP_INDEX_OUT_OF_RANGE">
         <source>Invalid loop number </source>
-        <translation type="unfinished"></translation>
+        <translation>Număr de buclă nevalid </translation>
     </message>
     <message id="CBE_UNEXPECTED_GROUP">
         <source>Unexpected 'G' operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator 'G' neașteptat</translation>
     </message>
     <message id="CBE_UNEXPECTED_LOOP">
         <source>Unexpected 'L' operator </source>
-        <translation type="unfinished"></translation>
+        <translation>Operator 'L' neașteptat </translation>
     </message>
     <message id="CBE_UNEXPECTED_MODULE">
         <source>Unexpected 'M' operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator 'M' neașteptat</translation>
     </message>
     <message id="CBE_UNEXPECTED_SENSOR">
         <source>Unespected 'D' operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator 'D' neașteptat</translation>
     </message>
     <message id="CBE_MODULE_INDEX_OUT_OF_RANGE">
         <source>Invalid Module address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă de modul nevalidă</translation>
     </message>
     <message id="CBE_SENSOR_INDEX_OUT_OF_RANGE">
         <source>Invalid Detector address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă de detector nevalidă</translation>
     </message>
     <message id="CBE_UNEXPECTED_CASE">
         <source>Generic error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare generică</translation>
     </message>
     <message id="CBE_NO_VALID_TOKEN">
         <source>Operator Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de operator</translation>
     </message>
     <message id="CBE_UNEXPECTED_BREAK">
         <source>Truncation error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare de trunchiere</translation>
     </message>
     <message id="CBE_TIM_NOT_ALONE">
         <source>TIM is not the only operator in the cbe</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM nu este singurul operator din cauză-efect</translation>
     </message>
     <message id="CBE_BAD_TIM_START_TIME">
         <source>TIM: invalid start time</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM: oră de început nevalidă</translation>
     </message>
     <message id="CBE_TIM_STOP_TIME_NOT_FOUND">
         <source>TIM: Stop Time not found</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM: ora de sfârșit nu a fost găsită</translation>
     </message>
     <message id="CBE_TIM_NO_MINUTES">
         <source>TIM: Start Time or Stop Time without 'minutes'</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM: oră de început sau de sfârșit fără 'minute'</translation>
     </message>
     <message id="CBE_BAD_TIM_STOP_TIME">
         <source>TIM: invalid Stop Time value</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM: valoare nevalidă a orei de sfârșit</translation>
     </message>
     <message id="CBE_TIM_START_TIME_HOURS_INVALID">
         <source>TIM: invalid hours value</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM: valoare nevalidă a orelor</translation>
     </message>
     <message id="CBE_TIM_INVALID_DATE_SEPARATOR">
         <source>TIM: invalid date separator</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM: separator de dată nevalid</translation>
     </message>
     <message id="CBE_TIM_BAD_MONTH">
         <source>TIM: invalid month value</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM: valoare nevalidă a lunii</translation>
     </message>
     <message id="CBE_TIM_BAD_DAY">
         <source>TIM: invalid day value</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM: valoare nevalidă a zilei</translation>
     </message>
     <message id="CBE_TIM_BAD_YEAR">
         <source>TIM: invalid year value</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM: valoare nevalidă a anului</translation>
     </message>
     <message id="CBE_TIM_BAD_DATE">
         <source>TIM: invalid date</source>
-        <translation type="unfinished"></translation>
+        <translation>TIM: dată nevalidă</translation>
     </message>
     <message id="CBE_TOO_MANY_OPERANDS">
         <source>Too many operands</source>
-        <translation type="unfinished"></translation>
+        <translation>Prea mulți operanzi</translation>
     </message>
     <message id="CBE_BAD_LOOP_SYNTAX">
         <source>Invalid loop address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă de buclă nevalidă</translation>
     </message>
     <message id="CBE_DEL_SDEL_INVALID_SEPARATOR">
         <source>DEL/SDEL incorrect separator</source>
-        <translation type="unfinished"></translation>
+        <translation>DEL/SDEL: separator incorect</translation>
     </message>
     <message id="CBE_DEL_SDEL_INCOMPLETE">
         <source>Expression DEL or SDEL not complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresie DEL sau SDEL incompletă</translation>
     </message>
     <message id="CBE_TIM_INCOMPLETE">
         <source>Expression TIM not complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Expresie TIM incompletă</translation>
     </message>
     <message id="CBE_DEL_NOT_ALONE">
         <source>DEL is not the only operator in the CBE</source>
-        <translation type="unfinished"></translation>
+        <translation>DEL nu este singurul operator din cauză-efect</translation>
     </message>
     <message id="CBE_SDEL_NOT_ALONE">
         <source>SDEL is not the only operator in the CBE</source>
-        <translation type="unfinished"></translation>
+        <translation>SDEL nu este singurul operator din cauză-efect</translation>
     </message>
     <message id="CBE_CPU_INDEX_OUT_OF_RANGE">
         <source>Invalid CPU address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă de centrală nevalidă</translation>
     </message>
     <message id="CBE_UNEXPECTED_CPU">
         <source>Unexpected 'C' operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator 'C' neașteptat</translation>
     </message>
     <message id="CBE_ZONE_INDEX_OUT_OF_RANGE">
         <source>Invalid Zone Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr de zonă nevalid</translation>
     </message>
     <message id="CBE_UNEXPECTED_ZONE">
         <source>Unexpected 'Z' operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator 'Z' neașteptat</translation>
     </message>
     <message id="CBE_TONE_NOT_ALONE">
         <source>TONE is not the only operator in the CBE</source>
-        <translation type="unfinished"></translation>
+        <translation>TONE nu este singurul operator din cauză-efect</translation>
     </message>
     <message id="CBE_TONE_BAD_ZONE">
         <source>Ivalid Zone number in TONE</source>
-        <translation type="unfinished"></translation>
+        <translation>Număr de zonă nevalid în TONE</translation>
     </message>
     <message id="CBE_TONE_OUT_OF_RANGE">
         <source>TONE: Value out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>TONE: valoare în afara intervalului</translation>
     </message>
     <message id="CBE_VOL_OUT_OF_RANGE">
         <source>Invalid Volume value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoare de volum nevalidă</translation>
     </message>
     <message id="CBE_SYS_INVALID">
         <source>SYS operand not allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Operandul SYS nu este permis</translation>
     </message>
     <message id="CBE_DIS_NOT_ONLY">
         <source>DIS is not the only operator in the CBE</source>
-        <translation type="unfinished"></translation>
+        <translation>DIS nu este singurul operator din cauză-efect</translation>
     </message>
     <message id="CBE_DEL_SDEL_DELAY_NOT_FOUND">
         <source>DEL, SDEL commands: delay not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Comenzile DEL, SDEL: întârzierea nu a fost găsită</translation>
     </message>
     <message id="CBE_NOT_TERMINATED">
         <source>Formula not terminated correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Formula nu este încheiată corect</translation>
     </message>
     <message id="CBE_NOTFOUND_TOKEN">
         <source>Operator not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Operatorul nu a fost găsit</translation>
     </message>
     <message id="TORVA_INVALID_INPUT_1">
         <source>Invalid detector address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă de detector nevalidă</translation>
     </message>
     <message id="TORVA_INVALID_INPUT_2">
         <source>Invalid detector address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă de detector nevalidă</translation>
     </message>
     <message id="TORVA_INVALID_SUB">
         <source>Invalid sub-Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Subadresă nevalidă</translation>
     </message>
     <message id="TORVA_DUPLICATED_INPUT">
         <source>Associated Detector already used </source>
-        <translation type="unfinished"></translation>
+        <translation>Detectorul asociat este deja folosit </translation>
     </message>
     <message id="ERR_FLT_DUPLICATED">
         <source>Duplicated filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru duplicat</translation>
     </message>
     <message id="ERR_FLT_SMALLER">
         <source>Irrelevant filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru fără efect</translation>
     </message>
     <message id="ERROR_UNDEF">
         <source>Generic Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare generică</translation>
     </message>
     <message id="Sandeval">
         <source>Sandeval</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandeval</translation>
     </message>
     <message id="OrliMar">
         <source>OrliMar</source>
-        <translation type="unfinished"></translation>
+        <translation>OrliMar</translation>
     </message>
     <message id="Vennick">
         <source>Vennick</source>
-        <translation type="unfinished"></translation>
+        <translation>Vennick</translation>
     </message>
     <message id="Tamberline">
         <source>Tamberline</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamberline</translation>
     </message>
     <message id="Apollo">
         <source>Apollo</source>
-        <translation type="unfinished"></translation>
+        <translation>Apollo</translation>
     </message>
     <message id="CSV_FILENAME">
         <source>CSV File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele fișierului CSV</translation>
     </message>
     <message id="ID_ZD_VERSION_LBL">
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiune</translation>
     </message>
     <message id="CSV_CREATEDON">
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data creării</translation>
     </message>
     <message id="CSV_INDEX">
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message id="CSV_DESCRIPTION">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message id="NIGHTANDDAYCHECK">
         <source>Day/Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Zi/Noapte</translation>
     </message>
     <message id="PREALLARMENABLED">
         <source>Pre-alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Prealarmă</translation>
     </message>
     <message id="AREA_CORRELATION">
         <source>Correlation</source>
-        <translation type="unfinished"></translation>
+        <translation>Corelare</translation>
     </message>
     <message id="SENSORCOUNT">
         <source>Detectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectoare</translation>
     </message>
     <message id="MODULECOUNT">
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message id="CSV_ENABLEDSTAT">
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activat</translation>
     </message>
     <message id="LBL_EVT_FILTER_NONE">
         <source>Undefined filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru nedefinit</translation>
     </message>
     <message id="LBL_EVT_FILTER_FAIL_SYS">
         <source>System Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Defecte de sistem</translation>
     </message>
     <message id="LBL_EVT_FILTER_EXCL_SYS">
         <source>System Disablements</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezactivări de sistem</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALARM_ZONE">
         <source>Zone Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme de zonă</translation>
     </message>
     <message id="LBL_EVT_FILTER_FAIL_ZONE">
         <source>Zone Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Defecte de zonă</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALARM_FAIL_ZONE">
         <source>Zone Alarm &amp; Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme și defecte de zonă</translation>
     </message>
     <message id="LBL_EVT_FILTER_EXCL_ZONE">
         <source>Zone Disablements </source>
-        <translation type="unfinished"></translation>
+        <translation>Dezactivări de zonă </translation>
     </message>
     <message id="LBL_EVT_FILTER_TEST_ZONE">
         <source>Zone in test</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonă în test</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALARM_DET">
         <source>Detector Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme detectoare</translation>
     </message>
     <message id="LBL_EVT_FILTER_FAIL_DET">
         <source>Detector Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Defecte detectoare</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALARM_FAIL_DET">
         <source>Detector Alarm &amp; Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme și defecte detectoare</translation>
     </message>
     <message id="LBL_EVT_FILTER_EXCL_DET">
         <source>Detector Disablements</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezactivări detectoare</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALARM_MOD">
         <source>Module Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme module</translation>
     </message>
     <message id="LBL_EVT_FILTER_FAIL_MOD">
         <source>Module Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Defecte module</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALARM_FAIL_MOD">
         <source>Module Alarm &amp; Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme și defecte module</translation>
     </message>
     <message id="LBL_EVT_FILTER_EXCL_MOD">
         <source>Module Disablements</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezactivări module</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALL_SYSTEM">
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate</translation>
     </message>
     <message id="LBL_EVT_FILTER_ALL_AREA">
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate</translation>
     </message>
     <message id="Dark">
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Întunecat</translation>
     </message>
     <message id="Light">
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminos</translation>
     </message>
     <message id="On">
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Pornit</translation>
     </message>
     <message id="Off">
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprit</translation>
     </message>
     <message id="Device Brand Chooser">
         <source>Device Brand Chooser</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegerea mărcii echipamentelor</translation>
     </message>
     <message id="CSV_FILTER_TYPE">
         <source>Filter type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip de filtru</translation>
     </message>
     <message id="CSV_FILTER_TARGET">
         <source>Filter target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ținta filtrului</translation>
     </message>
     <message id="VIEWERVT">
         <source>VT-LCD7</source>
-        <translation type="unfinished"></translation>
+        <translation>VT-LCD7</translation>
     </message>
     <message id="MIMIC">
         <source>Mimic panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panou sinoptic</translation>
     </message>
     <message id="CSV_LOWSENSIBILITYGROUPINDEX">
         <source>Low sensitivity group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup de sensibilitate scăzută</translation>
     </message>
     <message id="CSV_HIGHTSENSIBILITYGROUPINDEX">
         <source>High sensitivity group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup de sensibilitate ridicată</translation>
     </message>
     <message id="CSV_GROUPTYPE">
         <source>Group type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip de grup</translation>
     </message>
     <message id="CSV_DOUBLECONSENT">
         <source>Double consent</source>
-        <translation type="unfinished"></translation>
+        <translation>Dublă confirmare</translation>
     </message>
     <message id="CSV_CBE">
         <source>CBE</source>
-        <translation type="unfinished"></translation>
+        <translation>CBE</translation>
     </message>
     <message id="CSV_DIRECT">
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message id="CSV_REVERSE">
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Invers</translation>
     </message>
     <message id="STR_UNDEFINED">
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedefinit</translation>
     </message>
     <message id="STR_ENABLED">
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activat</translation>
     </message>
     <message id="STR_DISABLED">
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezactivat</translation>
     </message>
     <message id="STR_PRESENT">
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezent</translation>
     </message>
     <message id="STR_ABSENT">
         <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent</translation>
     </message>
     <message id="CSV_LOOP_TYPE">
         <source>Loop type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip de buclă</translation>
     </message>
     <message id="CSV_LOOP_TYPE_OPEN">
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschisă</translation>
     </message>
     <message id="CSV_LOOP_TYPE_CLOSE">
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Închisă</translation>
     </message>
     <message id="CSV_LOOP_PROTOCOL">
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol</translation>
     </message>
     <message id="CSV_LOOP_PROTOCOL_ADV">
         <source>ADVANCED</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVANCED</translation>
     </message>
     <message id="CSV_LOOP_PROTOCOL_ZEFA">
         <source>ZEFA</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEFA</translation>
     </message>
     <message id="CSV_LOOP_PROTOCOL_APOLLO">
         <source>Apollo</source>
-        <translation type="unfinished"></translation>
+        <translation>Apollo</translation>
     </message>
     <message id="CSV_PT_SENSOR">
         <source>Detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector</translation>
     </message>
     <message id="CSV_PT_MODULE">
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message id="CSV_PT_FAMILY">
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familie</translation>
     </message>
     <message id="CSV_PT_INDEX">
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă</translation>
     </message>
     <message id="Description">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message id="Type">
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message id="checkAudit">
         <source>Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit</translation>
     </message>
     <message id="Tracking">
         <source>Tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Urmărire</translation>
     </message>
     <message id="checkFlashing">
         <source>Flashing</source>
-        <translation type="unfinished"></translation>
+        <translation>Clipire</translation>
     </message>
     <message id="AlertLevel">
         <source>Alarm level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de alarmă</translation>
     </message>
     <message id="lowSensibility">
         <source>Low sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilitate scăzută</translation>
     </message>
     <message id="normalSensibility">
         <source>Normal sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilitate normală</translation>
     </message>
     <message id="highSensibility">
         <source>High sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilitate ridicată</translation>
     </message>
     <message id="FormulaCBE">
         <source>CBE formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulă cauză-efect</translation>
     </message>
     <message id="areaIndex">
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonă</translation>
     </message>
     <message id="checkOmniSCtrlDisa">
         <source>Omni radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio Omni</translation>
     </message>
     <message id="CSV_TORVA_INPUT_DEV1">
         <source>Fast input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrare rapidă 1</translation>
     </message>
     <message id="CSV_TORVA_INPUT_DEV2">
         <source>Fast input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrare rapidă 2</translation>
     </message>
     <message id="CSV_TORVA_INPUT_LGC">
         <source>Fast input logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logica intrărilor rapide</translation>
     </message>
     <message id="CSV_PT_TYPE_IN_OUT">
         <source>Input/output</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrare/ieșire</translation>
     </message>
     <message id="File">
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier</translation>
     </message>
     <message id="NuovoFile">
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier nou</translation>
     </message>
     <message id="Apri">
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide fișier</translation>
     </message>
     <message id="openRecentFile">
         <source>Recentrly Opened Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișiere deschise recent</translation>
     </message>
     <message id="clearRecentFilesList">
         <source>Clear recent File List</source>
-        <translation type="unfinished"></translation>
+        <translation>Golește lista fișierelor recente</translation>
     </message>
     <message id="Salva">
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează</translation>
     </message>
     <message id="SalvaConNome">
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează ca...</translation>
     </message>
     <message id="EsportaPDF">
         <source>PDF Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export PDF</translation>
     </message>
     <message id="EsportaCSV">
         <source>CSV Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export CSV</translation>
     </message>
     <message id="CompilaPerCentrale">
         <source>Compile for Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilează pentru centrală</translation>
     </message>
     <message id="ImportaFileCentrale">
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă</translation>
     </message>
     <message id="Exit">
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieșire</translation>
     </message>
     <message id="Options">
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opțiuni</translation>
     </message>
     <message id="Language">
         <source>Select Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Alege limba</translation>
     </message>
     <message id="ColorTheme">
         <source>Colour Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Temă de culori</translation>
     </message>
     <message id="searchItem">
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută</translation>
     </message>
     <message id="Info">
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Despre</translation>
     </message>
     <message id="OpenFile">
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide fișier</translation>
     </message>
     <message id="Crea un nuovo file">
         <source>New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier nou</translation>
     </message>
     <message id="Salva modifiche">
         <source>Save current File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează fișierul curent</translation>
     </message>
     <message id="Exporta dati in formato PDF">
         <source>PDF Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export PDF</translation>
     </message>
     <message id="Exporta dati in formato CSV">
         <source>CSV Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export CSV</translation>
     </message>
     <message id="Compila per centrale">
         <source>Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilează</translation>
     </message>
     <message id="Importa file da centrale">
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importă</translation>
     </message>
     <message id="checkCBE">
         <source>Check programming errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifică erorile de programare</translation>
     </message>
     <message id="closeInfoBtn">
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide</translation>
     </message>
     <message id="SearchDlg">
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Caută</translation>
     </message>
     <message id="searchZone">
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message id="searchGroup">
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup</translation>
     </message>
     <message id="searchSensor">
         <source>Detector</source>
-        <translation type="unfinished"></translation>
+        <translation>Detector</translation>
     </message>
     <message id="searchModule">
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message id="cpuAddress">
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrală</translation>
     </message>
     <message id="lineIndex">
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Buclă</translation>
     </message>
     <message id="groupAddress">
         <source>Enter Group Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți numărul grupului</translation>
     </message>
     <message id="address">
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă</translation>
     </message>
     <message id="itemNotFound">
         <source>Item not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementul nu a fost găsit</translation>
     </message>
     <message id="PANEL_DATA_VERSION">
         <source>Panel data version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiunea datelor centralei</translation>
     </message>
     <message id="ID_ZD_INFO_COPYRIGHT_NAME">
         <source>Sandeval Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Sandeval Group</translation>
     </message>
     <message id="ID_ZD_INFO_COPYRIGHT_SUFFIX">
         <source>All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toate drepturile rezervate.</translation>
     </message>
     <message id="NEW_PLANT_FILE">
         <source>New System File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier nou de instalație</translation>
     </message>
     <message id="ReleCONTROLLEDNO">
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu</translation>
     </message>
     <message id="ReleCONTROLLEDDIODE">
         <source>Diode</source>
-        <translation type="unfinished"></translation>
+        <translation>Diodă</translation>
     </message>
     <message id="ReleCONTROLLEDRESISTOR">
         <source>Resistor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezistor</translation>
     </message>
     <message id="ReleFNessuno">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciunul</translation>
     </message>
     <message id="ReleFExclusion">
         <source>Disablement</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezactivare</translation>
     </message>
     <message id="ReleFGuasto">
         <source>Fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Defect</translation>
     </message>
     <message id="ReleFEvac">
         <source>Evacuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Evacuare</translation>
     </message>
     <message id="ReleFAllarme">
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmă</translation>
     </message>
     <message id="ReleFPreAllarme">
         <source>Pre-Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Prealarmă</translation>
     </message>
     <message id="ReleFSirena">
         <source>Sounder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirenă</translation>
     </message>
     <message id="printerParityNone">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciuna</translation>
     </message>
     <message id="printerParityOdd">
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Impară</translation>
     </message>
     <message id="printerParityEven">
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Pară</translation>
     </message>
     <message id="CSV_VIWER_FILE_PREFIX">
         <source>LCD-Q7</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-Q7</translation>
     </message>
     <message id="CSV_ANNUNCIATOR_FILE_PREFIX">
         <source>LCD-Q7 Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-Q7 Parțial</translation>
     </message>
     <message id="USR_MSG_CONFIRM_PLANT_CHANGE_TYPE">
         <source>This command could remove some plant data.
 Do you want to change plant type</source>
-        <translation type="unfinished"></translation>
+        <translation>Această comandă poate șterge unele date ale instalației.
+Doriți să schimbați tipul instalației</translation>
     </message>
     <message id="USR_MSG_CHANGE_LOOP_TYPE_RQST">
         <source>Change loop protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Schimbarea protocolului buclei</translation>
     </message>
     <message id="USR_MSG_CHANGE_LOOP_TYPE_RQST_INFO">
         <source>This operation will remove any points on the line.
 Do you want to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Această operație va șterge toate punctele de pe buclă.
+Doriți să continuați</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_LOOPS">
         <source>It has reached the maximum loop limit for the active plant type</source>
-        <translation type="unfinished"></translation>
+        <translation>S-a atins numărul maxim de bucle pentru tipul de instalație activ</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_LOOPS_DTL">
         <source>The maximum number of programmable lines for the type of active system is </source>
-        <translation type="unfinished"></translation>
+        <translation>Numărul maxim de bucle programabile pentru tipul de instalație activ este </translation>
     </message>
     <message id="GROUP_INDEX">
         <source>Group Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numărul grupului</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_PTXLIB">
         <source>Too many devices on the loop interface board</source>
-        <translation type="unfinished"></translation>
+        <translation>Prea multe echipamente pe placa de buclă</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_PTXLIB_DTL">
         <source>Devices a loop interface board takes at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Numărul maxim de echipamente pe o placă de buclă</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_INPUT_PTXLIB">
         <source>Too many input devices on the loop interface board</source>
-        <translation type="unfinished"></translation>
+        <translation>Prea multe echipamente de intrare pe placa de buclă</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_INPUT_PTXLIB_DTL">
         <source>Input devices a loop interface board takes at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Numărul maxim de echipamente de intrare pe o placă de buclă</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_ZEFA_PTXLOOP">
         <source>Too many ZEFA devices on this loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Prea multe echipamente ZEFA pe această buclă</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_ZEFA_PTXLOOP_DTL">
         <source>This loop type takes only a few ZEFA devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Acest tip de buclă acceptă puține echipamente ZEFA</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_PTXAREA">
         <source>Too many devices in the zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Prea multe echipamente în zonă</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_PTXAREA_DTL">
         <source>Devices a zone takes at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Numărul maxim de echipamente într-o zonă</translation>
     </message>
     <message id="USR_ERR_ZEFA_PASTE">
         <source>devices were not pasted: the addresses they need are beyond the loop</source>
-        <translation type="unfinished"></translation>
+        <translation>echipamente nelipite: adresele necesare depășesc capătul buclei</translation>
     </message>
     <message id="USR_ERR_NOT_EMPTY_SIBLING">
         <source>The addresses this device type needs are not free</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresele necesare acestui tip de echipament nu sunt libere</translation>
     </message>
     <message id="USR_INFO_COPY_PARAM">
         <source>Keep the settings of the old type</source>
-        <translation type="unfinished"></translation>
+        <translation>Păstrează setările tipului vechi</translation>
     </message>
     <message id="USR_MSG_DONT_SHOW_AGAIN">
         <source>Do not show message again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu mai afișa acest mesaj</translation>
     </message>
     <message id="PT_NOT_ASSIGNED">
         <source>Unassigned to Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Neatribuit unei zone</translation>
     </message>
     <message id="CPUInfo-SingleLib">
         <source>Single Lib</source>
-        <translation type="unfinished"></translation>
+        <translation>O placă de buclă</translation>
     </message>
     <message id="CPUInfo-DoubleLibs">
         <source>Two Libs</source>
-        <translation type="unfinished"></translation>
+        <translation>Două plăci de buclă</translation>
     </message>
     <message id="CPUInfo-ThreeLibs">
         <source>Three Libs</source>
-        <translation type="unfinished"></translation>
+        <translation>Trei plăci de buclă</translation>
     </message>
     <message id="CPUInfo-FourLibs">
         <source>Four Libs</source>
-        <translation type="unfinished"></translation>
+        <translation>Patru plăci de buclă</translation>
     </message>
     <message id="ID_PT_NONE">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciunul</translation>
     </message>
     <message id="PlantTypeStandAlone">
         <source>Stand-alone Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrală independentă</translation>
     </message>
     <message id="PlantTypeSuper">
         <source>Extended Panel Network </source>
-        <translation type="unfinished"></translation>
+        <translation>Rețea extinsă de centrale </translation>
     </message>
     <message id="SENSOR_ALLARM_MODEL_PREFIX">
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message id="ANNUNCIATOR">
         <source>Filterable KR-LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-LCD filtrabil</translation>
     </message>
     <message id="ANNUNCIATORVT">
         <source>Filterable VT-LCD7</source>
-        <translation type="unfinished"></translation>
+        <translation>VT-LCD7 filtrabil</translation>
     </message>
     <message id="VIEWER">
         <source>KR-LCD</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-LCD</translation>
     </message>
     <message id="Auto-Tacitazione">
         <source>Auto-silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Silențiere automată</translation>
     </message>
     <message id="Autotacitazione abilitata">
         <source>Auto-acknowledgement enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Silențiere automată activată</translation>
     </message>
     <message id="Autotacitazione disabilitata">
         <source>Auto-acknowledgement disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Silențiere automată dezactivată</translation>
     </message>
     <message id="AvvisoDerivaAbilitato">
         <source>Drift warning enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertizare de derivă activată</translation>
     </message>
     <message id="AvvisoDerivaDisabilitato">
         <source>Drift warning disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertizare de derivă dezactivată</translation>
     </message>
     <message id="CSV_ACKNOWLEDGEMENTINHIBITIONTIME">
-        <source>Acknowledgement inhibition time</source>
-        <translation type="unfinished"></translation>
+        <source>Silence inhibition time</source>
+        <translation>Timp de blocare a silențierii</translation>
     </message>
     <message id="CSV_ADDRESS">
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă</translation>
     </message>
     <message id="CSV_AREASSYSTEM">
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message id="CSV_AUTOACKNOWLEDGEMENTSTAT">
-        <source>Auto-acknowledgement</source>
-        <translation type="unfinished"></translation>
+        <source>Auto-Silence</source>
+        <translation>Silențiere automată</translation>
     </message>
     <message id="CSV_AUTOACKNOWLEDGEMENTTIME">
-        <source>Auto-acknowledgement time</source>
-        <translation type="unfinished"></translation>
+        <source>Auto-Silence time</source>
+        <translation>Timp de silențiere automată</translation>
     </message>
     <message id="CSV_CAMERALOWVALUETIMEFAILURE">
-        <source>Chamber low value fault time</source>
-        <translation type="unfinished"></translation>
+        <source>Low chamber value fault</source>
+        <translation>Defect valoare scăzută a camerei</translation>
     </message>
     <message id="CSV_CPUDESCRIPTION">
-        <source>CPU description</source>
-        <translation type="unfinished"></translation>
+        <source>Description</source>
+        <translation>Descriere</translation>
     </message>
     <message id="CSV_CPULINECOUNT">
-        <source>Lines</source>
-        <translation type="unfinished"></translation>
+        <source>Loops count</source>
+        <translation>Număr de bucle</translation>
     </message>
     <message id="CSV_CPUSSYSTEM">
-        <source>CPUs</source>
-        <translation type="unfinished"></translation>
+        <source>Panels</source>
+        <translation>Centrale</translation>
     </message>
     <message id="CSV_DETECTORSCHECKSTAT">
         <source>Detectors check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificarea detectoarelor</translation>
     </message>
     <message id="CSV_DETECTORSCHECKTIME">
-        <source>Detectors check time</source>
-        <translation type="unfinished"></translation>
+        <source>Detectors verification time</source>
+        <translation>Timp de verificare a detectoarelor</translation>
     </message>
     <message id="CSV_EVACSOUNDTYPE">
-        <source>Evacuation sound type</source>
-        <translation type="unfinished"></translation>
+        <source>Evacuation tone</source>
+        <translation>Ton de evacuare</translation>
     </message>
     <message id="CSV_EVACSOUNDVOLUME">
-        <source>Evacuation sound volume</source>
-        <translation type="unfinished"></translation>
+        <source>Evacuation volume</source>
+        <translation>Volum de evacuare</translation>
     </message>
     <message id="CSV_FAILUREIVALIDRESPONSETIME">
-        <source>Invalid response fault time</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid reply fault</source>
+        <translation>Defect răspuns nevalid</translation>
     </message>
     <message id="CSV_FAILURESYSTEMTIME">
-        <source>System fault time</source>
-        <translation type="unfinished"></translation>
+        <source>Mains fault delay</source>
+        <translation>Întârziere defect rețea</translation>
     </message>
     <message id="CSV_FALSEFAILURETIMETYPEID">
-        <source>False fault time type</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid type-ID fault</source>
+        <translation>Defect Type-ID nevalid</translation>
     </message>
     <message id="CSV_FAULTMAINTENANCETIME">
-        <source>Maintenance fault time</source>
-        <translation type="unfinished"></translation>
+        <source>Maintenance fault</source>
+        <translation>Defect de întreținere</translation>
     </message>
     <message id="CSV_FLASHINGSTAT">
-        <source>LED flashing</source>
-        <translation type="unfinished"></translation>
+        <source>Blink enabled</source>
+        <translation>Clipire activată</translation>
     </message>
     <message id="CSV_GROUPSSYSTEM">
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupuri</translation>
     </message>
     <message id="CSV_OPENCIRCUITSFAILURETIME">
-        <source>Open circuit fault time</source>
-        <translation type="unfinished"></translation>
+        <source>Open circuit fault</source>
+        <translation>Defect circuit deschis</translation>
     </message>
     <message id="CSV_PLANTGENPARAMETER">
-        <source>General parameters</source>
-        <translation type="unfinished"></translation>
+        <source>Plant general parameters</source>
+        <translation>Parametrii generali ai instalației</translation>
     </message>
     <message id="CSV_PRINTERSTAT">
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimantă</translation>
     </message>
     <message id="CSV_PRINTER_BAUD_RATE">
-        <source>Printer baud rate</source>
-        <translation type="unfinished"></translation>
+        <source>Baud Rate</source>
+        <translation>Viteză (baud)</translation>
     </message>
     <message id="CSV_PRINTER_PARITY">
-        <source>Printer parity</source>
-        <translation type="unfinished"></translation>
+        <source>Parity</source>
+        <translation>Paritate</translation>
     </message>
     <message id="CSV_REPEATER">
-        <source>CAN bus repeater</source>
-        <translation type="unfinished"></translation>
+        <source>Can Bus Repeater</source>
+        <translation>Repetor magistrală CAN</translation>
     </message>
     <message id="CSV_SERIALNUMBERSCHECKSTAT">
-        <source>Serial numbers check</source>
-        <translation type="unfinished"></translation>
+        <source>Serial number check</source>
+        <translation>Verificarea numărului de serie</translation>
     </message>
     <message id="CSV_SIBADDRESS">
-        <source>SIB IP address</source>
-        <translation type="unfinished"></translation>
+        <source>SIB Address</source>
+        <translation>Adresă SIB</translation>
     </message>
     <message id="CSV_SIBNETGATEWAY">
-        <source>SIB gateway</source>
-        <translation type="unfinished"></translation>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
     </message>
     <message id="CSV_SIBNETMASK">
-        <source>SIB netmask</source>
-        <translation type="unfinished"></translation>
+        <source>Netmask</source>
+        <translation>Mască de rețea</translation>
     </message>
     <message id="CSV_SIBRSADDRESS">
-        <source>SIB RS-485 address</source>
-        <translation type="unfinished"></translation>
+        <source>RS-485 Address</source>
+        <translation>Adresă RS-485</translation>
     </message>
     <message id="CSV_SIBTYPE">
         <source>SIB</source>
-        <translation type="unfinished"></translation>
+        <translation>SIB</translation>
     </message>
     <message id="CSV_SIRENDELAYTIME">
         <source>Sounders delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de întârziere a sirenelor</translation>
     </message>
     <message id="CSV_SIRENINSTANTACTIVATION">
-        <source>Sounders instant activation</source>
-        <translation type="unfinished"></translation>
+        <source>Instant sounders activation</source>
+        <translation>Activare imediată a sirenelor</translation>
     </message>
     <message id="CSV_SIRENPHASESTAT">
-        <source>Sounders phase</source>
-        <translation type="unfinished"></translation>
+        <source>Sounder synchronisation</source>
+        <translation>Sincronizarea sirenelor</translation>
     </message>
     <message id="CSV_SIRENSOUNDTYPE">
-        <source>Sounders sound type</source>
-        <translation type="unfinished"></translation>
+        <source>Sounders tone</source>
+        <translation>Tonul sirenelor</translation>
     </message>
     <message id="CSV_SIRENVOLUME">
         <source>Sounders volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumul sirenelor</translation>
     </message>
     <message id="CSV_WALKTESTCPUID">
-        <source>Walk test CPU</source>
-        <translation type="unfinished"></translation>
+        <source>Panel address</source>
+        <translation>Adresa centralei</translation>
     </message>
     <message id="CSV_WALKTESTLOOPID">
-        <source>Walk test loop</source>
-        <translation type="unfinished"></translation>
+        <source>Loop Index</source>
+        <translation>Indicele buclei</translation>
     </message>
     <message id="CSV_WALKTESTMODULEID">
-        <source>Walk test module</source>
-        <translation type="unfinished"></translation>
+        <source>Module address</source>
+        <translation>Adresa modulului</translation>
     </message>
     <message id="CSV_WALKTESTSUBID">
-        <source>Walk test channel</source>
-        <translation type="unfinished"></translation>
+        <source>Sub address</source>
+        <translation>Subadresă</translation>
     </message>
     <message id="Deriva">
         <source>Drift compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensarea derivei</translation>
     </message>
     <message id="FastAnd">
         <source>AND</source>
-        <translation type="unfinished"></translation>
+        <translation>AND</translation>
     </message>
     <message id="FastOr">
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>OR</translation>
     </message>
     <message id="LampeggioAbilitato">
-        <source>Flashing enabled</source>
-        <translation type="unfinished"></translation>
+        <source>Blink Enabled</source>
+        <translation>Clipire activată</translation>
     </message>
     <message id="LampeggioDisabilitato">
-        <source>Flashing disabled</source>
-        <translation type="unfinished"></translation>
+        <source>Blink Disabled</source>
+        <translation>Clipire dezactivată</translation>
     </message>
     <message id="ModalitaNona">
-        <source>NONA modality</source>
-        <translation type="unfinished"></translation>
+        <source>NONA Modality</source>
+        <translation>Mod NONA</translation>
     </message>
     <message id="Modulo">
         <source>Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul</translation>
     </message>
     <message id="Nessuna">
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciuna</translation>
     </message>
     <message id="NumeroGruppiDiretti">
-        <source>Limit between direct and reverse groups</source>
-        <translation type="unfinished"></translation>
+        <source>Limit between Direct and Reverse Groups</source>
+        <translation>Limita dintre grupurile directe și inverse</translation>
     </message>
     <message id="PDF_LOOP_SYS">
         <source>Loops</source>
-        <translation type="unfinished"></translation>
+        <translation>Bucle</translation>
     </message>
     <message id="PDF_MODULE_SYS">
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message id="PDF_SENSOR_SYS">
         <source>Detectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectoare</translation>
     </message>
     <message id="PRE_ALARM_LVL_PAR_LBL">
         <source>Pre-alarm level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de prealarmă</translation>
     </message>
     <message id="RLALLEnabled">
         <source>Controlled alarm relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Releu de alarmă supravegheat</translation>
     </message>
     <message id="RLFU1Enabled">
-        <source>Function relay of user 1</source>
-        <translation type="unfinished"></translation>
+        <source>Function relay User 1</source>
+        <translation>Releu de funcție utilizator 1</translation>
     </message>
     <message id="RLFU2Enabled">
-        <source>Function relay of user 2</source>
-        <translation type="unfinished"></translation>
+        <source>Function relay User 2</source>
+        <translation>Releu de funcție utilizator 2</translation>
     </message>
     <message id="RLU1Enabled">
-        <source>User relay 1</source>
-        <translation type="unfinished"></translation>
+        <source>User 1 relay</source>
+        <translation>Releu utilizator 1</translation>
     </message>
     <message id="RLU2Enabled">
-        <source>User relay 2</source>
-        <translation type="unfinished"></translation>
+        <source>User 2 relay</source>
+        <translation>Releu utilizator 2</translation>
     </message>
     <message id="SIRENE_CORRELATION_ENABLED">
-        <source>Sounders activation for N alarms in the area</source>
-        <translation type="unfinished"></translation>
+        <source>Sounders activation for N.Alarms in the area=enabled</source>
+        <translation>Activarea sirenelor la N alarme în zonă=activată</translation>
     </message>
     <message id="Sirena">
         <source>Siren</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirenă</translation>
     </message>
     <message id="Stampa-ArchiviazioneAbilitata">
         <source>Print and storage enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărire și arhivare activate</translation>
     </message>
     <message id="Stampa-ArchiviazioneDisabilitata">
         <source>Print and storage disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărire și arhivare dezactivate</translation>
     </message>
     <message id="Tacitazione">
         <source>Sounders silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Silențierea sirenelor</translation>
     </message>
     <message id="Verifica rilevatori abilitata">
         <source>Detectors check enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificarea detectoarelor activată</translation>
     </message>
     <message id="Verifica rilevatori disabilitata">
         <source>Detectors check disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificarea detectoarelor dezactivată</translation>
     </message>
     <message id="WalkTest">
-        <source>Zone walk test</source>
-        <translation type="unfinished"></translation>
+        <source>Zone Walk Test</source>
+        <translation>Test de zonă (walk test)</translation>
     </message>
     <message id="ACNOWLEDGEMNT_LABEL_GRP">
         <source>Signal Silence</source>
-        <translation type="unfinished"></translation>
+        <translation>Silențiere</translation>
     </message>
     <message id="ALARM_OUTPUT_LBL">
         <source>Alarm output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieșire de alarmă</translation>
     </message>
     <message id="Abilita Sib">
         <source>Enable SIB</source>
-        <translation type="unfinished"></translation>
+        <translation>Activează SIB</translation>
     </message>
     <message id="Baud">
         <source>Baud</source>
-        <translation type="unfinished"></translation>
+        <translation>Baud</translation>
     </message>
     <message id="Centrale Abilitata">
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activat</translation>
     </message>
     <message id="Centrale Disabilitata">
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezactivat</translation>
     </message>
     <message id="ConfiguraSIB">
         <source>SIB Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare SIB</translation>
     </message>
     <message id="Configurazione Gateway">
         <source>Gateway Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare gateway</translation>
     </message>
     <message id="Configurazione Network">
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rețea</translation>
     </message>
     <message id="Configurazione RS-485">
         <source>RS-485 Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare RS-485</translation>
     </message>
     <message id="Controllo numero di serie abilitato">
         <source>Serial number check enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificarea numărului de serie activată</translation>
     </message>
     <message id="Controllo numero di serie disabilitato">
         <source>Serial number check disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificarea numărului de serie dezactivată</translation>
     </message>
     <message id="DETECTORS_PAR_LBL">
         <source>Detectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectoare</translation>
     </message>
     <message id="Descrizione CPU">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message id="Descrizione Centrale Principale">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message id="Disabilita Sib">
         <source>Disable SIB</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezactivează SIB</translation>
     </message>
     <message id="Fase Sirene Abilitata">
         <source>Sounders phase enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza sirenelor activată</translation>
     </message>
     <message id="Fase Sirene Disabilitata">
         <source>Sounders phase disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza sirenelor dezactivată</translation>
     </message>
     <message id="Gateway">
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway</translation>
     </message>
     <message id="GenParam-SirenDelayTime">
         <source>Sounders Delay Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de întârziere a sirenelor</translation>
     </message>
     <message id="Guasti">
         <source>Faults</source>
-        <translation type="unfinished"></translation>
+        <translation>Defecte</translation>
     </message>
     <message id="Guasto di basso valore camera">
         <source>Low chamber value fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Defect valoare scăzută a camerei</translation>
     </message>
     <message id="Guasto di circuiti aperti">
         <source>Open circuit fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Defect circuit deschis</translation>
     </message>
     <message id="Guasto di errato Type-ID">
         <source>Wrong Type-ID fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Defect Type-ID greșit</translation>
     </message>
     <message id="Guasto di manutenzione">
         <source>Maintenance fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Defect de întreținere</translation>
     </message>
     <message id="Guasto di risposta non valido">
         <source>Invalid reply fault</source>
-        <translation type="unfinished"></translation>
+        <translation>Defect răspuns nevalid</translation>
     </message>
     <message id="Indice Centrale">
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresă</translation>
     </message>
     <message id="Indirizzo Stazione">
         <source>Panel Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa centralei</translation>
     </message>
     <message id="Inserisci la descrizione della centrale">
         <source>Insert Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduceți descrierea</translation>
     </message>
     <message id="InstantSirenActivationDisabled">
         <source>Immediate sounders activation disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activarea imediată a sirenelor dezactivată</translation>
     </message>
     <message id="InstantSirenActivationEnabled">
         <source>Immediate sounders activation enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activarea imediată a sirenelor activată</translation>
     </message>
     <message id="InvalidOutputModule">
         <source>Invalid output module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul de ieșire nevalid</translation>
     </message>
     <message id="ModBusRTU">
         <source>Modbus RTU</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message id="ModBusTCP">
         <source>Modbus TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus TCP</translation>
     </message>
     <message id="NetMask">
         <source>Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Mască de rețea</translation>
     </message>
     <message id="NonCiSonoModuliDiUscitaAttivi">
         <source>No output modules available to use during Walk-Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu există module de ieșire disponibile pentru testul de zonă</translation>
     </message>
     <message id="NotInstalled">
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Neinstalat</translation>
     </message>
     <message id="Parametri Speciali">
         <source>Special Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri speciali</translation>
     </message>
     <message id="Parametri affidabilita'  linee">
         <source>Loop reliability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiabilitatea buclelor</translation>
     </message>
     <message id="ParametriLocali">
         <source>Local Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri locali</translation>
     </message>
     <message id="PlantDescriprion">
         <source>System Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrierea instalației</translation>
     </message>
     <message id="PlantRele">
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Releu</translation>
     </message>
     <message id="PrinterParameters">
         <source>Printer parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrii imprimantei</translation>
     </message>
     <message id="Protocollo">
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocol</translation>
     </message>
     <message id="Rete">
         <source>Mains Power line</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentare de la rețea</translation>
     </message>
     <message id="SIRENE_CORRELATION_DISABLED">
         <source>Sounders activation for N alarms in the area disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activarea sirenelor la N alarme în zonă dezactivată</translation>
     </message>
     <message id="SIRENE_PAR_LBL">
         <source>Sounders</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirene</translation>
     </message>
     <message id="Stampante abilitata">
         <source>Printer enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimantă activată</translation>
     </message>
     <message id="Stampante disabilitata">
         <source>Printer disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimantă dezactivată</translation>
     </message>
     <message id="SuperVisione">
         <source>SuperVision</source>
-        <translation type="unfinished"></translation>
+        <translation>Supraveghere</translation>
     </message>
     <message id="TCP-IP">
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message id="TIMINGS_PAR_LBL">
         <source>Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizări</translation>
     </message>
     <message id="Tempo di inibizione per tacitazione">
         <source>Signal silence inhibition time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de blocare a silențierii</translation>
     </message>
     <message id="Tempo per l'autotacitazione">
         <source>Auto-silence time</source>
-        <translation type="unfinished"></translation>
+        <translation>Timp de silențiere automată</translation>
     </message>
     <message id="Tipo suono sirene">
         <source>Sounders tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonul sirenelor</translation>
     </message>
     <message id="Tipo suono sirene evacuazione">
         <source>Evacuation sounders tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonul sirenelor de evacuare</translation>
     </message>
     <message id="UPS Assente">
         <source>Power alert module missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul de alertă alimentare absent</translation>
     </message>
     <message id="UPS Presente">
         <source>Power alert module present</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul de alertă alimentare prezent</translation>
     </message>
     <message id="Verifica rilevatori">
         <source>Detectors check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificarea detectoarelor</translation>
     </message>
     <message id="Volume Sirene">
         <source>Sounders volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumul sirenelor</translation>
     </message>
     <message id="Volume Sirene Evacuazione">
         <source>Evacuation sounders volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumul sirenelor de evacuare</translation>
     </message>
     <message id="confirmPwdLbl">
         <source>Password Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmarea parolei</translation>
     </message>
     <message id="newPwdLbl">
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă nouă</translation>
     </message>
     <message id="oldPwdLbl">
         <source>Current Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola actuală</translation>
     </message>
     <message id="printerBaudRate">
         <source>Baud Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Viteză (baud)</translation>
     </message>
     <message id="printerParity">
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritate</translation>
     </message>
     <message id="pwdLevel2">
         <source>Level 2 password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă de nivel 2</translation>
     </message>
     <message id="pwdLevel3">
         <source>Level 3 password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă de nivel 3</translation>
     </message>
     <message id="pwdLevel3A">
         <source>3A level password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolă de nivel 3A</translation>
     </message>
     <message id="PLANT_ROOT_PAGE">
         <source>System Topology</source>
-        <translation type="unfinished"></translation>
+        <translation>Topologia instalației</translation>
     </message>
     <message id="GEN_PARAMETERS_PAGE">
         <source>System general parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametrii generali ai instalației</translation>
     </message>
     <message id="PWD_MNG_PAGE">
         <source>Passwords</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole</translation>
     </message>
     <message id="PLANT_AREA_PAGE">
         <source>Zone Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opțiunile zonelor</translation>
     </message>
     <message id="PLANT_GROUP_PAGE">
         <source>Group Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opțiunile grupurilor</translation>
     </message>
     <message id="PLANT_REPEATERS_PAGE">
         <source>CAN Bus Boosters</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetoare magistrală CAN</translation>
     </message>
     <message id="CPU_ROOT_PAGE">
         <source>Panel Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurarea centralei</translation>
     </message>
     <message id="ACTIVE_CPU_PAGE">
         <source>Configuration panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panou de configurare</translation>
     </message>
     <message id="LOOP_PAGE">
         <source>Loop Configuration </source>
-        <translation type="unfinished"></translation>
+        <translation>Configurarea buclei </translation>
     </message>
     <message id="SHORT_LABEL_SENSOR">
         <source>Detectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectoare</translation>
     </message>
     <message id="SHORT_LABEL_MODULE">
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message id="WALK_TEST_OUTPUT_SELECTION">
         <source>Choose the walk-test output</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți ieșirea pentru testul de zonă</translation>
     </message>
     <message id="DEVICE_SELECTION">
         <source>Choose a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți un echipament</translation>
     </message>
     <message id="ScegliUnaUscita">
         <source>Choose an output</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegeți o ieșire</translation>
     </message>
     <message id="USR_MSG_PICK_UP_PLANT_FILE">
         <source>Select a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați un fișier</translation>
     </message>
     <message id="USR_MSG_PICK_UP_PLANT_BIN_FILE">
         <source>Select the .BIN file to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați fișierul .BIN de importat</translation>
     </message>
     <message id="USR_MSG_FILE_FILTER">
         <source>File filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru de fișiere</translation>
     </message>
     <message id="USR_MSG_FILE_BIN_FILTER">
         <source>.BIN file from Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișier .BIN din centrală</translation>
     </message>
     <message id="USR_PDF_FILE_FILTER">
         <source>Plant report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raportul instalației</translation>
     </message>
     <message id="USR_MSG_SAVE_AS">
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvează ca...</translation>
     </message>
     <message id="USR_MSG_SELECTFOLDERTOEXPORT">
         <source>Select a folder to save the files</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectați un dosar pentru salvarea fișierelor</translation>
     </message>
     <message id="USR_MSG_EXPORT_TO_CSV_FILE">
         <source>CSV file creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Crearea fișierelor CSV</translation>
     </message>
     <message id="USR_MSG_EXPORT_TO_CSV_DONE">
         <source>CSV files created correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierele CSV au fost create corect</translation>
     </message>
     <message id="USR_MSG_ASK_FOR_OPEN_FOLDER">
         <source>Do you want to open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să deschideți dosarul</translation>
     </message>
     <message id="USR_MSG_EXPORT_TO_PDF_FILE">
         <source>PDF file creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Crearea fișierului PDF</translation>
     </message>
     <message id="USR_MSG_EXPORT_TO_PDF_DONE">
         <source>Pdf file created</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul PDF a fost creat</translation>
     </message>
     <message id="USR_MSG_ENABLE_TO_WRITE_ON_FILE">
         <source>File Write operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrierea fișierului a eșuat</translation>
     </message>
     <message id="FILE_WR_ERROR">
         <source>File writing error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare la scrierea fișierului</translation>
     </message>
     <message id="USR_MSG_EXPORT_TO_BIN_FILE">
         <source>Creation .BIN file Panel Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Crearea fișierului .BIN de configurare a centralei</translation>
     </message>
     <message id="USR_MSG_ASK_PLANT_NOT_ASSIGNED">
         <source>There are devices not assigned to a zone.
 Do you want to proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Există echipamente neatribuite unei zone.
+Doriți să continuați</translation>
     </message>
     <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
         <source>File existing. Do you want to overwrite it</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierul există deja. Doriți să îl suprascrieți</translation>
     </message>
     <message id="USR_MSG_UNABLE_TO_OPEN_FOLDER">
         <source>Unabe to open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosarul nu poate fi deschis</translation>
     </message>
     <message id="USR_MSG_DATIMODIFICATI">
         <source>Modified Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date modificate</translation>
     </message>
     <message id="USR_MSG_ASK_FOR_SAVE">
         <source>Do you want to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Doriți să salvați</translation>
     </message>
     <message id="CSV_CPUINDEX">
         <source>Panel Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa centralei</translation>
     </message>
     <message id="CSV_CPUSTAT">
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message id="CSV_WALKTEST">
         <source>Walk Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de zonă</translation>
     </message>
     <message id="CSV_DRIFTALLERT">
         <source>Drift alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertă de derivă</translation>
     </message>
     <message id="CSV_STORAGEPRINT">
         <source>Print/Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipărire/Arhivare</translation>
     </message>
     <message id="CBE_BTN_SPACE">
         <source>Space </source>
-        <translation type="unfinished"></translation>
+        <translation>Spațiu </translation>
     </message>
     <message id="CBE_BTN_ENTER">
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message id="clearCBE">
         <source>Clear the expression</source>
-        <translation type="unfinished"></translation>
+        <translation>Șterge expresia</translation>
     </message>
     <message id="closeCBEEditBox">
         <source>Close the editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Închide editorul</translation>
     </message>
     <message id="CBE_UNDEFINED">
         <source>Undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedefinit</translation>
     </message>
     <message id="Diretti">
         <source>Direct Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupuri directe</translation>
     </message>
     <message id="Inversi">
         <source>Reverse Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupuri inverse</translation>
     </message>
     <message id="groupDoubleConsent">
         <source>Double Consensus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dublă confirmare</translation>
     </message>
     <message id="ApriEditorCBE">
         <source>Open Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide editorul</translation>
     </message>
     <message id="Enabled">
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activat</translation>
     </message>
     <message id="Disabled">
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezactivat</translation>
     </message>
     <message id="REPEATERS_PAGE_DESCRIPTION">
         <source>CAN Bus Booster Addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresele repetoarelor de magistrală CAN</translation>
     </message>
     <message id="Stato">
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stare</translation>
     </message>
     <message id="repeaterDescription">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message id="editRptDescription">
         <source>Repeater description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrierea repetorului</translation>
     </message>
     <message id="Rimuovi">
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimină</translation>
     </message>
     <message id="Copy">
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiază</translation>
     </message>
     <message id="Paste">
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Lipește</translation>
     </message>
     <message id="EnableHighSensibilityGroup">
         <source>High-sensitivity group enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup de sensibilitate ridicată activat</translation>
     </message>
     <message id="DisableHighSensibilityGroup">
         <source>High-sensitivity group disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup de sensibilitate ridicată dezactivat</translation>
     </message>
     <message id="EnableLowSensibilityGroup">
         <source>Low-sensitivity group enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup de sensibilitate scăzută activat</translation>
     </message>
     <message id="DisableLowSensibilityGroup">
         <source>Low-sensitivity group disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Grup de sensibilitate scăzută dezactivat</translation>
     </message>
     <message id="ERRORE">
         <source>Generic Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare generică</translation>
     </message>
     <message id="ERRORE : 1">
         <source>Generic Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Eroare generică</translation>
     </message>
     <message id="AREAS_PAGE_DESCRIPTION">
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message id="Descrizione">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message id="Descrizione Zona">
         <source>Zone description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrierea zonei</translation>
     </message>
     <message id="CheckSensibilitaGiornoNotte">
         <source>Day/night sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilitate zi/noapte</translation>
     </message>
     <message id="AbilitazionePreallarme">
         <source>Pre-alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Prealarmă</translation>
     </message>
     <message id="PreAllarmeAbilitato">
         <source>Pre-alarm enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Prealarmă activată</translation>
     </message>
     <message id="PreAllarmeDisabilitato">
         <source>Pre-alarm disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Prealarmă dezactivată</translation>
     </message>
     <message id="SensoriPresenti">
         <source>Detectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectoare</translation>
     </message>
     <message id="ModuliPresenti">
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message id="Centrale">
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrală</translation>
     </message>
     <message id="Loop">
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Buclă</translation>
     </message>
     <message id="Sensori">
         <source>Detectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectoare</translation>
     </message>
     <message id="Moduli">
         <source>Modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module</translation>
     </message>
     <message id="Tipo">
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message id="Area">
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonă</translation>
     </message>
     <message id="ApriCBEEditor">
         <source>Open the CBE editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschide editorul cauză-efect</translation>
     </message>
     <message id="Verifica">
         <source>Audit</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit</translation>
     </message>
     <message id="Lampeggio">
         <source>Flashing</source>
-        <translation type="unfinished"></translation>
+        <translation>Clipire</translation>
     </message>
     <message id="M/D">
         <source>M/D</source>
-        <translation type="unfinished"></translation>
+        <translation>M/D</translation>
     </message>
     <message id="LowSensibility">
         <source>Low sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilitate scăzută</translation>
     </message>
     <message id="fastInputLogic">
         <source>Fast input logic</source>
-        <translation type="unfinished"></translation>
+        <translation>Logica intrărilor rapide</translation>
     </message>
     <message id="SET_LOOP_TYPE_TO_CLOSE">
         <source>Set the loop to closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Setează bucla ca închisă</translation>
     </message>
     <message id="SET_LOOP_TYPE_TO_OPEN">
         <source>Set the loop to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Setează bucla ca deschisă</translation>
     </message>
     <message id="SET_LOOP_PROTOCOL_TO_ZEFA">
         <source>Set the loop protocol to ZEFA</source>
-        <translation type="unfinished"></translation>
+        <translation>Setează protocolul buclei la ZEFA</translation>
     </message>
     <message id="SET_LOOP_PROTOCOL_TO_ADV">
         <source>Set the loop protocol to Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Setează protocolul buclei la Advanced</translation>
     </message>
     <message id="SHOW_ALL_ADDRESSES">
         <source>Show all addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează toate adresele</translation>
     </message>
     <message id="SHOW_USED_ADDRESSES">
         <source>Show used addresses only</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează doar adresele folosite</translation>
     </message>
     <message id="RESET_FILTER_ON_ERROR">
         <source>Show all points</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează toate punctele</translation>
     </message>
     <message id="SHOW_ONLY_ERROR">
         <source>Show only points with errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Afișează doar punctele cu erori</translation>
     </message>
     <message id="LBL_TARGET_SELECTION">
         <source>Target selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegerea țintei</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_EVT_FILTER">
         <source>Maximum filter count reached</source>
-        <translation type="unfinished"></translation>
+        <translation>S-a atins numărul maxim de filtre</translation>
     </message>
     <message id="USR_ERR_TOO_MANY_VIEWER">
         <source>The maximum number of filtered and unfiltered viewers was reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>S-a atins numărul maxim de repetoare LCD filtrate și nefiltrate.</translation>
     </message>
     <message id="USR_ERR_ATTEMPT_TO_DEL_NON_EMPTY">
         <source>Are you sure you want to remove a non-empty item</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur doriți să eliminați un element care nu este gol</translation>
     </message>
     <message id="Aperto">
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Deschisă</translation>
     </message>
     <message id="Chiuso">
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Închisă</translation>
     </message>
     <message id="Sensori attivi">
         <source>Active detectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectoare active</translation>
     </message>
     <message id="Moduli attivi">
         <source>Active modules</source>
-        <translation type="unfinished"></translation>
+        <translation>Module active</translation>
     </message>
     <message id="AllertLevel">
         <source>Alert level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de alertă</translation>
     </message>
     <message id="fastInputDev1">
         <source>Fast input 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrare rapidă 1</translation>
     </message>
     <message id="fastInputDev2">
         <source>Fast input 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrare rapidă 2</translation>
     </message>
     <message id="PasteSpecial">
         <source>Paste special</source>
-        <translation type="unfinished"></translation>
+        <translation>Lipire specială</translation>
     </message>
     <message id="copyType">
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip</translation>
     </message>
     <message id="copyParam">
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message id="copyDescription">
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriere</translation>
     </message>
     <message id="AddAddress">
         <source>Add the address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaugă adresa</translation>
     </message>
     <message id="PrefixAddress">
         <source>Address before the description</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa înaintea descrierii</translation>
     </message>
     <message id="copyCBE">
         <source>CBE formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulă cauză-efect</translation>
     </message>
     <message id="copyArea">
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonă</translation>
     </message>
     <message id="Advanced">
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced</translation>
     </message>
     <message id="Zefa">
         <source>Zefa</source>
-        <translation type="unfinished"></translation>
+        <translation>Zefa</translation>
     </message>
 </context>
 </TS>

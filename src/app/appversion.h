@@ -1,6 +1,6 @@
 // The program's version, defined once for Tessivo and TessivoXE. Only sources built once per
-// program (the application object and the program entry) include this header: the value depends
-// on TESSIVO_EDITION_XE. Everything else asks the application object.
+// program (the application object, its language and title part and the program entry) include
+// this header: the value depends on TESSIVO_EDITION_XE. Everything else asks the application object.
 #pragma once
 
 struct AppVersion {

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTranslator>
 
 #include <algorithm>
@@ -17,6 +18,17 @@ const char kEnglish[] = "zdq7_en.qm";
 
 // Compiled into the program's resources and offered even without the folder.
 const char *const kBuiltInLanguages[] = {"en", "es", "fr", "it", "nl", "pt", "ro", "hu", "no"};
+
+// The name each language of the program calls itself by.
+struct NativeName {
+    const char *code;
+    const char *name;
+};
+const NativeName kNativeNames[] = {
+    {"ar", "العربية"}, {"en", "English"},    {"es", "Español"}, {"fr", "Français"},
+    {"hu", "Magyar"},  {"it", "Italiano"},   {"iw", "עברית"},   {"nl", "Nederlands"},
+    {"no", "Norsk"},   {"pt", "Português"}, {"ro", "Română"},
+};
 
 QString storedLanguage()
 {
@@ -44,6 +56,20 @@ QString ZDLanguageModel::languageCode(const QString &fileName)
 {
     const QString stem = fileName.left(fileName.lastIndexOf(QLatin1Char('.')));
     return stem.mid(stem.lastIndexOf(QLatin1Char('_')) + 1);
+}
+
+QString ZDLanguageModel::nativeName(const QString &code)
+{
+    for (const NativeName &n : kNativeNames)
+        if (code.compare(QLatin1String(n.code), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(n.name);
+    // Another language added in the folder: its own name as the locale data gives it.
+    const QLocale locale(code);
+    QString name = locale.language() == QLocale::C ? QString() : locale.nativeLanguageName();
+    if (name.isEmpty())
+        return code;
+    name[0] = name.at(0).toUpper();
+    return name;
 }
 
 QString ZDLanguageModel::translationPath(const QString &fileName, const QString &folder)
@@ -139,7 +165,7 @@ QVariant ZDLanguageModel::cell(int row, int, int role) const
     case ActiveRole:
         return row == m_current;
     case DescriptionRole:
-        return languageCode(m_files.at(row));
+        return nativeName(languageCode(m_files.at(row)));
     case CodeRole:
         return QStringLiteral("#%1").arg(row, 3);
     default:

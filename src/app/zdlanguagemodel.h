@@ -39,6 +39,9 @@ public:
     static QString defaultTranslationsFolder();
     // "zdq7_en.qm" gives "en": the name without its extension, after its last '_'.
     static QString languageCode(const QString &fileName);
+    // The language's name in that language ("fr" gives "Français"), shown in the menu; the
+    // code itself when no name is known.
+    static QString nativeName(const QString &code);
     // folder/fileName when that file exists, else the built-in ":/translations/" + fileName.
     static QString translationPath(const QString &fileName, const QString &folder = defaultTranslationsFolder());
 

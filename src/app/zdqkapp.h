@@ -1,48 +1,32 @@
-// The application object: start-up, the QML engine and its context objects, the one plant, the
-// main window's title, language and labels, the mouse position and the window geometry.
+// The application object: start-up, the QML engine and the main window, the mouse position and
+// the window geometry, and the quit. It owns four parts, each with one job: the plant and its
+// models (ZDModelSet), the language and title (ZDLanguageTitle), the page state and search
+// (ZDPageState) and the file commands and compile (ZDFileCommands). QML sees it as "theApp"; its
+// slots and signals pass on to and from the parts.
 #pragma once
 
 #include <QApplication>
+#include <QList>
 #include <QString>
 #include <QVector>
 
 #include <memory>
 
-#include "cbeaccess.h"
 #include "windowgeometry.h"
 #include "zdannunciator.h"
+#include "zdfilecommands.h"
 #include "zdgenericpoint.h"
+#include "zdlanguagetitle.h"
 #include "zdmessageboxprompt.h"
-#include "zdfiledialogs.h"
+#include "zdmodelset.h"
+#include "zdpagestate.h"
 
-class ActiveItemsModel;
 class CPUDevice;
-namespace ZDQ7 {
-class ZDCBEEditor;
-}
 class Plant;
 class QQmlApplicationEngine;
 class QQuickWindow;
-class QTranslator;
-class ZDLanguageModel;
 class ZDParametersReference;
-class ZDRecentFilesModel;
-class SensorAllarmLevelModel;
-class ZDAreaListModel;
-class ZDAreaModel;
-class ZDAnnunciatorsModel;
-class ZDCPUModel;
-class ZDEventFilterModel;
-class ZDGroupsModel;
-class ZDLibModel;
-class ZDPlantTypeModel;
-class ZDRepeaterModel;
 class ZDPlantModel;
-class ZDPointModel;
-class ZDGenericPoint;
-class ZDThemeMdl;
-class WalkTestModel;
-class cpuTypeModel;
 
 class ZDQkApp : public QApplication
 {
@@ -53,6 +37,7 @@ public:
     // parameters, the window geometry and the language. Arguments after the program name, joined
     // by blanks, name the plant file to open.
     ZDQkApp(int &argc, char **argv);
+    // The window, then the engine, then the parts: nothing the window binds to goes before it.
     ~ZDQkApp() override;
 
     // The running application object, or null.
@@ -71,252 +56,43 @@ public:
     // Publishes object (application-owned) in the engine's root context; nothing without an engine.
     void setContextProperty(const QString &name, QObject *object);
 
-    // The open plant, or null before the first new, open or brand change.
-    Plant *plant() const { return m_plant; }
-    // Creates the plant (no parent, owned by the application) and attaches it; nothing once it
-    // exists. Does not publish it: refreshModels does.
-    void ensurePlant();
-    // Stores plant, connects its signals to the application and hands it to every model that
-    // reads it; a plant attached before is disconnected first. Nothing for the plant already
-    // attached.
-    void attachPlant(Plant *plant);
-    // Publishes the plant as "activePlant" after it changed as a whole and rebuilds the models
-    // that show it.
-    void refreshModels();
-    // The CPU model rebuilt from the plant, or created when missing.
-    void updateCpuModel();
-    // The zone table and the zone choice list rebuilt from the open plant.
-    void updateAreaModels();
-
     // The arguments after the program name, each read as UTF-8, joined by single blanks.
     static QString joinArguments(int argc, const char *const *argv);
-    // "2.7": major and minor in decimal with a point between them.
-    static QString versionToString(int major, int minor);
-    // The program's version text, for the log banner, the labels and the files it writes.
-    QString versionText() const;
+    static QString versionToString(int major, int minor) { return ZDLanguageTitle::versionToString(major, minor); }
+    QString versionText() const { return ZDLanguageTitle::versionText(); }
 
-    QString plantFileName() const { return m_plantFileName; }
-    // Stores the name and emits fileNameChanged.
-    void setPlantFileName(const QString &name);
-    QString defaultFileName() const { return m_defaultFileName; }
     QQuickWindow *rootWindow() const { return m_rootWindow; }
     QQmlApplicationEngine *engine() const { return m_engine; }
-    int pageCode() const { return m_pageCode; }
     const WindowGeometry &geometry() const { return m_geometry; }
 
-    // Optional file part ("<file>: <description> - " or "<file> - "), then the application and
-    // organisation names.
-    QString buildWindowTitle() const;
-    // Sets the window icon of the preset; whether a window exists.
-    bool updateWindowIcon();
+    // The parts' members that the program's callers reach.
+    Plant *plant() const { return m_models->plant(); }
+    void ensurePlant() { m_models->ensurePlant(); }
+    void attachPlant(Plant *plant) { m_models->attachPlant(plant); }
+    void refreshModels() { m_models->refreshModels(); }
+    ZDPlantModel *plantModel() const { return m_models->plantModel(); }
+    QString plantFileName() const { return m_title->plantFileName(); }
+    void setPlantFileName(const QString &name) { m_title->setPlantFileName(name); }
+    QString defaultFileName() const { return m_title->defaultFileName(); }
+    QString buildWindowTitle() const { return m_title->buildWindowTitle(); }
+    int pageCode() const { return m_pages->pageCode(); }
+    void openFile(const QString &fileName) { m_files->openFile(fileName); }
+    QString saveFileDialog(int flags) { return m_files->saveFileDialog(flags); }
+    static void cleanFileName(QString &name) { ZDFileCommands::cleanFileName(name); }
+    bool askToSave(int flag) { return m_files->askToSave(flag); }
+    int lastFileError() const { return m_files->lastFileError(); }
+    bool isCompiling() const { return m_files->isCompiling(); }
 
     // Keeps the last mouse position before passing the event on.
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // What QML sees: the parts' signals come out here, and the slots pass on to the parts.
 signals:
     void applicationLanguageChanged();
     void plantFileSaved();
     void fileNameChanged();
     void newPlant();
-
-public slots:
-    int getMouseXPosition() const { return m_mouseX; }
-    int getMouseYPosition() const { return m_mouseY; }
-
-    // Application name, a blank, organisation name: the producing program in written files.
-    QString getApplicationFileName() const;
-    // Both retitle the window.
-    void onPlantDescriptionChange();
-    void onPlantFileNameChanged();
-    // Installs the translation file (e.g. "zdq7_it.qm") and stores its language.
-    void onSelectLanguage(QString lang);
-    void onApplicationLanguageChanged();
-    QString getApplicationVersionLabel() const;
-    QString getPanelDataVersionLabel() const;
-    QString getCopyRightInfo() const;
-
-    // Whether the program may end; saves the window geometry in every case.
-    bool onQuitRequest();
-
-    int getWndWidth() const { return m_geometry.width; }
-    int getWndHeight() const { return m_geometry.height; }
-    bool isWndMaximized() const { return m_geometry.maximized; }
-    void setWndWidth(int val) { m_geometry.setWidth(val); }
-    void setWndHeight(int val) { m_geometry.setHeight(val); }
-    void setWndMaximized(bool val) { m_geometry.setMaximized(val); }
-
-    // Whether a dragged file may be dropped on the window: a plant file, ".bin" or ".txt".
-    bool isDragValid(QString fileUrl) const;
-
-    void onAppNameChanged();
-    void updateCpuTypeMdl();
-    // Local date and time, "dd/MM/yyyy hh:mm:ss".
-    QString getUpdatedTimeStr() const;
-
-    // Relays between the plant and the models that show its CPUs; the tree and the CPU table
-    // follow the plant's description, SIB, LIB count and power-alert changes themselves.
-    // A changed CPU: its tree node, then the CPU table rebuilt from the plant.
-    void onCPUDataChangedFromPlantData(const CPUDevice &dev);
-    // Writes dev into the plant; roles says which values the CPU model changed.
-    void onCPUDataChangedFromCPUModel(const CPUDevice &dev, const QVector<int> &roles);
-    // The board-count list.
-    void onCPULibCountChanged(const CPUDevice &dev);
-    void onPlantTypeChanged();
-    // Points edited in a point model go to the plant; the tree's error marks follow.
-    void onPointsChanged(QList<const ZDGenericPoint *> pts);
-    void onNewPointActivated(QList<const ZDGenericPoint *> pts);
-    void onSensorChanged(const ZDGenericPoint &pt);
-    // Units edited in the annunciator and viewer trees go to the plant; annunciators also refresh
-    // the tree's error marks.
-    void onAnnunciatorsChanged(const ZDAnnunciatorsSystem &sys);
-    void onAnnunciatorsRemoved(const ZDAnnunciatorsSystem &sys);
-    void onViewersChanged(const ZDAnnunciatorsSystem &sys);
-    void onViewersRemoved(const ZDAnnunciatorsSystem &sys);
-    // Compiles every formula of the plant under a wait cursor; the group icons follow.
-    void checkCBE();
-
-private:
-    void initApplication();
-    void loadLanguage();
-    void createModels();
-    void createCBEEditor();
-    void createPointModels();
-    // The three point models, those that exist.
-    QList<ZDPointModel *> pointModels() const;
-    // Loop loopIndex (0-based) of CPU cpuIndex of the plant into a point model; nothing without a plant.
-    void loadLoop(ZDPointModel *model, int cpuIndex, int loopIndex);
-    void createCpuModel();
-    // The plant (or none) to every model that reads it.
-    void handPlantToModels();
-    void setWindowTitle(const QString &title);
-    // Logs a failed connection the way the constructor and the wiring do.
-    static void checkConnection(bool ok, const char *signal);
-
-    WindowGeometry m_geometry;
-    QString m_defaultFileName;
-    QString m_plantFileName;
-    QQuickWindow *m_rootWindow = nullptr;
-    int m_pageCode = 0;
-    Plant *m_plant = nullptr;
-    ZDLanguageModel *m_languageModel = nullptr;
-    ZDRecentFilesModel *m_recentFilesModel = nullptr;
-    ZDThemeMdl *m_themeModel = nullptr;
-    cpuTypeModel *m_cpuTypeModel = nullptr;
-    ZDPlantTypeModel *m_plantTypeModel = nullptr;
-    ZDLibModel *m_libModel = nullptr;
-    ZDAreaListModel *m_areaListModel = nullptr;
-    ZDCPUModel *m_cpuModel = nullptr;
-    SensorAllarmLevelModel *m_alarmLevelModel = nullptr;
-    ZDEventFilterModel *m_eventFilterModel = nullptr;
-    ZDRepeaterModel *m_repeaterModel = nullptr;
-    ZDGroupsModel *m_groupsModel = nullptr;
-    ZDAreaModel *m_areaModel = nullptr;
-    ZDQ7::ZDCBEEditor *m_cbeEditor = nullptr;
-    // What the CBE editor checks against: the plant once it exists, the preset's brand.
-    std::unique_ptr<PlantCBEAccess> m_plantCBE;
-    std::unique_ptr<ConfigurationCBEAccess> m_brandCBE;
-    WalkTestModel *m_walkTestModel = nullptr;
-    ActiveItemsModel *m_devicesModel = nullptr;
-    ZDPointModel *m_sensorModel = nullptr;
-    ZDPointModel *m_moduleModel = nullptr;
-    ZDPointModel *m_mixedModel = nullptr;
-    ZDAnnunciatorsModel *m_annunciatorsModel = nullptr;
-    ZDAnnunciatorsModel *m_viewersModel = nullptr;
-    QQmlApplicationEngine *m_engine = nullptr;
-    ZDParametersReference *m_parameters = nullptr;
-    int m_mouseX = -1;
-    int m_mouseY = -1;
-    int m_versionMajor;
-    int m_versionMinor;
-    int m_versionPatch;
-    QTranslator *m_translator = nullptr;
-    ZDMessageBoxPrompt m_prompt;
-    ZDPrompt *m_previousPrompt = nullptr;
-
-    // ---- file commands, compile, quit and brand guards ----
-public:
-    // Opens a plant file or imports a ".bin" configuration image, after the save question: the
-    // menu, the import button, the recent files, a dropped file and the command line end here.
-    void openFile(const QString &fileName);
-    // Writes the plant to plantFileName when it is the plant's own existing file and saveAs is
-    // false, else to the file the save dialog gives; whether it was written (lastFileError says why
-    // not: 0 cancelled, else the writer's code).
-    bool saveFile(bool saveAs);
-    // The save dialog: flags 1 (or 0) plant file, 2 PDF, 4 configuration file. Empty when cancelled.
-    QString saveFileDialog(int flags);
-    // The folder of the CSV export and the compile; empty when cancelled.
-    QString selectFolderDialog();
-    // Only the file-name part, without the characters no file name may hold.
-    static void cleanFileName(QString &name);
-    // Whether a command that replaces the plant may go on; asks to save a modified plant. flag 1
-    // lets a new plant that was not edited pass without a question.
-    bool askToSave(int flag);
-    int lastFileError() const { return m_lastFileError; }
-    // True while the compile writes the image: the window refuses input, commands and closing.
-    bool isCompiling() const { return m_compiling; }
-
-signals:
     void fileDropped(QString fileUrl);
-
-public slots:
-    void onFileNewMenu();
-    void onOpenFileMenu();
-    void onOpenFileMenu(QString fileName);
-    void onImportBtnClicked();
-    // QML hands the dropped URL text; fileDropped takes it to onfileDropped.
-    void fileDrop(QString fileUrl);
-    void onfileDropped(QString fileUrl);
-    void onSaveFileMenu();
-    void onFileSaveAs();
-    void onXlsExportBtnClicked();
-    void onPdfExportBtnClicked();
-    int getRecentFileListSize() const;
-    void onClearRecentFileListSizeRqst();
-    // "CFG_IN.BIN" and, with the SIB of CPU 1 on, "ModbusMap.csv" in a folder the user picks.
-    void onCompileBtnClicked();
-    void onCurrentBrandChanged(int newBrand);
-    void onPlantChangeTypeRqst(int typeIndex);
-
-private:
-    void connectFileCommands();
-    QString plantExtension() const;
-    QString lastFolder() const;
-    // The one file dialog of the open menu and the import button.
-    void pickAndOpen(const char *captionId, const QString &filter, const char *slotName);
-    // openFile after the save question.
-    void openAsked(const QString &fileName);
-    // Reads and checks a plant file or an image whole, changing nothing: 0 with the configuration
-    // file in config, or the AppErrorCode that refuses it (260 for a panel model no preset serves).
-    int readChecked(const QString &name, bool image, QByteArray &config);
-    void openSucceeded(const QString &name, bool image);
-    // Back to the reset plant in an image of model, on every view, under the default name.
-    void openFailed(int code, int model);
-    // newPlant filled from the image's defaults; false when the copy failed. The mask stays at
-    // MOD_NEW_PLANT.
-    bool copyNewPlant();
-    void showPlantActive();
-    void refusalLog() const;
-    // The log line and, for a failed write, the box after a save command.
-    void reportSaveResult(bool saved);
-    // The compile into the two outputs; the path that failed, or empty.
-    QString compileInto(const QString &cfgPath, const QString &mapPath);
-
-    int m_lastFileError = 0;
-    bool m_compiling = false;
-    // The file name an imported image proposed: while it stands, a save asks where to write.
-    QString m_imageProposal;
-    ZDWidgetFileDialogs m_fileDialogs;
-    ZDFileDialogs *m_previousFileDialogs = nullptr;
-
-    // ---- page state, navigation and search (zdqkapp_pages.cpp) ----
-public:
-    // The plant tree: created once with its page and selection connections, published as
-    // "elementTreeViewModel"; rebuilt from the plant (or created when missing).
-    void createPlantModel();
-    void updatePlantModel();
-    ZDPlantModel *plantModel() const { return m_plantModel; }
-
-signals:
     void selectAreaIndex(int areaIndex);
     void selectGroupIndex(int groupIndex);
     void selectSensor(int cpuAddress, int lineIdx, int address);
@@ -325,37 +101,111 @@ signals:
     void filterOnPointErrorFlipped();
 
 public slots:
-    // Each writes its state into the window's workingAreaStat and keeps its page code; CPU and
-    // loop indexes are 0-based, a negative CPU index is ignored.
-    void onPlantInfoPageSelected();
-    void onGeneralParametersPageSelected();
-    void onPwdMngPageSelected();
-    void onGeneralAreasPageSelected();
-    void onGeneralGroupsPageSelected();
-    void onRepeatersPageSelected();
-    void onGeneralCPUsPageSelected();
-    void onCpuPageSelected(int cpuIndex);
-    void onLoopPageSelected(int cpuIndex, int loopIndex);
-    void onPointPageSelected(const ZDGenericPoint *pt);
-    void onAnnunciatorPageSelected(int cpuIndex);
-    void onLoopTypeChanged(uint cpuIndex, uint loopIndex, int newVal);
+    int getMouseXPosition() const { return m_mouseX; }
+    int getMouseYPosition() const { return m_mouseY; }
+    int getWndWidth() const { return m_geometry.width; }
+    int getWndHeight() const { return m_geometry.height; }
+    bool isWndMaximized() const { return m_geometry.maximized; }
+    void setWndWidth(int val) { m_geometry.setWidth(val); }
+    void setWndHeight(int val) { m_geometry.setHeight(val); }
+    void setWndMaximized(bool val) { m_geometry.setMaximized(val); }
+    // Whether the program may end; saves the window geometry in every case.
+    bool onQuitRequest();
+    // Whether a dragged file may be dropped on the window: a plant file, ".bin" or ".txt", or a
+    // device list onto the empty loop of the loop page.
+    bool isDragValid(QString fileUrl) const { return m_files->isDragValid(fileUrl, m_pages->emptyLoopShown()); }
+
+    // Language, title and labels.
+    QString getApplicationFileName() const { return ZDLanguageTitle::getApplicationFileName(); }
+    void onPlantDescriptionChange() { m_title->onPlantDescriptionChange(); }
+    void onPlantFileNameChanged() { m_title->onPlantFileNameChanged(); }
+    void onSelectLanguage(QString lang) { m_title->onSelectLanguage(lang); }
+    // The default file name, then the models, in the new language.
+    void onApplicationLanguageChanged();
+    QString getApplicationVersionLabel() const { return m_title->getApplicationVersionLabel(); }
+    QString getPanelDataVersionLabel() const { return m_title->getPanelDataVersionLabel(); }
+    QString getCopyRightInfo() const { return m_title->getCopyRightInfo(); }
+    void onAppNameChanged() { m_title->onAppNameChanged(); }
+    QString getUpdatedTimeStr() const { return ZDLanguageTitle::getUpdatedTimeStr(); }
+
+    // The models and the relays between them and the plant.
+    void updateCpuTypeMdl() { m_models->resetCpuTypes(); }
+    void onCPUDataChangedFromPlantData(const CPUDevice &dev) { m_models->onCPUDataChangedFromPlantData(dev); }
+    void onCPUDataChangedFromCPUModel(const CPUDevice &dev, const QVector<int> &roles)
+    {
+        m_models->onCPUDataChangedFromCPUModel(dev, roles);
+    }
+    void onCPULibCountChanged(const CPUDevice &dev) { m_models->onCPULibCountChanged(dev); }
+    void onPlantTypeChanged() { m_models->onPlantTypeChanged(); }
+    void onPointsChanged(QList<const ZDGenericPoint *> pts) { m_models->onPointsChanged(pts); }
+    void onNewPointActivated(QList<const ZDGenericPoint *> pts) { m_models->onNewPointActivated(pts); }
+    void onSensorChanged(const ZDGenericPoint &pt) { m_models->onSensorChanged(pt); }
+    void onAnnunciatorsChanged(const ZDAnnunciatorsSystem &sys) { m_models->onAnnunciatorsChanged(sys); }
+    void onAnnunciatorsRemoved(const ZDAnnunciatorsSystem &sys) { m_models->onAnnunciatorsRemoved(sys); }
+    void onViewersChanged(const ZDAnnunciatorsSystem &sys) { m_models->onViewersChanged(sys); }
+    void onViewersRemoved(const ZDAnnunciatorsSystem &sys) { m_models->onViewersRemoved(sys); }
+    void checkCBE() { m_models->checkCBE(); }
+
+    // File commands and compile.
+    void onFileNewMenu() { m_files->onFileNewMenu(); }
+    void onOpenFileMenu() { m_files->onOpenFileMenu(); }
+    void onOpenFileMenu(QString fileName) { m_files->onOpenFileMenu(fileName); }
+    void onImportBtnClicked() { m_files->onImportBtnClicked(); }
+    void fileDrop(QString fileUrl) { m_files->fileDrop(fileUrl); }
+    void onfileDropped(QString fileUrl) { m_files->onfileDropped(fileUrl); }
+    void onSaveFileMenu() { m_files->onSaveFileMenu(); }
+    void onFileSaveAs() { m_files->onFileSaveAs(); }
+    void onXlsExportBtnClicked() { m_files->onXlsExportBtnClicked(); }
+    void onPdfExportBtnClicked() { m_files->onPdfExportBtnClicked(); }
+    int getRecentFileListSize() const { return m_files->getRecentFileListSize(); }
+    void onClearRecentFileListSizeRqst() { m_files->onClearRecentFileListSizeRqst(); }
+    void onCompileBtnClicked() { m_files->onCompileBtnClicked(); }
+    void onCurrentBrandChanged(int newBrand) { m_files->onCurrentBrandChanged(newBrand); }
+    void onPlantChangeTypeRqst(int typeIndex) { m_files->onPlantChangeTypeRqst(typeIndex); }
+
+    // Page state and search.
+    void onPlantInfoPageSelected() { m_pages->onPlantInfoPageSelected(); }
+    void onGeneralParametersPageSelected() { m_pages->onGeneralParametersPageSelected(); }
+    void onPwdMngPageSelected() { m_pages->onPwdMngPageSelected(); }
+    void onGeneralAreasPageSelected() { m_pages->onGeneralAreasPageSelected(); }
+    void onGeneralGroupsPageSelected() { m_pages->onGeneralGroupsPageSelected(); }
+    void onRepeatersPageSelected() { m_pages->onRepeatersPageSelected(); }
+    void onGeneralCPUsPageSelected() { m_pages->onGeneralCPUsPageSelected(); }
+    void onCpuPageSelected(int cpuIndex) { m_pages->onCpuPageSelected(cpuIndex); }
+    void onLoopPageSelected(int cpuIndex, int loopIndex) { m_pages->onLoopPageSelected(cpuIndex, loopIndex); }
+    void onPointPageSelected(const ZDGenericPoint *pt) { m_pages->onPointPageSelected(pt); }
+    void onAnnunciatorPageSelected(int cpuIndex) { m_pages->onAnnunciatorPageSelected(cpuIndex); }
+    void onLoopTypeChanged(uint cpuIndex, uint loopIndex, int newVal)
+    {
+        m_pages->onLoopTypeChanged(cpuIndex, loopIndex, newVal);
+    }
+    // Nothing follows a loop's open flag here; the tree follows it from the plant.
     void onLoopOpenFlagChanged(uint cpuIndex, uint loopIndex, bool newVal);
-    void flipFilterOnVoidAddresses(bool emitSignal);
-    void flipFilterOnPointError(bool emitSignal);
-    // Selects an area (0), group (1), detector (2) or module (3) through the tree when it exists;
-    // numbers 1-based.
-    bool doSearch(int targetType, int cpuAddress, int loopIndex, int address);
-    int getLastSearchTargetType() const { return m_lastSearchTargetType; }
+    void flipFilterOnVoidAddresses(bool emitSignal) { m_pages->flipFilterOnVoidAddresses(emitSignal); }
+    void flipFilterOnPointError(bool emitSignal) { m_pages->flipFilterOnPointError(emitSignal); }
+    bool doSearch(int targetType, int cpuAddress, int loopIndex, int address)
+    {
+        return m_pages->doSearch(targetType, cpuAddress, loopIndex, address);
+    }
+    int getLastSearchTargetType() const { return m_pages->getLastSearchTargetType(); }
 
 private:
-    void setPageState(const char *state, int code);
-    // The window's clicks and the CPU model's selection requests to the tree.
-    void connectPlantModel();
-    // The plant's loop signals to the application.
-    void connectPlantLoops();
+    void initApplication();
+    // The parts' signals out through the application's.
+    void forwardSignals();
 
-    ZDPlantModel *m_plantModel = nullptr;
-    int m_lastSearchTargetType = -1;
+    WindowGeometry m_geometry;
+    QQuickWindow *m_rootWindow = nullptr;
+    QQmlApplicationEngine *m_engine = nullptr;
+    ZDParametersReference *m_parameters = nullptr;
+    int m_mouseX = -1;
+    int m_mouseY = -1;
+    ZDMessageBoxPrompt m_prompt;
+    ZDPrompt *m_previousPrompt = nullptr;
+    std::unique_ptr<ZDLanguageTitle> m_title;
+    std::unique_ptr<ZDModelSet> m_models;
+    std::unique_ptr<ZDPageState> m_pages;
+    std::unique_ptr<ZDFileCommands> m_files;
 };
 
 // Keeps an object handed to QML owned by the program; nothing without an application engine.

@@ -8,6 +8,7 @@
 #include "cbeleaves.h"
 #include "cbeplant.h"
 #include "cbetokens.h"
+#include "zdlog.h"
 
 namespace ZDQ7 {
 
@@ -379,7 +380,7 @@ int CBEAreaIndex::getErrorCount() const
 {
     const int value = getValue();
     const bool tooBig = value > kMaxArea;
-    qDebug() << "1 " << value << kMaxArea << (tooBig ? "1" : "0");
+    qCDebug(zdLog) << "1 " << value << kMaxArea << (tooBig ? "1" : "0");
     return tooBig ? 1 : 0;
 }
 

@@ -7,9 +7,10 @@
 
 #include "KRData/KRConf.h"
 #include "KRData/annuncprog.h"
-#include "KRData/namefield.h"
+#include "KRData/blockaccess.h"
 #include "OS/result.h"
 #include "csvfile.h"
+#include "nametext.h"
 
 using KRData::IF_AnnuncProg;
 
@@ -157,31 +158,22 @@ bool ZDAnnunciatorsSystem::hasConflictingFilters() const
 
 namespace {
 
-constexpr uint32_t kFirstAnnuncBlock = 6;
 constexpr int kImageCpus = 64;
-constexpr uint8_t kViewerUsed = 0x01;
-constexpr uint8_t kAnnunciatorUsed = 1;
 
-void writeAnnunciator(uint8_t *rec, const ZDAnnunciator &unit)
+void writeAnnunciator(KRData::AnnuncRec &rec, const ZDAnnunciator &unit)
 {
-    rec[IF_AnnuncProg::ANNUNC_PRESENT] = kAnnunciatorUsed;
-    KRData::name_field::set(rec + IF_AnnuncProg::ANNUNC_NAME, unit.description.toLatin1().constData());
+    rec.set_present();
+    nametext::set(rec.name(), unit.description);
     const int n = std::min(unit.filterCount(), ZDAnnunciatorsSystem::kImageFilters);
     for (int k = 0; k < n; ++k)
-        unit.filter(k)->encode(rec + IF_AnnuncProg::FILTER_SIZE * uint32_t(k));
+        unit.filter(k)->encode(rec.filter(uint32_t(k)));
 }
 
-void writeViewer(uint8_t *rec, const ZDAnnunciator &unit)
+void writeViewer(KRData::ViewerRec &rec, const ZDAnnunciator &unit)
 {
-    rec[0] |= kViewerUsed;
+    rec.set_present();
     if (!unit.description.isEmpty())
-        KRData::name_field::set(rec + 1, unit.description.toLatin1().constData());
-}
-
-QString nameText(const uint8_t *field)
-{
-    const std::string text = KRData::name_field::text(field);
-    return QString::fromLatin1(text.data(), int(text.size()));
+        nametext::set(rec.name(), unit.description);
 }
 
 } // namespace
@@ -197,12 +189,9 @@ void ZDAnnunciatorsSystem::writeConf(KRConf &image, int cpuIndex, bool annunciat
         qWarning() << "ZDAnnunciatorsSystem::writeConf: no annunciator block for CPU index" << cpuIndex;
         return;
     }
-    const uint32_t dataType = kFirstAnnuncBlock + uint32_t(cpuIndex);
-    std::vector<uint8_t> block(IF_AnnuncProg::LENGTH);
-    uint32_t read = 0;
-    if (image.get_data(dataType, block.data(), IF_AnnuncProg::LENGTH, 0, &read) != LIB_OK
-        || read != IF_AnnuncProg::LENGTH) {
-        qWarning() << "ZDAnnunciatorsSystem::writeConf: annunciator block missing or too short, CPU index" << cpuIndex;
+    const KRData::WriteAccess<IF_AnnuncProg> block(image.annunc_block(uint32_t(cpuIndex)));
+    if (!block) {
+        qWarning() << "ZDAnnunciatorsSystem::writeConf: annunciator block not at the current version, CPU index" << cpuIndex;
         return;
     }
     for (const auto &u : m_units) {
@@ -211,13 +200,13 @@ void ZDAnnunciatorsSystem::writeConf(KRConf &image, int cpuIndex, bool annunciat
                        << "is beyond the image and not written";
             continue;
         }
-        const uint8_t c = uint8_t(u.first - 1);
+        const size_t c = size_t(u.first - 1);
         if (annunciators)
-            writeAnnunciator(block.data() + IF_AnnuncProg::annunc_offset(c), u.second);
+            writeAnnunciator(block->annunc_records()[c], u.second);
         else
-            writeViewer(block.data() + IF_AnnuncProg::viewer_offset(c), u.second);
+            writeViewer(block->viewer_records()[c], u.second);
     }
-    image.set_data(dataType, block.data(), IF_AnnuncProg::LENGTH, 0);
+    block->notify(CHANGE_WRITTEN, 0, IF_AnnuncProg::LENGTH);
 }
 
 void ZDAnnunciatorsSystem::loadAnnunciator(int index, const uint8_t *record)
@@ -227,9 +216,10 @@ void ZDAnnunciatorsSystem::loadAnnunciator(int index, const uint8_t *record)
     ZDAnnunciator unit;
     unit.cpuNumber = m_cpuNumber;
     unit.index = index;
-    unit.description = nameText(record + IF_AnnuncProg::ANNUNC_NAME);
+    const auto &rec = *reinterpret_cast<const KRData::AnnuncRec *>(record);
+    unit.description = nametext::of(rec.name());
     for (uint32_t k = 0; k < IF_AnnuncProg::FILTERS; ++k) {
-        if (auto f = KREventFilter::fromBytes(record + IF_AnnuncProg::FILTER_SIZE * k))
+        if (auto f = KREventFilter::fromBytes(rec.filter(k)))
             unit.setFilter(-1, *f);
     }
     m_units[index] = std::move(unit);
@@ -242,7 +232,7 @@ void ZDAnnunciatorsSystem::loadViewer(int index, const uint8_t *record)
     ZDAnnunciator unit;
     unit.cpuNumber = m_cpuNumber;
     unit.index = index;
-    unit.description = nameText(record + 1);
+    unit.description = nametext::of(reinterpret_cast<const KRData::ViewerRec *>(record)->name());
     m_units[index] = std::move(unit);
 }
 

@@ -5,10 +5,11 @@
 #include <algorithm>
 
 #include "KRData/KRConf.h"
-#include "KRData/namefield.h"
+#include "KRData/blockaccess.h"
 #include "KRData/zoneprog.h"
 #include "OS/result.h"
 #include "csvfile.h"
+#include "nametext.h"
 
 bool ZDArea::operator==(const ZDArea &other) const
 {
@@ -104,59 +105,31 @@ bool ZDAreasSystem::setArea(const ZDArea &area)
     return true;
 }
 
-namespace {
-
-constexpr uint32_t kZoneProg = 3;
-constexpr uint32_t kZoneName = 4;
-
-// The whole image of a block, or an empty buffer when it is shorter than length.
-std::vector<uint8_t> readBlock(KRConf &image, uint32_t dataType, uint32_t length)
-{
-    std::vector<uint8_t> bytes(length);
-    uint32_t read = 0;
-    if (image.get_data(dataType, bytes.data(), length, 0, &read) != LIB_OK || read != length)
-        bytes.clear();
-    return bytes;
-}
-
-// ORs the options and correlation of the area at position i into the zone programming bytes.
-void setZoneBits(uint8_t *prog, int i, const ZDArea &a)
-{
-    using KRData::IF_ZoneProg;
-    const uint8_t bit = uint8_t(1u << (i % 8));
-    if (a.nightAndDay)
-        prog[IF_ZoneProg::OFF_NIGHT_AND_DAY + i / 8] |= bit;
-    if (a.preAlarm)
-        prog[IF_ZoneProg::OFF_PRE_ALARM + i / 8] |= bit;
-    const uint8_t nibble = a.correlation & 0x0F;
-    prog[IF_ZoneProg::OFF_CORRELATION + i / 2] |= (i % 2 == 0) ? nibble : uint8_t(nibble << 4);
-}
-
-} // namespace
-
 void ZDAreasSystem::writeConf() const
 {
     writeConf(*KRConf::instance());
 }
 
+// Options and correlation are ORed into what the zone record holds.
 void ZDAreasSystem::writeConf(KRConf &image) const
 {
-    using KRData::IF_ZoneName;
-    using KRData::IF_ZoneProg;
-    std::vector<uint8_t> prog = readBlock(image, kZoneProg, IF_ZoneProg::LENGTH);
-    std::vector<uint8_t> names = readBlock(image, kZoneName, IF_ZoneName::LENGTH);
-    if (prog.empty() || names.empty()) {
-        qWarning() << "ZDAreasSystem::writeConf: zone blocks missing or too short";
+    const KRData::WriteAccess<KRData::IF_ZoneProg> prog(image.kind_block(KRData::KIND_ZONE));
+    const KRData::WriteAccess<KRData::IF_ZoneName> names(image.zone_name_block());
+    if (!prog || !names) {
+        qWarning() << "ZDAreasSystem::writeConf: zone blocks not at the current version";
         return;
     }
     const int n = std::min(count(), kImageAreas);
     for (int i = 0; i < n; ++i) {
         const ZDArea &a = *m_areas[size_t(i)];
-        setZoneBits(prog.data(), i, a);
-        KRData::name_field::set(names.data() + IF_ZoneName::NAME_SIZE * i, a.description.toLatin1().constData());
+        const uint16_t zone = uint16_t(i + 1);
+        if (a.nightAndDay)
+            prog->set_night_and_day(zone, true);
+        if (a.preAlarm)
+            prog->set_pre_alarm(zone, true);
+        prog->set_correlation(zone, prog->get_correlation(zone) | (a.correlation & 0x0F));
+        names->set_name(zone, nametext::bytes(a.description).constData());
     }
-    image.set_data(kZoneProg, prog.data(), IF_ZoneProg::LENGTH, 0);
-    image.set_data(kZoneName, names.data(), IF_ZoneName::LENGTH, 0);
 }
 
 void ZDAreasSystem::dump() const

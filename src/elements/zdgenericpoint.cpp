@@ -1,6 +1,7 @@
 #include "zdgenericpoint.h"
 
 #include "KRData/pointtypes.h"
+#include "zdlog.h"
 
 #include <QDebug>
 #include <QStringBuilder>
@@ -208,7 +209,7 @@ QString ZDGenericPoint::dumpHead() const
 
 void ZDGenericPoint::dump() const
 {
-    qInfo().noquote() << dumpHead() % QLatin1String("\tSUB SIZE = ") % QString::number(channels.size());
+    qCInfo(zdLog).noquote() << dumpHead() % QLatin1String("\tSUB SIZE = ") % QString::number(channels.size());
 }
 
 bool ZDGenericPoint::isComplete() const
@@ -556,7 +557,7 @@ ZDGenericSubPoint::~ZDGenericSubPoint() = default;
 
 void ZDGenericSubPoint::dump() const
 {
-    qInfo().noquote() << dumpHead() % QLatin1String("\tSUB INDEX = ") % QString::number(subIdx);
+    qCInfo(zdLog).noquote() << dumpHead() % QLatin1String("\tSUB INDEX = ") % QString::number(subIdx);
 }
 
 void ZDGenericSubPoint::reset()

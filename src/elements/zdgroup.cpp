@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "KRData/KRConf.h"
+#include "KRData/blockaccess.h"
 #include "KRData/zoneprog.h"
 #include "OS/result.h"
 #include "apperrors.h"
@@ -80,25 +81,21 @@ int compileGroupFormula(KRConf &image, const QString &formula, int index, bool d
 
 } // namespace
 
-void ZDGroup::writeConf(uint8_t *record) const
+void ZDGroup::writeConf(KRData::GroupProgRec &record) const
 {
     writeConf(*KRConf::instance(), record);
 }
 
-void ZDGroup::writeConf(KRConf &image, uint8_t *record) const
+void ZDGroup::writeConf(KRConf &image, KRData::GroupProgRec &record) const
 {
-    if (!record)
-        return;
     if (!m_cbe.isEmpty()) {
         const bool direct = ZDQ7::CBETree::textMode(m_cbe) == ZDQ7::CBETree::MODE_DIRECT;
         QByteArray stored;
         int code = 0;
         if (compileGroupFormula(image, m_cbe, m_index, direct, &stored, &code) >= 1)
-            std::memcpy(record, stored.constData(), size_t(stored.size()));
+            std::memcpy(record.cbe(), stored.constData(), size_t(stored.size()));
     }
-    constexpr uint8_t bit = IF_GroupProg::FLAG_DOUBLE_CONSENT;
-    uint8_t &flags = record[IF_GroupProg::OFF_FLAGS];
-    flags = uint8_t((flags & ~bit) | (m_doubleConsent ? bit : 0));
+    record.set_double_consent(m_doubleConsent);
 }
 
 void ZDGroup::readFormula(KRConf &image, const uint8_t *record, bool direct)
@@ -231,10 +228,6 @@ void ZDGroupsSystem::clear()
     m_highSensitivity = -1;
 }
 
-namespace {
-constexpr uint32_t kGroupProg = 5;
-} // namespace
-
 void ZDGroupsSystem::writeConf() const
 {
     writeConf(*KRConf::instance());
@@ -242,17 +235,23 @@ void ZDGroupsSystem::writeConf() const
 
 void ZDGroupsSystem::writeConf(KRConf &image) const
 {
-    std::vector<uint8_t> block(IF_GroupProg::LENGTH);
-    uint32_t read = 0;
-    if (image.get_data(kGroupProg, block.data(), IF_GroupProg::LENGTH, 0, &read) != LIB_OK
-        || read != IF_GroupProg::LENGTH) {
-        qWarning() << "ZDGroupsSystem::writeConf: group block missing or too short";
-        return;
+    std::vector<KRData::GroupProgRec> records(size_t(std::min(count(), kImageGroups)));
+    {
+        const KRData::ReadAccess<IF_GroupProg> block(image.kind_block(KRData::KIND_GROUP));
+        if (!block) {
+            qWarning() << "ZDGroupsSystem::writeConf: group block not at the current version";
+            return;
+        }
+        for (size_t p = 0; p < records.size(); ++p)
+            block->get_record(uint16_t(p), records[p]);
     }
-    const int n = std::min(count(), kImageGroups);
-    for (int p = 0; p < n; ++p)
-        m_groups[size_t(p)].writeConf(image, block.data() + IF_GroupProg::group_offset(uint32_t(p)));
-    image.set_data(kGroupProg, block.data(), IF_GroupProg::LENGTH, 0);
+    for (size_t p = 0; p < records.size(); ++p)
+        m_groups[p].writeConf(image, records[p]);
+    const KRData::WriteAccess<IF_GroupProg> block(image.kind_block(KRData::KIND_GROUP));
+    if (!block)
+        return;
+    for (size_t p = 0; p < records.size(); ++p)
+        block->set_record(uint16_t(p), records[p]);
 }
 
 int ZDGroupsSystem::checkCBE() const

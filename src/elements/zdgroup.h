@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace KRData {
+struct GroupProgRec;
+}
+
 class KRConf;
 struct CsvFrame;
 
@@ -40,11 +44,11 @@ public:
     // The answer of the plant's check of the formula (0 fine, else an AppErrorCode).
     void setCBEStatus(int status) { m_cbeStatus = status; }
 
-    // Compiles the formula into the first bytes of the 33-byte record (direct form as the text
-    // reads) and sets bit 0 of byte 32 to the double consent. A formula that does not compile
+    // Compiles the formula into the expression of the group record (direct form as the text
+    // reads) and sets its double-consent flag. A formula that does not compile
     // leaves the formula bytes as they were and is logged.
-    void writeConf(uint8_t *record) const;
-    void writeConf(KRConf &image, uint8_t *record) const;
+    void writeConf(KRData::GroupProgRec &record) const;
+    void writeConf(KRConf &image, KRData::GroupProgRec &record) const;
     // Takes over the formula of the first 32 bytes of a group record: decoded, then normalised
     // by the CBE editor in direct or logic mode. A record that does not decode, or an empty one, leaves the formula as it was;
     // a text the editor does not take whole is kept as decoded, with one warning.

@@ -6,6 +6,7 @@
 #include "KRData/krxprog.h"
 #include "OS/result.h"
 #include "csvfile.h"
+#include "nametext.h"
 
 #include <QDebug>
 
@@ -473,7 +474,7 @@ int logged(int code, const QString &text)
 int writeDevices(const ZDLoop &loop, int slot, KRData::IF_DeviceProg &devices, KRData::IF_NameProg &names,
                  int first)
 {
-    const uint8_t side = ((loop.loopIndex - 1) & 1) != 0 ? DeviceProgRec::FLAG_SIDE : 0;
+    const uint8_t side = uint8_t((loop.loopIndex - 1) & 1);
     int r = first;
     int result = LIB_OK;
     for (const ZDLoop::PointList *list : {&loop.sensors(), &loop.modules()}) {
@@ -495,18 +496,16 @@ int writeDevices(const ZDLoop &loop, int slot, KRData::IF_DeviceProg &devices, K
             }
             for (const ZDGenericPoint *unit : records) {
                 DeviceProgRec &rec = devices.prog().rec[r];
-                rec.b[DeviceProgRec::OFF_ADDRESS] = uint8_t(pos);
-                rec.b[DeviceProgRec::OFF_FLAGS] =
-                    uint8_t((rec.b[DeviceProgRec::OFF_FLAGS] & ~DeviceProgRec::FLAG_SIDE) | side);
+                rec.set_address(uint8_t(pos));
+                rec.set_side(side);
                 unit->writeDeviceRecord(rec);
-                names.set_name(uint16_t(r), unit->description.toLatin1().constData());
+                names.set_name(uint16_t(r), nametext::bytes(unit->description).constData());
                 ++r;
             }
         }
     }
     if (r > first)
-        devices.notify(CHANGE_WRITTEN, DeviceProgImage::record_offset(uint32_t(first)),
-                       DeviceProgRec::SIZE * uint32_t(r - first));
+        devices.report_written(uint32_t(first), uint32_t(r - first));
     return result;
 }
 

@@ -4,11 +4,11 @@
 
 #include "KRData/deviceprog.h"
 #include "KRData/pointtypes.h"
-#include "OS/utils.h"
 #include "apperrors.h"
 #include "cbe/cbeexpr.h"
 #include "cbeeditor/cbetokens.h"
 #include "cbeeditor/cbetree.h"
+#include "zdlog.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -131,26 +131,24 @@ void ZDGenericSubPoint::writeDeviceRecord(DeviceProgRec &record) const
 
 void ZDGenericPoint::writeRecord(DeviceProgRec &record, bool channel) const
 {
-    uint8_t *b = record.b;
-    b[DeviceProgRec::OFF_FLAGS] = uint8_t((b[DeviceProgRec::OFF_FLAGS] & DeviceProgRec::FLAG_SIDE)
-                                          | (flashing ? kFlashingBit : 0) | (tracking ? kTrackingBit : 0)
-                                          | (family != ZD_FAMILY_SENSOR ? DeviceProgRec::FLAG_MODULE : 0));
+    record.set_kind_and_options(family != ZD_FAMILY_SENSOR ? DEVICE_KIND_MODULE : DEVICE_KIND_DETECTOR,
+                                uint8_t((flashing ? kFlashingBit : 0) | (tracking ? kTrackingBit : 0)));
     record.set_code(hwType);
     // A new sub-type also resets bytes 7 to 10 to the library's defaults.
     record.set_point_type(subType);
     const int mode = recordMode(protocol, series, channel);
     if (mode >= 0)
         record.set_mode(uint8_t(mode));
-    put_u16_le(b + DeviceProgRec::OFF_ZONE, zone < 0 ? 0u : uint32_t(zone) & 0xFFFF);
+    record.set_zone(zone < 0 ? 0 : uint16_t(zone & 0xFFFF));
 
-    uint8_t &options = b[DeviceProgRec::OFF_OPTION];
+    uint8_t options = record.get_option();
     if (family == ZD_FAMILY_SENSOR) {
         if (hasCapability(CAP_ALARM_LEVEL)) {
-            b[DeviceProgRec::OFF_PARAM1] = lowByte(alarmLevel);
+            record.set_param(1, lowByte(alarmLevel));
         } else {
-            b[DeviceProgRec::OFF_PARAM2] = lowByte(sensHigh);
-            b[DeviceProgRec::OFF_PARAM3] = lowByte(sensLow);
-            b[DeviceProgRec::OFF_PARAM1] = lowByte(sensNormal);
+            record.set_param(2, lowByte(sensHigh));
+            record.set_param(3, lowByte(sensLow));
+            record.set_param(1, lowByte(sensNormal));
         }
         setBit(options, kOption1Bit, omniRadio);
         setBit(options, kOption0Bit, audit);
@@ -158,12 +156,13 @@ void ZDGenericPoint::writeRecord(DeviceProgRec &record, bool channel) const
         setBit(options, kOption0Bit, silenceMod);
         setBit(options, kOption1Bit, autoSilenceMod);
         setBit(options, kFastLogicBit, isTorvaInput() && fastInputLogic);
-        b[DeviceProgRec::OFF_PARAM1] = channel ? lowByte(subIndex() - 1) : 0;
+        record.set_param(1, channel ? lowByte(subIndex() - 1) : 0);
         if (isTorvaInput()) {
-            b[DeviceProgRec::OFF_PARAM2] = lowByte(std::max(fastInput1, 0));
-            b[DeviceProgRec::OFF_PARAM3] = lowByte(std::max(fastInput2, 0));
+            record.set_param(2, lowByte(std::max(fastInput1, 0)));
+            record.set_param(3, lowByte(std::max(fastInput2, 0)));
         }
     }
+    record.set_option(options);
 }
 
 ZDGenericPoint::ZDGenericPoint(int cpu, int loop, const DeviceProgRec &record, int loopType,
@@ -178,9 +177,8 @@ ZDGenericPoint::ZDGenericPoint(int cpu, int loop, const DeviceProgRec &record, i
 
 void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType, ZDFormulaTexts &formulas)
 {
-    const uint8_t *b = record.b;
     address = record.get_address() + 1;
-    family = hasBit(b[DeviceProgRec::OFF_FLAGS], DeviceProgRec::FLAG_MODULE) ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR;
+    family = record.get_kind() == DEVICE_KIND_MODULE ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR;
     clear();
     hwType = record.get_code();
     series = seriesOfRecord(hwType);
@@ -188,18 +186,18 @@ void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType, ZDFor
     subType = record.get_point_type();
     inputType = inputTypeOf(family, protocol, hwType, subType);
     zone = record.get_zone() == 0 ? -1 : int(record.get_zone());
-    flashing = hasBit(b[DeviceProgRec::OFF_FLAGS], kFlashingBit);
-    tracking = hasBit(b[DeviceProgRec::OFF_FLAGS], kTrackingBit);
+    flashing = hasBit(record.get_flags(), kFlashingBit);
+    tracking = hasBit(record.get_flags(), kTrackingBit);
     readFormula(record, formulas);
 
-    const uint8_t options = b[DeviceProgRec::OFF_OPTION];
+    const uint8_t options = record.get_option();
     if (family == ZD_FAMILY_SENSOR) {
         if (hasCapability(CAP_ALARM_LEVEL)) {
-            alarmLevel = b[DeviceProgRec::OFF_PARAM1];
+            alarmLevel = record.get_param(1);
         } else {
-            sensHigh = b[DeviceProgRec::OFF_PARAM2];
-            sensLow = b[DeviceProgRec::OFF_PARAM3];
-            sensNormal = b[DeviceProgRec::OFF_PARAM1];
+            sensHigh = record.get_param(2);
+            sensLow = record.get_param(3);
+            sensNormal = record.get_param(1);
         }
         omniRadio = hasBit(options, kOption1Bit);
         audit = hasBit(options, kOption0Bit);
@@ -210,8 +208,8 @@ void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType, ZDFor
     autoSilenceMod = hasBit(options, kOption1Bit);
     if (isTorvaInput()) {
         fastInputLogic = hasBit(options, kFastLogicBit);
-        fastInput1 = b[DeviceProgRec::OFF_PARAM2];
-        fastInput2 = b[DeviceProgRec::OFF_PARAM3];
+        fastInput1 = record.get_param(2);
+        fastInput2 = record.get_param(3);
     }
 }
 
@@ -241,7 +239,7 @@ const ZDFormulaTexts::Formula &ZDFormulaTexts::of(const uint8_t stored[32], bool
 void ZDGenericPoint::readFormula(const DeviceProgRec &record, ZDFormulaTexts &formulas)
 {
     const ZDFormulaTexts::Formula &formula =
-        formulas.of(record.b + DeviceProgRec::OFF_CBE, inputType == PointType::PT_INPUT);
+        formulas.of(record.cbe(), inputType == PointType::PT_INPUT);
     if (!formula.decoded)
         return;
     cbeFormula = formula.text;
@@ -293,7 +291,7 @@ void ZDGenericPoint::parseCBE(uint8_t destination[32]) const
     if (length < 1)
         return;
     std::memcpy(destination, stored, size_t(length));
-    qInfo().noquote() << "CBEExpr_Parse: OK. LEN = " + QString::number(length);
+    qCInfo(zdLog).noquote() << "CBEExpr_Parse: OK. LEN = " + QString::number(length);
 }
 
 void ZDGenericPoint::compileCBE()

@@ -109,10 +109,9 @@ void ZDPdfReport::printCover(Plant *plant)
     const int w = pageWidth();
     const int h = pageHeight();
     if (!picture.isNull()) {
-        const QPixmap scaled = picture.scaledToWidth(int(w * 0.75), Qt::FastTransformation);
-        m_painter.drawPixmap(QRect((w - scaled.width()) / 2, (h - scaled.height()) / 2, scaled.width(),
-                                   scaled.height()),
-                             scaled);
+        const QSize size = scaledToWidth(picture.size(), int(w * 0.75));
+        m_painter.drawPixmap(QRect((w - size.width()) / 2, (h - size.height()) / 2, size.width(), size.height()),
+                             picture);
     }
     m_painter.setPen(Qt::blue);
     m_painter.setFont(m_coverFont);

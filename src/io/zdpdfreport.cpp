@@ -149,6 +149,14 @@ void ZDPdfReport::printText(QRect &cursor, const QString &text)
     cursor.setTop(cursor.top() + 2 * (box.bottom() - box.top()) + 2);
 }
 
+QSize ZDPdfReport::scaledToWidth(const QSize &size, int width)
+{
+    if (size.isEmpty())
+        return QSize();
+    const qreal factor = qreal(width) / size.width();
+    return QSize(qRound(factor * size.width()), qRound(factor * size.height()));
+}
+
 void ZDPdfReport::printSectionHeader(const QPixmap &picture, QRect &cursor, const QString &title)
 {
     const QFont font = m_painter.font();
@@ -156,12 +164,13 @@ void ZDPdfReport::printSectionHeader(const QPixmap &picture, QRect &cursor, cons
     m_painter.setPen(Qt::darkBlue);
     m_painter.setFont(m_titleFont);
     const int pictureWidth = cursor.width() / 4;
-    const QPixmap scaled = picture.scaledToWidth(pictureWidth, Qt::FastTransformation);
-    m_painter.drawPixmap(0, 0, scaled);
+    const QSize size = scaledToWidth(picture.size(), pictureWidth);
+    if (!picture.isNull())
+        m_painter.drawPixmap(QRect(QPoint(0, 0), size), picture);
     const QRect titleBox = rectFromCoords(cursor.left() + pictureWidth + 100, cursor.top(), cursor.right(),
-                                          scaled.height() - 1);
+                                          size.height() - 1);
     m_painter.drawText(titleBox, Qt::AlignJustify | Qt::AlignVCenter, title);
-    cursor.setTop(scaled.height() - 1 + 100);
+    cursor.setTop(size.height() - 1 + 100);
     m_painter.setFont(font);
     m_painter.setPen(pen);
 }

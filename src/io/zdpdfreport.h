@@ -109,6 +109,9 @@ private:
     void printModules(Plant *plant);
 
     // A new page with its title, beside the branded picture of pattern when it loads; the cursor.
+    // The size a picture of `size` has scaled to `width` as the fast transformation sizes it; the
+    // picture itself is drawn unscaled into that box and the PDF scales it.
+    static QSize scaledToWidth(const QSize &size, int width);
     QRect startTitledPage(const QString &title, const QString &pattern);
     QRect startTitledPage(const QString &title, const QPixmap &picture);
     // Every loop that the loop pages list, in order, with its CPU number and 0-based loop number E.

@@ -158,6 +158,11 @@ void ZDLibModel::rebuildModel()
     });
 }
 
+void ZDLibModel::connectPlant(Plant &plant)
+{
+    keep(connect(&plant, &Plant::cpuLibCountChanged, this, &ZDLibModel::rebuildModel), "cpuLibCountChanged");
+}
+
 int ZDLibModel::getIndexFromNLib(int nlib)
 {
     return nlib == 0 ? 0 : m_libNumbers.indexOf(nlib);

@@ -95,7 +95,8 @@ private:
 };
 
 // The LIB counts a CPU of the image's panel family may carry: row r stands for r + 1 LIBs.
-class ZDLibModel : public ChoiceListModel
+// Follows the LIB counts of the plant handed in: the list is rebuilt on each change.
+class ZDLibModel : public ChoiceListModel, public PlantLink
 {
     Q_OBJECT
 
@@ -119,6 +120,7 @@ public slots:
 protected:
     int rows() const override { return m_rows.size(); }
     QVariant cell(int row, int column, int role) const override;
+    void connectPlant(Plant &plant) override;
 
 private:
     struct Row {

@@ -226,7 +226,6 @@ void ZDPlantModel::rebuildModel(const Plant *plant)
         m_cpusItem.clear();
         m_plantItem.clear();
         m_repeatersItem.clear();
-        m_cpus.clear();
         m_description = plant ? plant->description : QString();
         if (plant)
             buildTree(plant);
@@ -276,8 +275,8 @@ void ZDPlantModel::addCPUsItem(const Plant *plant)
     if (!plant || !root())
         return;
     m_cpusItem = addPageItem(new ZDCPUsItem({branded("Centrali%1.png"), QString()}, root()), root());
-    m_cpus = CPUSystem::enabledOnly(plant->cpuSystem);
-    for (const CPUDevice &cpu : m_cpus.cpus())
+    const CPUSystem enabled = CPUSystem::enabledOnly(plant->cpuSystem);
+    for (const CPUDevice &cpu : enabled.cpus())
         addCPUItem(cpu, false);
 }
 
@@ -309,7 +308,7 @@ void ZDPlantModel::addLoopItems(const CPUDevice &cpu, ZDCPUItem *cpuItem, int fr
 {
     const int count = loopCount(cpu);
     for (int n = from; n <= count; ++n) {
-        auto *loop = new ZDLoopItem({loopImage(cpu, n), QString()}, cpu, n, cpuItem);
+        auto *loop = new ZDLoopItem({loopImage(cpu, n), QString()}, cpuItem, n);
         if (notify)
             insertItem(cpuItem, cpuItem->childCount(), loop);
         else

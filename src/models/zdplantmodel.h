@@ -71,17 +71,18 @@ public:
     CPUDevice cpu;
 };
 
-// Loop `loopNumber` (1-based within the CPU) of its own copy of the CPU record.
+// Loop `loopNumber` (1-based within the CPU) of its CPU node's copy of the CPU record: the loop
+// nodes of a CPU share that one copy.
 class ZDLoopItem : public ZDModelItem
 {
 public:
-    ZDLoopItem(const QVariantList &data, const CPUDevice &cpu, int loopNumber, TreeItem *parent)
-        : ZDModelItem(data, parent), cpu(cpu), loopNumber(loopNumber)
+    ZDLoopItem(const QVariantList &data, ZDCPUItem *parent, int loopNumber)
+        : ZDModelItem(data, parent), cpu(parent->cpu), loopNumber(loopNumber)
     {
     }
     int type() const override { return LOOP; }
 
-    CPUDevice cpu;
+    CPUDevice &cpu;
     int loopNumber;
 };
 
@@ -224,6 +225,5 @@ private:
     TreeItemRef m_currentItem;
     TreeItemRef m_plantItem;
     TreeItemRef m_repeatersItem;
-    CPUSystem m_cpus; // enabled CPUs of the plant when the tree was built
     QModelIndex m_lastIndex;
 };

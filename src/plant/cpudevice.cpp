@@ -4,8 +4,7 @@
 #include "KRData/annuncprog.h"
 #include "KRData/blockaccess.h"
 #include "KRData/krxprog.h"
-#include "KRData/namefield.h"
-#include "OS/os.h"
+#include "nametext.h"
 #include "OS/result.h"
 #include "configuration.h"
 #include "csvfile.h"
@@ -15,7 +14,6 @@
 #include <QDebug>
 
 namespace krx = KRData::krx;
-using KRData::IF_AnnuncProg;
 
 namespace {
 
@@ -97,11 +95,8 @@ bool CPUDevice::setUPS(bool on)
 bool CPUDevice::setLibCount(unsigned count)
 {
     qDebug().noquote().nospace() << "CPUDevice::setLibCount(): CPU[" << m_number << "]" << "LIB COUNT = " << count;
-    KRConfBlock *block = KRConf::instance()->krx_block();
-    if (!block)
-        os_FatalF("block == nullptr\n");
     {
-        const KRData::WriteAccess<KRData::IF_KrxProg> record(block);
+        const KRData::WriteAccess<KRData::IF_KrxProg> record(KRConf::instance()->krx_block());
         if (record)
             record->set_cpu_ll_num(m_number - 1, count);
         else
@@ -172,10 +167,7 @@ void CPUDevice::enableSIB()
 
 QString CPUDevice::cpuTypeName() const
 {
-    KRConf *image = KRConf::instance();
-    if (!image->krx_block())
-        os_FatalF("block == nullptr\n");
-    return Configuration::getCpuTypeName(image->cpu_type(uint32_t(m_number - 1)));
+    return Configuration::getCpuTypeName(KRConf::instance()->cpu_type(uint32_t(m_number - 1)));
 }
 
 // ---- LIBs ----
@@ -452,10 +444,11 @@ void CPUDevice::loadAnnunciators(const uint8_t *records, int count)
     m_annunciators.clear();
     if (!records)
         return;
+    const auto *units = reinterpret_cast<const KRData::AnnuncRec *>(records);
     for (int i = 1; i <= count; ++i) {
-        const uint8_t *record = records + IF_AnnuncProg::ANNUNC_SIZE * uint32_t(i - 1);
-        if (record[IF_AnnuncProg::ANNUNC_PRESENT] != 0)
-            m_annunciators.loadAnnunciator(i, record);
+        const KRData::AnnuncRec &record = units[i - 1];
+        if (record.is_present())
+            m_annunciators.loadAnnunciator(i, record.b);
     }
 }
 
@@ -464,10 +457,11 @@ void CPUDevice::loadViewers(const uint8_t *records, int count)
     m_viewers.clear();
     if (!records)
         return;
+    const auto *units = reinterpret_cast<const KRData::ViewerRec *>(records);
     for (int i = 1; i <= count; ++i) {
-        const uint8_t *record = records + IF_AnnuncProg::VIEWER_SIZE * uint32_t(i - 1);
-        if (record[0] & 0x01)
-            m_viewers.loadViewer(i, record);
+        const KRData::ViewerRec &record = units[i - 1];
+        if (record.is_present())
+            m_viewers.loadViewer(i, record.b);
     }
 }
 
@@ -500,16 +494,10 @@ int CPUDevice::writeRecord() const
     const KRData::WriteAccess<KRData::IF_KrxProg> record(KRConf::instance()->krx_block());
     if (!record)
         return logged(LIB_ERR_NOT_FOUND, QStringLiteral("CPUDevice::writeConf: panel-wide record not at the current version"));
-    uint8_t *image = record->image();
-    const uint32_t offset = krx::cpu_offset(uint32_t(m_number - 1));
-    uint8_t *cpuRec = image + offset;
-    KRData::name_field::set(cpuRec + krx::CPU_OFF_NAME, m_description.toLatin1().constData());
-    const uint8_t bits = uint8_t((m_enabled ? krx::CPU_INSTALLED : 0) | (m_sib.sibEnabled() ? krx::CPU_SIB : 0) |
-                                 (m_ups ? krx::CPU_UPS : 0));
-    const uint8_t mask = krx::CPU_INSTALLED | krx::CPU_SIB | krx::CPU_UPS;
-    cpuRec[krx::CPU_OFF_FLAGS] = uint8_t((cpuRec[krx::CPU_OFF_FLAGS] & ~mask) | bits);
-    KRData::cpu_set_board(cpuRec, image, m_boardType);
-    record->notify(CHANGE_WRITTEN, offset, krx::CPU_SIZE);
+    const uint8_t cpu = uint8_t(m_number - 1);
+    record->set_cpu_name(cpu, nametext::bytes(m_description).constData());
+    record->set_cpu_flags(cpu, m_enabled, m_sib.sibEnabled(), m_ups);
+    record->set_cpu_type(cpu, m_boardType);
     return LIB_OK;
 }
 

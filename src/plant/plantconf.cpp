@@ -10,16 +10,16 @@
 #include "KRData/tables.h"
 #include "KRData/zoneprog.h"
 #include "OS/result.h"
-#include "OS/utils.h"
 #include "configuration.h"
+#include "nametext.h"
 #include "zdgenericpoint.h"
 #include "zdlib.h"
 #include "zdloop.h"
+#include "zdlog.h"
 
 #include <QDebug>
 
 #include <algorithm>
-#include <cstring>
 
 namespace krx = KRData::krx;
 using KRData::DeviceProgImage;
@@ -35,8 +35,6 @@ constexpr uint16_t kReservedWord = 0xFFFF;
 constexpr uint8_t kUnassigned = 255;
 constexpr int kHighestPassword = 99999;
 constexpr int kWalkTestPoint = 2;       // walk test of one output module
-constexpr uint8_t kWalkLoopHighBit = 0x01; // 5189 bit 0: bit 2 of the loop
-constexpr uint8_t kWalkSubMask = 0x1E;     // 5189 bits 1-4
 
 // Logs a transfer failure: false for the steps of copyTo.
 bool failed(const QString &text)
@@ -58,22 +56,9 @@ bool bitOf(uint8_t byte, int position)
 }
 
 // An id of the walk-test point as stored: id - 1, an id below 1 counting as 1.
-int walkIdStored(int id)
+uint8_t walkIdStored(int id)
 {
-    return std::max(id, 1) - 1;
-}
-
-void putText(uint8_t *field, const QString &text)
-{
-    KRData::name_field::set(field, text.toLatin1().constData());
-}
-
-// A name field read from a copy, so the image keeps its bytes and CRC.
-QString textOf(const uint8_t *field)
-{
-    char copy[KRData::name_field::SIZE];
-    std::memcpy(copy, field, sizeof copy);
-    return Configuration::charArrayToString(copy, int(sizeof copy));
+    return uint8_t(std::max(id, 1) - 1);
 }
 
 // Printer rate code of a rate in baud; 0 for a rate without code.
@@ -101,9 +86,7 @@ bool unassignBoardBlocks(KRConf &image)
             return failed(QString("Plant::copyTo: device slot %1 not at the current record version").arg(b));
         }
         devices->clear_all();
-        devices->prog().cpu = kUnassigned;
-        devices->prog().ll = kUnassigned;
-        devices->notify(CHANGE_WRITTEN, 0, DeviceProgImage::HEADER);
+        devices->set_unassigned();
     }
     return true;
 }
@@ -122,8 +105,11 @@ bool Plant::copyTo()
     int rc = image->set_default_all(KRData_curr::VERSION);
     if (rc != LIB_OK)
         return failed(QString("Plant::copyTo: defaults of the image failed (%1)").arg(rc));
-    const uint8_t modelByte = uint8_t(model);
-    image->set_data(KRData::KIND_KRX, &modelByte, 1, krx::OFF_MODEL);
+    {
+        const WriteAccess<IF_KrxProg> record(image->krx_block());
+        if (record)
+            record->set_model(uint8_t(model));
+    }
 
     bool whole = unassignBoardBlocks(*image);
     whole = writeParametersToConf() && whole;
@@ -148,10 +134,9 @@ bool Plant::writeParametersToConf()
         const WriteAccess<IF_KrxProg> record(image->krx_block());
         if (!record)
             return failed(QStringLiteral("Plant::copyTo: panel-wide record not at the current version"));
-        uint8_t *p = record->image();
-        put_u16_le(p + krx::OFF_VERSION, KRData_curr::VERSION);
-        put_u16_le(p + krx::OFF_RESERVED, kReservedWord);
-        p[krx::OFF_NETWORK] = plantType && plantType->getType() == ZDPlantType::NETWORKED ? 1 : 0;
+        record->set_version(KRData_curr::VERSION);
+        record->set_reserved_word(kReservedWord);
+        record->set_network_enable(plantType && plantType->getType() == ZDPlantType::NETWORKED);
         record->notify(CHANGE_WRITTEN, 0, krx::LENGTH);
     }
 
@@ -161,17 +146,15 @@ bool Plant::writeParametersToConf()
         const WriteAccess<IF_KrxProg> record(image->krx_block());
         if (!record)
             return false;
-        uint8_t *p = record->image();
 
         const int repeaterCount = std::min(repeaters.count(), int(krx::REPEATER_COUNT));
         for (int r = 0; r < repeaterCount; ++r) {
             const KRRepeater *rep = repeaters.repeater(r);
-            uint8_t *field = p + krx::repeater_offset(uint32_t(r));
-            field[0] = rep->enabled ? 1 : 0;
+            record->set_repeater_present(uint8_t(r), rep->enabled);
             if (rep->enabled && !rep->description.isEmpty())
-                putText(field + 1, rep->description);
+                record->set_repeater_name(uint8_t(r), nametext::bytes(rep->description).constData());
         }
-        putText(p + krx::OFF_DESCRIPTION, description);
+        record->set_description(nametext::bytes(description).constData());
 
         // The parameters of the table; bits of the option bytes that none of them holds stay as
         // the record's defaults left them.
@@ -180,30 +163,28 @@ bool Plant::writeParametersToConf()
                 record->set_field(param.record, GenParam::toRecord(param.id, parameter(param.id)));
 
         if (walkTest == kWalkTestPoint) {
-            const int loop = walkIdStored(walkTestLoopID);
-            p[krx::OFF_WALK_TEST1] = uint8_t((walkIdStored(walkTestCPUID) & 0x3F) | ((loop & 0x03) << 6));
-            p[krx::OFF_WALK_TEST2] = uint8_t((p[krx::OFF_WALK_TEST2] & ~(kWalkLoopHighBit | kWalkSubMask)) |
-                                             ((loop >> 2) & kWalkLoopHighBit) |
-                                             ((walkIdStored(walkTestSubID) & 0x0F) << 1));
-            p[krx::OFF_WALK_TEST3] = uint8_t(walkIdStored(walkTestModuleID));
+            KRData::WalkTestPoint point;
+            point.cpu = walkIdStored(walkTestCPUID);
+            point.line = walkIdStored(walkTestLoopID);
+            point.sub = walkIdStored(walkTestSubID);
+            point.address = walkIdStored(walkTestModuleID);
+            record->set_walk_test_point(point);
         }
-        put_u16_le(p + krx::OFF_ZONE_IN_TEST, 0);
-        put_u16_le(p + krx::OFF_LOW_SENS_GROUP, uint32_t(std::max(groups.lowSensitivityGroupIndex(), 0)));
-        put_u16_le(p + krx::OFF_HIGH_SENS_GROUP, uint32_t(std::max(groups.highSensitivityGroupIndex(), 0)));
-        put_u16_le(p + krx::OFF_DIRECT_GROUPS, uint32_t(std::max(groups.directGroupsCount(), 0)));
+        record->set_zone_in_test(0);
+        record->set_low_sens_group(uint16_t(std::max(groups.lowSensitivityGroupIndex(), 0)));
+        record->set_high_sens_group(uint16_t(std::max(groups.highSensitivityGroupIndex(), 0)));
+        record->set_direct_groups(uint16_t(std::max(groups.directGroupsCount(), 0)));
         // Passwords the plant defines replace the record's defaults; undefined ones keep them.
         for (int level = 0; level < kPasswordLevels; ++level)
             if (passwords[level] >= 0 && passwords[level] <= kHighestPassword)
-                put_u32_le(p + krx::password_offset(uint32_t(level + 2)), uint32_t(passwords[level]));
+                record->set_password(level + 2, passwords[level]);
 
         const CPUDevice first = cpuSystem.isEmpty() ? CPUDevice() : *cpuSystem.cpu(0);
         const SIBConfiguration &sib = first.sib();
         if (sib.sibEnabled()) {
-            p[krx::OFF_SIB_ADDRESS] = sib.rsAddress();
-            put_u32_le(p + krx::OFF_SIB_IP, sib.ipAddress());
-            put_u32_le(p + krx::OFF_SIB_NETMASK, sib.netMask());
-            put_u32_le(p + krx::OFF_SIB_GATEWAY, sib.gateway());
-            std::copy(sib.gwSupervisorBlock().begin(), sib.gwSupervisorBlock().end(), p + krx::OFF_GW_SUPERVISOR);
+            record->set_sib_address(sib.rsAddress());
+            record->set_sib_network({sib.ipAddress(), sib.netMask(), sib.gateway()});
+            record->set_gw_supervisor_block(sib.gwSupervisorBlock().data());
         }
         // Parity and rate only with the printer on: a parity without a code leaves the bits.
         if (printerStat) {
@@ -237,22 +218,22 @@ void Plant::writeBackPointsCBE()
         uint32_t n = 0;
         for (; n < KRData::DEVICE_RECORDS; ++n) {
             DeviceProgRec &rec = prog.rec[n];
-            if (rec.b[DeviceProgRec::OFF_ADDRESS] == kUnassigned || !rec.is_used())
+            if (rec.get_address() == kUnassigned || !rec.is_used())
                 break;
-            const bool module = (rec.b[DeviceProgRec::OFF_FLAGS] & DeviceProgRec::FLAG_MODULE) != 0;
-            const int channel = module ? rec.b[DeviceProgRec::OFF_PARAM1] : 0;
+            const bool module = rec.get_kind() == DEVICE_KIND_MODULE;
+            const int channel = module ? rec.get_param(1) : 0;
             const int loop = perBoard * prog.ll + rec.get_side();
-            const ZDGenericPoint *point = cpuSystem.getPoint(prog.cpu, loop, rec.b[DeviceProgRec::OFF_ADDRESS],
+            const ZDGenericPoint *point = cpuSystem.getPoint(prog.cpu, loop, rec.get_address(),
                                                              module ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR);
             if (!point)
                 break;
             if (point->channels.empty())
-                point->parseCBE(rec.b + DeviceProgRec::OFF_CBE);
+                point->parseCBE(rec.cbe());
             else if (channel < int(point->channels.size()))
-                point->channels[size_t(channel)].parseCBE(rec.b + DeviceProgRec::OFF_CBE);
+                point->channels[size_t(channel)].parseCBE(rec.cbe());
         }
         if (n > 0)
-            devices->notify(CHANGE_WRITTEN, DeviceProgImage::record_offset(0), DeviceProgRec::SIZE * n);
+            devices->report_written(0, n);
     }
 }
 
@@ -277,28 +258,50 @@ AppErrorCode Plant::copyFrom()
 AppErrorCode Plant::loadParametersFromConf()
 {
     KRConf *image = KRConf::instance();
-    uint8_t p[krx::LENGTH];
+    // The record's values, read under its lock and applied after it.
     int installed = 0;
+    char text[KRData::name_field::SIZE + 1];
+    std::vector<uint32_t> stored;
+    uint8_t o1 = 0, o3 = 0, brand = 0;
+    KRData::WalkTestPoint walk;
+    uint32_t passwordsStored[kPasswordLevels] = {};
+    uint32_t parity = 0, rate = 0;
+    uint32_t relays[5] = {};
     {
         const ReadAccess<IF_KrxProg> record(image->krx_block());
         if (!record)
             return unreadable(QStringLiteral("panel-wide record"));
-        std::memcpy(p, record->image(), sizeof p);
         for (uint32_t c = 0; c < krx::CPU_COUNT; ++c)
             installed += record->is_cpu_installed(c) ? 1 : 0;
+        record->get_description(text);
+        for (const GenParam::Parameter &param : GenParam::kParameters)
+            stored.push_back(GenParam::hasRecordField(param.id) ? record->get_field(param.record) : 0);
+        o1 = record->get_option_flags(1);
+        o3 = record->get_option_flags(3);
+        walk = record->get_walk_test_point();
+        for (int level = 0; level < kPasswordLevels; ++level)
+            passwordsStored[level] = record->get_password(uint32_t(level + 2));
+        parity = record->get_field(krx::field::PRINTER_PARITY);
+        rate = record->get_field(krx::field::PRINTER_RATE);
+        const KRData::Field relayFields[5] = {krx::field::RELAY_ALL, krx::field::RELAY_U1, krx::field::RELAY_FU1,
+                                              krx::field::RELAY_U2, krx::field::RELAY_FU2};
+        for (int k = 0; k < 5; ++k)
+            relays[k] = record->get_field(relayFields[k]);
+        brand = record->get_brand();
     }
     const uint32_t family = model_family(uint32_t(image->model()));
     qDebug().noquote() << "cpuCount " << image->network() << installed << family_max_cpus(family, true);
     setPlantType(image->network() || installed > 1 ? ZDPlantType::NETWORKED : ZDPlantType::STAND_ALONE, false);
 
-    description = textOf(p + krx::OFF_DESCRIPTION);
+    description = nametext::of(text);
     qInfo().noquote() << "Plat Description = " << description;
 
-    for (const GenParam::Parameter &param : GenParam::kParameters)
+    size_t k = 0;
+    for (const GenParam::Parameter &param : GenParam::kParameters) {
         if (GenParam::hasRecordField(param.id))
-            assignParameter(param.id, GenParam::fromRecord(param.id, KRData::get_field(p, param.record)));
-    const uint8_t o1 = p[krx::OFF_OPTIONS1];
-    const uint8_t o3 = p[krx::OFF_OPTIONS3];
+            assignParameter(param.id, GenParam::fromRecord(param.id, stored[k]));
+        ++k;
+    }
     qInfo().noquote() << "Sto ignorando archDisable: " << int(bitOf(o1, 2));
     qInfo().noquote() << "Sto ignorando KrxProgExclType: ";
     qInfo().noquote() << "hornExcl\t\t\t= " << int(bitOf(o3, 0));
@@ -309,30 +312,28 @@ AppErrorCode Plant::loadParametersFromConf()
     qInfo().noquote() << "spare2\t\t\t\t= " << int(bitOf(o3, 7));
 
     if (walkTest == kWalkTestPoint) {
-        const uint8_t w1 = p[krx::OFF_WALK_TEST1];
-        const uint8_t w2 = p[krx::OFF_WALK_TEST2];
-        walkTestCPUID = (w1 & 0x3F) + 1;
-        walkTestLoopID = (w1 >> 6) + 4 * (w2 & kWalkLoopHighBit) + 1;
-        walkTestSubID = ((w2 & kWalkSubMask) >> 1) + 1;
-        walkTestModuleID = p[krx::OFF_WALK_TEST3] + 1;
+        walkTestCPUID = walk.cpu + 1;
+        walkTestLoopID = walk.line + 1;
+        walkTestSubID = walk.sub + 1;
+        walkTestModuleID = walk.address + 1;
     }
     for (int level = 0; level < kPasswordLevels; ++level) {
-        const uint32_t stored = get_u32_le(p + krx::password_offset(uint32_t(level + 2)));
-        passwords[level] = stored > uint32_t(kHighestPassword) ? kUndefinedPassword : int(stored);
+        const uint32_t value = passwordsStored[level];
+        passwords[level] = value > uint32_t(kHighestPassword) ? kUndefinedPassword : int(value);
     }
 
     if (printerStat) {
-        printerParity = int(KRData::get_field(p, krx::field::PRINTER_PARITY));
-        printerBaudRate = rateOfCode(uint8_t(KRData::get_field(p, krx::field::PRINTER_RATE)));
+        printerParity = int(parity);
+        printerBaudRate = rateOfCode(uint8_t(rate));
     }
 
-    set_plantReleAll(int(KRData::get_field(p, krx::field::RELAY_ALL)));
-    set_plantReleU1(int(KRData::get_field(p, krx::field::RELAY_U1)));
-    set_plantReleFU1(int(KRData::get_field(p, krx::field::RELAY_FU1)));
-    set_plantReleU2(int(KRData::get_field(p, krx::field::RELAY_U2)));
-    set_plantReleFU2(int(KRData::get_field(p, krx::field::RELAY_FU2)));
+    set_plantReleAll(int(relays[0]));
+    set_plantReleU1(int(relays[1]));
+    set_plantReleFU1(int(relays[2]));
+    set_plantReleU2(int(relays[3]));
+    set_plantReleFU2(int(relays[4]));
 
-    Configuration::instance()->set_current_brand(p[krx::OFF_BRAND]);
+    Configuration::instance()->set_current_brand(brand);
     return APP_ERR_NONE;
 }
 
@@ -352,12 +353,12 @@ AppErrorCode Plant::loadAreasFromConf()
         area->nightAndDay = prog->get_night_and_day(zone) != 0;
         area->preAlarm = prog->get_pre_alarm(zone) != 0;
         names->get_name(zone, name);
-        area->description = Configuration::charArrayToString(name, int(sizeof name));
+        area->description = nametext::of(name);
     }
     for (int i = 0; i < n; ++i) {
         ZDArea *area = areas.area(i);
         area->correlation = uint8_t(prog->get_correlation(uint16_t(i + 1)) & 0x0F);
-        qInfo().noquote().nospace() << "zono " << i << "\tnome = " << area->description
+        qCInfo(zdLog).noquote().nospace() << "zono " << i << "\tnome = " << area->description
                                     << "\tCorrelazione = " << area->correlation;
     }
     return APP_ERR_NONE;
@@ -381,21 +382,24 @@ AppErrorCode Plant::loadGroupsFromConf()
     groups.setLowSensitivityGroupIndex(low == 0 ? -1 : low);
     groups.setHighSensitivityGroupIndex(high == 0 ? -1 : high);
 
-    std::vector<uint8_t> records;
+    std::vector<KRData::GroupProgRec> records(static_cast<size_t>(ZDGroupsSystem::kImageGroups));
     {
-        const ReadAccess<DataBlock::IFace> block(image->kind_block(KRData::KIND_GROUP));
+        const ReadAccess<KRData::IF_GroupProg> block(image->kind_block(KRData::KIND_GROUP));
         if (!block)
             return unreadable(QStringLiteral("group block"));
-        records.assign(block->image(), block->image() + block->length());
+        for (size_t g = 0; g < records.size(); ++g)
+            if (block->get_record(uint16_t(g), records[g]) != LIB_OK) {
+                records.resize(g);
+                break;
+            }
     }
-    const uint32_t recordSize = KRData::IF_GroupProg::GROUP_SIZE;
-    for (int g = 0; g < ZDGroupsSystem::kImageGroups && recordSize * uint32_t(g + 1) <= records.size(); ++g) {
+    for (int g = 0; g < int(records.size()); ++g) {
         ZDGroup *group = groups.group(g);
         if (!group)
             break;
-        const uint8_t *rec = records.data() + recordSize * uint32_t(g);
-        group->setDoubleConsent(rec[KRData::IF_GroupProg::OFF_FLAGS] & KRData::IF_GroupProg::FLAG_DOUBLE_CONSENT);
-        group->readFormula(*image, rec, g < direct);
+        const KRData::GroupProgRec &rec = records[size_t(g)];
+        group->setDoubleConsent(rec.get_double_consent());
+        group->readFormula(*image, rec.cbe(), g < direct);
     }
     return APP_ERR_NONE;
 }
@@ -414,33 +418,29 @@ AppErrorCode Plant::loadCPUsFromConf()
             continue;
         uint8_t flags = 0;
         uint8_t sibAddress = 0;
-        uint32_t ip = 0, netmask = 0, gateway = 0;
+        KRData::NetSettings net;
         uint8_t gw[krx::GW_SUPERVISOR_SIZE];
-        uint8_t name[KRData::name_field::SIZE];
+        std::string name;
         {
             const ReadAccess<IF_KrxProg> record(image->krx_block());
             if (!record)
                 return unreadable(QStringLiteral("panel-wide record"));
-            const uint8_t *p = record->image();
-            const uint8_t *cpuRec = p + krx::cpu_offset(uint32_t(i));
-            flags = cpuRec[krx::CPU_OFF_FLAGS];
-            std::memcpy(name, cpuRec + krx::CPU_OFF_NAME, sizeof name);
-            sibAddress = p[krx::OFF_SIB_ADDRESS];
-            ip = get_u32_le(p + krx::OFF_SIB_IP);
-            netmask = get_u32_le(p + krx::OFF_SIB_NETMASK);
-            gateway = get_u32_le(p + krx::OFF_SIB_GATEWAY);
-            std::memcpy(gw, p + krx::OFF_GW_SUPERVISOR, sizeof gw);
+            flags = record->get_cpu_flags(uint32_t(i));
+            name = record->get_cpu_record_name(uint32_t(i));
+            sibAddress = record->get_sib_address();
+            net = record->get_sib_network();
+            record->get_gw_supervisor_block(gw);
         }
         cpu->setBoardType(uint8_t(flags >> krx::CPU_BOARD_SHIFT));
         cpu->setUPS(flags & krx::CPU_UPS);
         cpu->setEnabled(flags & krx::CPU_INSTALLED);
-        cpuSystem.enableNetworkSIB(i, ip, netmask, gateway);
+        cpuSystem.enableNetworkSIB(i, net.ip, net.netmask, net.gateway);
         cpuSystem.setGWSupervisorBlock(i, gw);
         if (flags & krx::CPU_SIB)
             cpuSystem.enableRSSIB(i, sibAddress);
         else
             cpuSystem.disableSIB(i);
-        cpu->setDescription(textOf(name));
+        cpu->setDescription(nametext::of(name));
 
         // The boards are read before the LIB count changes: the image answers a new count by
         // dropping the device blocks of boards beyond it.
@@ -479,11 +479,12 @@ AppErrorCode Plant::loadRepeatersFromConf()
     const ReadAccess<IF_KrxProg> record(KRConf::instance()->krx_block());
     if (!record)
         return unreadable(QStringLiteral("panel-wide record"));
+    char name[KRData::name_field::SIZE + 1];
     for (uint32_t r = 0; r < krx::REPEATER_COUNT; ++r) {
-        const uint8_t *field = record->image() + krx::repeater_offset(r);
-        repeaters.setEnabled(int(r), field[0] == 1, true);
+        repeaters.setEnabled(int(r), record->get_repeater_present(r) == 1, true);
+        record->get_repeater_name(r, name);
         if (KRRepeater *rep = repeaters.repeater(int(r)))
-            rep->description = textOf(field + 1);
+            rep->description = nametext::of(name);
     }
     return APP_ERR_NONE;
 }

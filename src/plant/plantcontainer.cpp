@@ -49,6 +49,14 @@ bool inflateInto(const uchar *packed, quint32 size, QByteArray &out)
 
 } // namespace
 
+bool inflate(const QByteArray &packed, QByteArray &out)
+{
+    if (inflateInto(reinterpret_cast<const uchar *>(packed.constData()), quint32(packed.size()), out))
+        return true;
+    out.clear();
+    return false;
+}
+
 QByteArray pack(const QByteArray &config)
 {
     QByteArray out;

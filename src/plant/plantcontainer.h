@@ -33,5 +33,8 @@ struct Contents {
 QByteArray pack(const QByteArray &config);
 // The configuration file inside the container bytes; never allocates beyond kMaxConfigSize.
 Contents unpack(const QByteArray &file);
+// Bytes packed as qCompress packs them; false (out empty) when they do not unpack or claim more
+// than kMaxConfigSize.
+bool inflate(const QByteArray &packed, QByteArray &out);
 
 } // namespace plantfile

@@ -7,7 +7,6 @@
 #include "KRData/blockaccess.h"
 #include "KRData/deviceprog.h"
 #include "KRData/krxprog.h"
-#include "OS/os.h"
 #include "OS/result.h"
 #include "apputils.h"
 #include "zdquestions.h"
@@ -35,13 +34,10 @@ bool hasCpuRecord(int cpuIndex)
     return cpuIndex >= 0 && cpuIndex < int(krx::CPU_COUNT);
 }
 
-// The panel-wide record's block; the image always has one.
+// The panel-wide record's block.
 KRConfBlock *krxBlock()
 {
-    KRConfBlock *block = KRConf::instance()->krx_block();
-    if (!block)
-        os_FatalF("block == nullptr\n");
-    return block;
+    return KRConf::instance()->krx_block();
 }
 
 // What the CPU signals carry: a copy of the CPU, a record numbered 0 outside the list.
@@ -99,7 +95,6 @@ QString Plant::getCPUDescription(int cpuIndex) const
 
 int Plant::getCPUType(int cpuIndex) const
 {
-    krxBlock();
     return KRConf::instance()->cpu_type(uint32_t(cpuIndex));
 }
 
@@ -381,18 +376,11 @@ void Plant::writeLibSlots()
         qCritical() << "Plant::writeLibSlots: board assignment not at the current version";
         return;
     }
-    uint8_t *entries = aux->image();
     uint32_t entry = 0;
     int position = -1;
-    while (const CPUDevice *cpu = cpuSystem.nextEnabledCPU(position)) {
-        for (int k = 0; k < cpu->getActiveLibCount() && entry < KRData::BOARD_BLOCKS; ++k, ++entry) {
-            uint8_t *e = entries + IF_DeviceAuxProg::entry_offset(entry);
-            e[0] = uint8_t(cpu->number() - 1);
-            e[1] = uint8_t(k);
-        }
-    }
-    if (entry > 0)
-        aux->notify(CHANGE_WRITTEN, 0, IF_DeviceAuxProg::ENTRY_SIZE * entry);
+    while (const CPUDevice *cpu = cpuSystem.nextEnabledCPU(position))
+        for (int k = 0; k < cpu->getActiveLibCount() && entry < KRData::BOARD_BLOCKS; ++k, ++entry)
+            aux->set_entry_board(uint8_t(entry), uint8_t(cpu->number() - 1), uint8_t(k));
 }
 
 int Plant::loadAnnunciatorsFromConf()
@@ -405,9 +393,8 @@ int Plant::loadAnnunciatorsFromConf()
                        << "not at the current version";
             continue;
         }
-        const uint8_t *records = block->image();
-        cpuSystem.loadViewers(position, records + IF_AnnuncProg::VIEWER_BASE, IF_AnnuncProg::COUNT);
-        cpuSystem.loadAnnunciators(position, records, IF_AnnuncProg::COUNT);
+        cpuSystem.loadViewers(position, block->viewer_records()->b, IF_AnnuncProg::COUNT);
+        cpuSystem.loadAnnunciators(position, block->annunc_records()->b, IF_AnnuncProg::COUNT);
     }
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "KRData/KRConf.h"
 #include "KRData/KRConfIO.h"
 #include "OS/result.h"
+#include "configuration.h"
+#include "legacyplantreader.h"
 #include "plantcontainer.h"
 
 #include <QDebug>
@@ -30,6 +32,62 @@ AppErrorCode logged(AppErrorCode code, const QString &text)
     return code;
 }
 
+LegacyPlantReaderFactory &legacyFactory()
+{
+    static LegacyPlantReaderFactory factory;
+    return factory;
+}
+
+// The program's image as it was, put back when the scope ends.
+class ImageKept
+{
+public:
+    explicit ImageKept(KRConf *image) : m_image(image), m_model(image->model())
+    {
+        m_kept = export_cfg_data(image, m_bytes) <= 0;
+    }
+    ~ImageKept()
+    {
+        m_image->init_model(KRCONF_MODEL_UNSET);
+        if (!m_kept || import_cfg_data(m_image, m_bytes.data(), m_bytes.size()) > 0)
+            m_image->init_model(m_model);
+    }
+    ImageKept(const ImageKept &) = delete;
+    ImageKept &operator=(const ImageKept &) = delete;
+
+private:
+    KRConf *m_image;
+    int m_model;
+    bool m_kept = false;
+    std::vector<uint8_t> m_bytes;
+};
+
+// An older plant file read into a plant of its own and made into a configuration file through the
+// program's image, which is then put back as it was: nothing of the program changes.
+AppErrorCode readLegacy(const QString &path, QByteArray &config)
+{
+    const LegacyPlantReaderFactory &factory = legacyFactory();
+    std::unique_ptr<LegacyPlantReader> reader = factory ? factory(path) : nullptr;
+    if (!reader)
+        return logged(APP_ERR_FILE_VERSION, QStringLiteral("Older plant file not supported: ") + path);
+    const AppErrorCode header = reader->readHeader();
+    if (header != APP_ERR_NONE)
+        return logged(APP_ERR_READ_FILE, QString("Older plant file refused (%1): %2").arg(header).arg(path));
+
+    KRConf *image = KRConf::instance();
+    ImageKept kept(image);
+    Plant plant(nullptr);
+    plant.newPlant();
+    const AppErrorCode rc = reader->readPlant(plant);
+    if (rc != APP_ERR_NONE)
+        return logged(rc, QString("Older plant file not read (%1): %2").arg(rc).arg(path));
+    std::vector<uint8_t> bytes;
+    if (!plant.copyTo() || export_cfg_data(image, bytes) > 0)
+        return logged(APP_ERR_UNCLASSIFIED, QStringLiteral("Older plant file not converted: ") + path);
+    config = QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
+    return APP_ERR_NONE;
+}
+
 // The code of a result of the configuration file reader.
 AppErrorCode importResult(int rc)
 {
@@ -51,6 +109,16 @@ AppErrorCode importResult(int rc)
 }
 
 } // namespace
+
+void setLegacyPlantReaderFactory(LegacyPlantReaderFactory factory)
+{
+    legacyFactory() = std::move(factory);
+}
+
+bool legacyPlantFilesAllowed(int configNumber)
+{
+    return configNumber >= 3 && configNumber <= 6;
+}
 
 AppErrorCode Plant::saveToFile(const QString &path)
 {
@@ -93,9 +161,16 @@ AppErrorCode Plant::readConfigFile(const QString &path, bool container, QByteArr
             break;
         case plantfile::Status::BadMagic:
             return logged(kBadMagic, QStringLiteral("Not a plant file: ") + path);
-        case plantfile::Status::NewerVersion:
         case plantfile::Status::OlderVersion:
             // Older plant files are read only under presets that neither program offers.
+            if (legacyPlantFilesAllowed(Configuration::instance()->configNumber())) {
+                const AppErrorCode rc = readLegacy(path, contents.config);
+                if (rc != APP_ERR_NONE)
+                    return rc;
+                break;
+            }
+            Q_FALLTHROUGH();
+        case plantfile::Status::NewerVersion:
             return logged(APP_ERR_FILE_VERSION,
                           QString("Plant file version %1 not supported: %2").arg(contents.version).arg(path));
         case plantfile::Status::Truncated:

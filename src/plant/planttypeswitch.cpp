@@ -6,7 +6,6 @@
 #include "KRData/blockaccess.h"
 #include "KRData/krxprog.h"
 #include "KRData/tables.h"
-#include "OS/os.h"
 #include "zdgenericpoint.h"
 #include "zdlib.h"
 #include "zdloop.h"
@@ -85,11 +84,8 @@ int Plant::setPlantType(uint type, bool notify)
     KRConf *image = KRConf::instance();
     const bool network = type != ZDPlantType::STAND_ALONE;
     {
-        KRConfBlock *block = image->krx_block();
-        if (!block)
-            os_FatalF("block == nullptr\n");
         // The image takes its network flag from the record when the lock is released.
-        const KRData::WriteAccess<KRData::IF_KrxProg> record(block);
+        const KRData::WriteAccess<KRData::IF_KrxProg> record(image->krx_block());
         if (record)
             record->set_canloop_enable(network);
     }

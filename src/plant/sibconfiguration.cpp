@@ -1,13 +1,11 @@
 #include "sibconfiguration.h"
 
-#include "OS/utils.h"
 #include "apputils.h"
 
 #include <QDebug>
 
 #include <cstring>
 
-namespace krx = KRData::krx;
 
 namespace {
 
@@ -41,17 +39,12 @@ void SIBConfiguration::dump() const
     dumpNet("\t: netmask = ", m_netMask);
 }
 
-uint32_t SIBConfiguration::word(uint32_t offset) const
-{
-    return get_u32_le(m_block.data() + offset);
-}
-
-uint32_t SIBConfiguration::gwIpAddress() const { return word(krx::GW_OFF_IP); }
-uint32_t SIBConfiguration::gwNetMask() const { return word(krx::GW_OFF_NETMASK); }
-uint32_t SIBConfiguration::gwGateway() const { return word(krx::GW_OFF_GATEWAY); }
-uint32_t SIBConfiguration::supIpAddress() const { return word(krx::GW_OFF_SUP_IP); }
-uint32_t SIBConfiguration::supNetMask() const { return word(krx::GW_OFF_SUP_NETMASK); }
-uint32_t SIBConfiguration::supGateway() const { return word(krx::GW_OFF_SUP_GATEWAY); }
+uint32_t SIBConfiguration::gwIpAddress() const { return KRData::gw_block::gateway_board(m_block.data()).ip; }
+uint32_t SIBConfiguration::gwNetMask() const { return KRData::gw_block::gateway_board(m_block.data()).netmask; }
+uint32_t SIBConfiguration::gwGateway() const { return KRData::gw_block::gateway_board(m_block.data()).gateway; }
+uint32_t SIBConfiguration::supIpAddress() const { return KRData::gw_block::supervisor_network(m_block.data()).ip; }
+uint32_t SIBConfiguration::supNetMask() const { return KRData::gw_block::supervisor_network(m_block.data()).netmask; }
+uint32_t SIBConfiguration::supGateway() const { return KRData::gw_block::supervisor_network(m_block.data()).gateway; }
 
 void SIBConfiguration::reset()
 {
@@ -83,9 +76,7 @@ bool SIBConfiguration::setNetworkGW(uint32_t ip, uint32_t netmask, uint32_t gate
 {
     if (!acceptNetwork(ip, netmask, gateway))
         return false;
-    put_u32_le(m_block.data() + krx::GW_OFF_IP, ip);
-    put_u32_le(m_block.data() + krx::GW_OFF_NETMASK, netmask);
-    put_u32_le(m_block.data() + krx::GW_OFF_GATEWAY, gateway);
+    KRData::gw_block::set_gateway_board(m_block.data(), {ip, netmask, gateway});
     return true;
 }
 
@@ -99,7 +90,7 @@ bool SIBConfiguration::setSupervisorNotInstalled()
 {
     if (supervisorType() == KRData::SUPERVISOR_NONE)
         return false;
-    m_block[krx::GW_OFF_TYPE] = KRData::SUPERVISOR_NONE;
+    KRData::gw_block::set_type(m_block.data(), KRData::SUPERVISOR_NONE);
     return true;
 }
 
@@ -107,9 +98,7 @@ bool SIBConfiguration::setSupervisorModbusRTU(uint8_t address, uint8_t baud)
 {
     if (supervisorType() == KRData::SUPERVISOR_MODBUS_RTU && mbAddress() == address && mbBaud() == baud)
         return false;
-    m_block[krx::GW_OFF_TYPE] = KRData::SUPERVISOR_MODBUS_RTU;
-    m_block[krx::GW_OFF_MB_ADDRESS] = address;
-    m_block[krx::GW_OFF_MB_RATE] = baud;
+    KRData::gw_block::set_modbus_rtu(m_block.data(), address, baud);
     return true;
 }
 
@@ -129,10 +118,8 @@ bool SIBConfiguration::setSupervisorNetwork(uint8_t type, uint32_t ip, uint32_t 
         return false;
     if (!acceptNetwork(ip, netmask, gateway))
         return false;
-    m_block[krx::GW_OFF_TYPE] = type;
-    put_u32_le(m_block.data() + krx::GW_OFF_SUP_IP, ip);
-    put_u32_le(m_block.data() + krx::GW_OFF_SUP_NETMASK, netmask);
-    put_u32_le(m_block.data() + krx::GW_OFF_SUP_GATEWAY, gateway);
+    KRData::gw_block::set_type(m_block.data(), type);
+    KRData::gw_block::set_supervisor_network(m_block.data(), {ip, netmask, gateway});
     return true;
 }
 

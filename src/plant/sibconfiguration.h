@@ -39,10 +39,10 @@ public:
     uint32_t gwIpAddress() const;
     uint32_t gwNetMask() const;
     uint32_t gwGateway() const;
-    uint8_t supervisorType() const { return m_block[KRData::krx::GW_OFF_TYPE]; }
+    uint8_t supervisorType() const { return KRData::gw_block::type(m_block.data()); }
     // Modbus RTU data (bytes 0 and 1 of the supervisor data).
-    uint8_t mbAddress() const { return m_block[KRData::krx::GW_OFF_MB_ADDRESS]; }
-    uint8_t mbBaud() const { return m_block[KRData::krx::GW_OFF_MB_RATE]; }
+    uint8_t mbAddress() const { return KRData::gw_block::modbus_address(m_block.data()); }
+    uint8_t mbBaud() const { return KRData::gw_block::modbus_rate(m_block.data()); }
     // Modbus TCP and BACnet data (bytes 0, 4 and 8 of the supervisor data).
     uint32_t supIpAddress() const;
     uint32_t supNetMask() const;
@@ -80,7 +80,6 @@ public:
     static QString addressText(uint32_t value);
 
 private:
-    uint32_t word(uint32_t offset) const;
     bool setSupervisorNetwork(uint8_t type, uint32_t ip, uint32_t netmask, uint32_t gateway);
 
     uint8_t m_rsAddress = 0;

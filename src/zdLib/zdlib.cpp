@@ -4,10 +4,11 @@
 #include "KRData/blockaccess.h"
 #include "KRData/deviceprog.h"
 #include "KRData/krxprog.h"
-#include "KRData/namefield.h"
 #include "KRData/tables.h"
 #include "OS/result.h"
 #include "csvfile.h"
+#include "nametext.h"
+#include "zdlog.h"
 
 #include <QDebug>
 
@@ -15,11 +16,6 @@ using KRData::DeviceProgRec;
 namespace krx = KRData::krx;
 
 namespace {
-
-// Closed-loop bits and protocol fields of the board byte.
-constexpr uint8_t kStyleBits[2] = {krx::LL_STYLE_SIDE0, krx::LL_STYLE_SIDE1};
-constexpr uint8_t kProtShift[2] = {krx::LL_PROT_SIDE0_SHIFT, krx::LL_PROT_SIDE1_SHIFT};
-constexpr uint8_t kKeptBits = 0x80;
 
 int logged(int code, const QString &text)
 {
@@ -40,25 +36,18 @@ int loopTypeOfCode(int code)
     }
 }
 
-// The board byte for the loops: an APOLLO first loop makes the whole board APOLLO; otherwise a
+// The board settings for the loops: an APOLLO first loop makes the whole board APOLLO; otherwise a
 // loop that is not ADV (ZEFA, undefined, or APOLLO behind another type) writes ZEFA.
-uint8_t boardByte(uint8_t before, bool enabled, const std::vector<ZDLoop> &loops)
+KRData::LlSettings boardSettings(bool enabled, const std::vector<ZDLoop> &loops)
 {
-    uint8_t out = uint8_t((before & kKeptBits) | (enabled ? krx::LL_INSTALLED : 0));
+    KRData::LlSettings out;
+    out.installed = enabled;
     const bool apollo = !loops.empty() && loops[0].type == ZD_LOOP_APOLLO;
     for (size_t p = 0; p < 2 && p < loops.size(); ++p) {
-        if (!loops[p].open)
-            out |= kStyleBits[p];
-        const int code = apollo ? PROTO_APOLLO : (loops[p].type == ZD_LOOP_ADV ? PROTO_ADV : PROTO_ZEFA);
-        out |= uint8_t(code << kProtShift[p]);
+        out.closed[p] = !loops[p].open;
+        out.protocol[p] = apollo ? PROTO_APOLLO : (loops[p].type == ZD_LOOP_ADV ? PROTO_ADV : PROTO_ZEFA);
     }
     return out;
-}
-
-QString nameText(const char *field)
-{
-    const std::string text = KRData::name_field::text(field);
-    return QString::fromLatin1(text.data(), int(text.size()));
 }
 
 } // namespace
@@ -133,11 +122,9 @@ void ZDLib::readLineSettings(int cpu0, int board0)
             qWarning().nospace() << "ZDLib: no board byte for CPU " << cpu0 << " board " << board0;
             return;
         }
-        const uint8_t *image = record->image();
-        const uint8_t *ll = image + krx::ll_offset(uint32_t(cpu0), uint32_t(board0));
         for (uint32_t side = 0; side < 2; ++side) {
-            closed[side] = KRData::ll_get_line_style(ll, image, side) != 0;
-            codes[side] = KRData::ll_get_line_prot(ll, image, side);
+            closed[side] = record->get_cpu_ll_style(uint32_t(cpu0), uint32_t(board0), side) != 0;
+            codes[side] = record->get_cpu_ll_prot(uint32_t(cpu0), uint32_t(board0), side);
         }
         apolloBrand = record->get_brand() == BRAND_APOLLO;
     }
@@ -162,15 +149,14 @@ void ZDLib::loadDevices(int cpu0, int board0, int slot, ZDFormulaTexts &formulas
         return;
     }
     qInfo().noquote().nospace() << "CPU = " << devices->get_cpu() << "\tLIB" << devices->get_ll();
-    const uint8_t *nameHeader = names->image();
-    const bool namesOfBoard = nameHeader[0] == cpu0 && nameHeader[1] == board0;
+    const bool namesOfBoard = names->get_cpu() == cpu0 && names->get_ll() == board0;
     for (uint16_t r = 0; r < KRData::DEVICE_RECORDS; ++r) {
         const DeviceProgRec &rec = devices->prog().rec[r];
-        qDebug().noquote().nospace() << "LOAD POINT LIB " << board0 << " CPU " << cpu0 << "installed "
+        qCDebug(zdLog).noquote().nospace() << "LOAD POINT LIB " << board0 << " CPU " << cpu0 << "installed "
                                      << (rec.is_used() ? "true" : "false") << " type: " << rec.get_kind();
         if (!rec.is_used())
             continue;
-        qInfo().noquote().nospace() << ">>> b.addr = " << rec.get_address();
+        qCInfo(zdLog).noquote().nospace() << ">>> b.addr = " << rec.get_address();
         const int loopNumber = 2 * board0 + rec.get_side() + 1;
         const ZDLoop *owner = loopOf(m_cpuIndex, loopNumber);
         const ZDGenericPoint point(m_cpuIndex, loopNumber, rec, owner ? owner->type : int(ZD_LOOP_UNDEFINED),
@@ -192,11 +178,11 @@ void ZDLib::loadDevices(int cpu0, int board0, int slot, ZDFormulaTexts &formulas
                             .arg(rec.get_point_type()));
             continue;
         }
-        ZDGenericSubPoint channel(point, rec.b[DeviceProgRec::OFF_PARAM1] + 1);
+        ZDGenericSubPoint channel(point, rec.get_param(1) + 1);
         if (namesOfBoard) {
             char field[KRData::name_field::SIZE];
             names->get_name(r, field);
-            const QString text = nameText(field);
+            const QString text = nametext::of(field);
             if (!text.isEmpty())
                 channel.description = text;
         }
@@ -384,10 +370,7 @@ int ZDLib::writeBoardByte() const
         return logged(LIB_ERR_NOT_FOUND, QStringLiteral("ZDLib::writeConf: panel-wide record not at the current version"));
     if (m_cpuIndex < 1 || m_cpuIndex > int(krx::CPU_COUNT) || m_idx < 1 || m_idx > int(krx::LL_COUNT))
         return logged(LIB_ERR_RANGE, QString("ZDLib::writeConf: no board byte for CPU %1 board %2").arg(m_cpuIndex).arg(m_idx));
-    const uint32_t offset = krx::ll_offset(uint32_t(m_cpuIndex - 1), uint32_t(m_idx - 1)) + krx::LL_OFF_FLAGS;
-    uint8_t &byte = record->image()[offset];
-    byte = boardByte(byte, m_enabled, m_loops);
-    record->notify(CHANGE_WRITTEN, offset, 1);
+    record->set_ll_settings(uint8_t(m_cpuIndex - 1), uint8_t(m_idx - 1), boardSettings(m_enabled, m_loops));
     return LIB_OK;
 }
 

@@ -1,11 +1,11 @@
 #include <QtTest>
 
 #include <QRegularExpression>
-#include <QTranslator>
 
 #include <climits>
 
 #include "apperrors.h"
+#include "englishtranslation.h"
 
 class TstAppErrors : public QObject
 {
@@ -21,13 +21,12 @@ private slots:
     void parserBridge();
 
 private:
-    QTranslator english;
+    testutil::EnglishTranslation english;
 };
 
 void TstAppErrors::initTestCase()
 {
-    QVERIFY(english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&english));
+    QVERIFY(english.install());
 }
 
 void TstAppErrors::errorText_data()

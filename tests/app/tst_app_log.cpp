@@ -53,6 +53,7 @@ private slots:
     void sizeLimit_data();
     void sizeLimit();
     void twoThreads();
+    void categoryWritesTheDefaultLines();
     void lateMessagesCarryTheTimeStamp();
     void noFolder();
 
@@ -266,6 +267,33 @@ void TstAppLog::twoThreads()
     }
     QCOMPARE(next[0], perThread);
     QCOMPARE(next[1], perThread);
+}
+
+// The log's category writes the lines of qInfo() and qDebug(); a disabled level builds no text.
+void TstAppLog::categoryWritesTheDefaultLines()
+{
+    openLogFile(QStringLiteral("2.7"));
+    int built = 0;
+    auto text = [&built](const char *t) {
+        ++built;
+        return t;
+    };
+    qCInfo(zdLog).noquote() << text("info line");
+    qInfo().noquote() << "info line";
+    qCDebug(zdLog).noquote() << text("debug line");
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.info=false"));
+    qCDebug(zdLog) << text("hidden");
+    qCInfo(zdLog) << text("hidden");
+    QLoggingCategory::setFilterRules(QString());
+    qCInfo(zdLog).noquote() << "shown again";
+
+    QCOMPARE(built, 2);
+    const QList<QByteArray> lines = bodies();
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.at(3), QByteArray("Info: info line"));
+    QCOMPARE(lines.at(4), QByteArray("Info: info line"));
+    QVERIFY2(lines.at(5).startsWith("Debug: [") && lines.at(5).endsWith("]\tdebug line"), lines.at(5).constData());
+    QCOMPARE(lines.at(6), QByteArray("Info: shown again"));
 }
 
 // Messages during static destruction at exit get the whole time stamp too.

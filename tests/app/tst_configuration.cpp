@@ -1,6 +1,7 @@
 // Presets, brands, branded images and the QML face of Configuration, each on an image of its own.
 #include <QtTest>
 
+#include "englishtranslation.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTranslator>
 
 #include <algorithm>
 #include <map>
@@ -219,7 +219,7 @@ private slots:
     void qml();
 
 private:
-    QTranslator english;
+    testutil::EnglishTranslation english;
     // One fresh start shared by the rows of freshStart: values before, signals during.
     std::unique_ptr<Fixture> fresh;
     std::unique_ptr<SignalLog> freshLog;
@@ -229,8 +229,7 @@ private:
 
 void TstConfiguration::initTestCase()
 {
-    QVERIFY(english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&english));
+    QVERIFY(english.install());
     ConfigurationCommon::registerQmlType();
 
     fresh = std::make_unique<Fixture>();

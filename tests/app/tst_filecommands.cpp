@@ -14,7 +14,7 @@
 #include "KRData/KRConf.h"
 #include "KRData/KRConfIO.h"
 #include "KRData/interface.h"
-#include "../plant/plantcontent.h"
+#include "plantcontent.h"
 #include "apperrors.h"
 #include "configuration.h"
 #include "modeltext.h"

@@ -26,6 +26,14 @@ QStringList qmNames(const QStringList &codes)
 
 const QStringList kBuiltIn = {"en", "es", "fr", "hu", "it", "nl", "no", "pt", "ro"};
 
+// What the menu shows for each code the listings below meet.
+const QMap<QString, QString> kShownNames = {
+    {"ar", "العربية"},  {"de", "Deutsch"},  {"en", "English"},    {"EN", "English"},
+    {"es", "Español"},  {"fr", "Français"}, {"hu", "Magyar"},     {"it", "Italiano"},
+    {"iw", "עברית"},    {"nl", "Nederlands"}, {"no", "Norsk"},    {"pt", "Português"},
+    {"ro", "Română"},
+};
+
 // A folder holding the given files; a name ending in '/' is made a folder, a value names the
 // built-in translation whose bytes the file gets, else the file holds some bytes of text.
 struct Folder {
@@ -68,6 +76,8 @@ private slots:
 
     void languageCode_data();
     void languageCode();
+    void nativeName_data();
+    void nativeName();
     void listing_data();
     void listing();
     void noFolder();
@@ -128,6 +138,24 @@ void TstLanguageModel::languageCode()
     QCOMPARE(ZDLanguageModel::languageCode(file), code);
 }
 
+void TstLanguageModel::nativeName_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    for (auto it = kShownNames.cbegin(); it != kShownNames.cend(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
+    QTest::newRow("upper-case IT") << "IT" << "Italiano";
+    QTest::newRow("unknown code shown as it is") << "xq" << "xq";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TstLanguageModel::nativeName()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QCOMPARE(ZDLanguageModel::nativeName(code), name);
+}
+
 void TstLanguageModel::listing_data()
 {
     QTest::addColumn<FileMap>("folder");
@@ -170,7 +198,8 @@ void TstLanguageModel::listing()
         const QString code = files.at(row).mid(5, 2);
         for (int column = 0; column < 4; ++column) {
             const QModelIndex idx = model.index(row, column);
-            QCOMPARE(model.data(idx, 258), QVariant(code));
+            QVERIFY2(kShownNames.contains(code), qPrintable(code));
+            QCOMPARE(model.data(idx, 258), QVariant(kShownNames.value(code)));
             QCOMPARE(model.data(idx, 256), QVariant(QStringLiteral("../Resources/") + code + QStringLiteral(".png")));
             QCOMPARE(model.data(idx, 257), QVariant(false));
             QCOMPARE(int(model.flags(idx)), 163);

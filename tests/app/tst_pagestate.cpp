@@ -16,10 +16,10 @@
 
 #include <functional>
 
-#include "../plant/plantcontent.h"
 #include "configuration.h"
 #include "modeltext.h"
 #include "plant.h"
+#include "plantcontent.h"
 #include "qmltestcontext.h"
 #include "zdcpumodel.h"
 #include "zdgenericpoint.h"
@@ -258,7 +258,7 @@ void TstPageState::clickRowsInTheView()
     QQuickItem *page = findItem(app()->rootWindow()->contentItem(), QStringLiteral("page_PLANT_ACTIVE_GEN_INFO"));
     QVERIFY(page);
     QVERIFY(page->isVisible());
-    const bool hasInfoPage = QFile::exists(QStringLiteral(":/qml/PlantGeneralInfoPage.qml"));
+    const bool hasInfoPage = QFile::exists(QStringLiteral(":/qml/pages/PlantGeneralInfoPage.qml"));
     QCOMPARE(page->property("item").value<QObject *>() != nullptr, hasInfoPage);
     QVERIFY(!findItem(app()->rootWindow()->contentItem(), QStringLiteral("page_PLANT_ACTIVE_CPU_DATA_PAGE"))->isVisible());
 

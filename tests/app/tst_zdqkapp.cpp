@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "../plant/plantcontent.h"
+#include "plantcontent.h"
 #include "cbeeditor/cbeplant.h"
 #include "configuration.h"
 #include "cpudevice.h"

@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTranslator>
 #include <QtQuickTest>
 
 #include "cbeeditor/zdcbeeditor.h"
+#include "englishtranslation.h"
 #include "qmltestcontext.h"
 
 class CbeBoxSetup : public QObject
@@ -17,8 +17,7 @@ class CbeBoxSetup : public QObject
 public slots:
     void applicationAvailable()
     {
-        if (m_english.load(QStringLiteral(":/translations/zdq7_en.qm")))
-            QCoreApplication::installTranslator(&m_english);
+        m_english.install();
         m_editor = std::make_unique<ZDQ7::ZDCBEEditor>();
         QDir().mkpath(QStringLiteral(TESSIVO_GALLERY_DIR "/cbe"));
     }
@@ -33,7 +32,7 @@ public slots:
     }
 
 private:
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
     QmlTestContext m_context;
     std::unique_ptr<ZDQ7::ZDCBEEditor> m_editor;
 };

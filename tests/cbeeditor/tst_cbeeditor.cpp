@@ -8,6 +8,7 @@
 
 #include "cbeeditor/zdcbeeditor.h"
 #include "cbetestutil.h"
+#include "englishtranslation.h"
 
 using namespace ZDQ7;
 
@@ -136,13 +137,12 @@ private slots:
     void formulas();
 
 private:
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
 };
 
 void TstCbeEditor::initTestCase()
 {
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
+    QVERIFY(m_english.install());
 }
 
 // Every index names its token and label; outside 0-47 there is neither, and nothing is enabled.

@@ -4,10 +4,10 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTranslator>
 
 #include "configuration.h"
-#include "sampleplants.h"
+#include "englishtranslation.h"
+#include "plantbuilder.h"
 #include "zdpdfreport.h"
 
 namespace {
@@ -123,7 +123,7 @@ private:
     void requirePdf();
     Report write(const QString &name, Plant *plant);
 
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
     QString m_outDir;
     QString m_toolProblem;
     QMap<QString, Report> m_reports;
@@ -149,23 +149,22 @@ Report TestPdfPages::write(const QString &name, Plant *plant)
 
 void TestPdfPages::initTestCase()
 {
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
+    QVERIFY(m_english.install());
     Configuration::instance()->loadDefaultConfig();
 
     // The reports and their first pages as PNG stay in the build folder, for a look by eye.
     m_outDir = QCoreApplication::applicationDirPath() + QStringLiteral("/pdfpages");
     QVERIFY(QDir().mkpath(m_outDir));
 
-    std::unique_ptr<Plant> small = samples::small();
+    std::unique_ptr<Plant> small = testutil::smallPlant();
     QVERIFY(small);
     m_reports.insert(QStringLiteral("small"), write(QStringLiteral("small"), small.get()));
     small.reset();
-    std::unique_ptr<Plant> four = samples::fourLoops();
+    std::unique_ptr<Plant> four = testutil::fourLoopsPlant();
     QVERIFY(four);
     m_reports.insert(QStringLiteral("four"), write(QStringLiteral("four"), four.get()));
     four.reset();
-    std::unique_ptr<Plant> largest = samples::largest();
+    std::unique_ptr<Plant> largest = testutil::largestPlant();
     QVERIFY(largest);
     m_reports.insert(QStringLiteral("largest"), write(QStringLiteral("largest"), largest.get()));
     for (const Report &r : qAsConst(m_reports))
@@ -262,36 +261,36 @@ void TestPdfPages::pageTexts_data()
     QTest::newRow("small cover") << "small" << 1 << QStringList{"Small Plant", date, title} << QStringList{"Page"};
     QTest::newRow("small parameters")
         << "small" << 2
-        << QStringList{"Page 1", "General parameters", "Description Small Plant", "Printer Enabled",
-                       "Printer parity Even", "Printer baud rate 19200", "Zone walk test Module", "Walk test CPU 1",
-                       "Walk test loop 2", "Walk test module 7", "Walk test channel 0", "LED flashing Flashing disabled",
-                       "Sounders instant activation Disabled", "Sounders delay time 45",
-                       "Maintenance fault time 333", "Sounders volume 1", date, title}
-        << QStringList{"Page 2", "Sounders phase"};
+        << QStringList{"Page 1", "Plant general parameters", "Description Small Plant", "Printer Enabled",
+                       "Parity Even", "Baud Rate 19200", "Zone Walk Test Module", "Panel address 1",
+                       "Loop Index 2", "Module address 7", "Sub address 0", "Blink enabled Blink Disabled",
+                       "Instant sounders activation Disabled", "Sounders delay time 45",
+                       "Maintenance fault 333", "Sounders volume 1", date, title}
+        << QStringList{"Page 2", "Sounder synchronisation"};
     QTest::newRow("small parameters continued")
         << "small" << 3
-        << QStringList{"Page 2", "Sounders phase Disabled", "Controlled alarm relay No",
-                       "Function relay of user 2 Alarm"}
-        << QStringList{"General parameters", "Description"};
+        << QStringList{"Page 2", "Sounder synchronisation Disabled", "Controlled alarm relay No",
+                       "Function relay User 2 Alarm"}
+        << QStringList{"Plant general parameters", "Description"};
     QTest::newRow("small areas") << "small" << 4
                                  << QStringList{"Page 3", "Zones",
                                                 "Index Description Day/Night Pre-alarm Correlation Detectors Modules",
                                                 "Modules 1 Hall Enabled Disabled 3 0 0 5 Disabled Disabled 1 2 0"}
                                  << QStringList{"3 Disabled"};
     QTest::newRow("small groups") << "small" << 5
-                                  << QStringList{"Page 4", "Groups", "Limit between direct and reverse groups 10",
+                                  << QStringList{"Page 4", "Groups", "Limit between Direct and Reverse Groups 10",
                                                  "Low sensitivity group 12", "High sensitivity group Undefined",
                                                  "CBE 1 Direct Disabled OR(Z1) 15 Reverse Disabled AND(Z2 Z3)"}
                                   << QStringList{"2 Direct"};
     QTest::newRow("small repeaters") << "small" << 6
-                                     << QStringList{"Page 5", "CAN bus repeater 1 Disabled 2 Enabled 3 Disabled",
+                                     << QStringList{"Page 5", "Can Bus Repeater 1 Disabled 2 Enabled 3 Disabled",
                                                     "8 Disabled"}
                                      << QStringList{"9"};
     QTest::newRow("small CPUs") << "small" << 7
-                                << QStringList{"Page 6", "CPUs CPU description Main Panel Lines 2 VT-LCD7 1 "
+                                << QStringList{"Page 6", "Panels Description Main Panel Loops count 2 VT-LCD7 1 "
                                                          "Filterable VT-LCD7 1 SIB Absent Address Description "
-                                                         "Lines KR-LCD Filterable KR-LCD"}
-                                << QStringList{"SIB IP address"};
+                                                         "Loops count KR-LCD Filterable KR-LCD"}
+                                << QStringList{"SIB Address"};
     QTest::newRow("small viewers") << "small" << 8 << QStringList{"Page 7", "VT-LCD7", "1.1 Lobby Viewer"}
                                    << QStringList{};
     // The empty filter at position 1 takes no row but is counted.
@@ -312,7 +311,7 @@ void TestPdfPages::pageTexts_data()
 
     // One CPU with loops of every protocol; CPU 2 disabled, CPU 3 enabled with one LIB.
     QTest::newRow("four CPUs") << "four" << 6
-                               << QStringList{"CPU description Panel One", "Lines 4", "3 Panel Three 2 1 0"}
+                               << QStringList{"Description Panel One", "Loops count 4", "3 Panel Three 2 1 0"}
                                << QStringList{"Disabled Panel"};
     QTest::newRow("four viewers") << "four" << 7 << QStringList{"3.3 Third Viewer"}
                                   << QStringList{"Hidden Viewer"};
@@ -333,11 +332,12 @@ void TestPdfPages::pageTexts_data()
 
     // The largest plant: first and last pages of the long tables.
     QTest::newRow("largest CPUs") << "largest" << 6
-                                  << QStringList{"CPU description CPU 1", "Lines 8", "2 CPU 2 8 0 0", "42 CPU 42 8 0 0"}
+                                  << QStringList{"Description CPU 1", "Loops count 8", "2 CPU 2 8 0 0",
+                                                 "42 CPU 42 8 0 0"}
                                   << QStringList{"43 CPU 43"};
     QTest::newRow("largest CPUs continued") << "largest" << 7
                                             << QStringList{"Address Description", "43 CPU 43 8 0 0", "64 CPU 64 8 0 0"}
-                                            << QStringList{"42 CPU 42", "CPU description"};
+                                            << QStringList{"42 CPU 42", "Description CPU 1"};
     QTest::newRow("largest loops") << "largest" << 8 << QStringList{"Loops", "1.1 Closed ADVANCED 159 159", "1.8"}
                                    << QStringList{};
     QTest::newRow("largest loops end") << "largest" << 16 << QStringList{"64.8 Closed ADVANCED 159 159"}
@@ -392,7 +392,7 @@ void TestPdfPages::progress()
 // double-consent column: the formula column starts at X + 5600 with X = 50, then at 4600.
 void TestPdfPages::groupsContinued()
 {
-    QVERIFY(samples::useModel(true));
+    QVERIFY(testutil::useModel(testutil::kSampleModel, true));
     Plant plant;
     for (int i = 0; i < 80; ++i)
         plant.groups.group(i)->setCBE(QStringLiteral("OR(Z%1)").arg(i + 1));
@@ -404,9 +404,10 @@ void TestPdfPages::groupsContinued()
     // Page 5 holds the groups, page 6 their continuation.
     QVERIFY2(hasPhrase(pageWords(path, 5, &why), QStringLiteral("Groups")), qPrintable(why));
     const double first = wordLeft(path, 5, QStringLiteral("OR(Z1)"), &why);
-    const double index = wordLeft(path, 5, QStringLiteral("Reverse"), &why);
+    // No reverse group row on page 5 ("Reverse" alone is in the direct-count label).
+    const bool reverseRow = hasPhrase(pageWords(path, 5, &why), QStringLiteral("Reverse Disabled"));
     const double continued = wordLeft(path, 6, QStringLiteral("OR(Z80)"), &why);
-    QVERIFY2(first >= 0 && continued >= 0 && index < 0, qPrintable(why));
+    QVERIFY2(first >= 0 && continued >= 0 && !reverseRow, qPrintable(why));
     QVERIFY2(qAbs(first - toPoints(50 + 5600)) < 0.5, qPrintable(QString::number(first)));
     QVERIFY2(qAbs(continued - toPoints(4600)) < 0.5, qPrintable(QString::number(continued)));
     QVERIFY2(qAbs(wordLeft(path, 6, QStringLiteral("Direct"), &why) - toPoints(600)) < 0.5, qPrintable(why));
@@ -420,7 +421,8 @@ void TestPdfPages::nullPlant()
     QVERIFY(report.print(nullptr));
     QCOMPARE(report.pageCount(), 7);
     requirePdf();
-    const QStringList expected{"General parameters", "Zones", "Groups", "CPUs", "Loops", "Detectors", "Modules"};
+    const QStringList expected{"Plant general parameters", "Zones", "Groups", "Panels",
+                               "Loops", "Detectors", "Modules"};
     QString why;
     QCOMPARE(pageWords(path, 1, &why), QStringList());
     for (int i = 0; i < expected.size(); ++i) {
@@ -436,7 +438,7 @@ void TestPdfPages::unwritableTarget()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("missing/report.pdf"));
-    std::unique_ptr<Plant> plant = samples::small();
+    std::unique_ptr<Plant> plant = testutil::smallPlant();
     QVERIFY(plant);
     int calls = 0;
     ZDPdfReport report(path, QLatin1String(kFooterTitle));

@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTranslator>
 
+#include "englishtranslation.h"
 #include "zdpdfreport.h"
 
 namespace {
@@ -201,6 +201,7 @@ private slots:
     void labelFlag_data();
     void labelFlag();
     void titles();
+    void sectionPictureKeepsItsSize();
     void pageBreakAfterRow_data();
     void pageBreakAfterRow();
     void tableRows_data();
@@ -217,7 +218,7 @@ private:
     // Skips the PDF checks when a poppler tool is missing.
     void requirePdf();
 
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
     QTemporaryDir m_dir;
     QString m_samplePath;
     QString m_toolProblem;
@@ -227,8 +228,7 @@ private:
 
 void TestPdfReport::initTestCase()
 {
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
+    QVERIFY(m_english.install());
     QVERIFY(m_dir.isValid());
 
     // The sample and its first pages as PNG stay in the build folder, for a look by eye.
@@ -513,6 +513,26 @@ void TestPdfReport::titles()
     c.setTop(2000);
     r.printSectionHeader(picture, c, QStringLiteral("Section"));
     QCOMPARE(c, QRect(QPoint(0, 599), QPoint(kPortraitW - 1, kPortraitH - 401)));
+}
+
+// The picture goes into the file at its own size; the PDF scales it into its box.
+void TestPdfReport::sectionPictureKeepsItsSize()
+{
+    const QString path = m_dir.filePath(QStringLiteral("picture.pdf"));
+    {
+        ZDPdfReport r(path, QLatin1String(kFooterTitle));
+        QPixmap picture(479, 100);
+        picture.fill(Qt::red);
+        QRect c = r.newPage();
+        r.printSectionHeader(picture, c, QStringLiteral("Section"));
+        QCOMPARE(c.top(), 599);
+        QVERIFY(r.finish());
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    QVERIFY(pdf.contains("/Subtype /Image\n/Width 479\n/Height 100\n"));
+    QVERIFY(!pdf.contains("/Width 2395"));
 }
 
 void TestPdfReport::pageBreakAfterRow_data()

@@ -3,7 +3,9 @@
 #include <QtTest>
 
 #include <QDomDocument>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include "KRData/KRConf.h"
 #include "KRData/blockaccess.h"
@@ -141,6 +143,7 @@ private slots:
     void countCPUs();
     void parseCsv_data();
     void parseCsv();
+    void exportedPlant_data();
     void exportedPlant();
 };
 
@@ -313,8 +316,29 @@ void TstTopologyXml::parseCsv()
     QCOMPARE(joined.join('|'), rows);
 }
 
+// Without a translation the files are named by their ids; in English by the export's file names.
+void TstTopologyXml::exportedPlant_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("ids") << QString()
+                         << QStringList{"CSV_AREASSYSTEM.csv", "CSV_CPUSSYSTEM.csv", "CSV_GROUPSSYSTEM.csv",
+                                        "CSV_PLANTGENPARAMETER.csv"};
+    QTest::newRow("English") << QStringLiteral(":/translations/zdq7_en.qm")
+                             << QStringList{"Groups.csv", "Panels.csv", "Plant general parameters.csv", "Zones.csv"};
+}
+
 void TstTopologyXml::exportedPlant()
 {
+    QFETCH(QString, translation);
+    QFETCH(QStringList, files);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
     // The plant's own folder export with this topology writer: the writers' files read back.
     // A networked panel of the family with two lines per LIB.
     KRConf *image = KRConf::instance();
@@ -345,6 +369,9 @@ void TstTopologyXml::exportedPlant()
     frame.programName = QStringLiteral("Tessivo Acme");
     frame.version = QStringLiteral("2.7");
     QVERIFY(plant.exportToFolder(dir.path(), frame, &XMLmodifier::exportTopology));
+    const QStringList written = QDir(dir.path()).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
+    for (const QString &name : files)
+        QVERIFY2(written.contains(name), qPrintable(written.join(QLatin1Char('|'))));
     const QString xml = readText(outputPath(dir.path()));
     QCOMPARE(panelsText(xml), QStringLiteral("KR-Q7|Main, east|1: 1/4 1/7[1 2 3 4]\nKR-Q7|Annex|3: "));
     QDomDocument doc;

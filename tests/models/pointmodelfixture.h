@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "../plant/plantcontent.h"
 #include "modeltext.h"
+#include "plantcontent.h"
 #include "zdpointmodel.h"
 
 Q_DECLARE_METATYPE(ZDLoop)
@@ -28,7 +28,7 @@ constexpr quint16 kZefaModule = 0x400E;
 using testutil::detectorType;
 using testutil::moduleType;
 
-using Edit = std::function<void(ZDGenericPoint &)>;
+using Edit = testutil::PointEdit;
 
 // Loop 2 of CPU 1 of a type, with empty points.
 inline ZDLoop makeLoop(int type)
@@ -39,11 +39,7 @@ inline ZDLoop makeLoop(int type)
 // Types the entry of the family at address, lets `edit` change it, and stores it.
 inline void put(ZDLoop &loop, int family, int address, const PointType &type, const Edit &edit = {})
 {
-    ZDGenericPoint p = *loop.point(address - 1, family);
-    p.setPointType(type);
-    if (edit)
-        edit(p);
-    QVERIFY(loop.setPoint(p));
+    testutil::putPoint(loop, family, address, type, edit);
 }
 
 inline void zone(ZDGenericPoint &p, int z)

@@ -3,15 +3,14 @@
 #include <QtTest>
 
 #include <QAbstractItemModelTester>
-#include <QTranslator>
 
 #include <memory>
 
-#include "../plant/plantcontent.h"
-#include "../plant/plantimage.h"
 #include "activeitemsmodel.h"
 #include "configuration.h"
 #include "plant.h"
+#include "plantcontent.h"
+#include "planttestcase.h"
 
 namespace {
 
@@ -113,15 +112,14 @@ void fillPlant(Plant &plant)
 
 } // namespace
 
-class TstActiveItemsModel : public QObject
+class TstActiveItemsModel : public testutil::PlantTestCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    TstActiveItemsModel() : PlantTestCase(kModel, fillPlant) {}
 
+private slots:
     void shapes_data();
     void shapes();
     void withoutSkippingEmpty();
@@ -131,30 +129,7 @@ private slots:
     void rebuildForgetsSelection();
     void roles();
     void withoutPlant();
-
-private:
-    std::unique_ptr<Plant> m_plant;
-    QTranslator m_english;
 };
-
-void TstActiveItemsModel::initTestCase()
-{
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
-}
-
-void TstActiveItemsModel::init()
-{
-    QVERIFY(Configuration::instance()->setConfig(kModel, false));
-    QVERIFY(testutil::useModel(kModel, true));
-    m_plant = std::make_unique<Plant>();
-    fillPlant(*m_plant);
-}
-
-void TstActiveItemsModel::cleanup()
-{
-    m_plant.reset();
-}
 
 void TstActiveItemsModel::shapes_data()
 {

@@ -4,15 +4,14 @@
 #include <QtTest>
 
 #include <QAbstractItemModelTester>
-#include <QTranslator>
 
 #include <memory>
 
-#include "../plant/plantcontent.h"
-#include "../plant/plantimage.h"
 #include "configuration.h"
 #include "modeltext.h"
 #include "plant.h"
+#include "plantcontent.h"
+#include "planttestcase.h"
 #include "scriptedprompt.h"
 #include "zdannunciatorsmodel.h"
 
@@ -219,15 +218,14 @@ struct Fixture {
 
 } // namespace
 
-class TstAnnunciatorsModel : public QObject
+class TstAnnunciatorsModel : public testutil::PlantTestCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    TstAnnunciatorsModel() : PlantTestCase(kModel, fillPlant) {}
 
+private slots:
     void tree();
     void targetTextsOfEachModelsPlant();
     void rows_data();
@@ -257,30 +255,7 @@ private slots:
     void queries();
     void viewerIgnoresFilterEdits();
     void roleText();
-
-private:
-    std::unique_ptr<Plant> m_plant;
-    QTranslator m_english;
 };
-
-void TstAnnunciatorsModel::initTestCase()
-{
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
-}
-
-void TstAnnunciatorsModel::init()
-{
-    QVERIFY(Configuration::instance()->setConfig(kModel, false));
-    QVERIFY(testutil::useModel(kModel, true));
-    m_plant = std::make_unique<Plant>();
-    fillPlant(*m_plant);
-}
-
-void TstAnnunciatorsModel::cleanup()
-{
-    m_plant.reset();
-}
 
 void TstAnnunciatorsModel::tree()
 {

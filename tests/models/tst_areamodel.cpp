@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-#include "../plant/plantimage.h"
 #include "configuration.h"
 #include "modeltext.h"
 #include "plant.h"
+#include "plantbuilder.h"
 #include "zdareamodel.h"
 
 using AreaEdit = std::function<void(ZDAreaModel &)>;
@@ -62,8 +62,7 @@ private:
 
 void TstAreaModel::init()
 {
-    QVERIFY(Configuration::instance()->setConfig(kModel, false));
-    QVERIFY(testutil::useModel(kModel, true));
+    QVERIFY(testutil::usePreset(kModel));
     m_plant = std::make_unique<Plant>();
     // Zone 5 (row 4) is the copy source; zone 8 (row 7) has only a correlation.
     ZDArea *five = m_plant->areas.area(4);

@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "../plant/plantimage.h"
 #include "choicelistmodels.h"
 #include "configuration.h"
 #include "modeltext.h"
 #include "plant.h"
+#include "plantbuilder.h"
 #include "zdloop.h"
 
 namespace {
@@ -89,6 +89,7 @@ private slots:
     void libCounts();
     void libPresets_data();
     void libPresets();
+    void libsFollowTheHandedPlant();
     void partnerAddresses();
     void partnerLoopOfPlant_data();
     void partnerLoopOfPlant();
@@ -288,6 +289,25 @@ void TstChoiceListModels::libPresets()
     model.rebuildModel();
     QCOMPARE(testutil::modelText(model), italian);
     QCOMPARE(changes.text(), QStringLiteral("reset() reset()"));
+}
+
+// The list is read again on each LIB-count change of the plant handed in, and no longer once
+// another plant is handed in.
+void TstChoiceListModels::libsFollowTheHandedPlant()
+{
+    ZDLibModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    Changes changes(model);
+    Plant other;
+    emit m_plant->cpuLibCountChanged(CPUDevice());
+    changes.add(QStringLiteral("handed"));
+    model.setPlant(m_plant.get());
+    emit m_plant->cpuLibCountChanged(CPUDevice());
+    changes.add(QStringLiteral("other"));
+    model.setPlant(&other);
+    emit m_plant->cpuLibCountChanged(CPUDevice());
+    emit other.cpuLibCountChanged(CPUDevice());
+    QCOMPARE(changes.text(), QStringLiteral("handed reset() other reset()"));
 }
 
 void TstChoiceListModels::partnerAddresses()

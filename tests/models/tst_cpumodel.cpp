@@ -3,16 +3,16 @@
 #include <QtTest>
 
 #include <QAbstractItemModelTester>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
 
-#include "../plant/plantimage.h"
 #include "KRData/blockaccess.h"
 #include "configuration.h"
+#include "englishtranslation.h"
 #include "modeltext.h"
 #include "plant.h"
+#include "plantbuilder.h"
 #include "scriptedprompt.h"
 #include "zdcpumodel.h"
 
@@ -132,19 +132,17 @@ private slots:
 
 private:
     std::unique_ptr<Plant> m_plant;
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
 };
 
 void TstCpuModel::initTestCase()
 {
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
+    QVERIFY(m_english.install());
 }
 
 void TstCpuModel::init()
 {
-    QVERIFY(Configuration::instance()->setConfig(kModel, false));
-    QVERIFY(testutil::useModel(kModel, true));
+    QVERIFY(testutil::usePreset(kModel));
     m_plant = std::make_unique<Plant>();
     QCOMPARE(m_plant->cpuSystem.count(), 64);
     QCOMPARE(m_plant->getLoopMaxCount(), kLoopLimit);

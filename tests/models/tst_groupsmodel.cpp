@@ -4,16 +4,16 @@
 #include <QtTest>
 
 #include <QAbstractItemModelTester>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
 
-#include "../plant/plantimage.h"
 #include "cbetokens.h"
 #include "configuration.h"
+#include "englishtranslation.h"
 #include "modeltext.h"
 #include "plant.h"
+#include "plantbuilder.h"
 #include "zdgroupsmodel.h"
 
 using GroupsEdit = std::function<void(ZDGroupsModel &)>;
@@ -67,19 +67,17 @@ private:
     std::unique_ptr<Plant> m_plant;
     std::unique_ptr<ZDGroupsModel> m_model;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
 };
 
 void TstGroupsModel::initTestCase()
 {
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
+    QVERIFY(m_english.install());
 }
 
 void TstGroupsModel::init()
 {
-    QVERIFY(Configuration::instance()->setConfig(kModel, false));
-    QVERIFY(testutil::useModel(kModel, true));
+    QVERIFY(testutil::usePreset(kModel));
     m_plant = std::make_unique<Plant>();
     useGroups(400, 300);
 }

@@ -4,14 +4,14 @@
 #include <QtTest>
 
 #include <QAbstractItemModelTester>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
 
-#include "../plant/plantimage.h"
 #include "configuration.h"
+#include "englishtranslation.h"
 #include "plant.h"
+#include "plantbuilder.h"
 #include "zdgenericpoint.h"
 #include "zdplantmodel.h"
 
@@ -209,19 +209,17 @@ private:
     void usePreset(int preset, bool network);
 
     std::unique_ptr<Plant> m_plant;
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
 };
 
 void TstPlantModel::initTestCase()
 {
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
+    QVERIFY(m_english.install());
 }
 
 void TstPlantModel::usePreset(int preset, bool network)
 {
-    QVERIFY(testutil::useModel(preset, network));
-    QVERIFY(Configuration::instance()->setConfig(preset, false));
+    QVERIFY(testutil::usePreset(preset, network));
     m_plant = std::make_unique<Plant>();
 }
 

@@ -7,13 +7,12 @@
 #include <functional>
 #include <memory>
 
-#include "../plant/plantcontent.h"
-#include "../plant/plantimage.h"
 #include "apperrors.h"
 #include "choicelistmodels.h"
 #include "configuration.h"
 #include "modeltext.h"
 #include "plant.h"
+#include "plantcontent.h"
 #include "zdpointmodel.h"
 #include "zdpointtypetreemodel.h"
 
@@ -97,8 +96,7 @@ private:
 
 void TstPointModel::init()
 {
-    QVERIFY(Configuration::instance()->setConfig(kModel, false));
-    QVERIFY(testutil::useModel(kModel, true));
+    QVERIFY(testutil::usePreset(kModel));
 }
 
 void TstPointModel::cleanup()

@@ -2,9 +2,9 @@
 // a loop pair, a loop's series and a zone, their messages and the rows that come and go.
 #include <QtTest>
 
-#include "../plant/plantimage.h"
 #include "configuration.h"
 #include "plant.h"
+#include "plantbuilder.h"
 #include "pointmodelfixture.h"
 #include "pointtypes.h"
 #include "scriptedprompt.h"
@@ -123,8 +123,7 @@ private:
 
 void TstPointModelPaste::init()
 {
-    QVERIFY(Configuration::instance()->setConfig(kModel, false));
-    QVERIFY(testutil::useModel(kModel, true));
+    QVERIFY(testutil::usePreset(kModel));
 }
 
 void TstPointModelPaste::cleanup()

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "../plant/plantimage.h"
 #include "configuration.h"
 #include "modeltext.h"
 #include "plant.h"
+#include "plantbuilder.h"
 #include "zdrepeatermodel.h"
 
 namespace {
@@ -38,8 +38,7 @@ private:
 
 void TstRepeaterModel::init()
 {
-    QVERIFY(Configuration::instance()->setConfig(kModel, false));
-    QVERIFY(testutil::useModel(kModel, true));
+    QVERIFY(testutil::usePreset(kModel));
     m_plant = std::make_unique<Plant>();
     QCOMPARE(m_plant->repeaters.count(), 8);
 }

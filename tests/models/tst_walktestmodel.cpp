@@ -4,15 +4,14 @@
 #include <QtTest>
 
 #include <QAbstractItemModelTester>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
 
-#include "../plant/plantcontent.h"
-#include "../plant/plantimage.h"
 #include "configuration.h"
 #include "plant.h"
+#include "plantcontent.h"
+#include "planttestcase.h"
 #include "walktestmodel.h"
 
 namespace {
@@ -128,15 +127,14 @@ void fillPlant(Plant &plant)
 
 } // namespace
 
-class TstWalkTestModel : public QObject
+class TstWalkTestModel : public testutil::PlantTestCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+public:
+    TstWalkTestModel() : PlantTestCase(kModel, fillPlant) {}
 
+private slots:
     void tree();
     void select_data();
     void select();
@@ -147,30 +145,7 @@ private slots:
     void noOutputs();
     void testerThroughRebuilds();
     void itemModel();
-
-private:
-    std::unique_ptr<Plant> m_plant;
-    QTranslator m_english;
 };
-
-void TstWalkTestModel::initTestCase()
-{
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
-}
-
-void TstWalkTestModel::init()
-{
-    QVERIFY(Configuration::instance()->setConfig(kModel, false));
-    QVERIFY(testutil::useModel(kModel, true));
-    m_plant = std::make_unique<Plant>();
-    fillPlant(*m_plant);
-}
-
-void TstWalkTestModel::cleanup()
-{
-    m_plant.reset();
-}
 
 // ADV channels as address.channel, ZEFA-protocol channels on their own addresses; inputs, APOLLO
 // outputs, disabled boards and disabled CPUs offer nothing.

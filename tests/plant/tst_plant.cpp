@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "plant.h"
-#include "plantimage.h"
+#include "plantbuilder.h"
 #include "signalrecorder.h"
 #include "zdparametersreference.h"
 

@@ -4,7 +4,6 @@
 
 #include "plant.h"
 #include "plantcontent.h"
-#include "plantimage.h"
 #include "signalrecorder.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "full_plant.h"
 #include "plant.h"
 #include "plantcontent.h"
-#include "plantimage.h"
 #include "signalrecorder.h"
 
 using PlantOp = std::function<void(Plant &)>;

@@ -2,14 +2,13 @@
 // board code and LIB count changes with their boxes, and the per-CPU parts of the image.
 #include <QtTest>
 
-#include <QTranslator>
-
 #include <functional>
 
 #include "KRData/KRConf.h"
 #include "cputext.h"
+#include "englishtranslation.h"
 #include "plant.h"
-#include "plantimage.h"
+#include "plantbuilder.h"
 #include "scriptedprompt.h"
 #include "signalrecorder.h"
 
@@ -77,13 +76,12 @@ private slots:
     void loadAnnunciatorsFromConf();
 
 private:
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
 };
 
 void TstPlantCpu::initTestCase()
 {
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
+    QVERIFY(m_english.install());
     testutil::registerCpuText();
 }
 

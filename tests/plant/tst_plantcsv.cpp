@@ -6,7 +6,6 @@
 #include "exportframe.h"
 #include "plant.h"
 #include "plantcontent.h"
-#include "plantimage.h"
 
 namespace {
 

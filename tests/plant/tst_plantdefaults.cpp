@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "plant.h"
-#include "plantimage.h"
+#include "plantbuilder.h"
 #include "zdparametersreference.h"
 
 class TstPlantDefaults : public QObject

@@ -9,7 +9,6 @@
 #include "exportframe.h"
 #include "plant.h"
 #include "plantcontent.h"
-#include "plantimage.h"
 
 namespace {
 

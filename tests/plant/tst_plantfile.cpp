@@ -9,7 +9,6 @@
 #include "plant.h"
 #include "plantcontainer.h"
 #include "plantcontent.h"
-#include "plantimage.h"
 #include "testutil.h"
 
 namespace {

@@ -2,13 +2,12 @@
 // relay and parity texts and the debug listing.
 #include <QtTest>
 
-#include <QTranslator>
-
 #include <climits>
 #include <functional>
 
+#include "englishtranslation.h"
 #include "plant.h"
-#include "plantimage.h"
+#include "plantbuilder.h"
 #include "signalrecorder.h"
 
 using PlantOp = std::function<void(Plant &)>;
@@ -94,13 +93,12 @@ private slots:
     void dumpListsWithoutSecrets();
 
 private:
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
 };
 
 void TstPlantParameters::initTestCase()
 {
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&m_english));
+    QVERIFY(m_english.install());
     QVERIFY(testutil::useModel(9, false));
 }
 

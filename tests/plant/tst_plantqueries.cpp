@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "plant.h"
-#include "plantimage.h"
+#include "plantbuilder.h"
 #include "zdgenericpoint.h"
 #include "zdloop.h"
 

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "plant.h"
-#include "plantimage.h"
+#include "plantbuilder.h"
 #include "signalrecorder.h"
 
 namespace {

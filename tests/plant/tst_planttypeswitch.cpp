@@ -2,13 +2,12 @@
 // edited points with the zone usage counts they move.
 #include <QtTest>
 
-#include <QTranslator>
-
 #include <functional>
 
 #include "KRData/KRConf.h"
+#include "englishtranslation.h"
 #include "plant.h"
-#include "plantimage.h"
+#include "plantbuilder.h"
 #include "scriptedprompt.h"
 #include "signalrecorder.h"
 #include "zdgenericpoint.h"
@@ -127,13 +126,12 @@ private slots:
     void recountAreaUsage();
 
 private:
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
 };
 
 void TstPlantTypeSwitch::initTestCase()
 {
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
+    QVERIFY(m_english.install());
 }
 
 void TstPlantTypeSwitch::cleanupTestCase()

@@ -1,9 +1,12 @@
-// Every QML file of the resources compiles, is created and runs for a moment in a window without
-// a single QML error or warning, the main window also over a plant that changes while it runs;
-// every .qml file of the source folder is among the resources.
+// Every QML file of the resources compiles, is created (a singleton through an import of its
+// folder) and runs for a moment in a window without a single QML error or warning, the main window
+// also over a plant that changes while it runs; every .qml file of the source folder is among the
+// resources.
 #include <QtTest>
 
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -37,6 +40,13 @@ QStringList sourceFiles()
         names << dir.relativeFilePath(it.next());
     names.sort();
     return names;
+}
+
+// A singleton is made by the engine on its first use, never by a component of its own file.
+bool isSingleton(const QString &file)
+{
+    QFile f(QStringLiteral(":/qml/") + file);
+    return f.open(QIODevice::ReadOnly) && f.readLine().trimmed() == "pragma Singleton";
 }
 
 } // namespace
@@ -90,10 +100,20 @@ void TstQmlLoad::loadsWithoutWarning()
     window.resize(640, 480);
     WarningCollector warnings;
 
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/") + file));
+    QQmlComponent component(&engine);
+    const QFileInfo info(file);
+    if (isSingleton(file))
+        component.setData(QStringLiteral("import QtQuick 2.15\nimport \"%1\"\nQtObject { property QtObject instance: %2 }")
+                              .arg(info.path(), info.baseName())
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/qml/singletonuse.qml")));
+    else
+        component.loadUrl(QUrl(QStringLiteral("qrc:/qml/") + file));
     QVERIFY2(!component.isError(), qPrintable(component.errorString()));
     std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
+    if (isSingleton(file))
+        QVERIFY(object->property("instance").value<QObject *>());
     if (auto *item = qobject_cast<QQuickItem *>(object.get()))
         item->setParentItem(window.contentItem());
     window.show();

@@ -8,17 +8,16 @@
 #include <QTemporaryDir>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTranslator>
 #include <QtQuickTest>
 
 #include <memory>
 
-#include "../plant/plantcontent.h"
-#include "../plant/plantimage.h"
 #include "cbeaccess.h"
 #include "cbeeditor/zdcbeeditor.h"
 #include "configuration.h"
+#include "englishtranslation.h"
 #include "plant.h"
+#include "plantcontent.h"
 #include "qmltestcontext.h"
 #include "zdpointmodel.h"
 #include "zdprompt.h"
@@ -97,8 +96,7 @@ public:
 public slots:
     void applicationAvailable()
     {
-        if (m_english.load(QStringLiteral(":/translations/zdq7_en.qm")))
-            QCoreApplication::installTranslator(&m_english);
+        m_english.install();
         QDir().mkpath(QStringLiteral(TESSIVO_GALLERY_DIR "/looppage"));
     }
 
@@ -225,7 +223,7 @@ private:
         resetPlant(0);
     }
 
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
     std::unique_ptr<WarningCollector> m_warnings;
     int m_seenWarnings = 0;
     QmlTestContext m_context;

@@ -173,7 +173,10 @@ void TstQmlMainWindow::menus_data()
                              "Exit:true";
     QTest::newRow("Options") << 1 << "Language:true,ColorTheme:true,:false,searchItem:true";
     QTest::newRow("Info") << 2 << "ID_ZD_VERSION_LBL VTJ1-02:true";
-    QTest::newRow("Language") << 3 << "en:true,es:true,fr:true,hu:true,it:true,nl:true,no:true,pt:true,ro:true";
+    // Each language by its own name.
+    QTest::newRow("Language") << 3
+                              << QStringLiteral("English:true,Español:true,Français:true,Magyar:true,Italiano:true,"
+                                                "Nederlands:true,Norsk:true,Português:true,Română:true");
     QTest::newRow("Colour theme") << 4 << "Dark:false,Light:true";
 }
 
@@ -300,7 +303,7 @@ void TstQmlMainWindow::searchFields()
     QFETCH(QString, expected);
 
     m_context.app()->lastSearchTargetType = target;
-    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qml/SearchDlg.qml")));
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qml/pages/SearchDlg.qml")));
     std::unique_ptr<QQuickWindow> dlg(qobject_cast<QQuickWindow *>(component.create()));
     QVERIFY2(dlg, qPrintable(component.errorString()));
     dlg->show();

@@ -10,9 +10,9 @@
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickView>
-#include <QTranslator>
 
 #include "configuration.h"
+#include "englishtranslation.h"
 #include "plant.h"
 #include "plantpagesetup.h"
 #include "zdcpumodel.h"
@@ -31,7 +31,7 @@ private:
     QImage grab(QQuickView &view);
 
     PlantPageSetup m_setup;
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
 };
 
 // A networked plant of the second allowed preset with a second CPU on, the SIB of the first
@@ -39,8 +39,7 @@ private:
 // their optional parts, in English.
 void TstQmlPageGallery::initTestCase()
 {
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
+    QVERIFY(m_english.install());
     QVERIFY(m_setup.usePreset(ConfigurationCommon::VTJ2_02));
     Configuration::instance()->set_has_sib(true);
     Plant *plant = m_setup.plant();

@@ -11,15 +11,14 @@
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickView>
-#include <QTranslator>
 
 #include <memory>
 
-#include "../plant/plantcontent.h"
-#include "../plant/plantimage.h"
 #include "activeitemsmodel.h"
 #include "configuration.h"
+#include "englishtranslation.h"
 #include "plant.h"
+#include "plantcontent.h"
 #include "qmltestcontext.h"
 #include "walktestmodel.h"
 
@@ -108,15 +107,13 @@ private:
     std::unique_ptr<WalkTestModel> m_walk;
     QmlTestContext m_context;
     std::unique_ptr<QQuickView> m_view;
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
 };
 
 void TstQmlSelectors::initTestCase()
 {
-    QVERIFY(m_english.load(QStringLiteral(":/translations/zdq7_en.qm")));
-    QCoreApplication::installTranslator(&m_english);
-    QVERIFY(Configuration::instance()->setConfig(kModel, false));
-    QVERIFY(testutil::useModel(kModel, true));
+    QVERIFY(m_english.install());
+    QVERIFY(testutil::usePreset(kModel));
     m_plant = std::make_unique<Plant>();
     fillPlant(*m_plant);
     m_picker = std::make_unique<ActiveItemsModel>();

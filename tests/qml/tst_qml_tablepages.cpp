@@ -6,16 +6,16 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
-#include <QTranslator>
 #include <QtQuickTest>
 
 #include <memory>
 
-#include "../plant/plantimage.h"
 #include "cbeeditor/cbeplant.h"
 #include "cbeeditor/zdcbeeditor.h"
 #include "configuration.h"
+#include "englishtranslation.h"
 #include "plant.h"
+#include "plantbuilder.h"
 #include "qmltestcontext.h"
 #include "zdareamodel.h"
 #include "zdgroupsmodel.h"
@@ -58,8 +58,7 @@ class TablePageSetup : public QObject
 public slots:
     void applicationAvailable()
     {
-        if (m_english.load(QStringLiteral(":/translations/zdq7_en.qm")))
-            QCoreApplication::installTranslator(&m_english);
+        m_english.install();
         QDir().mkpath(QStringLiteral(TESSIVO_GALLERY_DIR "/tablepages"));
     }
 
@@ -209,7 +208,7 @@ private:
     {
         if (m_plant)
             return;
-        if (!Configuration::instance()->setConfig(10, false) || !testutil::useModel(10, true))
+        if (!testutil::usePreset(10))
             qFatal("preset and model 10 not available");
         m_plant = std::make_unique<Plant>();
         m_access = std::make_unique<PlantGroupsAccess>(*m_plant);
@@ -224,7 +223,7 @@ private:
         resetPlant(400, 300);
     }
 
-    QTranslator m_english;
+    testutil::EnglishTranslation m_english;
     QQmlEngine *m_engine = nullptr;
     HeldIncubation m_held;
     QQmlIncubationController *m_windowIncubation = nullptr;

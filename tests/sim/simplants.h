@@ -14,9 +14,7 @@
 #include "KRData/KRConf.h"
 #include "KRData/KRConfIO.h"
 #include "KRData/krxprog.h"
-#include "plant.h"
-#include "pointtype.h"
-#include "zdloop.h"
+#include "plantcontent.h"
 
 namespace simplants {
 
@@ -48,8 +46,8 @@ constexpr int kSmoke = 2, kHeat = 3, kOutput = 21, kInput = 42;
 
 inline PointType typeOf(const Point &p)
 {
-    const int hw = p.family == S ? (p.subType == kHeat ? 51 : 20) : 128;
-    return PointType(ZD_PROTOCOL_ADV, p.family, seriesOf(quint16(hw)), hw, p.subType, 1);
+    return p.family == S ? testutil::detectorType(ZD_PROTOCOL_ADV, p.subType == kHeat ? 51 : 20, p.subType)
+                         : testutil::moduleType(ZD_PROTOCOL_ADV, 128, p.subType);
 }
 
 // The plant of a layout; every formula it holds must reach the image.
@@ -60,13 +58,11 @@ inline void build(Plant &plant, const Layout &layout)
     cpu.setBoardType(1);
     QVERIFY(cpu.setLoopType(0, ZD_LOOP_ADV) || cpu.getLoop(0).type == ZD_LOOP_ADV);
     ZDLoop loop = cpu.getLoop(0);
-    for (const Point &p : layout.points) {
-        ZDGenericPoint point = *loop.point(p.address - 1, p.family);
-        point.setPointType(typeOf(p));
-        point.zone = p.zone;
-        point.setCBE(QString::fromLatin1(p.cbe));
-        QVERIFY(loop.setPoint(point));
-    }
+    for (const Point &p : layout.points)
+        testutil::putPoint(loop, p.family, p.address, typeOf(p), [&p](ZDGenericPoint &point) {
+            point.zone = p.zone;
+            point.setCBE(QString::fromLatin1(p.cbe));
+        });
     cpu.setLoop(loop);
     for (const Group &g : layout.groups) {
         ZDGroup *group = plant.groups.group(g.number - 1);
@@ -106,11 +102,7 @@ inline int formulasInImage()
 
 inline bool useModel()
 {
-    KRConf *image = KRConf::instance();
-    if (image->init_model(kModel) != 0)
-        return false;
-    const uint8_t standAlone = 0;
-    return image->set_data(2, &standAlone, 1, KRData::krx::OFF_NETWORK) <= 0;
+    return testutil::useModel(kModel, false);
 }
 
 // The plant compiled into the image and through "CFG_IN.BIN" in `dir` back into it.

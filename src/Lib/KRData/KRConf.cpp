@@ -319,7 +319,12 @@ void KRConf::on_block_change(const ChangeEvent &event)
 {
     if (m_hooksSuspended)
         return;
-    switch (record_kind(event.dataType)) {
+    const auto kind = record_kind(event.dataType);
+    if (m_holding && (kind == KIND_DEVICE || kind == KIND_DEVICE_AUX)) {
+        (kind == KIND_DEVICE ? m_heldDevice : m_heldAux) = true;
+        return;
+    }
+    switch (kind) {
     case KIND_KRX:
         if (!m_checking)
             check_krxProg(false);

@@ -201,6 +201,8 @@ private:
     bool clear_changed_lines(uint32_t cpu, const uint8_t *cpuRec, const uint8_t *before, KRData::BlockHold &krxHold);
     // The device index and the zone status after device records changed (the device-block hook).
     void follow_device_change();
+    // The board part of check_coeherence.
+    int check_boards();
     int finish_check(bool changed, bool force);
 
     KRData::DevSlot locate(uint8_t cpu, uint8_t line, uint8_t kind, uint8_t address, uint8_t sub);
@@ -213,6 +215,9 @@ private:
     bool m_checking = false;   // check_krxProg is running: its own edits of block 2 don't re-run it
     bool m_rebuilding = false; // the device index is being rebuilt
     bool m_hooksSuspended = false;
+    bool m_holding = false;    // board changes are held for one reaction at the end of the check
+    bool m_heldDevice = false; // a device record changed while held
+    bool m_heldAux = false;    // an auxiliary record changed while held
     KRStatus m_status;
     Zones m_zones;
     KRModbus m_modbus;

@@ -259,6 +259,25 @@ void board_owner(KRConfBlock *block, uint8_t &cpu, uint8_t &ll)
 
 int KRConf::check_coeherence()
 {
+    // The boards' change reactions are held while the boards are assigned and run once at the end:
+    // one device index for the whole check, not one per board.
+    const bool outer = m_holding;
+    m_holding = true;
+    const int rc = check_boards();
+    m_holding = outer;
+    if (!outer) {
+        const bool devices = m_heldDevice, aux = m_heldAux;
+        m_heldDevice = m_heldAux = false;
+        if (devices)
+            follow_device_change();
+        else if (aux)
+            m_zones.zone_status_update();
+    }
+    return rc;
+}
+
+int KRConf::check_boards()
+{
     std::bitset<BOARD_BLOCKS> handled, freeBlocks;
     auto label = [&](uint32_t b, uint8_t cpu, uint8_t ll) {
         write_block<IF_NameProg>(name_block(b), int(LIB_ERR_NOT_FOUND), [&](IF_NameProg &n) { return n.assign(cpu, ll); });

@@ -86,6 +86,11 @@ uint16_t DeviceProgRec::get_zone() const
     return get_u16_le(b + OFF_ZONE);
 }
 
+void DeviceProgRec::set_zone(uint16_t zone)
+{
+    put_u16_le(b + OFF_ZONE, zone);
+}
+
 int DeviceProgRec::set_code(uint16_t code)
 {
     if (get_code() == code)
@@ -336,6 +341,16 @@ uint8_t IF_DeviceProg::block_index() const
     return block_of(conf_block(), KIND_DEVICE);
 }
 
+int IF_DeviceProg::set_unassigned()
+{
+    DeviceProgImage &p = prog();
+    if (p.cpu == HEADER_NONE && p.ll == HEADER_NONE)
+        return LIB_NOCHANGE;
+    p.cpu = p.ll = HEADER_NONE;
+    notify(CHANGE_INSTALLED, 0, DeviceProgImage::HEADER);
+    return LIB_OK;
+}
+
 int IF_DeviceProg::assign(uint8_t cpu, uint8_t ll)
 {
     if (!header_assigned(cpu, ll))
@@ -514,6 +529,19 @@ int IF_DeviceAuxProg::set_flag_bit(uint8_t *flags, uint16_t index, bool on)
     if (bool(byte & mask) == on)
         return LIB_NOCHANGE;
     byte = on ? uint8_t(byte | mask) : uint8_t(byte & ~mask);
+    return LIB_OK;
+}
+
+int IF_DeviceAuxProg::set_entry_board(uint8_t entry, uint8_t cpu, uint8_t ll)
+{
+    if (entry >= BOARD_BLOCKS)
+        return LIB_ERR_RANGE;
+    uint8_t *e = image() + entry_offset(entry);
+    if (e[0] == cpu && e[1] == ll)
+        return LIB_NOCHANGE;
+    e[0] = cpu;
+    e[1] = ll;
+    notify(CHANGE_INSTALLED, entry_offset(entry), 2);
     return LIB_OK;
 }
 

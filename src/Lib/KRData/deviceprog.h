@@ -62,6 +62,27 @@ struct DeviceProgRec {
     uint16_t get_zone() const;
     // Modules: bits 0-3 of byte 8; detectors have none (0).
     uint8_t get_sub_address() const { return get_kind() == DEVICE_KIND_MODULE ? (b[OFF_PARAM1] & 0x0F) : 0; }
+    // The flags byte; point options are its bits 4 and 5.
+    uint8_t get_flags() const { return b[OFF_FLAGS]; }
+    uint8_t get_option() const { return b[OFF_OPTION]; }
+    // Bytes 8, 9 and 10 (n = 1..3) as stored: detectors' sensitivities or alarm level, modules'
+    // sub-address and parameters.
+    uint8_t get_param(uint32_t n) const { return b[OFF_PARAM1 + n - 1]; }
+    // The stored expression (CBE_STORED_SIZE bytes).
+    const uint8_t *cbe() const { return b + OFF_CBE; }
+    uint8_t *cbe() { return b + OFF_CBE; }
+
+    void set_address(uint8_t address) { b[OFF_ADDRESS] = address; }
+    // The side bit alone (0 or 1).
+    void set_side(uint8_t side) { b[OFF_FLAGS] = uint8_t((b[OFF_FLAGS] & ~FLAG_SIDE) | (side ? FLAG_SIDE : 0)); }
+    // Kind and point options (bits 4-5); the side is kept, bits 0-3 cleared.
+    void set_kind_and_options(uint8_t kind, uint8_t options)
+    {
+        b[OFF_FLAGS] = uint8_t((b[OFF_FLAGS] & FLAG_SIDE) | (options & 0x30) | (kind == DEVICE_KIND_MODULE ? FLAG_MODULE : 0));
+    }
+    void set_zone(uint16_t zone);
+    void set_option(uint8_t option) { b[OFF_OPTION] = option; }
+    void set_param(uint32_t n, uint8_t value) { b[OFF_PARAM1 + n - 1] = value; }
 
     // 0 changed, -1 equal.
     int set_code(uint16_t code);
@@ -196,6 +217,13 @@ public:
     // -1 when the header holds the pair already; else resets the block to its default and stores
     // the pair (255/255, unassigned, for a CPU above 63 or a LIB above 3); 0.
     int assign(uint8_t cpu, uint8_t ll);
+    // Header 255/255, the records kept: 0, -1 when it was already.
+    int set_unassigned();
+    // Reports `count` records from `first` on as written through prog().
+    void report_written(uint32_t first, uint32_t count)
+    {
+        notify(CHANGE_WRITTEN, DeviceProgImage::record_offset(first), DeviceProgRec::SIZE * count);
+    }
 
     int count_devices(uint8_t side) const { return prog().count(side); }
     uint8_t is_used(uint16_t index) const;
@@ -237,6 +265,9 @@ public:
     uint8_t block_index() const;
     static constexpr uint32_t name_offset(uint32_t i) { return HEADER + NAME_SIZE * i; }
 
+    // The header: CPU and LIB of the names (255/255 unassigned).
+    uint8_t get_cpu() const { return image()[0]; }
+    uint8_t get_ll() const { return image()[1]; }
     // When the header differs: empties every name and stores the pair. Always 0.
     int assign(uint8_t cpu, uint8_t ll);
     // The 32 name bytes into dst (at least 32; no terminator added after 32 characters): 0;
@@ -270,6 +301,8 @@ public:
 
     // LIB_ERR_RANGE above entry 63, -1 equal; else clears the entry's flags and stores the pair; 0.
     int set_cpu_llId(uint8_t entry, uint8_t cpu, uint8_t ll);
+    // The CPU and LIB of an entry alone, its flags kept: 0, -1 equal, LIB_ERR_RANGE above entry 63.
+    int set_entry_board(uint8_t entry, uint8_t cpu, uint8_t ll);
     uint8_t get_device_flag(uint8_t entry, uint16_t index) const;
     int set_device_flag(uint8_t entry, uint16_t index, bool on);
     template <typename E, typename I, typename O, if_integral<E, I, O> = 0>

@@ -436,6 +436,57 @@ void set_gw_supervisor(const GwSupervisor &gw, uint8_t *block)
     }
 }
 
+namespace gw_block {
+
+NetSettings gateway_board(const uint8_t *block)
+{
+    return read_net(block + GW_OFF_IP);
+}
+
+void set_gateway_board(uint8_t *block, const NetSettings &net)
+{
+    write_net(block + GW_OFF_IP, net);
+}
+
+uint8_t type(const uint8_t *block)
+{
+    return block[GW_OFF_TYPE];
+}
+
+void set_type(uint8_t *block, uint8_t type)
+{
+    block[GW_OFF_TYPE] = type;
+}
+
+uint8_t modbus_address(const uint8_t *block)
+{
+    return block[GW_OFF_MB_ADDRESS];
+}
+
+uint8_t modbus_rate(const uint8_t *block)
+{
+    return block[GW_OFF_MB_RATE];
+}
+
+void set_modbus_rtu(uint8_t *block, uint8_t address, uint8_t rate)
+{
+    block[GW_OFF_TYPE] = SUPERVISOR_MODBUS_RTU;
+    block[GW_OFF_MB_ADDRESS] = address;
+    block[GW_OFF_MB_RATE] = rate;
+}
+
+NetSettings supervisor_network(const uint8_t *block)
+{
+    return read_net(block + GW_OFF_SUP_IP);
+}
+
+void set_supervisor_network(uint8_t *block, const NetSettings &net)
+{
+    write_net(block + GW_OFF_SUP_IP, net);
+}
+
+} // namespace gw_block
+
 // ---- IF_KrxProg ----
 
 IF_KrxProg::IF_KrxProg(KRConfBlock *block, uint32_t length, uint16_t version) : IFace(block, length, version)
@@ -1093,6 +1144,214 @@ int IF_KrxProg::set_field(const Field &f, uint32_t value)
     if (rc == LIB_OK)
         notify(CHANGE_INSTALLED, f.offset, f.width);
     return rc;
+}
+
+// ---- fields written by the plant ----
+
+namespace {
+
+// Stores n bytes of src at offset: 0 and a report when they differed, else -1.
+int store_bytes(IF_KrxProg &record, uint32_t offset, const uint8_t *src, uint32_t n)
+{
+    uint8_t *p = record.image() + offset;
+    if (std::memcmp(p, src, n) == 0)
+        return LIB_NOCHANGE;
+    std::memcpy(p, src, n);
+    record.notify(CHANGE_INSTALLED, offset, n);
+    return LIB_OK;
+}
+
+int store_byte(IF_KrxProg &record, uint32_t offset, uint8_t value)
+{
+    return store_bytes(record, offset, &value, 1);
+}
+
+int store_u16(IF_KrxProg &record, uint32_t offset, uint16_t value)
+{
+    uint8_t bytes[2];
+    put_u16_le(bytes, value);
+    return store_bytes(record, offset, bytes, 2);
+}
+
+int store_name(IF_KrxProg &record, uint32_t offset, const char *text)
+{
+    if (!text)
+        return LIB_ERR_INVALID;
+    if (name_field::set(record.image() + offset, text) != LIB_OK)
+        return LIB_NOCHANGE;
+    record.notify(CHANGE_INSTALLED, offset, TEXT_SIZE);
+    return LIB_OK;
+}
+
+} // namespace
+
+int IF_KrxProg::set_model(uint8_t model)
+{
+    return store_byte(*this, OFF_MODEL, model);
+}
+
+int IF_KrxProg::set_version(uint16_t version)
+{
+    return store_u16(*this, OFF_VERSION, version);
+}
+
+uint16_t IF_KrxProg::get_reserved_word() const
+{
+    return get_u16_le(image() + OFF_RESERVED);
+}
+
+int IF_KrxProg::set_reserved_word(uint16_t word)
+{
+    return store_u16(*this, OFF_RESERVED, word);
+}
+
+int IF_KrxProg::set_description(const char *text)
+{
+    return store_name(*this, OFF_DESCRIPTION, text);
+}
+
+int IF_KrxProg::set_network_enable(bool on)
+{
+    return store_byte(*this, OFF_NETWORK, on ? 1 : 0);
+}
+
+void IF_KrxProg::get_gw_supervisor_block(uint8_t *dst) const
+{
+    std::memcpy(dst, image() + OFF_GW_SUPERVISOR, GW_SUPERVISOR_SIZE);
+}
+
+int IF_KrxProg::set_gw_supervisor_block(const uint8_t *src)
+{
+    return store_bytes(*this, OFF_GW_SUPERVISOR, src, GW_SUPERVISOR_SIZE);
+}
+
+uint8_t IF_KrxProg::get_sib_address() const
+{
+    return image()[OFF_SIB_ADDRESS];
+}
+
+int IF_KrxProg::set_sib_address(uint8_t address)
+{
+    return store_byte(*this, OFF_SIB_ADDRESS, address);
+}
+
+int IF_KrxProg::set_sib_network(const NetSettings &net)
+{
+    uint8_t bytes[12];
+    write_net(bytes, net);
+    return store_bytes(*this, OFF_SIB_IP, bytes, sizeof bytes);
+}
+
+std::string IF_KrxProg::get_cpu_record_name(uint32_t cpu) const
+{
+    return cpu < CPU_COUNT ? name_field::text(cpu_record(cpu) + CPU_OFF_NAME) : std::string();
+}
+
+int IF_KrxProg::set_cpu_name(uint8_t cpu, const char *text)
+{
+    if (!CPU_OK(cpu))
+        return LIB_ERR_RANGE;
+    return store_name(*this, cpu_offset(cpu) + CPU_OFF_NAME, text);
+}
+
+uint8_t IF_KrxProg::get_cpu_flags(uint32_t cpu) const
+{
+    return cpu < CPU_COUNT ? cpu_record(cpu)[CPU_OFF_FLAGS] : 0;
+}
+
+int IF_KrxProg::set_cpu_flags(uint8_t cpu, bool installed, bool sib, bool ups)
+{
+    if (!CPU_OK(cpu))
+        return LIB_ERR_RANGE;
+    constexpr uint8_t mask = CPU_INSTALLED | CPU_SIB | CPU_UPS;
+    const uint8_t bits = uint8_t((installed ? CPU_INSTALLED : 0) | (sib ? CPU_SIB : 0) | (ups ? CPU_UPS : 0));
+    const uint8_t flags = cpu_record(cpu)[CPU_OFF_FLAGS];
+    return store_byte(*this, cpu_offset(cpu) + CPU_OFF_FLAGS, uint8_t((flags & ~mask) | bits));
+}
+
+LlSettings IF_KrxProg::get_ll_settings(uint32_t cpu, uint32_t ll) const
+{
+    LlSettings s;
+    if (cpu >= CPU_COUNT || ll >= LL_COUNT)
+        return s;
+    const uint8_t b = ll_record(cpu_record(cpu), ll)[LL_OFF_FLAGS];
+    s.installed = (b & LL_INSTALLED) != 0;
+    s.closed[0] = (b & LL_STYLE_SIDE0) != 0;
+    s.closed[1] = (b & LL_STYLE_SIDE1) != 0;
+    s.protocol[0] = (b >> LL_PROT_SIDE0_SHIFT) & 0x03;
+    s.protocol[1] = (b >> LL_PROT_SIDE1_SHIFT) & 0x03;
+    return s;
+}
+
+int IF_KrxProg::set_ll_settings(uint8_t cpu, uint8_t ll, const LlSettings &settings)
+{
+    if (!CPU_OK(cpu) || !LL_OK(ll))
+        return LIB_ERR_RANGE;
+    const uint32_t offset = ll_offset(cpu, ll) + LL_OFF_FLAGS;
+    const uint8_t b = uint8_t((image()[offset] & 0x80) | (settings.installed ? LL_INSTALLED : 0) |
+                              (settings.closed[0] ? LL_STYLE_SIDE0 : 0) | (settings.closed[1] ? LL_STYLE_SIDE1 : 0) |
+                              (settings.protocol[0] & 0x03) << LL_PROT_SIDE0_SHIFT |
+                              (settings.protocol[1] & 0x03) << LL_PROT_SIDE1_SHIFT);
+    return store_byte(*this, offset, b);
+}
+
+uint8_t IF_KrxProg::get_repeater_present(uint32_t repeater) const
+{
+    return repeater < REPEATER_COUNT ? image()[repeater_offset(repeater)] : 0;
+}
+
+int IF_KrxProg::set_repeater_present(uint8_t repeater, bool on)
+{
+    if (repeater >= REPEATER_COUNT)
+        return LIB_ERR_RANGE;
+    return store_byte(*this, repeater_offset(repeater), on ? 1 : 0);
+}
+
+int IF_KrxProg::set_repeater_name(uint8_t repeater, const char *text)
+{
+    if (repeater >= REPEATER_COUNT)
+        return LIB_ERR_RANGE;
+    return store_name(*this, repeater_offset(repeater) + 1, text);
+}
+
+int IF_KrxProg::set_direct_groups(uint16_t count)
+{
+    return store_u16(*this, OFF_DIRECT_GROUPS, count);
+}
+
+int IF_KrxProg::set_low_sens_group(uint16_t group)
+{
+    return store_u16(*this, OFF_LOW_SENS_GROUP, group);
+}
+
+int IF_KrxProg::set_high_sens_group(uint16_t group)
+{
+    return store_u16(*this, OFF_HIGH_SENS_GROUP, group);
+}
+
+uint8_t IF_KrxProg::get_option_flags(uint32_t n) const
+{
+    return n >= 1 && n <= 3 ? image()[OFF_OPTIONS1 + n - 1] : 0;
+}
+
+WalkTestPoint IF_KrxProg::get_walk_test_point() const
+{
+    const uint8_t *w = image() + OFF_WALK_TEST1;
+    WalkTestPoint p;
+    p.cpu = w[0] & 0x3F;
+    p.line = uint8_t((w[0] >> 6) | (w[1] & 0x01) << 2);
+    p.sub = (w[1] >> 1) & 0x0F;
+    p.address = w[2];
+    return p;
+}
+
+int IF_KrxProg::set_walk_test_point(const WalkTestPoint &point)
+{
+    const uint8_t *w = image() + OFF_WALK_TEST1;
+    const uint8_t bytes[3] = {uint8_t((point.cpu & 0x3F) | (point.line & 0x03) << 6),
+                              uint8_t((w[1] & 0xE0) | ((point.line >> 2) & 0x01) | (point.sub & 0x0F) << 1),
+                              point.address};
+    return store_bytes(*this, OFF_WALK_TEST1, bytes, sizeof bytes);
 }
 
 } // namespace KRData

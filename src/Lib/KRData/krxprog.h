@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "KRData/interface.h"
@@ -186,6 +187,37 @@ struct GwSupervisor {
     NetSettings bacnet;
 };
 
+// The walk-test point as stored: every value is its number - 1.
+struct WalkTestPoint {
+    uint8_t cpu = 0;     // 0..63
+    uint8_t line = 0;    // 0..7
+    uint8_t sub = 0;     // sub-address, 0..15
+    uint8_t address = 0;
+};
+
+// Byte 0 of a LIB record: installed, and per side the line style and protocol code.
+struct LlSettings {
+    bool installed = false;
+    bool closed[2] = {false, false}; // line style: closed loop
+    uint8_t protocol[2] = {0, 0};    // 0..3, 3 not set
+};
+
+// The fields of a gateway and supervisor block held apart from the record (GW_SUPERVISOR_SIZE
+// bytes); the setters write only their own bytes.
+namespace gw_block {
+NetSettings gateway_board(const uint8_t *block);
+void set_gateway_board(uint8_t *block, const NetSettings &net);
+uint8_t type(const uint8_t *block);
+void set_type(uint8_t *block, uint8_t type);
+// Modbus RTU (type 1): address and serial-rate code; the type byte is written too.
+uint8_t modbus_address(const uint8_t *block);
+uint8_t modbus_rate(const uint8_t *block);
+void set_modbus_rtu(uint8_t *block, uint8_t address, uint8_t rate);
+// Modbus TCP and BACnet (types 2 and 3): the supervisor's network; the type byte is not written.
+NetSettings supervisor_network(const uint8_t *block);
+void set_supervisor_network(uint8_t *block, const NetSettings &net);
+} // namespace gw_block
+
 // Wide forms: integers that do not fit the narrow argument are clamped to its maximum, so they
 // fall out of every range check instead of wrapping onto a valid index.
 template <typename N, typename T>
@@ -214,12 +246,19 @@ public:
     IF_KrxProg(KRConfBlock *block, uint32_t length, uint16_t version);
 
     uint16_t get_version() const;
+    int set_version(uint16_t version);
+    // The word after the version; the system does not read it.
+    uint16_t get_reserved_word() const;
+    int set_reserved_word(uint16_t word);
     uint8_t get_model() const;
+    int set_model(uint8_t model);
     uint8_t get_family() const;
     uint8_t get_platform() const;
     // 32 bytes and a terminator into dst (at least 33 bytes).
     void get_description(char *dst) const;
     std::unique_ptr<char[]> get_description() const;
+    // At most 32 characters, zero-padded.
+    int set_description(const char *text);
 
     uint8_t get_brand() const;
     int set_brand(uint8_t brand);
@@ -239,7 +278,15 @@ public:
     uint8_t has_network() const;
     uint8_t is_network() const;
     int set_canloop_enable(bool on);
+    // The network byte as the plant's type asks, whatever the family offers.
+    int set_network_enable(bool on);
     GwSupervisor get_gw_supervisor() const;
+    // The gateway and supervisor block as stored (krx::GW_SUPERVISOR_SIZE bytes).
+    void get_gw_supervisor_block(uint8_t *dst) const;
+    int set_gw_supervisor_block(const uint8_t *src);
+    uint8_t get_sib_address() const;
+    int set_sib_address(uint8_t address);
+    int set_sib_network(const NetSettings &net);
 
     uint8_t get_max_cpus_net() const;
     uint8_t get_max_cpus() const;
@@ -304,6 +351,17 @@ public:
     // The 32 name bytes into dst (at least 32 bytes, no terminator added); LIB_ERR_RANGE above get_last_cpu.
     int get_cpu_name(uint32_t cpu, char *dst) const;
     std::unique_ptr<char[]> get_cpu_name(uint32_t cpu) const;
+    // The name of any of the 64 CPU records, whatever the network; empty above CPU 63.
+    std::string get_cpu_record_name(uint32_t cpu) const;
+    // At most 32 characters, zero-padded: LIB_ERR_RANGE above CPU 63.
+    int set_cpu_name(uint8_t cpu, const char *text);
+    // The CPU flags byte (installed, SIB, UPS, board code); 0 above CPU 63.
+    uint8_t get_cpu_flags(uint32_t cpu) const;
+    // The installed, SIB and UPS bits alone, the board code kept: LIB_ERR_RANGE above CPU 63.
+    int set_cpu_flags(uint8_t cpu, bool installed, bool sib, bool ups);
+    // Byte 0 of a LIB record; bit 7 is kept by set_ll_settings. 0 and LIB_ERR_RANGE above CPU 63 or LIB 3.
+    LlSettings get_ll_settings(uint32_t cpu, uint32_t ll) const;
+    int set_ll_settings(uint8_t cpu, uint8_t ll, const LlSettings &settings);
 
     uint8_t get_max_plant_lines_net() const;
     uint8_t get_max_plant_lines() const;
@@ -319,6 +377,11 @@ public:
     // 32 name bytes and a terminator into dst (at least 33 bytes); LIB_ERR_RANGE above repeater 7.
     int get_repeater_name(uint32_t repeater, char *dst) const;
     std::unique_ptr<char[]> get_repeater_name(uint32_t repeater) const;
+    // Byte 0 of a repeater as stored (0 above repeater 7); the setter stores 1 or 0.
+    uint8_t get_repeater_present(uint32_t repeater) const;
+    int set_repeater_present(uint8_t repeater, bool on);
+    // At most 32 characters, zero-padded: LIB_ERR_RANGE above repeater 7.
+    int set_repeater_name(uint8_t repeater, const char *text);
 
     uint16_t get_max_zones_net() const;
     uint16_t get_max_zones() const;
@@ -326,8 +389,11 @@ public:
     uint8_t get_max_zone_points() const;
     uint8_t get_max_zone_points_2() const;
     uint16_t get_direct_groups() const;
+    int set_direct_groups(uint16_t count);
     uint16_t get_low_sens_group() const;
+    int set_low_sens_group(uint16_t group);
     uint16_t get_high_sens_group() const;
+    int set_high_sens_group(uint16_t group);
     uint16_t get_max_groups_net() const;
     uint16_t get_max_groups() const;
     int get_last_group() const;
@@ -335,6 +401,12 @@ public:
     uint8_t has_proto_adv() const;
     uint8_t has_proto_apollo() const;
     uint8_t get_arch_disable() const;
+    // General option flags 1 to 3 (bytes 5176-5178) as stored; 0 for any other number.
+    uint8_t get_option_flags(uint32_t n) const;
+
+    // The walk-test point (used in walk-test mode 2); the setter keeps bits 5-7 of its second byte.
+    WalkTestPoint get_walk_test_point() const;
+    int set_walk_test_point(const WalkTestPoint &point);
 
     // Levels 2 to 4; 0 for any other level.
     uint32_t get_password(uint32_t level) const;

@@ -44,7 +44,8 @@ int Zone::unlock()
 void Zone::clear()
 {
     lock();
-    m_devices.clear();
+    // The elements are kept for the next fill: a rebuild allocates nothing per device.
+    m_spare.splice(m_spare.end(), m_devices);
     m_chunks.clear();
     m_max = {};
     detectors = 0;
@@ -110,7 +111,7 @@ void Zone::add_device(const DeviceEntry &entry)
 void Zone::insert_before(size_t ci, List::iterator pos, const DeviceEntry &entry, const Key &key)
 {
     Chunk &chunk = m_chunks[ci];
-    const auto it = m_devices.insert(pos, entry);
+    const auto it = insert_at(pos, entry);
     if (pos == chunk.first)
         chunk.first = it;
     ++chunk.count;
@@ -120,9 +121,19 @@ void Zone::insert_before(size_t ci, List::iterator pos, const DeviceEntry &entry
         split(ci);
 }
 
+Zone::List::iterator Zone::insert_at(List::iterator pos, const DeviceEntry &entry)
+{
+    if (m_spare.empty())
+        return m_devices.insert(pos, entry);
+    const List::iterator it = m_spare.begin();
+    *it = entry;
+    m_devices.splice(pos, m_spare, it);
+    return it;
+}
+
 void Zone::append(const DeviceEntry &entry, const Key &key)
 {
-    const auto it = m_devices.insert(m_devices.end(), entry);
+    const auto it = insert_at(m_devices.end(), entry);
     if (m_chunks.empty() || m_chunks.back().count >= kChunk)
         m_chunks.push_back({it, 1, key});
     else {

@@ -66,10 +66,13 @@ private:
     static Key key_of(const DeviceEntry &entry);
     void insert_before(size_t chunk, List::iterator pos, const DeviceEntry &entry, const Key &key);
     void append(const DeviceEntry &entry, const Key &key);
+    // A copy of entry in front of pos, in an element of the spare list when there is one.
+    List::iterator insert_at(List::iterator pos, const DeviceEntry &entry);
     void split(size_t chunk);
 
     os_Mutex m_lock = nullptr;
     List m_devices;
+    List m_spare; // elements of earlier fills, reused by the next
     std::vector<Chunk> m_chunks;
     Key m_max = {};
 };

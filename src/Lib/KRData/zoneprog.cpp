@@ -23,6 +23,22 @@ uint8_t zone_bit(const uint8_t *flags, uint16_t zone)
     return uint8_t((flags[z / 8] >> (z % 8)) & 1);
 }
 
+// Sets or clears the bit of a zone in the 250-byte flag array at `offset`.
+int set_zone_bit(IF_ZoneProg &prog, uint32_t offset, uint16_t zone, bool on)
+{
+    if (!zone_valid(zone))
+        return LIB_ERR_RANGE;
+    const uint32_t z = uint32_t(zone) - 1;
+    uint8_t &b = prog.image()[offset + z / 8];
+    const uint8_t bit = uint8_t(1u << (z % 8));
+    const uint8_t next = on ? uint8_t(b | bit) : uint8_t(b & ~bit);
+    if (next == b)
+        return LIB_NOCHANGE;
+    b = next;
+    prog.notify(CHANGE_INSTALLED, offset + z / 8, 1);
+    return LIB_OK;
+}
+
 void check_length(uint32_t length, uint32_t expected, const char *what)
 {
     if (length != expected)
@@ -52,6 +68,31 @@ uint8_t IF_ZoneProg::get_correlation(uint16_t zone) const
         return 0;
     const uint8_t b = image()[OFF_CORRELATION + (zone - 1) / 2];
     return (zone & 1) ? (b & 0x0F) : uint8_t(b >> 4);
+}
+
+int IF_ZoneProg::set_night_and_day(uint16_t zone, bool on)
+{
+    return set_zone_bit(*this, OFF_NIGHT_AND_DAY, zone, on);
+}
+
+int IF_ZoneProg::set_pre_alarm(uint16_t zone, bool on)
+{
+    return set_zone_bit(*this, OFF_PRE_ALARM, zone, on);
+}
+
+int IF_ZoneProg::set_correlation(uint16_t zone, uint8_t value)
+{
+    if (!zone_valid(zone))
+        return LIB_ERR_RANGE;
+    const uint32_t offset = OFF_CORRELATION + (zone - 1) / 2;
+    uint8_t &b = image()[offset];
+    const uint8_t nibble = value & 0x0F;
+    const uint8_t next = (zone & 1) ? uint8_t((b & 0xF0) | nibble) : uint8_t((b & 0x0F) | nibble << 4);
+    if (next == b)
+        return LIB_NOCHANGE;
+    b = next;
+    notify(CHANGE_INSTALLED, offset, 1);
+    return LIB_OK;
 }
 
 IF_ZoneName::IF_ZoneName(KRConfBlock *block, uint32_t length, uint16_t version) : IFace(block, length, version)
@@ -89,6 +130,26 @@ int IF_ZoneName::set_name(uint16_t zone, const char *text)
 IF_GroupProg::IF_GroupProg(KRConfBlock *block, uint32_t length, uint16_t version) : IFace(block, length, version)
 {
     check_length(length, LENGTH, "GroupProg");
+}
+
+int IF_GroupProg::get_record(uint16_t group, GroupProgRec &out) const
+{
+    if (group >= GROUP_COUNT)
+        return LIB_ERR_RANGE;
+    std::memcpy(out.b, image() + group_offset(group), GROUP_SIZE);
+    return LIB_OK;
+}
+
+int IF_GroupProg::set_record(uint16_t group, const GroupProgRec &rec)
+{
+    if (group >= GROUP_COUNT)
+        return LIB_ERR_RANGE;
+    uint8_t *p = image() + group_offset(group);
+    if (std::memcmp(p, rec.b, GROUP_SIZE) == 0)
+        return LIB_NOCHANGE;
+    std::memcpy(p, rec.b, GROUP_SIZE);
+    notify(CHANGE_INSTALLED, group_offset(group), GROUP_SIZE);
+    return LIB_OK;
 }
 
 } // namespace KRData

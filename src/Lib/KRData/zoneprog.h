@@ -27,6 +27,11 @@ public:
     uint8_t get_night_and_day(uint16_t zone) const;
     uint8_t get_pre_alarm(uint16_t zone) const;
     uint8_t get_correlation(uint16_t zone) const;
+    // 0 changed (reported), -1 equal, LIB_ERR_RANGE for zone 0 and zones above 2000. The
+    // correlation keeps its low 4 bits.
+    int set_night_and_day(uint16_t zone, bool on);
+    int set_pre_alarm(uint16_t zone, bool on);
+    int set_correlation(uint16_t zone, uint8_t value);
 };
 
 // 2000 names of 32 Latin-1 bytes, zero-terminated when shorter, not terminated when full.
@@ -47,6 +52,30 @@ public:
     int set_name(Z zone, const char *text) { return set_name(clamp_to<uint16_t>(zone), text); }
 };
 
+#pragma pack(push, 1)
+
+// One group record: the compiled cause-and-effect expression and a flags byte.
+struct GroupProgRec {
+    static constexpr uint32_t SIZE = 33;
+    static constexpr uint32_t OFF_FLAGS = 32;
+    static constexpr uint8_t FLAG_DOUBLE_CONSENT = 0x01;
+
+    uint8_t b[SIZE];
+
+    // The stored expression (32 bytes).
+    const uint8_t *cbe() const { return b; }
+    uint8_t *cbe() { return b; }
+    bool get_double_consent() const { return (b[OFF_FLAGS] & FLAG_DOUBLE_CONSENT) != 0; }
+    // The double-consent bit alone.
+    void set_double_consent(bool on)
+    {
+        b[OFF_FLAGS] = uint8_t((b[OFF_FLAGS] & ~FLAG_DOUBLE_CONSENT) | (on ? FLAG_DOUBLE_CONSENT : 0));
+    }
+};
+static_assert(sizeof(GroupProgRec) == 33, "GroupProgRec must be 33 bytes");
+
+#pragma pack(pop)
+
 // 1600 records of 33 bytes: the compiled cause-and-effect expression (32 bytes) and a flags byte.
 class IF_GroupProg : public IFace
 {
@@ -61,6 +90,11 @@ public:
     IF_GroupProg(KRConfBlock *block, uint32_t length, uint16_t version);
 
     static constexpr uint32_t group_offset(uint32_t group) { return GROUP_SIZE * group; }
+
+    // Copy of group record g (0..1599): 0; LIB_ERR_RANGE above, `out` unchanged.
+    int get_record(uint16_t group, GroupProgRec &out) const;
+    // 0 changed (reported), -1 equal, LIB_ERR_RANGE above group 1599.
+    int set_record(uint16_t group, const GroupProgRec &rec);
 };
 
 } // namespace KRData

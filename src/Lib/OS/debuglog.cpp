@@ -120,6 +120,8 @@ void DebugLog::rotateIfBig()
 
 int DebugLog::maskV(int m, const char *fmt, va_list ap)
 {
+    if (!passes(m))
+        return 0; // nothing formatted for a line the mask drops
     return write(m, true, true, formatCut(kMaskTextSize, fmt, ap).c_str(), nullptr);
 }
 
@@ -139,6 +141,8 @@ int DebugLog::mask(int m, const char *fmt, ...)
 
 int DebugLog::maskFileV(int m, const char *fmt, va_list ap)
 {
+    if (!passes(m))
+        return 0; // nothing formatted for a line the mask drops
     return write(m, true, false, formatCut(kMaskTextSize, fmt, ap).c_str(), nullptr);
 }
 
@@ -158,6 +162,8 @@ int DebugLog::maskFile(int m, const char *fmt, ...)
 
 int DebugLog::maskConsoleV(int m, const char *fmt, va_list ap)
 {
+    if (!passes(m))
+        return 0; // nothing formatted for a line the mask drops
     return write(m, false, true, formatCut(kMaskTextSize, fmt, ap).c_str(), nullptr);
 }
 

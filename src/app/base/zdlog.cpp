@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <ctime>
+#include <string>
 #include <fstream>
 #include <locale>
 #include <mutex>
@@ -25,12 +26,25 @@ HiResTimer logTimer;
 
 std::mutex logMutex;
 
-// Never destroyed, so that messages sent during static destruction find a valid
-// (closed or flushed) stream.
+// The stream, the cached time stamp and the line buffer; never destroyed, so that messages sent
+// during static destruction find a valid (closed or flushed) stream.
+struct LogState {
+    std::ofstream stream;
+    std::time_t stampSecond = -1; // the second the stamp text holds
+    char stamp[32] = {};
+    size_t stampLength = 0;
+    std::string line;
+};
+
+LogState &logState()
+{
+    static LogState *state = new LogState;
+    return *state;
+}
+
 std::ofstream &logStream()
 {
-    static std::ofstream *stream = new std::ofstream;
-    return *stream;
+    return logState().stream;
 }
 
 void openForAppend(std::ofstream &stream, const QString &path)
@@ -43,21 +57,38 @@ void openForAppend(std::ofstream &stream, const QString &path)
 }
 
 // The local time as the ISO date format gives it, from the C library: messages still come
-// during static destruction, when Qt's calendars are gone and QDateTime formats nothing.
-void writeTimeStamp(std::ofstream &stream)
+// during static destruction, when Qt's calendars are gone and QDateTime formats nothing. The text
+// is made once a second.
+void appendTimeStamp(LogState &state)
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
+    if (now != state.stampSecond) {
+        std::tm local{};
 #ifdef _WIN32
-    localtime_s(&local, &now);
+        localtime_s(&local, &now);
 #else
-    localtime_r(&now, &local);
+        localtime_r(&now, &local);
 #endif
-    char text[32];
-    stream.write(text, std::streamsize(std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local)));
+        state.stampLength = std::strftime(state.stamp, sizeof state.stamp, "%Y-%m-%dT%H:%M:%S", &local);
+        state.stampSecond = now;
+    }
+    state.line.append(state.stamp, state.stampLength);
+}
+
+void appendLocation(std::string &line, const char *file, char separator, int number, const char *function)
+{
+    line += '[';
+    line += file;
+    line += separator;
+    line += std::to_string(number);
+    line += '\t';
+    line += function;
+    line += ']';
 }
 
 } // namespace
+
+Q_LOGGING_CATEGORY(zdLog, "default")
 
 void openLogFile(const QString &versionText)
 {
@@ -115,29 +146,41 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
     const char *function = context.function && *context.function ? context.function : "UNDEF";
 
     std::lock_guard<std::mutex> lock(logMutex);
-    std::ofstream &stream = logStream();
-    if (!stream.is_open())
+    LogState &state = logState();
+    if (!state.stream.is_open())
         return;
 
-    writeTimeStamp(stream);
-    stream << '.' << (logTimer.elapsedMs() % 10000) << " - ";
+    std::string &line = state.line;
+    line.clear();
+    appendTimeStamp(state);
+    line += '.';
+    line += std::to_string(logTimer.elapsedMs() % 10000);
+    line += " - ";
     switch (type) {
     case QtDebugMsg:
-        stream << "Debug: [" << file << '@' << context.line << '\t' << function << "]\t";
+        line += "Debug: ";
+        appendLocation(line, file, '@', context.line, function);
+        line += '\t';
         break;
     case QtWarningMsg:
-        stream << "Warning: [" << file << '@' << context.line << '\t' << function << "]\t";
+        line += "Warning: ";
+        appendLocation(line, file, '@', context.line, function);
+        line += '\t';
         break;
     case QtCriticalMsg:
-        stream << "Critical: [" << file << ':' << context.line << '\t' << function << ']';
+        line += "Critical: ";
+        appendLocation(line, file, ':', context.line, function);
         break;
     case QtFatalMsg:
-        stream << "Fatal: [" << file << ':' << context.line << '\t' << function << ']';
+        line += "Fatal: ";
+        appendLocation(line, file, ':', context.line, function);
         break;
     case QtInfoMsg:
-        stream << "Info: ";
+        line += "Info: ";
         break;
     }
-    stream.write(text.constData(), text.size());
-    stream << std::endl;
+    line.append(text.constData(), size_t(text.size()));
+    line += '\n';
+    state.stream.write(line.data(), std::streamsize(line.size()));
+    state.stream.flush();
 }

@@ -1,8 +1,14 @@
 // The application log "zdq7.log" in the writable application-data folder.
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
+
+// The log's category for frequent lines. It carries the name of the framework's default category,
+// so the filter rules and the written lines are those of qDebug() and qInfo(), but qCDebug(zdLog)
+// and qCInfo(zdLog) build no text for a level that is disabled.
+Q_DECLARE_LOGGING_CATEGORY(zdLog)
 
 // Opens the log for appending (a file above 10 MiB is begun anew), installs
 // logMessageHandler and writes the start banner with the application name and
@@ -12,7 +18,7 @@ void openLogFile(const QString &versionText);
 // Writes the end banner and closes the log; later messages are dropped.
 void closeLogFile();
 
-// Writes one message as one line; safe to call from any thread.
+// Writes one message as one line with one write and a flush; safe to call from any thread.
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
 // Restart threshold: a file longer than this is deleted when the log is opened.

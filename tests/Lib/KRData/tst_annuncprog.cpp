@@ -16,6 +16,7 @@ private slots:
     void presence();
     void names_data();
     void names();
+    void recordViews();
 };
 
 namespace {
@@ -119,6 +120,43 @@ void TstAnnuncProg::names()
     }
     const std::string copy = viewer ? a->get_viewer_name(i) : a->get_annunc_name(i);
     QCOMPARE(QByteArray::fromStdString(copy), name);
+}
+
+// The annunciator and viewer records as views over the block, against offsets written out by hand:
+// annunciator 15 at 291 * 15 = 4365 (filter 63 at +252, name at +256, present at +290), viewer 15
+// at 4672 + 33 * 15 = 5167.
+void TstAnnuncProg::recordViews()
+{
+    KRConf conf(0);
+    conf.set_default(7, 0x2602);
+    KRData::IF_AnnuncProg *a = annunc(conf, 1);
+    QVERIFY(a);
+    KRData::AnnuncRec &unit = a->annunc_records()[15];
+    KRData::ViewerRec &viewer = a->viewer_records()[15];
+    QVERIFY(!unit.is_present());
+    QVERIFY(!viewer.is_present());
+
+    unit.set_present();
+    std::memcpy(unit.name(), "Entrance", 8);
+    std::memset(unit.filter(63), 0x0F, 4);
+    viewer.b[0] = 0x02;
+    QVERIFY(!viewer.is_present());
+    viewer.set_present();
+    std::memcpy(viewer.name(), "Hall", 4);
+
+    const uint8_t *img = a->image();
+    QCOMPARE(int(img[4365 + 290]), 1);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(img + 4365 + 256), 8), QByteArray("Entrance"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(img + 4365 + 252), 4), QByteArray(4, 0x0F));
+    QCOMPARE(int(img[5167]), 0x03);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(img + 5168), 4), QByteArray("Hall"));
+    QVERIFY(unit.is_present());
+    QVERIFY(viewer.is_present());
+    QCOMPARE(int(a->is_annunc_present(15)), 1);
+    QCOMPARE(int(a->is_viewer_present(15)), 1);
+    // Nothing between the last annunciator and the first viewer.
+    for (uint32_t i = 4656; i < 4672; ++i)
+        QCOMPARE(int(img[i]), 0);
 }
 
 QTEST_APPLESS_MAIN(TstAnnuncProg)

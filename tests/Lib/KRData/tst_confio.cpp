@@ -228,6 +228,7 @@ private slots:
     void failedImportKeepsBlocksRead();
     void v2At2601Upgraded();
     void v1At2600Upgraded();
+    void upgradeCheckReactsOnceForAllBoards();
     void exportUsesObjectVersion();
     void memoryImportArguments();
     void exportErrors();
@@ -560,6 +561,33 @@ void TstConfIO::v2At2601Upgraded()
     QCOMPARE(device.mid(45, 43), QByteArray(43, '\0'));
     QCOMPARE(conf.get_device_prog_id(0, 0), uint8_t(0));
     QCOMPARE(conf.get_device_code(0, 0), 0x4002);
+}
+
+// The board check after an upgrade releases and labels every board block; their reactions are
+// held and run once at its end, not once per block (the device index rebuilt once).
+void TstConfIO::upgradeCheckReactsOnceForAllBoards()
+{
+    // A network with CPUs 0 to 7, LIB 0 installed on each; the file holds the board of CPU 0 alone,
+    // so the check assigns a block to each of the other seven.
+    QByteArray panel = oldPanelRecord(0x2601, 0, 0x19, 1);
+    for (int c = 1; c < 8; ++c) {
+        panel[4 + 61 * c] = char(0x19);
+        panel[4 + 61 * c + 52] = 0x01;
+    }
+    const QString in = path("v2-zones.bin");
+    QVERIFY(writeAll(in, v2Header(0x2601, 2) + record(2, panel) + record(70, oldDeviceBlock(0x02, 0xC5))));
+
+    KRConf conf;
+    QCOMPARE(conf.init_model(255), 0);
+    LogCapture log(path("v2-zones.log"));
+    const int rc = import_cfg(&conf, encoded(in).constData());
+    QVERIFY2(rc == 0 || rc == -1, qPrintable(QString::number(rc)));
+    // One zone update after the check, one at the end of the load.
+    QCOMPARE(log.text().count("Inizio aggiornamento stato zone\n"), 2);
+    QCOMPARE(conf.get_device_prog_id(0, 0), uint8_t(0));
+    QCOMPARE(conf.get_device_code(0, 0), 0x4002);
+    for (uint32_t c = 1; c < 8; ++c)
+        QCOMPARE(conf.get_device_prog_id(c, 0), uint8_t(c));
 }
 
 void TstConfIO::v1At2600Upgraded()

@@ -4,6 +4,7 @@
 #include "testutil.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -145,6 +146,9 @@ private slots:
     void entryConverters();
     void flagOffset_data();
     void flagOffset();
+    void recordFields_data();
+    void recordFields();
+    void headersAlone();
 
 private:
     // Boards at their defaults, shared by the rows of the matching table.
@@ -1045,4 +1049,104 @@ void TstDeviceProg::flagOffset()
 }
 
 QTEST_APPLESS_MAIN(TstDeviceProg)
+
+using RecordEdit = std::function<void(DeviceProgRec &)>;
+Q_DECLARE_METATYPE(RecordEdit)
+
+// Each setter of a device record against its bytes of the 43, written out by hand; every other
+// byte of the record keeps its 0xA5.
+void TstDeviceProg::recordFields_data()
+{
+    QTest::addColumn<RecordEdit>("edit");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QByteArray>("expected");
+
+    auto row = [](const char *name, RecordEdit edit, int at, QByteArray expected) {
+        QTest::newRow(name) << edit << at << expected;
+    };
+    row("address", [](DeviceProgRec &r) { r.set_address(158); }, 0, QByteArray::fromHex("9e"));
+    row("side 1 keeps the other flags", [](DeviceProgRec &r) { r.set_side(1); }, 1, QByteArray::fromHex("e5"));
+    row("side 0", [](DeviceProgRec &r) { r.set_side(0); }, 1, QByteArray::fromHex("a5"));
+    row("module with both options keeps the side", [](DeviceProgRec &r) { r.set_kind_and_options(DEVICE_KIND_MODULE, 0x30); },
+        1, QByteArray::fromHex("b0"));
+    row("detector with option bit 4, bits 0-3 cleared",
+        [](DeviceProgRec &r) { r.set_kind_and_options(DEVICE_KIND_DETECTOR, 0x1F); }, 1, QByteArray::fromHex("10"));
+    row("zone 2000", [](DeviceProgRec &r) { r.set_zone(2000); }, 5, QByteArray::fromHex("d007"));
+    row("option byte", [](DeviceProgRec &r) { r.set_option(0x05); }, 7, QByteArray::fromHex("05"));
+    row("byte 8", [](DeviceProgRec &r) { r.set_param(1, 0x11); }, 8, QByteArray::fromHex("11"));
+    row("byte 9", [](DeviceProgRec &r) { r.set_param(2, 0x22); }, 9, QByteArray::fromHex("22"));
+    row("byte 10", [](DeviceProgRec &r) { r.set_param(3, 0x33); }, 10, QByteArray::fromHex("33"));
+    row("expression", [](DeviceProgRec &r) { std::memset(r.cbe(), 0xF0, 32); }, 11, QByteArray(32, char(0xF0)));
+}
+
+void TstDeviceProg::recordFields()
+{
+    QFETCH(RecordEdit, edit);
+    QFETCH(int, at);
+    QFETCH(QByteArray, expected);
+
+    DeviceProgRec r;
+    std::memset(r.b, 0xA5, sizeof r.b);
+    edit(r);
+    QByteArray want(43, char(0xA5));
+    want.replace(at, expected.size(), expected);
+    QCOMPARE(bytes(r.b, 43).toHex(' '), want.toHex(' '));
+
+    // The getters read the same bytes back.
+    std::memcpy(r.b, want.constData(), 43);
+    QCOMPARE(r.get_flags(), uint8_t(want[1]));
+    QCOMPARE(r.get_option(), uint8_t(want[7]));
+    QCOMPARE(r.get_param(1), uint8_t(want[8]));
+    QCOMPARE(r.get_param(2), uint8_t(want[9]));
+    QCOMPARE(r.get_param(3), uint8_t(want[10]));
+    QCOMPARE(bytes(r.cbe(), 32), want.mid(11, 32));
+}
+
+// The header of a device block, of a name block and of a board-assignment entry, each alone.
+void TstDeviceProg::headersAlone()
+{
+    KRConf conf(0);
+    {
+        RecordingBlock block(&conf, &conf.conf(), 70);
+        auto *prog = dynamic_cast<IF_DeviceProg *>(block.iface());
+        QVERIFY(prog);
+        QCOMPARE(prog->set_default(), 0);
+        prog->prog().rec[3].b[0] = 7;
+        block.events.clear();
+        // Block 0 defaults to CPU 0, LIB 0.
+        QCOMPARE(prog->set_unassigned(), 0);
+        QCOMPARE(bytes(prog->image(), 2), QByteArray::fromHex("ffff"));
+        QCOMPARE(int(prog->image()[2 + 43 * 3]), 7);
+        QCOMPARE(int(block.events.size()), 1);
+        QCOMPARE(block.events[0].offset, 0u);
+        QCOMPARE(block.events[0].length, 2u);
+        QCOMPARE(prog->set_unassigned(), -1);
+        QCOMPARE(int(block.events.size()), 1);
+    }
+    {
+        RecordingBlock block(&conf, &conf.conf(), 134);
+        auto *names = dynamic_cast<IF_NameProg *>(block.iface());
+        QVERIFY(names);
+        names->image()[0] = 12;
+        names->image()[1] = 3;
+        QCOMPARE(int(names->get_cpu()), 12);
+        QCOMPARE(int(names->get_ll()), 3);
+    }
+    RecordingBlock block(&conf, &conf.conf(), 198);
+    auto *aux = dynamic_cast<IF_DeviceAuxProg *>(block.iface());
+    QVERIFY(aux);
+    QCOMPARE(aux->set_default(), 0);
+    // Entry 63 at 90 * 63 = 5670; its flags stay.
+    aux->image()[5672] = 0x81;
+    block.events.clear();
+    QCOMPARE(aux->set_entry_board(63, 5, 2), 0);
+    QCOMPARE(bytes(aux->image() + 5670, 3), QByteArray::fromHex("050281"));
+    QCOMPARE(int(block.events.size()), 1);
+    QCOMPARE(block.events[0].offset, 5670u);
+    QCOMPARE(block.events[0].length, 2u);
+    QCOMPARE(aux->set_entry_board(63, 5, 2), -1);
+    QCOMPARE(aux->set_entry_board(64, 5, 2), int(LIB_ERR_RANGE));
+    QCOMPARE(int(block.events.size()), 1);
+}
+
 #include "tst_deviceprog.moc"

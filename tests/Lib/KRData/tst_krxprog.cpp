@@ -113,6 +113,9 @@ private slots:
     void getters_data();
     void getters();
     void texts();
+    void recordNamesAndBlocks();
+    void gatewayBlockFields_data();
+    void gatewayBlockFields();
     void gatewaySupervisor();
     void printer();
     void offsets();
@@ -350,6 +353,82 @@ void TstKrxProg::setters_data()
     row("LIB protocol unchanged", 0, none, [](IF_KrxProg &k) { return k.set_cpu_ll_prot(0, 0, 0, 0); }, -1);
     row("LIB 4", 0, none, [](IF_KrxProg &k) { return k.set_cpu_ll_prot(0, 4, 0, 1); }, 1013);
     row("side 1 on one line per LIB", 1, none, [](IF_KrxProg &k) { return k.set_cpu_ll_prot(0, 0, 1, 1); }, 1013);
+
+    // The fields the plant writes.
+    const QByteArray wing = QByteArray("North wing") + QByteArray(22, '\0');
+    const QByteArray forty = QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd");
+    row("record version", 0, none, [](IF_KrxProg &k) { return k.set_version(0x2601); }, 0, 1, 0, 2, 0,
+        B({0x01, 0x26}));
+    row("record version unchanged", 0, none, [](IF_KrxProg &k) { return k.set_version(0x2602); }, -1);
+    row("reserved word", 0, none, [](IF_KrxProg &k) { return k.set_reserved_word(0xFFFF); }, 0, 1, 2, 2, 0,
+        B({0x02, 0x26, 0xFF, 0xFF}));
+    row("model", 0, none, [](IF_KrxProg &k) { return k.set_model(10); }, 0, 1, 5246, 1, 5246, B({10}));
+    row("description", 0, none, [](IF_KrxProg &k) { return k.set_description("North wing"); }, 0, 1, 5144, 32,
+        5144, wing + B({0x02}));
+    row("description of 40 characters keeps 32, no terminator", 0, none,
+        [forty](IF_KrxProg &k) { return k.set_description(forty.constData()); }, 0, 1, 5144, 32, 5144,
+        forty.left(32) + B({0x02}));
+    row("no description text", 0, none, [](IF_KrxProg &k) { return k.set_description(nullptr); }, 1003);
+    row("network byte whatever the family", 1, none, [](IF_KrxProg &k) { return k.set_network_enable(true); }, 0, 1,
+        5245, 1, 5244, B({0, 1, 1}));
+    row("network byte unchanged", 0, none, [](IF_KrxProg &k) { return k.set_network_enable(false); }, -1);
+    row("repeater 7 present", 0, none, [](IF_KrxProg &k) { return k.set_repeater_present(7, true); }, 0, 1,
+        4880 + 231, 1, 4880 + 231, B({1, 0}));
+    row("repeater 2 stored as 2 goes to 1", 0, [](IF_KrxProg &k) { k.image()[4880 + 66] = 2; },
+        [](IF_KrxProg &k) { return k.set_repeater_present(2, true); }, 0, 1, 4946, 1, 4946, B({1}));
+    row("repeater 8", 0, none, [](IF_KrxProg &k) { return k.set_repeater_present(8, true); }, 1013);
+    row("repeater 0 name", 0, none, [](IF_KrxProg &k) { return k.set_repeater_name(0, "North wing"); }, 0, 1, 4881,
+        32, 4880, B({0}) + wing + B({0}));
+    row("repeater 8 name", 0, none, [](IF_KrxProg &k) { return k.set_repeater_name(8, "x"); }, 1013);
+    row("SIB address", 0, none, [](IF_KrxProg &k) { return k.set_sib_address(7); }, 0, 1, 5225, 1, 5225, B({7}));
+    row("SIB address unchanged", 0, none, [](IF_KrxProg &k) { return k.set_sib_address(1); }, -1);
+    row("SIB network", 0, none,
+        [](IF_KrxProg &k) { return k.set_sib_network({0xC0A80001, 0xFFFFFF00, 0xC0A800FE}); }, 0, 1, 5226, 12, 5225,
+        B({1, 0x01, 0x00, 0xA8, 0xC0, 0x00, 0xFF, 0xFF, 0xFF, 0xFE, 0x00, 0xA8, 0xC0, 0x00}));
+    QByteArray gwBlock;
+    for (int i = 1; i <= 54; ++i)
+        gwBlock.append(char(i));
+    row("gateway and supervisor block", 0, none,
+        [gwBlock](IF_KrxProg &k) { return k.set_gw_supervisor_block(reinterpret_cast<const uint8_t *>(gwBlock.constData())); },
+        0, 1, 3908, 54, 3907, B({0}) + gwBlock + B({0}));
+    row("CPU 63 name", 0, none, [](IF_KrxProg &k) { return k.set_cpu_name(63, "North wing"); }, 0, 1,
+        4 + 61 * 63 + 20, 32, 4 + 61 * 63 + 20, wing);
+    row("CPU 63 name unchanged", 0, [](IF_KrxProg &k) { k.set_cpu_name(63, "Lobby"); },
+        [](IF_KrxProg &k) { return k.set_cpu_name(63, "Lobby"); }, -1);
+    row("CPU 64 name", 0, none, [](IF_KrxProg &k) { return k.set_cpu_name(64, "x"); }, 1013);
+    row("CPU flags keep the board code", 0, [](IF_KrxProg &k) { k.image()[4 + 61 * 2 + 52] = 0x48; },
+        [](IF_KrxProg &k) { return k.set_cpu_flags(2, true, false, true); }, 0, 1, 178, 1, 178, B({0x4D}));
+    row("CPU flags cleared", 0, [](IF_KrxProg &k) { k.image()[4 + 61 * 2 + 52] = 0x4F; },
+        [](IF_KrxProg &k) { return k.set_cpu_flags(2, false, true, false); }, 0, 1, 178, 1, 178, B({0x4A}));
+    row("CPU 64 flags", 0, none, [](IF_KrxProg &k) { return k.set_cpu_flags(64, true, true, true); }, 1013);
+    row("LIB 3 of CPU 1 keeps bit 7", 0, [](IF_KrxProg &k) { k.image()[4 + 61 + 15] = 0x80; },
+        [](IF_KrxProg &k) {
+            KRData::LlSettings s;
+            s.installed = true;
+            s.closed[0] = true;
+            s.protocol[0] = 1;
+            s.protocol[1] = 2;
+            return k.set_ll_settings(1, 3, s);
+        },
+        0, 1, 80, 1, 80, B({0xCB, 0x00, 0x00}));
+    row("LIB settings cleared", 0, none, [](IF_KrxProg &k) { return k.set_ll_settings(0, 0, KRData::LlSettings()); },
+        0, 1, 4, 1, 4, B({0x00, 0, 10}));
+    row("LIB 4 settings", 0, none, [](IF_KrxProg &k) { return k.set_ll_settings(0, 4, KRData::LlSettings()); },
+        1013);
+    row("direct groups", 0, none, [](IF_KrxProg &k) { return k.set_direct_groups(250); }, 0, 1, 5206, 2, 5206,
+        B({0xFA, 0x00}));
+    row("direct groups unchanged", 0, none, [](IF_KrxProg &k) { return k.set_direct_groups(300); }, -1);
+    row("low-sensitivity group", 0, none, [](IF_KrxProg &k) { return k.set_low_sens_group(0x0102); }, 0, 1, 5202,
+        2, 5202, B({0x02, 0x01, 0x00, 0x00}));
+    row("high-sensitivity group", 0, none, [](IF_KrxProg &k) { return k.set_high_sens_group(1599); }, 0, 1, 5204,
+        2, 5202, B({0x00, 0x00, 0x3F, 0x06}));
+    row("walk-test point keeps bits 5-7", 0, none,
+        [](IF_KrxProg &k) { return k.set_walk_test_point({63, 5, 9, 158}); }, 0, 1, 5188, 3, 5188,
+        B({0x7F, 0x33, 0x9E}));
+    row("walk-test point masks its values", 0, [](IF_KrxProg &k) { k.image()[5189] = 0xFF; },
+        [](IF_KrxProg &k) { return k.set_walk_test_point({0xFF, 0xFB, 0xF0, 0}); }, 0, 1, 5188, 3, 5188,
+        B({0xFF, 0xE0, 0x00}));
+    row("walk-test point unchanged", 0, none, [](IF_KrxProg &k) { return k.set_walk_test_point({}); }, -1);
 }
 
 void TstKrxProg::setters()
@@ -505,6 +584,43 @@ void TstKrxProg::getters_data()
     row("installed lines", 0, twoCpus, [](IF_KrxProg &k) { return k.get_installed_lines(); }, 12);
     row("LIBs of CPU 3", 0, twoCpus, [](IF_KrxProg &k) { return k.get_cpu_ll_count(3); }, 2);
     row("lines of CPU 3", 0, twoCpus, [](IF_KrxProg &k) { return k.get_cpu_line_count(3); }, 4);
+
+    // The fields the plant reads, from bytes written by hand.
+    auto bytesAt = [](int offset, QByteArray bytes) {
+        return Op([offset, bytes](IF_KrxProg &k) { std::memcpy(k.image() + offset, bytes.constData(), size_t(bytes.size())); });
+    };
+    row("reserved word", 0, bytesAt(2, B({0x34, 0x12})), [](IF_KrxProg &k) { return k.get_reserved_word(); }, 0x1234);
+    row("option flags 3", 0, bytesAt(5176, B({0x11, 0x22, 0x5A})),
+        [](IF_KrxProg &k) { return k.get_option_flags(3); }, 0x5A);
+    row("option flags 1", 0, bytesAt(5176, B({0x11, 0x22, 0x5A})),
+        [](IF_KrxProg &k) { return k.get_option_flags(1); }, 0x11);
+    row("option flags 4", 0, bytesAt(5176, B({0x11, 0x22, 0x5A, 0x33})),
+        [](IF_KrxProg &k) { return k.get_option_flags(4); }, 0);
+    // CPU in bits 24-31, line 16-23, sub-address 8-15, address 0-7.
+    auto walk = [](IF_KrxProg &k) {
+        const KRData::WalkTestPoint p = k.get_walk_test_point();
+        return qint64(p.cpu) << 24 | qint64(p.line) << 16 | qint64(p.sub) << 8 | p.address;
+    };
+    row("walk-test point", 0, bytesAt(5188, B({0xBF, 0xFF, 0x07})), walk, 0x3F060F07);
+    row("walk-test point, line bit 2 clear", 0, bytesAt(5188, B({0x41, 0x24, 0x00})), walk, 0x01010200);
+    row("repeater stored as 2", 0, bytesAt(4880 + 66, B({2})), [](IF_KrxProg &k) { return k.get_repeater_present(2); },
+        2);
+    row("repeater 8", 0, none, [](IF_KrxProg &k) { return k.get_repeater_present(8); }, 0);
+    row("SIB address", 0, bytesAt(5225, B({9})), [](IF_KrxProg &k) { return k.get_sib_address(); }, 9);
+    row("CPU 5 flags", 0, bytesAt(4 + 61 * 5 + 52, B({0xAB})), [](IF_KrxProg &k) { return k.get_cpu_flags(5); },
+        0xAB);
+    row("CPU 64 flags", 0, none, [](IF_KrxProg &k) { return k.get_cpu_flags(64); }, 0);
+    // Installed in bit 0, closed sides in bits 1-2, protocols in bits 3-4 and 5-6.
+    auto llSettings = [](uint32_t cpu, uint32_t ll) {
+        return Action([cpu, ll](IF_KrxProg &k) {
+            const KRData::LlSettings s = k.get_ll_settings(cpu, ll);
+            return qint64(s.installed) | s.closed[0] << 1 | s.closed[1] << 2 | s.protocol[0] << 3 | s.protocol[1] << 5;
+        });
+    };
+    row("LIB 3 of CPU 1", 0, bytesAt(80, B({0xCB})), llSettings(1, 3), 0x4B);
+    row("LIB 2 of CPU 63", 0, bytesAt(4 + 61 * 63 + 10, B({0x76})), llSettings(63, 2), 0x76);
+    row("LIB 4", 0, none, llSettings(0, 4), 0);
+    row("LIB of CPU 64", 0, none, llSettings(64, 0), 0);
 }
 
 void TstKrxProg::getters()
@@ -557,6 +673,80 @@ void TstKrxProg::texts()
     QCOMPARE(k.get_repeater_name(8, buf), 1013);
     QCOMPARE(buf[0], '\0');
     QCOMPARE(QByteArray(k.get_repeater_name(8).get()), QByteArray());
+}
+
+// Names of every CPU record, whatever the network; the gateway and supervisor block as stored.
+void TstKrxProg::recordNamesAndBlocks()
+{
+    Record r(0);
+    IF_KrxProg &k = r.krx();
+    std::memcpy(r.img() + 4 + 61 * 40 + 20, "FAR WING", 8);
+    std::memset(r.img() + 4 + 61 * 63 + 20, 'Z', 32);
+    QCOMPARE(k.get_cpu_record_name(40), std::string("FAR WING"));
+    QCOMPARE(k.get_cpu_record_name(63), std::string(32, 'Z'));
+    QCOMPARE(k.get_cpu_record_name(64), std::string());
+
+    for (int i = 0; i < 54; ++i)
+        r.img()[3908 + i] = uint8_t(0xA0 + i);
+    uint8_t block[56];
+    std::memset(block, 0xEE, sizeof block);
+    k.get_gw_supervisor_block(block + 1);
+    QCOMPARE(block[0], uint8_t(0xEE));
+    QCOMPARE(block[1], uint8_t(0xA0));
+    QCOMPARE(block[54], uint8_t(0xA0 + 53));
+    QCOMPARE(block[55], uint8_t(0xEE));
+}
+
+using BlockEdit = std::function<void(uint8_t *)>;
+using BlockRead = std::function<QString(const uint8_t *)>;
+Q_DECLARE_METATYPE(BlockEdit)
+Q_DECLARE_METATYPE(BlockRead)
+
+// Each field of a gateway and supervisor block held apart writes its own bytes, written out by
+// hand (the others keep their 0xEE), and reads them back.
+void TstKrxProg::gatewayBlockFields_data()
+{
+    namespace gw = KRData::gw_block;
+    QTest::addColumn<BlockEdit>("edit");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<BlockRead>("read");
+    QTest::addColumn<QString>("value");
+
+    auto net = [](const KRData::NetSettings &n) { return QString::asprintf("%08x %08x %08x", n.ip, n.netmask, n.gateway); };
+    QTest::newRow("gateway board") << BlockEdit([](uint8_t *b) { gw::set_gateway_board(b, {0x0A010203, 0xFFFFFF00, 0x0A0102FE}); })
+                                   << 0 << QByteArray::fromHex("030201 0a 00ffffff fe02010a")
+                                   << BlockRead([net](const uint8_t *b) { return net(gw::gateway_board(b)); })
+                                   << QStringLiteral("0a010203 ffffff00 0a0102fe");
+    QTest::newRow("Modbus RTU") << BlockEdit([](uint8_t *b) { gw::set_modbus_rtu(b, 5, 4); }) << 12
+                                << QByteArray::fromHex("010504")
+                                << BlockRead([](const uint8_t *b) {
+                                       return QString::asprintf("%d %d %d", gw::type(b), gw::modbus_address(b), gw::modbus_rate(b));
+                                   })
+                                << QStringLiteral("1 5 4");
+    QTest::newRow("supervisor network") << BlockEdit([](uint8_t *b) { gw::set_supervisor_network(b, {0xC0A80001, 0xFFFF0000, 0}); })
+                                        << 13 << QByteArray::fromHex("0100a8c0 0000ffff 00000000")
+                                        << BlockRead([net](const uint8_t *b) { return net(gw::supervisor_network(b)); })
+                                        << QStringLiteral("c0a80001 ffff0000 00000000");
+    QTest::newRow("type") << BlockEdit([](uint8_t *b) { gw::set_type(b, 3); }) << 12 << QByteArray::fromHex("03")
+                          << BlockRead([](const uint8_t *b) { return QString::number(gw::type(b)); }) << QStringLiteral("3");
+}
+
+void TstKrxProg::gatewayBlockFields()
+{
+    QFETCH(BlockEdit, edit);
+    QFETCH(int, at);
+    QFETCH(QByteArray, bytes);
+    QFETCH(BlockRead, read);
+    QFETCH(QString, value);
+
+    uint8_t b[54];
+    std::memset(b, 0xEE, sizeof b);
+    edit(b);
+    QByteArray want(54, char(0xEE));
+    want.replace(at, bytes.size(), bytes);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(b), 54).toHex(' '), want.toHex(' '));
+    QCOMPARE(read(b), value);
 }
 
 void TstKrxProg::gatewaySupervisor()

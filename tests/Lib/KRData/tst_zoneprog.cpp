@@ -22,6 +22,9 @@ private slots:
     void zoneFlags();
     void zoneNames();
     void nameSetterReportsItsRange();
+    void groupRecords();
+    void zoneSetters_data();
+    void zoneSetters();
 };
 
 void TstZoneProg::defaults_data()
@@ -156,6 +159,80 @@ void TstZoneProg::nameSetterReportsItsRange()
     // The change reached the CRC list at unlock.
     const QByteArray img(reinterpret_cast<const char *>(zn->image()), 64000);
     QCOMPARE(uint(conf.conf().crcList[4 - 2]), uint(testutil::crc16Modbus(img)));
+}
+
+// Group 1599 starts at 33 * 1599 = 52767: 32 expression bytes and the flags byte.
+void TstZoneProg::groupRecords()
+{
+    KRConf conf(0);
+    QCOMPARE(conf.set_default(5, 0x2602), 0);
+    auto *groups = dynamic_cast<KRData::IF_GroupProg *>(conf.conf()[5]->iface());
+    QVERIFY(groups);
+
+    KRData::GroupProgRec rec;
+    QCOMPARE(groups->get_record(1599, rec), 0);
+    QCOMPARE(int(rec.cbe()[0]), 0xF0);
+    QVERIFY(rec.get_double_consent());
+    rec.b[32] = char(0x86);
+    rec.set_double_consent(true);
+    QCOMPARE(int(rec.b[32]), 0x87);
+    rec.set_double_consent(false);
+    QCOMPARE(int(rec.b[32]), 0x86);
+    std::memset(rec.cbe(), 0x5A, 32);
+    QCOMPARE(groups->set_record(1599, rec), 0);
+    const QByteArray img = blockBytes(conf, 5);
+    QCOMPARE(img.mid(52767, 33).toHex(), (QByteArray(32, 0x5A) + QByteArray(1, char(0x86))).toHex());
+    QCOMPARE(img.mid(52734, 33).toHex(), (QByteArray(1, char(0xF0)) + QByteArray(31, '\0') + QByteArray(1, 1)).toHex());
+    QCOMPARE(groups->set_record(1599, rec), -1);
+    QCOMPARE(groups->set_record(1600, rec), int(LIB_ERR_RANGE));
+    QCOMPARE(groups->get_record(1600, rec), int(LIB_ERR_RANGE));
+}
+
+void TstZoneProg::zoneSetters_data()
+{
+    QTest::addColumn<int>("which"); // 0 night and day, 1 pre-alarm, 2 correlation
+    QTest::addColumn<uint>("zone");
+    QTest::addColumn<uint>("value");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<uint>("offset");
+    QTest::addColumn<uint>("expected"); // the byte at offset, set beforehand to 0x5A
+
+    QTest::newRow("night-and-day zone 1 on") << 0 << 1u << 1u << 0 << 0u << 0x5Bu;
+    QTest::newRow("night-and-day zone 2 off") << 0 << 2u << 0u << 0 << 0u << 0x58u;
+    QTest::newRow("night-and-day zone 2000 on") << 0 << 2000u << 1u << 0 << 249u << 0xDAu;
+    QTest::newRow("night-and-day unchanged") << 0 << 2u << 1u << -1 << 0u << 0x5Au;
+    QTest::newRow("pre-alarm zone 9 off") << 1 << 9u << 0u << -1 << 251u << 0x5Au;
+    QTest::newRow("pre-alarm zone 12 off") << 1 << 12u << 0u << 0 << 251u << 0x52u;
+    QTest::newRow("pre-alarm zone 0") << 1 << 0u << 1u << int(LIB_ERR_RANGE) << 250u << 0x5Au;
+    QTest::newRow("correlation zone 1 low nibble") << 2 << 1u << 0x3u << 0 << 500u << 0x53u;
+    QTest::newRow("correlation zone 2 high nibble") << 2 << 2u << 0xCu << 0 << 500u << 0xCAu;
+    QTest::newRow("correlation keeps 4 bits") << 2 << 2000u << 0x1Fu << 0 << 1499u << 0xFAu;
+    QTest::newRow("correlation unchanged") << 2 << 1999u << 0xAu << -1 << 1499u << 0x5Au;
+    QTest::newRow("correlation zone 2001") << 2 << 2001u << 0x1u << int(LIB_ERR_RANGE) << 1499u << 0x5Au;
+}
+
+void TstZoneProg::zoneSetters()
+{
+    QFETCH(int, which);
+    QFETCH(uint, zone);
+    QFETCH(uint, value);
+    QFETCH(int, result);
+    QFETCH(uint, offset);
+    QFETCH(uint, expected);
+    KRConf conf(0);
+    QCOMPARE(conf.set_default(3, 0x2602), 0);
+    const uint8_t byte = 0x5A;
+    QCOMPARE(conf.set_data(3, &byte, 1, offset), 0);
+    auto *zp = dynamic_cast<KRData::IF_ZoneProg *>(conf.conf()[3]->iface());
+    QVERIFY(zp);
+    const uint16_t z = uint16_t(zone);
+    const int rc = which == 0 ? zp->set_night_and_day(z, value != 0)
+                   : which == 1 ? zp->set_pre_alarm(z, value != 0)
+                                : zp->set_correlation(z, uint8_t(value));
+    QCOMPARE(rc, result);
+    QByteArray want(1500, '\0');
+    want[int(offset)] = char(expected);
+    QCOMPARE(blockBytes(conf, 3).toHex(), want.toHex());
 }
 
 QTEST_APPLESS_MAIN(TstZoneProg)

@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "qrc:/qml"
+import "qrc:/qml/pages"
 
 // The editing box over the program's keypad object: clicks on the keypad buttons and keys change
 // the expression line; ENTER, Enter, Escape and the two tool buttons; the error colours and the
@@ -10,7 +10,6 @@ Rectangle {
 
     property string infoMsg: "-"
 
-    function showToolTip(message, show, leftAlign) {}
     function showInfoMsg(message) { infoMsg = message }
     function clearInfoMsg() { infoMsg = "" }
 
@@ -26,6 +25,8 @@ Rectangle {
         ZDSensorCBEEditBox {
             id: box
             selectedIndexes: "CPU 1 - Loop 2: S5, S6"
+            onInfoMessage: appWnd.showInfoMsg(message)
+            onInfoCleared: appWnd.clearInfoMsg()
         }
     }
 

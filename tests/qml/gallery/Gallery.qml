@@ -1,12 +1,12 @@
 import QtQuick 2.15
-import "qrc:/qml"
+import "qrc:/qml/controls"
+import "qrc:/qml/pages"
 
 // Every shared control in its states, on the working-area ground of the active theme.
 Item {
     id: appWnd
 
     signal changedBrandType(int chosenBrand)
-    function showToolTip(message, show, leftAlign) {}
 
     width: 940
     height: 640

@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import "qrc:/qml"
+import "qrc:/qml/controls"
 
 // One page of the working area ("galleryPage", a file name) on the working-area ground of the
 // active theme, as the main window shows it.
@@ -7,10 +7,6 @@ Item {
     id: appWnd
 
     property alias page: loader.item
-
-    signal plantChangeTypeRqst(int typeIndex)
-    signal changedBrandType(int chosenBrand)
-    function showToolTip(message, show, leftAlign) {}
 
     width: 1100
     height: 800
@@ -26,6 +22,6 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
-        source: "qrc:/qml/" + galleryPage
+        source: "qrc:/qml/pages/" + galleryPage
     }
 }

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import QtQml.Models 2.15
 import QtTest 1.15
-import "qrc:/qml"
+import "qrc:/qml/controls"
+import "qrc:/qml/pages"
 
 // The loop page over the plant's CPU 1, loop 1 (ADV) and loop 2 (ZEFA): points typed through the
 // type drop-down, described, put in a zone, given sensitivities and a formula through the CBE
@@ -9,13 +10,7 @@ import "qrc:/qml"
 // compared as one text. Also the switches, the filters, the selection from elsewhere and the
 // pictures in both themes at 960x720.
 Rectangle {
-    id: appWnd
-
-    property string infoMsg: ""
-
-    function showToolTip(message, show, leftAlign) {}
-    function showInfoMsg(message) { appWnd.infoMsg = message }
-    function clearInfoMsg() { appWnd.infoMsg = "" }
+    id: frame
 
     width: 960
     height: 720
@@ -365,7 +360,7 @@ Rectangle {
         // The CPU page's loop list: a box per loop of the CPU, the counts read again when a point
         // model reports a new point, the type when the plant changes it.
         function test_loopListCounts() {
-            const list = createTemporaryObject(loopListComponent, appWnd)
+            const list = createTemporaryObject(loopListComponent, frame)
             verify(list)
             compare(list.loopCount, activePlant.getCPULoopCount(0))
             verify(list.loopCount >= 2)
@@ -461,7 +456,7 @@ Rectangle {
             page.updateData(0, 0)
             clickRow(page.sensorTable, 1)
             page.sensorTable.view.__listView.positionViewAtBeginning()
-            mouseMove(appWnd, 5, appWnd.height - 5)
+            mouseMove(frame, 5, frame.height - 5)
             renderThemes("loop_detectors")
             loopTest.putPoint(0, false, 3, 1, 128, 21, 1, "Sounder")
             loopTest.putPoint(0, false, 10, 1, 202, 42, 4, "Inputs")
@@ -476,7 +471,7 @@ Rectangle {
         function render(name) {
             let saved = false
             let done = false
-            appWnd.grabToImage(function(result) {
+            frame.grabToImage(function(result) {
                 saved = result.saveToFile(galleryDir + "/" + name + ".png")
                 done = true
             })

@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "qrc:/qml"
+import "qrc:/qml/pages"
 
 // The CPU data page of a plant with three CPUs of three LIBs each on boards that offer one LIB:
 // the information page of each CPU shows the CPU's own LIB count, whichever CPU was shown before;
@@ -9,7 +9,6 @@ Item {
     id: appWnd
 
     signal plantChangeTypeRqst(int typeIndex)
-    function showToolTip(message, show, leftAlign) {}
 
     width: 1100
     height: 900

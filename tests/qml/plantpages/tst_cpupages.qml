@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "qrc:/qml"
+import "qrc:/qml/pages"
 
 // The CPU pages over the real plant of a networked preset: the main CPU edited through the
 // plant, the other CPUs through the CPU table, the SIB and gateway tabs with their address rules,
@@ -9,7 +9,6 @@ Item {
     id: appWnd
 
     signal plantChangeTypeRqst(int typeIndex)
-    function showToolTip(message, show, leftAlign) {}
 
     width: 1100
     height: 1000

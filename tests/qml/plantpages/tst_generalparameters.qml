@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "qrc:/qml"
+import "qrc:/qml/pages"
 
 // The general-parameters page over the real plant: values typed or stepped into the spin boxes
 // stop at their limits, relay choices are stored as the plant's codes, the printer, brand and
@@ -10,7 +10,6 @@ Item {
 
     signal plantChangeTypeRqst(int typeIndex)
     signal changedBrandType(int chosenBrand)
-    function showToolTip(message, show, leftAlign) {}
 
     width: 1200
     height: 1100

@@ -1,13 +1,12 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "qrc:/qml"
+import "qrc:/qml/pages"
 
 // The password page over the real plant: a new password is taken only when the current one is
 // right (or none is defined), it has five digits and the confirmation repeats it.
 Item {
     id: appWnd
 
-    function showToolTip(message, show, leftAlign) {}
 
     width: 700
     height: 800

@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "qrc:/qml"
+import "qrc:/qml/pages"
 
 // The plant information page over the real plant: the description typed into its field, the
 // plant type chosen on the type box.
@@ -9,12 +9,15 @@ Item {
 
     signal plantChangeTypeRqst(int typeIndex)
     signal changedBrandType(int chosenBrand)
-    function showToolTip(message, show, leftAlign) {}
 
     width: 1000
     height: 700
 
-    PlantGeneralInfoPage { id: page; anchors.fill: parent }
+    PlantGeneralInfoPage {
+        id: page
+        anchors.fill: parent
+        onPlantChangeTypeRqst: appWnd.plantChangeTypeRqst(typeIndex)
+    }
     SignalSpy { id: typeSpy; target: appWnd; signalName: "plantChangeTypeRqst" }
 
     TestCase {

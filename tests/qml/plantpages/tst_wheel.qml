@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "qrc:/qml"
 import "../common/wheel.js" as Wheel
 
 // The pages with spin boxes and combo boxes in a small window: the wheel over a control that does
@@ -11,7 +10,6 @@ Item {
 
     signal plantChangeTypeRqst(int typeIndex)
     signal changedBrandType(int chosenBrand)
-    function showToolTip(message, show, leftAlign) {}
 
     width: 800
     height: 600
@@ -48,7 +46,7 @@ Item {
         }
 
         function open(page) {
-            loader.source = "qrc:/qml/" + page
+            loader.source = "qrc:/qml/pages/" + page
             tryCompare(loader, "status", Loader.Ready)
             waitForRendering(loader.item)
         }

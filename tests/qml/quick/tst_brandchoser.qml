@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "qrc:/qml"
+import "qrc:/qml/pages"
 
 // BrandChoser: one button per offered brand, the choice sent to the main window, the checked
 // button following the configuration's brand.
@@ -8,12 +8,15 @@ Item {
     id: appWnd
 
     signal changedBrandType(int chosenBrand)
-    function showToolTip(message, show, leftAlign) {}
 
     width: 400
     height: 400
 
-    BrandChoser { id: chooser; x: 10; y: 10; width: 250; height: getFrameHeight() }
+    BrandChoser {
+        id: chooser
+        x: 10; y: 10; width: 250; height: getFrameHeight()
+        onChangedBrandType: appWnd.changedBrandType(chosenBrand)
+    }
     SignalSpy { id: spy; target: appWnd; signalName: "changedBrandType" }
 
     TestCase {

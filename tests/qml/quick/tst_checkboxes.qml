@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "qrc:/qml"
+import "qrc:/qml/controls"
 
 // ZDCheckBox and ZDbtnCheckBox clicked with the mouse and the keyboard.
 Item {
@@ -13,6 +13,11 @@ Item {
 
     width: 400
     height: 300
+
+    Connections {
+        target: ZDToolTips
+        function onRequested(text, show, leftAlign) { appWnd.showToolTip(text, show, leftAlign) }
+    }
 
     // Counts the clicks that a control lets through.
     MouseArea {

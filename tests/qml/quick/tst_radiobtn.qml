@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "qrc:/qml"
+import "qrc:/qml/controls"
 
 // ZDRadioBtn: only an unchecked button reacts.
 Item {

@@ -1,12 +1,11 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "qrc:/qml"
+import "qrc:/qml/controls"
 
 // The buttons, the information bar with its clock, the editable combo box and the theme switch.
 Item {
     id: appWnd
 
-    function showToolTip(message, show, leftAlign) {}
 
     width: 500
     height: 400

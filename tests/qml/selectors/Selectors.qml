@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import "qrc:/qml"
+import "qrc:/qml/controls"
 
 // The target picker and the walk-test selector side by side, each with room for its pop-up.
 Rectangle {

@@ -1,14 +1,14 @@
 import QtQuick 2.15
-import "qrc:/qml"
+import "qrc:/qml/controls"
 
-// What the pages use of the main window: the information bar's message, the tool tip, and the
-// working-area ground of the active theme; renders of the frame go to galleryDir.
+// What the main window gives the pages: the information bar's message (a test wires its page's
+// messages to it) and the working-area ground of the active theme; renders of the frame go to
+// galleryDir.
 Rectangle {
     id: root
 
     property string infoMsg: ""
 
-    function showToolTip(message, show, leftAlign) {}
     function showInfoMsg(message) { root.infoMsg = message }
     function clearInfoMsg() { root.infoMsg = "" }
 

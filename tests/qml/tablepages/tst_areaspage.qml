@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "qrc:/qml"
+import "qrc:/qml/pages"
 
 // The areas page over the plant's zones: the description, the two switches and the correlation of
 // a selected row act on the whole selection; Remove, Copy and Paste by keys; the selection asked

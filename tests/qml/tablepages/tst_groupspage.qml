@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "qrc:/qml"
+import "qrc:/qml/pages"
 import "../common/wheel.js" as Wheel
 
 // The group page over the plant's groups: double consent and formulas of a selection (the formula
@@ -13,6 +13,8 @@ TablePageFrame {
     ZDGroupsDataPage {
         id: page
         anchors.fill: parent
+        onInfoMessage: appWnd.showInfoMsg(message)
+        onInfoCleared: appWnd.clearInfoMsg()
     }
 
     TestCase {

@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
-import "qrc:/qml"
+import "qrc:/qml/pages"
 
 // The repeater page over the plant's repeaters: the state box and the description field of a
 // selected row, Enter and Delete on a selection, the dimmed disabled rows; rendered in both themes.

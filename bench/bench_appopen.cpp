@@ -1,0 +1,115 @@
+// Opening the largest plant inside the program (tests/common/largestplant.h): the application object with its
+// window, models and plant tree, the log on, beside the library's open of the same file (the plant
+// file into the image, the image into a plant) in the same run. The growth of the resident size
+// over the first open is a counter.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "OS/debuglog.h"
+#include "largestplant.h"
+#include "zdqkapp.h"
+
+namespace {
+
+struct Fixture {
+    QString file; // the plant file
+    long rssBefore = 0; // resident size before the program's first open
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+// Resident size in bytes.
+long residentSize()
+{
+    long pages = 0, resident = 0;
+    std::FILE *f = std::fopen("/proc/self/statm", "r");
+    if (!f)
+        return 0;
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+        resident = 0;
+    std::fclose(f);
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+void BM_OpenInProgram(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    ZDQkApp *app = ZDQkApp::instance();
+    if (f.file.isEmpty() || !app)
+        return state.SkipWithError("no plant file");
+    for (auto _ : state) {
+        app->openFile(f.file);
+        QCoreApplication::processEvents();
+    }
+    if (!app->plant() || app->plant()->cpuSystem.cpu(0)->getLoop(0).sensors().empty())
+        return state.SkipWithError("the plant was not opened");
+    state.counters["growthMB"] = double(residentSize() - f.rssBefore) / (1 << 20);
+}
+BENCHMARK(BM_OpenInProgram)->Unit(benchmark::kMillisecond);
+
+void BM_OpenInLibrary(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    if (f.file.isEmpty())
+        return state.SkipWithError("no plant file");
+    Plant plant;
+    for (auto _ : state) {
+        if (plant.loadFromFile(f.file) != 0 || plant.copyFrom() != 0)
+            return state.SkipWithError("open failed");
+    }
+}
+BENCHMARK(BM_OpenInLibrary)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The log and the settings go to a folder of their own.
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    int appArgc = 1;
+    char *appArgv[] = {argv[0], nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    // The file is made before the program starts, as a file given on its command line.
+    {
+        Configuration::instance()->loadDefaultConfig();
+        const std::unique_ptr<Plant> plant = largest_plant::largestPlant();
+        const QString file = dir.filePath(QStringLiteral("largest") + Configuration::instance()->getFileExtension());
+        if (plant && plant->saveToFile(file) == 0)
+            fixture().file = file;
+    }
+    ZDQkApp app(appArgc, appArgv);
+    // The library's debug log into a file beside the application log.
+    os_DbgLog().setConsole(false);
+    os_DbgLog().setFile(QFile::encodeName(dir.filePath(QStringLiteral("oslog.txt"))).constData(), true);
+    // The benchmarks run inside the program's event loop, with its window, models and tree made.
+    int result = 0;
+    QTimer::singleShot(0, &app, [&] {
+        fixture().rssBefore = residentSize();
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            result = 1;
+        else
+            benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        QCoreApplication::quit();
+    });
+    return app.run() != 0 ? 1 : result;
+}

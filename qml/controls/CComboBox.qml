@@ -1,0 +1,62 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+
+// The themed editable combo box of the tables. Enter ends the edit, Tab ends it and asks to go
+// on editing: endEditing emits textAccepted and gives the focus back to theParent, when set. The
+// wheel changes the choice only while the box has the focus.
+ComboBox {
+    id: root
+
+    property Item theParent: null
+    property color fillcolor: theme.boxFillColor
+
+    signal textAccepted(bool contEdit)
+
+    function endEditing(contEdit) {
+        textAccepted(contEdit)
+        if (theParent)
+            theParent.forceActiveFocus()
+    }
+
+    editable: true
+    onAccepted: endEditing(false)
+    Keys.onTabPressed: endEditing(true)
+
+    ZDWheelGuard {}
+
+    ZDTheme { id: theme }
+
+    style: ComboBoxStyle {
+        textColor: theme.editTextColor
+        selectionColor: theme.editTextColor
+        selectedTextColor: theme.editTextColorSelected
+        font.family: theme.fontFamily
+        font.pixelSize: theme.fontSize
+        dropDownButtonWidth: 22
+        background: Rectangle {
+            implicitWidth: 140
+            implicitHeight: 26
+            radius: 3
+            color: root.fillcolor
+            border.color: theme.boxBorderColor
+            border.width: control.activeFocus ? 2 : 1
+
+            Image {
+                anchors.right: parent.right
+                anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                source: theme.resource("comboArrow.png")
+            }
+        }
+        // The ground of the edited text (the style's own is white in both themes).
+        __editor: Rectangle {
+            implicitWidth: 100
+            implicitHeight: 26
+            color: root.fillcolor
+            border.color: theme.boxBorderColor
+            border.width: control.activeFocus ? 2 : 1
+            radius: 3
+        }
+    }
+}

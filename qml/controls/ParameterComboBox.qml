@@ -1,0 +1,78 @@
+import QtQuick 2.15
+
+// A labelled choice list. choices is an array of { text, code }; show(code) selects the entry
+// of a code without reporting it (no entry: nothing selected); a choice made by the user is
+// reported by codeChosen with the entry's code.
+Item {
+    id: root
+
+    property string text
+    property var choices: []
+    property int comboWidth: 160
+    property alias combo: combo
+    readonly property int currentCode: combo.currentIndex >= 0 && combo.currentIndex < choices.length ? choices[combo.currentIndex].code : -1
+
+    // The entry show() put; the user's choice replaces it.
+    property int shownIndex: -1
+
+    signal codeChosen(int code)
+
+    function indexOfCode(code) {
+        for (let i = 0; i < choices.length; ++i) {
+            if (choices[i].code === code)
+                return i
+        }
+        return -1
+    }
+
+    function show(code) {
+        shownIndex = indexOfCode(code)
+        combo.currentIndex = shownIndex
+        // The box puts its index back to the first entry when its list changes or it completes,
+        // and may keep the text of a list it replaced: the entry is shown again afterwards.
+        Qt.callLater(showAgain)
+    }
+
+    function showAgain() {
+        combo.currentIndex = -1
+        combo.currentIndex = shownIndex
+    }
+
+    implicitWidth: 340
+    implicitHeight: Math.max(combo.implicitHeight, label.implicitHeight)
+    opacity: enabled ? 1 : 0.45
+
+    ZDTheme { id: theme }
+
+    Text {
+        id: label
+        objectName: "label"
+        anchors.left: parent.left
+        anchors.right: combo.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.text
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        color: theme.editTextColor
+        font.family: theme.fontFamily
+        font.pixelSize: theme.fontSize
+    }
+
+    CComboBox {
+        id: combo
+        objectName: "combo"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.comboWidth
+        editable: false
+        model: root.choices
+        textRole: "text"
+        onActivated: {
+            root.shownIndex = index
+            if (index >= 0 && index < root.choices.length)
+                root.codeChosen(root.choices[index].code)
+        }
+    }
+}

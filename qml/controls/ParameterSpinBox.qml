@@ -1,0 +1,113 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+
+// A labelled, themed spin box of whole numbers. show() puts a value without reporting it; a
+// change made by the user (keys, arrows, typed text, the wheel once the box has the focus) is
+// reported by valueEdited.
+Item {
+    id: root
+
+    property string text
+    property int minimumValue: 0
+    property int maximumValue: 99
+    property int spinWidth: 80
+    property alias value: spin.value
+    property alias spin: spin
+    property bool invalid: false
+
+    signal valueEdited(int value)
+
+    property bool showing: false
+    // Values clamped while the bindings are first set are not reported.
+    property bool ready: false
+
+    function show(v) {
+        showing = true
+        spin.value = v
+        showing = false
+    }
+
+    implicitWidth: 340
+    implicitHeight: Math.max(spin.implicitHeight, label.implicitHeight)
+    opacity: enabled ? 1 : 0.45
+
+    Component.onCompleted: ready = true
+
+    ZDTheme { id: theme }
+
+    Text {
+        id: label
+        objectName: "label"
+        anchors.left: parent.left
+        anchors.right: spin.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.text
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        color: root.invalid ? "red" : theme.editTextColor
+        font.family: theme.fontFamily
+        font.pixelSize: theme.fontSize
+    }
+
+    SpinBox {
+        id: spin
+        objectName: "spin"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.spinWidth
+        minimumValue: root.minimumValue
+        maximumValue: root.maximumValue
+        font.family: theme.fontFamily
+        font.pixelSize: theme.fontSize
+        onValueChanged: {
+            if (root.ready && !root.showing)
+                root.valueEdited(value)
+        }
+
+        ZDWheelGuard {}
+
+        style: SpinBoxStyle {
+            textColor: theme.editTextColor
+            selectionColor: theme.editTextColor
+            selectedTextColor: theme.editTextColorSelected
+            horizontalAlignment: Qt.AlignRight
+            background: Rectangle {
+                implicitWidth: 80
+                implicitHeight: 26
+                radius: 3
+                color: theme.boxFillColor
+                border.color: theme.boxBorderColor
+                border.width: control.activeFocus ? 2 : 1
+            }
+            incrementControl: Item {
+                implicitWidth: 16
+                implicitHeight: 12
+                Text {
+                    anchors.fill: parent
+                    text: "\u25B4"
+                    color: theme.editTextColor
+                    font.pixelSize: theme.fontSizeSmall
+                    verticalAlignment: Text.AlignBottom
+                    horizontalAlignment: Text.AlignHCenter
+                    opacity: styleData.upEnabled ? 1 : 0.35
+                }
+            }
+            decrementControl: Item {
+                implicitWidth: 16
+                implicitHeight: 12
+                Text {
+                    anchors.fill: parent
+                    text: "\u25BE"
+                    color: theme.editTextColor
+                    font.pixelSize: theme.fontSizeSmall
+                    verticalAlignment: Text.AlignTop
+                    horizontalAlignment: Text.AlignHCenter
+                    opacity: styleData.downEnabled ? 1 : 0.35
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,132 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+
+// The themed table of the data pages: extended selection, the selected rows as a list, the row
+// height zoomed by steps (baseRowHeight × the factor, between 24 and 72), the selection of one
+// row from elsewhere and Escape to clear the selection.
+TableView {
+    id: table
+
+    property real baseRowHeight: 36
+    property real rowHeight: baseRowHeight
+    property real zoomFactor: 1
+
+    // A zoom step was applied; step is the factor it changed by (the limit may shorten it).
+    signal zoomed(real step)
+
+    // The selected rows in the order of the selection.
+    function selectedRows() {
+        const rows = []
+        selection.forEach(function(row) { rows.push(row) })
+        return rows
+    }
+
+    // Only this row selected and current, scrolled into the centre.
+    function selectOnly(row) {
+        selection.clear()
+        if (row < 0 || row >= rowCount)
+            return
+        currentRow = row
+        selection.select(row)
+        positionViewAtRow(row, ListView.Center)
+    }
+
+    // A press on row as the table's own press handles it: Ctrl adds or removes the row, Shift
+    // extends the selection from the current row, else the row alone; the row becomes current.
+    function pressRow(row, modifiers) {
+        if (row < 0 || row >= rowCount)
+            return
+        if ((modifiers & Qt.ShiftModifier) && currentRow >= 0)
+            selection.select(currentRow, row)
+        else if (modifiers & Qt.ControlModifier)
+            selection.contains(row) ? selection.deselect(row) : selection.select(row)
+        else {
+            selection.clear()
+            selection.select(row)
+        }
+        currentRow = row
+    }
+
+    // Up by 1.2 or down by 0.8; at a limit the factor becomes the limit's.
+    function zoom(up) {
+        const old = zoomFactor
+        let factor = old * (up ? 1.2 : 0.8)
+        if (baseRowHeight * factor < 24)
+            factor = 24 / baseRowHeight
+        else if (baseRowHeight * factor > 72)
+            factor = 72 / baseRowHeight
+        zoomFactor = factor
+        rowHeight = baseRowHeight * factor
+        zoomed(factor / old)
+    }
+
+    selectionMode: SelectionMode.ExtendedSelection
+    frameVisible: false
+    backgroundVisible: false
+    alternatingRowColors: false
+
+    Keys.onEscapePressed: selection.clear()
+
+    // Rows are made when they come into view, never ahead of it: a row the list makes ahead is
+    // made in steps between frames, and a model reset (every rebuild of the plant's lists) in the
+    // middle of those steps leaves the half-made row reporting errors.
+    Binding {
+        target: table.__listView
+        property: "cacheBuffer"
+        value: 0
+    }
+
+    style: TableViewStyle {
+        backgroundColor: "transparent"
+        alternateBackgroundColor: "transparent"
+        textColor: tableTheme.editTextColor
+        highlightedTextColor: tableTheme.editTextColorSelected
+        transientScrollBars: false
+        scrollBarBackground: Rectangle {
+            implicitWidth: 12
+            implicitHeight: 12
+            color: "transparent"
+        }
+        handle: Item {
+            implicitWidth: 12
+            implicitHeight: 12
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 2
+                radius: 4
+                color: tableTheme.boxBorderColor
+                opacity: 0.7
+            }
+        }
+        incrementControl: Item {}
+        decrementControl: Item {}
+        headerDelegate: Rectangle {
+            height: 30
+            color: tableTheme.boxFillColor
+            border.color: tableTheme.boxBorderColor
+
+            Text {
+                anchors.fill: parent
+                anchors.leftMargin: 6
+                anchors.rightMargin: 6
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: styleData.textAlignment
+                text: styleData.value
+                elide: Text.ElideRight
+                color: tableTheme.editTextColor
+                font.family: tableTheme.fontFamily
+                font.pixelSize: tableTheme.fontSizeCell
+                font.bold: true
+            }
+        }
+    }
+
+    rowDelegate: Rectangle {
+        height: table.rowHeight
+        color: styleData.selected ? tableTheme.boxBorderColor : (styleData.alternate ? tableTheme.boxFillColor : "transparent")
+        opacity: styleData.selected ? 0.4 : 0.35
+    }
+
+    property ZDTheme tableTheme: ZDTheme {}
+}

@@ -1,0 +1,48 @@
+import QtQuick 2.15
+
+// The one-line field of a selector: its text and the drop-down arrow, framed thicker while the
+// selector has the focus (focused). A click is the selector's (clicked, which may refuse the
+// event); with ignoreMouseEvent it may also reach what lies below.
+Rectangle {
+    id: root
+
+    property string text
+    property bool focused: false
+    property bool ignoreMouseEvent: false
+
+    signal clicked(var mouse)
+
+    radius: 3
+    color: theme.boxFillColor
+    border.color: theme.boxBorderColor
+    border.width: focused ? 2 : 1
+
+    ZDTheme { id: theme }
+
+    Text {
+        objectName: "fieldText"
+        anchors.left: parent.left
+        anchors.right: arrow.left
+        anchors.leftMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.text
+        elide: Text.ElideRight
+        color: theme.editTextColor
+        font.family: theme.fontFamily
+        font.pixelSize: theme.fontSize
+    }
+
+    Image {
+        id: arrow
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        source: theme.resource("comboArrow.png")
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        propagateComposedEvents: root.ignoreMouseEvent
+        onClicked: root.clicked(mouse)
+    }
+}

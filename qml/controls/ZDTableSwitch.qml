@@ -1,0 +1,56 @@
+import QtQuick 2.15
+
+// A switch cell of a table: the row's value as a switch picture with the text of its state beside
+// it. A click on a selected row, or flip(), takes the focus and reports the new state; the cell
+// then shows the model's value again.
+Item {
+    id: root
+
+    property string textOn
+    property string textOff
+    // As a table's item delegate it takes these from styleData.
+    property var cellValue: typeof styleData === "undefined" ? false : styleData.value
+    property bool selected: typeof styleData === "undefined" ? false : styleData.selected
+    readonly property bool checkedStat: cellValue === true
+
+    signal switched(bool on)
+
+    function flip() {
+        forceActiveFocus()
+        switched(!checkedStat)
+    }
+
+    ZDTheme { id: theme }
+
+    Image {
+        id: picture
+        objectName: "switch"
+        x: 6
+        anchors.verticalCenter: parent.verticalCenter
+        height: Math.max(8, Math.min(24, root.height - 8))
+        width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height * 2
+        fillMode: Image.PreserveAspectFit
+        source: theme.resource(root.checkedStat ? "switchOn.png" : "switchOff.png")
+    }
+
+    Text {
+        objectName: "label"
+        anchors.left: picture.right
+        anchors.leftMargin: 6
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.checkedStat ? root.textOn : root.textOff
+        elide: Text.ElideRight
+        color: theme.editTextColor
+        opacity: root.checkedStat ? 1 : 0.7
+        font.family: theme.fontFamily
+        font.pixelSize: theme.fontSizeCell
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: root.selected
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.flip()
+    }
+}

@@ -1,0 +1,118 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4
+import QtQml.Models 2.15
+
+// The walk-test output selector: a one-line field with the chosen output that opens the
+// walk-test tree ("wtModel") below it, rebuilt each time it opens. Only outputs are taken; a
+// click on a CPU, loop or module row opens or closes it.
+FocusScope {
+    id: root
+
+    property var wtMdl: typeof wtModel !== "undefined" ? wtModel : null
+    // The click on the field also reaches what lies below.
+    property bool ignoreMouseEvent: true
+    property string currentState: "base"
+    property string textValue: qsTrId("ScegliUnaUscita")
+    // The text the field shows: the model's selection text, or textValue without a model.
+    property string fieldText: textValue
+
+    signal selectedItem()
+    signal expandSubMenu(real x, real y)
+    signal clickToActive()
+    signal comboClicked()
+
+    function getWTCPUIndex() { return wtMdl ? wtMdl.getCPUIndex() : -1 }
+    function getWTLoopIndex() { return wtMdl ? wtMdl.getLoopIndex() : -1 }
+    function getWTModuleIndex() { return wtMdl ? wtMdl.getModuleIndex() : -1 }
+    function getWTSubIndex() { return wtMdl ? wtMdl.getSubIndex() : -1 }
+
+    function refreshText() {
+        fieldText = wtMdl ? wtMdl.getCurrentSelectedItemName() : textValue
+    }
+
+    function choose(index) {
+        if (!wtMdl || !index.valid)
+            return
+        if (wtMdl.canBeSelected(index)) {
+            wtMdl.select(index)
+            refreshText()
+            currentState = "base"
+            selectedItem()
+        } else if (tree.isExpanded(index)) {
+            tree.collapse(index)
+        } else {
+            tree.expand(index)
+            expandSubMenu(popup.x, popup.y)
+        }
+    }
+
+    width: 240
+    height: 26
+    onActiveFocusChanged: if (!activeFocus) currentState = "base"
+    onWtMdlChanged: refreshText()
+    Component.onCompleted: refreshText()
+
+    Connections {
+        target: typeof activePlant !== "undefined" ? activePlant : null
+        ignoreUnknownSignals: true
+        function onWalkTestChanged() { root.refreshText() }
+    }
+
+    ZDTheme { id: theme }
+
+    ZDSelectorField {
+        id: field
+        objectName: "field"
+        anchors.fill: parent
+        text: root.fieldText
+        focused: root.activeFocus
+        ignoreMouseEvent: root.ignoreMouseEvent
+        onClicked: {
+            root.forceActiveFocus()
+            root.comboClicked()
+            if (root.currentState === "base") {
+                if (root.wtMdl)
+                    root.wtMdl.rebuildModel()
+                root.refreshText()
+                root.currentState = "dropDown"
+                root.clickToActive()
+            } else {
+                root.currentState = "base"
+            }
+            mouse.accepted = !root.ignoreMouseEvent
+        }
+    }
+
+    Rectangle {
+        id: popup
+        objectName: "popup"
+        anchors.top: field.bottom
+        anchors.left: field.left
+        width: Math.max(root.width, 320)
+        height: 240
+        z: 100
+        visible: root.currentState === "dropDown"
+        color: theme.boxFillColor
+        border.color: theme.boxBorderColor
+
+        ZDSelectorTree {
+            id: tree
+            objectName: "tree"
+            anchors.fill: parent
+            anchors.margins: 1
+            model: root.wtMdl
+            selection: ItemSelectionModel { id: selectionModel; model: root.wtMdl }
+
+            onVisibleChanged: {
+                if (!visible || !root.wtMdl)
+                    return
+                for (let row = 0; row < root.wtMdl.rowCount(); ++row)
+                    expand(root.wtMdl.index(row, 0))
+                selectionModel.setCurrentIndex(root.wtMdl.getFirstIndex(), ItemSelectionModel.ClearAndSelect)
+            }
+            onClicked: root.choose(index)
+            Keys.onReturnPressed: root.choose(currentIndex)
+            Keys.onEscapePressed: root.currentState = "base"
+        }
+    }
+}

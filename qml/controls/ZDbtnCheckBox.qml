@@ -1,0 +1,80 @@
+import QtQuick 2.15
+
+// An image button with two states: a click flips checkedStat and emits checkValueChanged with the
+// new state. The image follows the state, or shows imageDisable while enableStat is false (the
+// button then ignores clicks). Images are names in the resources folder; the tool tip shows
+// toolTipText, or else the text of the state.
+Item {
+    id: root
+
+    property bool checkedStat: false
+    property bool enableStat: true
+    // The click also reaches the mouse areas below.
+    property bool ignoreMouseEvent: true
+    property bool enableToolTip: true
+    property bool toolTipAlignLeft: true
+    property string toolTipText
+    property string cbTextOn: qsTrId("On")
+    property string cbTextOff: qsTrId("Off")
+    property string imageOn: "switchOn.png"
+    property string imageOff: "switchOff.png"
+    property string imageDisable: "switchDisabled.png"
+    property real textScaleFactor: 1
+
+    signal checkValueChanged(var newValue)
+
+    function getImageName() {
+        if (!enableStat)
+            return imageDisable
+        return checkedStat ? imageOn : imageOff
+    }
+
+    function updateToolTip() {
+        tip.updateText(toolTipText !== "" ? toolTipText : (checkedStat ? cbTextOn : cbTextOff))
+    }
+
+    implicitWidth: Math.max(image.implicitWidth, label.implicitWidth)
+    implicitHeight: image.implicitHeight + (label.text !== "" ? label.implicitHeight + 2 : 0)
+
+    onCheckedStatChanged: updateToolTip()
+    onToolTipTextChanged: updateToolTip()
+    Component.onCompleted: updateToolTip()
+
+    ZDTheme { id: theme }
+
+    Image {
+        id: image
+        objectName: "image"
+        anchors.horizontalCenter: parent.horizontalCenter
+        source: theme.resource(root.getImageName())
+    }
+
+    Text {
+        id: label
+        objectName: "label"
+        anchors.top: image.bottom
+        anchors.topMargin: 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: root.checkedStat ? root.cbTextOn : root.cbTextOff
+        color: root.enableStat ? theme.editTextColor : theme.placeholderTextColor
+        font.family: theme.fontFamily
+        font.pixelSize: Math.max(1, Math.round(theme.fontSizeSmall * root.textScaleFactor))
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: root.enableStat
+        propagateComposedEvents: root.ignoreMouseEvent
+        onClicked: {
+            root.checkedStat = !root.checkedStat
+            root.checkValueChanged(root.checkedStat)
+            mouse.accepted = !root.ignoreMouseEvent
+        }
+    }
+
+    ZDToolTipHandler {
+        id: tip
+        enabled: root.enableToolTip
+        leftAlign: root.toolTipAlignLeft
+    }
+}

@@ -1,0 +1,201 @@
+import QtQuick 2.15
+import "../controls"
+
+// One row of the CPU table ("cpusModelData"): a CPU after the main one. Enable state, LIB count,
+// description and power alert are written into the row, which takes them to the plant (or
+// refuses them); the board type goes to the plant directly. A click on the picture selects the
+// CPU in the plant tree.
+Rectangle {
+    id: root
+
+    // The row and its roles (the delegate's model object).
+    property int row: 0
+    property var cpuModel: null
+    property QtObject plant: null
+    readonly property int cpuIndex: row + 1
+    readonly property bool cpuEnabled: enable.ctrlChecked
+    property var libChoices: []
+    property var boardChoices: []
+
+    function refresh() {
+        if (!cpuModel)
+            return
+        enable.ctrlChecked = cpuModel.itemEnableStat
+        description.text = cpuModel.itemDescription
+        ups.ctrlChecked = cpuModel.itemUPSPresent
+        const choices = []
+        if (plant) {
+            // The board's counts, and the CPU's own count when the board does not offer it.
+            const low = plant.getNLIbMin(cpuIndex)
+            const high = plant.getNLIbMax(cpuIndex)
+            const own = cpuModel.itemLibCount
+            for (let n = Math.min(low, Math.max(1, own)); n <= Math.max(high, own); ++n) {
+                if ((n >= low && n <= high) || n === own)
+                    choices.push({ text: libName(n), code: n })
+            }
+        }
+        libChoices = choices
+        libs.show(cpuModel.itemLibCount)
+        board.show(plant ? plant.getCPUType(cpuIndex) : 255)
+    }
+
+    function libName(count) {
+        if (!theLibMdl || count < 1 || count > theLibMdl.rowCount())
+            return String(count)
+        return theLibMdl.data(theLibMdl.index(count - 1, 0), 257)
+    }
+
+    function fillBoards() {
+        const choices = []
+        const rows = theCpuTypeMdl ? theCpuTypeMdl.rowCount() : 0
+        for (let r = 0; r < rows; ++r) {
+            const index = theCpuTypeMdl.index(r, 0)
+            choices.push({ text: theCpuTypeMdl.data(index, 257), code: theCpuTypeMdl.data(index, 258) })
+        }
+        boardChoices = choices
+    }
+
+    implicitWidth: 300
+    implicitHeight: content.height + 20
+    radius: 4
+    color: theme.boxFillColor
+    border.color: theme.boxBorderColor
+
+    Component.onCompleted: {
+        fillBoards()
+        refresh()
+    }
+
+    ZDLanguageWatch { id: lang }
+    ZDTheme { id: theme }
+
+    Column {
+        id: content
+        x: 10
+        y: 10
+        width: root.width - 20
+        spacing: 6
+
+        Row {
+            spacing: 10
+
+            Image {
+                id: picture
+                objectName: "cpuPicture"
+                width: 64
+                height: 64
+                fillMode: Image.PreserveAspectFit
+                source: root.cpuModel ? theme.resource(root.cpuModel.itemIconName) : ""
+                opacity: root.cpuEnabled ? 1 : 0.4
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        if (cpusModelData)
+                            cpusModelData.selectCPU(root.row)
+                    }
+                }
+            }
+
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+
+                Text {
+                    objectName: "cpuNumber"
+                    text: root.cpuModel ? root.cpuModel.itemIndex : ""
+                    color: theme.editTextColor
+                    font.family: theme.fontFamily
+                    font.pixelSize: theme.fontSizeLarge
+                    font.bold: true
+                }
+
+                ZDCheckBox {
+                    id: enable
+                    objectName: "cpuEnable"
+                    cbTextOn: qsTrId("Centrale Abilitata") + lang.empty()
+                    cbTextOff: qsTrId("Centrale Disabilitata") + lang.empty()
+                    onCtrlClicked: {
+                        if (root.cpuModel)
+                            root.cpuModel.itemEnableStat = checked
+                        root.refresh()
+                    }
+                }
+            }
+        }
+
+        Column {
+            width: parent.width
+            spacing: 6
+            visible: root.cpuEnabled
+
+            ParameterComboBox {
+                id: board
+                objectName: "cpuBoardType"
+                width: parent.width
+                comboWidth: parent.width
+                visible: config.cpuTypeList.length > 1
+                choices: root.boardChoices
+                onCodeChosen: {
+                    if (root.plant)
+                        root.plant.setCPUType(root.cpuIndex, code)
+                    root.refresh()
+                }
+            }
+
+            ParameterComboBox {
+                id: libs
+                objectName: "cpuLibCount"
+                width: parent.width
+                comboWidth: parent.width
+                choices: root.libChoices
+                onCodeChosen: {
+                    if (root.cpuModel && code !== root.cpuModel.itemLibCount)
+                        root.cpuModel.itemLibCount = code
+                    root.refresh()
+                }
+            }
+
+            CTextField {
+                id: description
+                objectName: "cpuDescription"
+                width: parent.width
+                maximumLength: 32
+                validator: RegExpValidator { regExp: /[\x20-\x7E\xA1-\xFF]*/ }
+                placeholderText: qsTrId("Descrizione CPU") + lang.empty()
+                onEditingFinished: {
+                    if (root.cpuModel && text !== root.cpuModel.itemDescription)
+                        root.cpuModel.itemDescription = text
+                }
+            }
+
+            // The power-alert module is not offered on the page.
+            ZDCheckBox {
+                id: ups
+                objectName: "cpuUps"
+                visible: false
+                cbTextOn: qsTrId("UPS Presente") + lang.empty()
+                cbTextOff: qsTrId("UPS Assente") + lang.empty()
+                onCtrlClicked: {
+                    if (root.cpuModel)
+                        root.cpuModel.itemUPSPresent = checked
+                    root.refresh()
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: cpusModelData
+        ignoreUnknownSignals: true
+        function onDataChanged(topLeft, bottomRight) {
+            if (topLeft.row <= root.row && root.row <= bottomRight.row)
+                root.refresh()
+        }
+        function onRevertData(revertIndex) {
+            if (revertIndex === root.row)
+                root.refresh()
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick 2.15
+import "../controls"
+
+// The plant's description: at most 32 characters of 0x20-0x7E and 0xA1-0xFF, written to the
+// plant on every change, on Enter and when the field loses the focus.
+ParameterBox {
+    id: root
+
+    property QtObject plant: null
+
+    function refresh() {
+        const text = plant ? plant.description : ""
+        if (field.text !== text)
+            field.text = text
+    }
+
+    function store() {
+        if (plant)
+            plant.setDescription(field.text)
+    }
+
+    lbText: qsTrId("PlantDescriprion") + lang.empty()
+    implicitWidth: 420
+    height: getFrameHeight()
+
+    onPlantChanged: refresh()
+    Component.onCompleted: refresh()
+
+    ZDLanguageWatch { id: lang }
+
+    CTextField {
+        id: field
+        objectName: "descriptionField"
+        width: parent.width
+        maximumLength: 32
+        validator: RegExpValidator { regExp: /[\x20-\x7E\xA1-\xFF]*/ }
+        placeholderText: qsTrId("Inserisci la descrizione della centrale") + lang.empty()
+        onTextChanged: root.store()
+        onEditingFinished: root.store()
+        onActiveFocusChanged: {
+            if (!activeFocus)
+                root.store()
+        }
+    }
+
+    Connections {
+        target: root.plant
+        ignoreUnknownSignals: true
+        function onDescriptionChanged() { root.refresh() }
+    }
+
+    Connections {
+        target: theApp
+        function onNewPlant() { root.refresh() }
+    }
+}

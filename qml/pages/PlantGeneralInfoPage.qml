@@ -1,0 +1,38 @@
+import QtQuick 2.15
+import "../controls"
+
+// The plant information page: the plant type and the description of the open plant.
+Item {
+    id: root
+    objectName: "plantGeneralInfoPage"
+
+    // The open plant ("activePlant"); null while none is open.
+    property QtObject plant: activePlant
+
+    // A click on another plant type, for the main window.
+    signal plantChangeTypeRqst(int typeIndex)
+
+    implicitWidth: content.implicitWidth + 40
+    implicitHeight: content.implicitHeight + 40
+
+    Column {
+        id: content
+        x: 20
+        y: 20
+        spacing: 20
+
+        PlantTypeBox {
+            id: typeBox
+            objectName: "plantTypeBox"
+            plant: root.plant
+            onPlantChangeTypeRqst: root.plantChangeTypeRqst(typeIndex)
+        }
+
+        PlantDescriptionBox {
+            id: descriptionBox
+            objectName: "plantDescriptionBox"
+            width: Math.max(implicitWidth, typeBox.width)
+            plant: root.plant
+        }
+    }
+}

@@ -1,0 +1,177 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4
+import QtQml.Models 2.15
+import "../controls"
+
+// The plant navigation tree over "elementTreeViewModel": each node's image with its error flag and
+// tool tip, and the description. A click, or a move of the current row, is handed on as
+// elementClicked; a row the model selects by itself becomes current without that.
+Rectangle {
+    id: root
+
+    property alias plantElementsTreeView: treeView
+    property int defRowPixelHeight: 64
+
+    // The clicked or new current index, for the main window (onPlantElementsClicked).
+    signal elementClicked(var index)
+
+    color: "transparent"
+
+    ZDTheme { id: theme }
+
+    Image {
+        anchors.fill: parent
+        source: theme.waBgImage
+        fillMode: theme.waBgFillMode
+    }
+
+    // The view's row of a model index; -1 while it is not shown.
+    function rowOf(index) {
+        for (let row = 0; row < treeView.__listView.count; ++row)
+            if (treeView.__model.mapRowToModelIndex(row) === index)
+                return row
+        return -1
+    }
+
+    // A row the model chose: expanded up to it and made current, without a page request. Rows
+    // that move while the parents expand do not ask either.
+    function selectFromModel(index) {
+        treeView.ignoreSelChange = true
+        const parentIndex = elementTreeViewModel.parent(index)
+        if (parentIndex.valid)
+            treeView.expand(parentIndex)
+        treeView.expand(index)
+        selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
+        const row = rowOf(index)
+        if (row >= 0)
+            treeView.__listView.currentIndex = row
+        treeView.ignoreSelChange = false
+    }
+
+    TreeView {
+        id: treeView
+        objectName: "plantTree"
+
+        // Rows are made when they come into view, never in steps ahead of it, so that a rebuild of
+        // the model cannot cut a row short (see ZDDataTable).
+        Binding {
+            target: treeView.__listView
+            property: "cacheBuffer"
+            value: 0
+        }
+
+        // Set while the model itself moves the current row.
+        property bool ignoreSelChange: false
+        // Read again by every row's flags and tool tip.
+        property int errorsRevision: 0
+        property int languageRevision: 0
+
+        anchors.fill: parent
+        model: elementTreeViewModel
+        headerVisible: false
+        frameVisible: false
+        backgroundVisible: false
+        alternatingRowColors: false
+        selectionMode: SelectionMode.SingleSelection
+        selection: ItemSelectionModel {
+            id: selectionModel
+            model: elementTreeViewModel
+        }
+
+        rowDelegate: Item {
+            height: root.defRowPixelHeight
+            Rectangle {
+                anchors.fill: parent
+                color: theme.boxBorderColor
+                opacity: 0.4
+                visible: styleData.selected
+            }
+        }
+
+        onClicked: root.elementClicked(index)
+        onCurrentIndexChanged: {
+            if (!ignoreSelChange)
+                root.elementClicked(currentIndex)
+        }
+        onDoubleClicked: {
+            if (isExpanded(index))
+                collapse(index)
+            else
+                expand(index)
+        }
+
+        TableViewColumn {
+            id: imageColumn
+            title: "Icon"
+            role: "itemIconImagePath"
+            width: root.defRowPixelHeight + 24
+
+            delegate: Item {
+                id: cell
+                readonly property int errorFlag: treeView.errorsRevision, elementTreeViewModel.getErrorFlag(styleData.index)
+                readonly property string toolTipText: treeView.languageRevision, elementTreeViewModel.getInfoToolTip(styleData.index)
+
+                Image {
+                    objectName: "nodeImage"
+                    anchors.centerIn: parent
+                    width: root.defRowPixelHeight - 8
+                    height: width
+                    fillMode: Image.PreserveAspectFit
+                    source: theme.icon(styleData.value)
+                }
+                Image {
+                    objectName: "errorFlag"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    width: 20
+                    height: 20
+                    visible: cell.errorFlag > 0
+                    source: theme.resource(cell.errorFlag === 2 ? "errors.png"
+                                                                : cell.errorFlag === 1 ? "warning.png" : "")
+                }
+                ZDToolTipHandler {
+                    locToolTipText: styleData.selected ? "" : cell.toolTipText
+                    enablePointing: model ? model.itemEnabled === true : false
+                    onLocToolTipTextChanged: if (containsMouse) mouseEntered()
+                }
+            }
+        }
+
+        TableViewColumn {
+            id: descriptionColumn
+            title: "Descrizione"
+            role: "itemDescription"
+            width: treeView.width - imageColumn.width - 4
+
+            delegate: Text {
+                objectName: "nodeText"
+                text: styleData.value ? styleData.value : ""
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
+                color: styleData.selected ? theme.editTextColorSelected : theme.editTextColor
+                font.family: theme.fontFamily
+                font.pixelSize: theme.fontSizeCell
+            }
+        }
+    }
+
+    Connections {
+        target: elementTreeViewModel
+        function onItemSelected(itemIndex) { root.selectFromModel(itemIndex) }
+        function onExpandModelIndex(itemIndex) { treeView.expand(itemIndex) }
+        function onUpdateErrorsFlag() { ++treeView.errorsRevision }
+    }
+    Connections {
+        target: theApp
+        function onApplicationLanguageChanged() { ++treeView.languageRevision }
+    }
+    // Every row reads its description again.
+    Connections {
+        target: activePlant
+        ignoreUnknownSignals: true
+        function onCpuDataChanged() {
+            descriptionColumn.role = ""
+            descriptionColumn.role = "itemDescription"
+        }
+    }
+}

@@ -1,0 +1,180 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import "../controls"
+
+// The CBE editing box: a header, the expression line with its clear and close buttons and the
+// keypad of the keypad object "cbeEditor". The page shows it, gives it the focus and calls the
+// keypad object's init; Enter and Return confirm the expression, Escape closes the box, every
+// other key goes to the keypad object. The first error is shown in the window's information bar.
+Item {
+    id: root
+
+    property string cbeTextExpression
+    property string selectedIndexes
+    property bool errorStat: false
+    readonly property QtObject editor: typeof cbeEditor === "undefined" ? null : cbeEditor
+
+    // The keypad, row by row: button index and columns spanned (button 22, SUB1, has no key).
+    readonly property var keys: [
+        [0, 1], [1, 1], [2, 1], [3, 1], [4, 1], [5, 1], [6, 1], [7, 1], [8, 1], [9, 1],
+        [10, 1], [11, 1], [12, 1], [13, 1], [14, 1], [15, 1], [16, 1], [17, 1], [18, 1], [19, 1],
+        [20, 1], [21, 1], [47, 1], [23, 1], [24, 1], [25, 1], [26, 1], [31, 1], [33, 1], [32, 1],
+        [34, 1], [35, 1], [36, 1], [37, 1], [27, 1], [28, 1], [29, 1], [30, 1], [38, 1], [39, 1],
+        [40, 1], [41, 1], [42, 3], [43, 1], [44, 1], [45, 1], [46, 2]
+    ]
+
+    // Ten equal columns; the keypad rows share the height the header and the line leave.
+    readonly property real cellWidth: Math.max(1, (grid.width - 9 * grid.columnSpacing) / 10)
+    readonly property real lineHeight: 56
+    readonly property real keyHeight: Math.max(1, (grid.height - 28 - lineHeight - 6 * grid.rowSpacing) / 5)
+
+    signal cbeBoxEnterClicked(string cbe)
+    signal cbeBoxQuitClicked()
+    // For the information bar of the window: the first error of the expression, or none left.
+    signal infoMessage(string message)
+    signal infoCleared()
+
+    // Width of n columns with the spacing between them.
+    function span(n) {
+        return cellWidth * n + grid.columnSpacing * (n - 1)
+    }
+
+    function expressionText() {
+        return editor ? editor.getString() : ""
+    }
+
+    function showInfo(message) {
+        infoMessage(message)
+    }
+
+    function clearInfo() {
+        infoCleared()
+    }
+
+    function refreshError() {
+        const count = editor ? editor.getErrorCount() : 0
+        if (count > 0) {
+            showInfo(editor.getFirstErrorMsg())
+            errorStat = true
+        } else if (errorStat) {
+            clearInfo()
+            errorStat = false
+        }
+    }
+
+    anchors.fill: parent
+
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Enter || event.key === Qt.Key_Return) {
+            root.cbeBoxEnterClicked(root.expressionText())
+            event.accepted = true
+        } else if (event.key === Qt.Key_Escape) {
+            root.cbeBoxQuitClicked()
+            event.accepted = true
+        } else {
+            event.accepted = root.editor ? root.editor.handleKey(event.key) : false
+        }
+    }
+
+    Connections {
+        target: root.editor
+        ignoreUnknownSignals: true
+        function onEnableControls() {
+            if (root.visible)
+                root.refreshError()
+        }
+    }
+
+    ZDTheme { id: theme }
+    ZDLanguageWatch { id: watch }
+
+    GridLayout {
+        id: grid
+        anchors.fill: parent
+        anchors.margins: 20
+        columns: 10
+        rowSpacing: 4
+        columnSpacing: 4
+
+        Rectangle {
+            Layout.columnSpan: 10
+            Layout.preferredWidth: grid.width
+            Layout.preferredHeight: 28
+            color: "lightgrey"
+
+            Text {
+                objectName: "header"
+                anchors.fill: parent
+                anchors.leftMargin: 6
+                anchors.rightMargin: 6
+                verticalAlignment: Text.AlignVCenter
+                text: root.selectedIndexes
+                elide: Text.ElideRight
+                font.family: theme.fontFamily
+                font.pixelSize: theme.fontSizeDisplay
+                font.bold: true
+                font.letterSpacing: 1
+            }
+        }
+
+        CBEViewer {
+            id: viewer
+            objectName: "cbeViewer"
+            btnSpan: 8
+            Layout.preferredWidth: root.span(8)
+            Layout.preferredHeight: root.lineHeight
+        }
+
+        ZDToolButton {
+            objectName: "clearButton"
+            Layout.alignment: Qt.AlignCenter
+            Layout.preferredWidth: 48
+            Layout.preferredHeight: 48
+            toolTipText: qsTrId("clearCBE") + watch.empty()
+            onZdButtonPressed: {
+                if (root.editor)
+                    root.editor.clear()
+            }
+
+            CBEGlyph {
+                anchors.fill: parent
+                anchors.margins: 6
+                glyph: "cancel"
+                color: theme.editTextColor
+            }
+        }
+
+        ZDToolButton {
+            objectName: "quitButton"
+            Layout.alignment: Qt.AlignCenter
+            Layout.preferredWidth: 48
+            Layout.preferredHeight: 48
+            toolTipText: qsTrId("closeCBEEditBox") + watch.empty()
+            toolTipAlignLeft: false
+            onZdButtonPressed: root.cbeBoxQuitClicked()
+
+            CBEGlyph {
+                anchors.fill: parent
+                anchors.margins: 6
+                glyph: "quit"
+                color: theme.editTextColor
+            }
+        }
+
+        Repeater {
+            model: root.keys
+
+            CBEButton {
+                objectName: "cbeButton" + btnCode
+                btnCode: modelData[0]
+                btnSpan: modelData[1]
+                Layout.preferredWidth: root.span(btnSpan)
+                Layout.preferredHeight: root.keyHeight
+                onCbeBtnClicked: {
+                    if (btnCode === 46)
+                        root.cbeBoxEnterClicked(root.expressionText())
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,759 @@
+// The file commands: new, open and import, save, the CSV and PDF exports, the recent files, the
+// compile, the save question, the brand and the plant-type change.
+#include "zdfilecommands.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include "KRData/KRConf.h"
+#include "KRData/KRConfIO.h"
+#include "KRData/interface.h"
+#include "OS/os.h"
+#include "configuration.h"
+#include "csvfile.h"
+#include "plant.h"
+#include "zdcompile.h"
+#include "zdlanguagetitle.h"
+#include "zdmodelset.h"
+#include "zdparametersreference.h"
+#include "zdpdfreport.h"
+#include "zdprompt.h"
+#include "zdrecentfilesmodel.h"
+#include "zdtopologyxml.h"
+#include "wholefile.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kCfgFileName[] = "/CFG_IN.BIN";
+const char kModbusMapName[] = "/ModbusMap.csv";
+const char kBinSuffix[] = "bin";
+
+// The busy cursor for the life of the object.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { restore(); }
+    void restore()
+    {
+        if (m_active)
+            QGuiApplication::restoreOverrideCursor();
+        m_active = false;
+    }
+
+private:
+    bool m_active = true;
+};
+
+QString id(const char *trId)
+{
+    return QString::fromLatin1(trId);
+}
+
+// A box with one Ok button, Ok as default.
+void showOkBox(PromptRequest::Icon icon, const QString &titleId, const QString &textId, const QString &infoId = {})
+{
+    PromptRequest box;
+    box.icon = icon;
+    box.titleId = titleId;
+    box.textId = textId;
+    box.infoId = infoId;
+    box.buttons = PromptRequest::Ok;
+    box.defaultAnswer = PromptRequest::Ok;
+    promptAsk(box);
+}
+
+// The critical box of a failed write, naming the file when there is one.
+void showWriteError(const QString &titleId, const QString &path = {})
+{
+    const QString text = id(QT_TRID_NOOP("FILE_WR_ERROR"));
+    // A text that is no id reaches the box as it stands.
+    showOkBox(PromptRequest::Critical, titleId, path.isEmpty() ? text : qtTrId("FILE_WR_ERROR") + QLatin1Char(' ') + path);
+}
+
+// Whether an allowed preset serves the panel model.
+bool presetCovers(int model)
+{
+    const QVariantList allowed = Configuration::getAllowedConfigs();
+    for (const QVariant &config : Configuration::getConfigsForModel(model))
+        if (allowed.contains(config))
+            return true;
+    return false;
+}
+
+// The name of a file that was not written, after logging why.
+QString notWritten(const WholeFile &file)
+{
+    qCritical().noquote() << QStringLiteral("File not written: ") + file.fileName() + QStringLiteral(": ")
+            + file.errorString();
+    return file.fileName();
+}
+
+// name without its final suffix when it ends in suffix (ignoring case), else unchanged.
+QString withoutSuffix(const QString &name, const QString &suffix)
+{
+    return name.endsWith(suffix, Qt::CaseInsensitive) ? name.left(name.size() - suffix.size()) : name;
+}
+
+// text cut at the last occurrence of what (ignoring case) when it lies past the first character.
+QString cutAtLast(const QString &text, const QString &what)
+{
+    const int at = what.isEmpty() ? -1 : text.lastIndexOf(what, -1, Qt::CaseInsensitive);
+    return at > 0 ? text.left(at) : text;
+}
+
+} // namespace
+
+ZDFileCommands::ZDFileCommands(ZDModelSet &models, ZDLanguageTitle &title, ZDParametersReference *parameters)
+    : m_models(models), m_title(title), m_parameters(parameters)
+{
+    m_previousFileDialogs = ZDFileDialogs::install(&m_fileDialogs);
+}
+
+ZDFileCommands::~ZDFileCommands()
+{
+    ZDFileDialogs::install(m_previousFileDialogs);
+}
+
+Plant *ZDFileCommands::plant() const
+{
+    return m_models.plant();
+}
+
+void ZDFileCommands::setWindow(QQuickWindow *window)
+{
+    m_window = window;
+}
+
+// ---- wiring ----
+
+void ZDFileCommands::connectFileCommands()
+{
+    QObject *root = m_window;
+    const struct {
+        const char *signal;
+        const char *slot;
+        const char *name;
+    } table[] = {
+        {SIGNAL(onOpenFileMenu()), SLOT(onOpenFileMenu()), "onOpenFileMenu"},
+        {SIGNAL(plantChangeTypeRqst(int)), SLOT(onPlantChangeTypeRqst(int)), "plantChangeTypeRqst"},
+        {SIGNAL(clickedOnFileSaveBtn()), SLOT(onSaveFileMenu()), "clickedOnFileSaveBtn"},
+        {SIGNAL(clickedOnFileSaveAs()), SLOT(onFileSaveAs()), "clickedOnFileSaveAs"},
+        {SIGNAL(onFileNewMenu()), SLOT(onFileNewMenu()), "onFileNewMenu"},
+        {SIGNAL(compileBtnClicked()), SLOT(onCompileBtnClicked()), "compileBtnClicked"},
+        {SIGNAL(importBtnClicked()), SLOT(onImportBtnClicked()), "importBtnClicked"},
+        {SIGNAL(xlsExportBtnClicked()), SLOT(onXlsExportBtnClicked()), "xlsExportBtnClicked"},
+        {SIGNAL(clearRecentFileListSizeRqst()), SLOT(onClearRecentFileListSizeRqst()), "clearRecentFileListSizeRqst"},
+        {SIGNAL(pdfExportBtnClicked()), SLOT(onPdfExportBtnClicked()), "pdfExportBtnClicked"},
+        {SIGNAL(changedBrandType(int)), SLOT(onCurrentBrandChanged(int)), "changedBrandType"},
+    };
+    for (const auto &c : table)
+        checkConnection(connect(root, c.signal, this, c.slot), c.name);
+    checkConnection(connect(this, &ZDFileCommands::fileDropped, this, &ZDFileCommands::onfileDropped), "fileDropped");
+    if (ZDRecentFilesModel *files = m_models.recentFilesModel())
+        checkConnection(connect(files, &ZDRecentFilesModel::selectFile, this,
+                                qOverload<QString>(&ZDFileCommands::onOpenFileMenu)),
+                        "selectFile");
+}
+
+// ---- helpers ----
+
+QString ZDFileCommands::plantExtension() const
+{
+    return m_parameters ? m_parameters->getDefaultFileExtensione() : Configuration::instance()->getFileExtension();
+}
+
+QString ZDFileCommands::lastFolder() const
+{
+    return m_parameters ? m_parameters->getLastFilePath() : QString();
+}
+
+void ZDFileCommands::refusalLog() const
+{
+    if (m_lastFileError != 0)
+        qCritical("%d", m_lastFileError);
+    else
+        qInfo("Operazione annullata");
+}
+
+void ZDFileCommands::showPlantActive()
+{
+    if (m_window)
+        m_window->setProperty("workingAreaStat", QStringLiteral("PLANT_ACTIVE"));
+}
+
+void ZDFileCommands::cleanFileName(QString &name)
+{
+    static const QString forbidden = QStringLiteral("\\/:?\"<>|*");
+    const int separator = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    name = name.mid(separator + 1);
+    int i = 0;
+    while (i < name.size()) {
+        if (!forbidden.contains(name.at(i))) {
+            ++i;
+        } else if (i == 0 || i == name.size() - 1) {
+            name.remove(i, 1);
+        } else {
+            name[i] = QLatin1Char('_');
+            ++i;
+        }
+    }
+}
+
+QString ZDFileCommands::saveFileDialog(int flags)
+{
+    const bool plantFile = flags == 0 || (flags & 1);
+    const QString extension = plantExtension();
+    QStringList filters;
+    if (plantFile)
+        filters << qtTrId("USR_MSG_FILE_FILTER") + QStringLiteral(" (*") + extension + QLatin1Char(')');
+    if (flags & 2)
+        filters << qtTrId("USR_PDF_FILE_FILTER") + QStringLiteral(" (*.pdf)");
+    if (flags & 4)
+        filters << qtTrId("USR_MSG_FILE_BIN_FILTER") + QStringLiteral(" (*.bin)");
+    const QString suffix = plantFile ? extension : (flags & 2) ? QStringLiteral(".pdf") : QStringLiteral(".bin");
+
+    QString base;
+    if (plant() && !plant()->getDescription().isEmpty())
+        base = plant()->getDescription();
+    else if (!m_title.plantFileName().isEmpty())
+        base = cutAtLast(cutAtLast(m_title.plantFileName(), suffix), extension);
+    else
+        base = m_title.defaultFileName();
+    cleanFileName(base);
+    return ZDFileDialogs::current().saveFileName(qtTrId("USR_MSG_SAVE_AS"),
+                                                 lastFolder() + QLatin1Char('/') + base + suffix,
+                                                 filters.join(QStringLiteral(";;")));
+}
+
+bool ZDFileCommands::isDragValid(const QString &fileUrl, bool emptyLoopShown) const
+{
+    if (fileUrl.isEmpty())
+        return false;
+    const QString suffix = QFileInfo(QUrl(fileUrl).toLocalFile()).suffix();
+    const QString plantExtension = m_parameters ? m_parameters->parameters()->defaultFileExtension : QString();
+    if (!plantExtension.isEmpty() && (QLatin1Char('.') + suffix).compare(plantExtension, Qt::CaseInsensitive) == 0)
+        return true;
+    if (suffix.compare(QLatin1String(kBinSuffix), Qt::CaseInsensitive) == 0
+        || suffix.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
+        return true;
+    // A device list only onto the empty loop shown on the loop page.
+    return suffix.compare(QLatin1String("MNT"), Qt::CaseInsensitive) == 0 && emptyLoopShown;
+}
+
+QString ZDFileCommands::selectFolderDialog()
+{
+    return ZDFileDialogs::current().folderName(qtTrId("USR_MSG_SELECTFOLDERTOEXPORT"), lastFolder());
+}
+
+// ---- the save question ----
+
+bool ZDFileCommands::askToSave(int flag)
+{
+    if (!plant())
+        return true;
+    const uint mask = plant()->getModificationStat();
+    if (mask == 0 || mask == uint(flag))
+        return true;
+    PromptRequest box;
+    box.icon = PromptRequest::Question;
+    box.textId = id(QT_TRID_NOOP("USR_MSG_DATIMODIFICATI"));
+    box.infoId = id(QT_TRID_NOOP("USR_MSG_ASK_FOR_SAVE"));
+    box.questionMark = true;
+    box.buttons = PromptRequest::Save | PromptRequest::Discard | PromptRequest::Cancel;
+    box.defaultAnswer = PromptRequest::Save;
+    switch (promptAsk(box)) {
+    case PromptRequest::Save: {
+        const bool saved = saveFile(false);
+        if (!saved && m_lastFileError != 0)
+            showWriteError(QString());
+        return saved;
+    }
+    case PromptRequest::Discard:
+        return true;
+    case PromptRequest::Cancel:
+        return false;
+    default:
+        m_lastFileError = APP_ERR_SAVE_ABORTED;
+        return false;
+    }
+}
+
+// ---- open ----
+
+void ZDFileCommands::pickAndOpen(const char *captionId, const QString &filter, const char *slotName)
+{
+    if (!askToSave(0)) {
+        refusalLog();
+        return;
+    }
+    const QString name = ZDFileDialogs::current().openFileName(qtTrId(captionId), lastFolder(), filter);
+    if (name.isEmpty()) {
+        qDebug().noquote() << QLatin1String(slotName) << QStringLiteral("Nessun file selezionato.");
+        return;
+    }
+    openAsked(name);
+}
+
+void ZDFileCommands::onOpenFileMenu()
+{
+    if (m_compiling)
+        return;
+    pickAndOpen(QT_TRID_NOOP("USR_MSG_PICK_UP_PLANT_FILE"),
+                qtTrId("USR_MSG_FILE_FILTER") + QStringLiteral("(*") + plantExtension() + QLatin1Char(')'),
+                "onOpenFileMenu");
+}
+
+void ZDFileCommands::onImportBtnClicked()
+{
+    if (m_compiling)
+        return;
+    qDebug(">>>");
+    pickAndOpen(QT_TRID_NOOP("USR_MSG_PICK_UP_PLANT_BIN_FILE"),
+                qtTrId("USR_MSG_FILE_BIN_FILTER") + QStringLiteral("(*.bin)"), "onImportBtnClicked");
+    qDebug("<<<");
+}
+
+void ZDFileCommands::onOpenFileMenu(QString fileName)
+{
+    if (!m_compiling)
+        openFile(fileName);
+}
+
+void ZDFileCommands::fileDrop(QString fileUrl)
+{
+    emit fileDropped(fileUrl);
+}
+
+void ZDFileCommands::onfileDropped(QString fileUrl)
+{
+    if (!fileUrl.isEmpty() && !m_compiling)
+        openFile(QUrl(fileUrl).toLocalFile());
+}
+
+void ZDFileCommands::openFile(const QString &fileName)
+{
+    if (!m_compiling && askToSave(0))
+        openAsked(fileName);
+}
+
+// The file is read and checked whole before anything changes: a file that is refused leaves the
+// open plant, its file name, the image, the models and the modification mask as they were.
+void ZDFileCommands::openAsked(const QString &fileName)
+{
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
+        showOkBox(PromptRequest::Critical, QString(), getErrorText(APP_ERR_FILE_NOT_FOUND), fileName);
+        return;
+    }
+    const QString suffix = QFileInfo(fileName).suffix();
+    const bool plantFile = (QLatin1Char('.') + suffix).compare(plantExtension(), Qt::CaseInsensitive) == 0;
+    const bool image = !plantFile && suffix.compare(QLatin1String(kBinSuffix), Qt::CaseInsensitive) == 0;
+    if (!plantFile && !image)
+        return;
+
+    WaitCursor wait;
+    qDebug().noquote() << QStringLiteral("openFile") << QStringLiteral("File selezionato:") << fileName;
+    QByteArray config;
+    int code = readChecked(fileName, image, config);
+    if (code != APP_ERR_NONE) {
+        qCritical().noquote() << QStringLiteral("Open failed: ") + QString::number(code);
+        wait.restore();
+        showOkBox(PromptRequest::Critical, QString(), getErrorText(code));
+        return;
+    }
+
+    // Only a file found good replaces the open plant.
+    const int model = KRConf::instance()->model();
+    if (plant())
+        plant()->reset();
+    m_models.ensurePlant();
+    code = Plant::loadConfig(config);
+    if (code == APP_ERR_NONE && !Configuration::instance()->selectConfigForModel(KRConf::instance()->model()))
+        code = APP_ERR_FILE_VERSION;
+    if (code != APP_ERR_NONE) {
+        openFailed(code, model);
+        wait.restore();
+        showOkBox(PromptRequest::Critical, QString(), getErrorText(code));
+        return;
+    }
+    openSucceeded(fileName, image);
+}
+
+int ZDFileCommands::readChecked(const QString &name, bool image, QByteArray &config)
+{
+    const uint32_t start = os_GetMsTick();
+    int model = KRCONF_MODEL_UNSET;
+    int code = Plant::readConfigFile(name, !image, config, &model);
+    if (image) {
+        qDebug().noquote() << QStringLiteral("TEST2") << model;
+        qDebug().noquote() << QStringLiteral("IMPORTATO IL BIN ") + QString::number(os_GetMsTick() - start)
+                + QStringLiteral("ms");
+    }
+    if (code == APP_ERR_NONE && !presetCovers(model))
+        code = APP_ERR_FILE_VERSION;
+    return code;
+}
+
+// The image refused a file that was checked good: the reset plant goes back into the image and on
+// every view, and the old file name goes, so that a plain save cannot put the empty plant over it.
+void ZDFileCommands::openFailed(int code, int model)
+{
+    qCritical().noquote() << QStringLiteral("Open failed: ") + QString::number(code);
+    KRConf *image = KRConf::instance();
+    image->init_model(model);
+    plant()->copyTo();
+    m_models.refreshModels();
+    m_title.setPlantFileName(m_title.defaultFileName());
+}
+
+void ZDFileCommands::openSucceeded(const QString &name, bool image)
+{
+    plant()->copyFrom();
+    m_models.resetPresetLists();
+    m_models.resetRecentFiles();
+    plant()->recountAreaUsage();
+    plant()->checkCBE();
+    m_models.refreshModels();
+    showPlantActive();
+    if (image) {
+        // A plant file beside the image; the first save asks where, so no plant file of the
+        // same name is replaced unasked.
+        m_title.storePlantFileName(withoutSuffix(name, QLatin1Char('.') + QLatin1String(kBinSuffix)) + plantExtension());
+        m_imageProposal = m_title.plantFileName();
+    } else {
+        m_title.storePlantFileName(name);
+        m_parameters->setLastFilePath(QFileInfo(name).absolutePath());
+        m_parameters->addToRecentOpenFile(name);
+        m_models.resetRecentFiles();
+    }
+    plant()->modifyPlantData(false);
+    plant()->clearModified(~0u);
+    plant()->notifyModified(0);
+    m_title.announceFileName();
+    emit newPlant();
+}
+
+// ---- new ----
+
+bool ZDFileCommands::copyNewPlant()
+{
+    plant()->newPlant();
+    if (plant()->copyFrom() != APP_ERR_NONE || plant()->lastError != APP_ERR_NONE)
+        return false;
+    // The defaults just read are no edit: the new plant passes the quit question until one.
+    plant()->clearModified(~uint(Plant::MOD_NEW_PLANT));
+    return true;
+}
+
+void ZDFileCommands::onFileNewMenu()
+{
+    if (m_compiling)
+        return;
+    qDebug(">>>");
+    if (!askToSave(1)) {
+        refusalLog();
+        qDebug("<<<");
+        return;
+    }
+    Configuration *config = Configuration::instance();
+    const QVariantList types = config->allowedPlantTypes();
+    if (types.size() != 1) {
+        PromptRequest box;
+        box.icon = PromptRequest::Question;
+        box.textId = id(QT_TRID_NOOP("NEW_PLANT_FILE"));
+        for (int k = 0; k < types.size() && k < 3; ++k)
+            box.choices << types.at(k).toString();
+        box.buttons = PromptRequest::Cancel;
+        if (config->defaultPlantType() >= 0 && config->defaultPlantType() < box.choices.size())
+            box.defaultAnswer = PromptChoice + config->defaultPlantType();
+        const int type = promptAsk(box) - PromptChoice;
+        if (type < 0 || type >= box.choices.size()) {
+            qDebug("<<<");
+            return;
+        }
+        if (plant())
+            plant()->reset();
+        config->newPlantTypeChosen(type);
+    }
+    {
+        WaitCursor wait;
+        m_models.ensurePlant();
+        if (copyNewPlant()) {
+            m_models.resetPresetLists();
+            m_title.storePlantFileName(m_title.defaultFileName());
+            m_models.refreshModels();
+            showPlantActive();
+            m_title.announceFileName();
+            emit newPlant();
+        }
+    }
+    qDebug("<<<");
+}
+
+// ---- save ----
+
+bool ZDFileCommands::saveFile(bool saveAs)
+{
+    m_lastFileError = APP_ERR_NONE;
+    if (!plant())
+        return false;
+    const bool ownFile = !saveAs && m_title.plantFileName() != m_imageProposal && !m_title.plantFileName().isEmpty()
+        && m_title.plantFileName() != m_title.defaultFileName() && QFileInfo::exists(m_title.plantFileName());
+    const QString target = ownFile ? m_title.plantFileName() : saveFileDialog(1);
+    if (target.isEmpty())
+        return false;
+
+    WaitCursor wait;
+    m_parameters->setLastFilePath(QFileInfo(target).absolutePath());
+    const AppErrorCode code = plant()->saveToFile(target);
+    if (code != APP_ERR_NONE) {
+        m_lastFileError = code;
+        return false;
+    }
+    m_parameters->addToRecentOpenFile(target);
+    m_models.resetRecentFiles();
+    m_imageProposal.clear();
+    if (m_title.plantFileName() != target)
+        m_title.setPlantFileName(target);
+    return true;
+}
+
+void ZDFileCommands::reportSaveResult(bool saved)
+{
+    if (saved) {
+        plant()->modifyPlantData(false);
+        plant()->clearModified(~0u);
+        emit plantFileSaved();
+        qInfo("File Salvato correttamente.");
+    } else if (m_lastFileError != APP_ERR_NONE) {
+        qCritical("Non sono riuscito a salvare il file.");
+        showWriteError(QString());
+    } else {
+        qInfo("Operazione annullata dall'utente.");
+    }
+}
+
+void ZDFileCommands::onSaveFileMenu()
+{
+    if (!m_compiling)
+        reportSaveResult(saveFile(false));
+}
+
+void ZDFileCommands::onFileSaveAs()
+{
+    if (!m_compiling)
+        reportSaveResult(saveFile(true));
+}
+
+// ---- exports ----
+
+void ZDFileCommands::onXlsExportBtnClicked()
+{
+    if (!plant() || m_compiling)
+        return;
+    const QString folder = selectFolderDialog();
+    if (folder.isEmpty())
+        return;
+    const QString title = id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_CSV_FILE"));
+    bool exported = false;
+    {
+        WaitCursor wait;
+        qDebug().noquote() << QStringLiteral("Export To = ") + folder;
+        CsvFrame frame;
+        frame.separator = m_parameters->getCSVToken();
+        frame.programName = ZDLanguageTitle::getApplicationFileName();
+        frame.version = ZDLanguageTitle::versionText();
+        exported = plant()->exportToFolder(folder, frame, &XMLmodifier::exportTopology);
+    }
+    if (!exported) {
+        showWriteError(title);
+        return;
+    }
+    if (promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_FOR_OPEN_FOLDER")))
+        && !ZDFileDialogs::current().openUrl(QUrl::fromLocalFile(folder)))
+        showOkBox(PromptRequest::Information, title, id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_CSV_DONE")));
+}
+
+void ZDFileCommands::onPdfExportBtnClicked()
+{
+    if (!plant() || m_compiling)
+        return;
+    QString name = saveFileDialog(2);
+    const QString extension = plantExtension();
+    if (name == m_title.defaultFileName())
+        name = lastFolder() + QLatin1Char('/') + m_title.defaultFileName() + QStringLiteral(".pdf");
+    else if (!extension.isEmpty() && name.endsWith(extension))
+        name = name.left(name.size() - extension.size()) + QStringLiteral(".pdf");
+    if (name.isEmpty())
+        return;
+    const QString title = id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_PDF_FILE"));
+    const QString notWritten = id(QT_TRID_NOOP("USR_MSG_ENABLE_TO_WRITE_ON_FILE"));
+    const QFileInfo target(name);
+    if (target.exists() && !target.isWritable()) {
+        showOkBox(PromptRequest::Critical, title, notWritten);
+        return;
+    }
+    WaitCursor wait;
+    ZDPdfReport report(name, ZDLanguageTitle::getApplicationFileName());
+    if (!report.print(plant())) {
+        wait.restore();
+        showOkBox(PromptRequest::Critical, title, notWritten);
+        return;
+    }
+    const bool shown = ZDFileDialogs::current().openUrl(QUrl::fromLocalFile(name));
+    wait.restore();
+    if (!shown)
+        showOkBox(PromptRequest::Information, title, id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_PDF_DONE")));
+}
+
+// ---- recent files ----
+
+int ZDFileCommands::getRecentFileListSize() const
+{
+    const ZDRecentFilesModel *files = m_models.recentFilesModel();
+    return files ? files->rowCount() : 0;
+}
+
+void ZDFileCommands::onClearRecentFileListSizeRqst()
+{
+    ZDParametersReference::ClearRecentOpenFile();
+    m_models.resetRecentFiles();
+}
+
+// ---- compile ----
+
+void ZDFileCommands::onCompileBtnClicked()
+{
+    if (!plant() || m_compiling)
+        return;
+    const QString title = id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_BIN_FILE"));
+    if (!plant()->cpuSystem.areAreasAssigned()
+        && !promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_PLANT_NOT_ASSIGNED"))))
+        return;
+    const QString folder = selectFolderDialog();
+    if (folder.isEmpty())
+        return;
+    const QString cfgPath = folder + QLatin1String(kCfgFileName);
+    if (QFileInfo::exists(cfgPath) && !promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_FOR_FILE_OVER_W"))))
+        return;
+
+    const QString failed = compileInto(cfgPath, folder + QLatin1String(kModbusMapName));
+    if (!failed.isEmpty()) {
+        qCritical().noquote() << QStringLiteral("Errore scrittura file: ") + failed;
+        showWriteError(QString(), failed);
+        return;
+    }
+    if (promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_FOR_OPEN_FOLDER")))
+        && !ZDFileDialogs::current().openUrl(QUrl::fromLocalFile(QFileInfo(cfgPath).absolutePath())))
+        showOkBox(PromptRequest::Warning, title, id(QT_TRID_NOOP("USR_MSG_UNABLE_TO_OPEN_FOLDER")));
+    qInfo().noquote() << QStringLiteral("Download completato: ") + cfgPath;
+}
+
+QString ZDFileCommands::compileInto(const QString &cfgPath, const QString &mapPath)
+{
+    WaitCursor wait;
+    KRConf *image = KRConf::instance();
+    image->set_default_all(KRData::VERSION_2602);
+
+    // The plant goes into the image on the pool; nothing else may touch either meanwhile.
+    Plant *plant = this->plant();
+    bool copied = false;
+    m_compiling = true;
+    plant->setCompiling(true);
+    runWithInputBlocked([plant, &copied] { copied = plant->copyTo(); });
+    plant->setCompiling(false);
+    m_compiling = false;
+    if (!copied)
+        return cfgPath;
+
+    // Both outputs are made and written out whole before either replaces its old file.
+    std::vector<uint8_t> cfgBytes;
+    const int rc = export_cfg_data(image, cfgBytes);
+    if (rc > 0) {
+        qCritical("Configuration file not made: %d", rc);
+        return cfgPath;
+    }
+    WholeFile map(mapPath);
+    const bool withMap = plant->cpuSystem.isSIBEnabled(0);
+    if (withMap) {
+        std::string mapBytes;
+        image->modbus().write_map(mapBytes);
+        if (!(map.open() && map.write(QByteArray::fromStdString(mapBytes)) && map.flush()))
+            return notWritten(map);
+    }
+    WholeFile cfg(cfgPath);
+    if (!(cfg.open() && cfg.write(QByteArray::fromRawData(reinterpret_cast<const char *>(cfgBytes.data()),
+                                                           int(cfgBytes.size())))
+          && cfg.flush()))
+        return notWritten(cfg);
+    if (withMap && !map.commit())
+        return notWritten(map);
+    if (!cfg.commit())
+        return notWritten(cfg);
+    return QString();
+}
+
+// ---- brand and plant type ----
+
+void ZDFileCommands::onCurrentBrandChanged(int newBrand)
+{
+    Configuration *config = Configuration::instance();
+    if (m_compiling || newBrand == config->current_brand())
+        return;
+    if (!askToSave(0)) {
+        emit newPlant();
+        return;
+    }
+    const int previous = config->current_brand();
+    if (newBrand != previous)
+        config->set_current_brand(newBrand);
+    qDebug("CURRENT BRAND CHANGED!!!");
+    WaitCursor wait;
+    // The new plant is made on a plant of its own first: when the image does not give one, the
+    // open plant, its file and the brand stay as they were.
+    {
+        Plant trial;
+        trial.newPlant();
+        if (trial.copyFrom() != APP_ERR_NONE || trial.lastError != APP_ERR_NONE) {
+            qCritical("Brand not changed: no new plant from the image");
+            config->set_current_brand(previous);
+            emit newPlant();
+            return;
+        }
+    }
+    m_models.ensurePlant();
+    copyNewPlant();
+    m_title.storePlantFileName(m_title.defaultFileName());
+    m_models.refreshModels();
+    showPlantActive();
+    m_models.checkCBE();
+    emit newPlant();
+    m_title.announceFileName();
+}
+
+void ZDFileCommands::onPlantChangeTypeRqst(int typeIndex)
+{
+    qDebug(">>>");
+    if (plant() && !m_compiling) {
+        const int current = plant()->getPlantType();
+        if (typeIndex > current) {
+            plant()->setPlantType(uint(typeIndex), true);
+        } else if (typeIndex < current) {
+            PromptRequest box;
+            box.icon = PromptRequest::Warning;
+            box.textId = id(QT_TRID_NOOP("USR_MSG_CONFIRM_PLANT_CHANGE_TYPE"));
+            box.questionMark = true;
+            box.buttons = PromptRequest::Ok | PromptRequest::Cancel;
+            box.defaultAnswer = PromptRequest::Cancel;
+            if (promptAsk(box) == PromptRequest::Ok)
+                plant()->setPlantType(uint(typeIndex), true);
+        }
+    }
+    qDebug("<<<");
+}

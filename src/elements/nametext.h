@@ -1,0 +1,42 @@
+// The name fields of the records (KRData/namefield.h) as the plant holds them: Latin-1 text.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+
+#include "KRData/namefield.h"
+
+namespace nametext {
+
+// The text of a field as read by KRData::name_field::text.
+inline QString of(const std::string &field)
+{
+    return QString::fromLatin1(field.data(), int(field.size()));
+}
+
+// The text of a 32-byte field or name buffer.
+inline QString of(const char *field)
+{
+    return of(KRData::name_field::text(field));
+}
+
+inline QString of(const uint8_t *field)
+{
+    return of(KRData::name_field::text(field));
+}
+
+// The bytes a name is stored as; the record's setter keeps the first 32.
+inline QByteArray bytes(const QString &name)
+{
+    return name.toLatin1();
+}
+
+// Stores a name into a field of a record image the caller holds (KRData::name_field::set).
+inline int set(uint8_t *field, const QString &name)
+{
+    return KRData::name_field::set(field, bytes(name).constData());
+}
+
+} // namespace nametext
