@@ -1,8 +1,9 @@
 // The QtQuickTest cases of looppage/: the loop page and its point tables clicked and typed on over
-// a real plant of the default preset on panel model 0 (ADV and ZEFA loops) with the program's three point models, keypad object and
-// CBE plant access, in English. The models' edits reach the plant as the application object
-// relays them; the cases read the plant's loops back through "loopTest" as one text each (also
-// after saving and reading the plant file), answer the models' questions through the one prompt
+// a real plant of the default preset on panel model 0 (ADV and ZEFA loops) with the program's three
+// point models, keypad object and CBE plant access, in English. The models' edits reach the plant
+// as the application object relays them; the cases read the plant's loops back through "loopTest"
+// as one text each (also after saving and reading the plant file, whose compiled configuration
+// file is compared with the plant's own), answer the models' questions through the one prompt
 // interface and render the page in both themes into <build>/gallery/looppage.
 #include <QDir>
 #include <QTemporaryDir>
@@ -11,7 +12,10 @@
 #include <QtQuickTest>
 
 #include <memory>
+#include <vector>
 
+#include "KRData/KRConf.h"
+#include "KRData/KRConfIO.h"
 #include "cbeaccess.h"
 #include "cbeeditor/zdcbeeditor.h"
 #include "configuration.h"
@@ -164,6 +168,30 @@ public slots:
         return loopTextOf(reopened, cpuIndex, loop);
     }
 
+    // The configuration file the library writes from the plant, beside the one compiled from the
+    // plant saved to a plant file and read back, as the compile command makes it: "" when they are
+    // the same bytes, else where they part.
+    QString reopenedConfigDifference()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("loop.zdq"));
+        const QByteArray before = compiled(*m_plant);
+        if (before.isEmpty())
+            return QStringLiteral("not compiled");
+        if (!dir.isValid() || m_plant->saveToFile(path) != 0)
+            return QStringLiteral("not saved");
+        Plant reopened;
+        if (reopened.loadFromFile(path) != 0 || reopened.copyFrom() != 0)
+            return QStringLiteral("not read");
+        const QByteArray after = compiled(reopened);
+        if (after == before)
+            return QString();
+        int at = 0;
+        while (at < before.size() && at < after.size() && before.at(at) == after.at(at))
+            ++at;
+        return QStringLiteral("%1 and %2 bytes, first difference at %3").arg(before.size()).arg(after.size()).arg(at);
+    }
+
     // A point straight into the plant (type by hardware code and sub-type), the models reloaded.
     void putPoint(int loop, bool detector, int address, int protocol, int hw, int subType, int channels,
                   const QString &description)
@@ -198,6 +226,17 @@ public slots:
     }
 
 private:
+    // "CFG_IN.BIN" of a plant as the compile command writes it; empty when it fails.
+    static QByteArray compiled(Plant &plant)
+    {
+        KRConf *image = KRConf::instance();
+        image->set_default_all(KRData::VERSION_2602);
+        std::vector<uint8_t> bytes;
+        if (!plant.copyTo() || export_cfg_data(image, bytes) > 0)
+            return QByteArray();
+        return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
+    }
+
     void create()
     {
         if (m_plant)

@@ -7,7 +7,8 @@ import "qrc:/qml/pages"
 // The loop page over the plant's CPU 1, loop 1 (ADV) and loop 2 (ZEFA): points typed through the
 // type drop-down, described, put in a zone, given sensitivities and a formula through the CBE
 // editing box, copied, pasted, pasted special and removed; after each step the plant's loop is
-// compared as one text. Also the switches, the filters, the selection from elsewhere and the
+// compared as one text, and the plant saved and read back compiles to the same configuration file.
+// Also the switches, the filters, the selection from elsewhere and the
 // pictures in both themes at 960x720.
 Rectangle {
     id: frame
@@ -258,6 +259,7 @@ Rectangle {
             compare(withFormula.replace(/cbe'[^']+'/, "cbe''"), typed)
             // What the page stored survives saving and reading the plant file.
             compare(loopTest.reopenedLoopText(0, data.loop), withFormula)
+            compare(loopTest.reopenedConfigDifference(), "")
         }
 
         // Copy of one detector, pasted onto five rows; paste special with the zone only onto a
@@ -308,6 +310,7 @@ Rectangle {
             keyClick(Qt.Key_Delete)
             compare(loopTest.loopText(0, 0), [zoned, lines[6]].join("\n"))
             compare(loopTest.reopenedLoopText(0, 0), [zoned, lines[6]].join("\n"))
+            compare(loopTest.reopenedConfigDifference(), "")
         }
 
         function test_typeChangeKeepsSettings_data() {
