@@ -1977,5 +1977,73 @@ Do you want to proceed</source>
         <source>cannot be written: %1</source>
         <translation>تتعذر كتابته: %1</translation>
     </message>
+    <message id="Aperto">
+        <source>Open</source>
+        <translation>مفتوحة</translation>
+    </message>
+    <message id="Chiuso">
+        <source>Closed</source>
+        <translation>مغلقة</translation>
+    </message>
+    <message id="Sensori attivi">
+        <source>Active detectors</source>
+        <translation>الكواشف النشطة</translation>
+    </message>
+    <message id="Moduli attivi">
+        <source>Active modules</source>
+        <translation>الوحدات النشطة</translation>
+    </message>
+    <message id="AllertLevel">
+        <source>Alert level</source>
+        <translation>مستوى الإنذار</translation>
+    </message>
+    <message id="fastInputDev1">
+        <source>Fast input 1</source>
+        <translation>دخل سريع 1</translation>
+    </message>
+    <message id="fastInputDev2">
+        <source>Fast input 2</source>
+        <translation>دخل سريع 2</translation>
+    </message>
+    <message id="PasteSpecial">
+        <source>Paste special</source>
+        <translation>لصق خاص</translation>
+    </message>
+    <message id="copyType">
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message id="copyParam">
+        <source>Parameters</source>
+        <translation>المعاملات</translation>
+    </message>
+    <message id="copyDescription">
+        <source>Description</source>
+        <translation>الوصف</translation>
+    </message>
+    <message id="AddAddress">
+        <source>Add the address</source>
+        <translation>إضافة العنوان</translation>
+    </message>
+    <message id="PrefixAddress">
+        <source>Address before the description</source>
+        <translation>العنوان قبل الوصف</translation>
+    </message>
+    <message id="copyCBE">
+        <source>CBE formula</source>
+        <translation>معادلة السبب والنتيجة</translation>
+    </message>
+    <message id="copyArea">
+        <source>Zone</source>
+        <translation>المنطقة</translation>
+    </message>
+    <message id="Advanced">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="Zefa">
+        <source>Zefa</source>
+        <translation>Zefa</translation>
+    </message>
 </context>
 </TS>

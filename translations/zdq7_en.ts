@@ -1977,5 +1977,73 @@ Do you want to proceed</translation>
         <source>cannot be written: %1</source>
         <translation>cannot be written: %1</translation>
     </message>
+    <message id="Aperto">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="Chiuso">
+        <source>Closed</source>
+        <translation>Closed</translation>
+    </message>
+    <message id="Sensori attivi">
+        <source>Active detectors</source>
+        <translation>Active detectors</translation>
+    </message>
+    <message id="Moduli attivi">
+        <source>Active modules</source>
+        <translation>Active modules</translation>
+    </message>
+    <message id="AllertLevel">
+        <source>Alert level</source>
+        <translation>Alert level</translation>
+    </message>
+    <message id="fastInputDev1">
+        <source>Fast input 1</source>
+        <translation>Fast input 1</translation>
+    </message>
+    <message id="fastInputDev2">
+        <source>Fast input 2</source>
+        <translation>Fast input 2</translation>
+    </message>
+    <message id="PasteSpecial">
+        <source>Paste special</source>
+        <translation>Paste special</translation>
+    </message>
+    <message id="copyType">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="copyParam">
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message id="copyDescription">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="AddAddress">
+        <source>Add the address</source>
+        <translation>Add the address</translation>
+    </message>
+    <message id="PrefixAddress">
+        <source>Address before the description</source>
+        <translation>Address before the description</translation>
+    </message>
+    <message id="copyCBE">
+        <source>CBE formula</source>
+        <translation>CBE formula</translation>
+    </message>
+    <message id="copyArea">
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message id="Advanced">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="Zefa">
+        <source>Zefa</source>
+        <translation>Zefa</translation>
+    </message>
 </context>
 </TS>

@@ -1977,5 +1977,73 @@ Do you want to proceed</source>
         <source>cannot be written: %1</source>
         <translation>no se puede escribir: %1</translation>
     </message>
+    <message id="Aperto">
+        <source>Open</source>
+        <translation>Abierto</translation>
+    </message>
+    <message id="Chiuso">
+        <source>Closed</source>
+        <translation>Cerrado</translation>
+    </message>
+    <message id="Sensori attivi">
+        <source>Active detectors</source>
+        <translation>Detectores activos</translation>
+    </message>
+    <message id="Moduli attivi">
+        <source>Active modules</source>
+        <translation>Módulos activos</translation>
+    </message>
+    <message id="AllertLevel">
+        <source>Alert level</source>
+        <translation>Nivel de alerta</translation>
+    </message>
+    <message id="fastInputDev1">
+        <source>Fast input 1</source>
+        <translation>Entrada rápida 1</translation>
+    </message>
+    <message id="fastInputDev2">
+        <source>Fast input 2</source>
+        <translation>Entrada rápida 2</translation>
+    </message>
+    <message id="PasteSpecial">
+        <source>Paste special</source>
+        <translation>Pegado especial</translation>
+    </message>
+    <message id="copyType">
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message id="copyParam">
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message id="copyDescription">
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message id="AddAddress">
+        <source>Add the address</source>
+        <translation>Añadir la dirección</translation>
+    </message>
+    <message id="PrefixAddress">
+        <source>Address before the description</source>
+        <translation>Dirección antes de la descripción</translation>
+    </message>
+    <message id="copyCBE">
+        <source>CBE formula</source>
+        <translation>Fórmula causa-efecto</translation>
+    </message>
+    <message id="copyArea">
+        <source>Zone</source>
+        <translation>Zona</translation>
+    </message>
+    <message id="Advanced">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="Zefa">
+        <source>Zefa</source>
+        <translation>Zefa</translation>
+    </message>
 </context>
 </TS>

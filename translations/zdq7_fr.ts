@@ -1977,5 +1977,73 @@ Voulez-vous continuer</translation>
         <source>cannot be written: %1</source>
         <translation>écriture impossible : %1</translation>
     </message>
+    <message id="Aperto">
+        <source>Open</source>
+        <translation>Ouverte</translation>
+    </message>
+    <message id="Chiuso">
+        <source>Closed</source>
+        <translation>Fermée</translation>
+    </message>
+    <message id="Sensori attivi">
+        <source>Active detectors</source>
+        <translation>Détecteurs actifs</translation>
+    </message>
+    <message id="Moduli attivi">
+        <source>Active modules</source>
+        <translation>Modules actifs</translation>
+    </message>
+    <message id="AllertLevel">
+        <source>Alert level</source>
+        <translation>Niveau d'alerte</translation>
+    </message>
+    <message id="fastInputDev1">
+        <source>Fast input 1</source>
+        <translation>Entrée rapide 1</translation>
+    </message>
+    <message id="fastInputDev2">
+        <source>Fast input 2</source>
+        <translation>Entrée rapide 2</translation>
+    </message>
+    <message id="PasteSpecial">
+        <source>Paste special</source>
+        <translation>Collage spécial</translation>
+    </message>
+    <message id="copyType">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="copyParam">
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message id="copyDescription">
+        <source>Description</source>
+        <translation>Libellé</translation>
+    </message>
+    <message id="AddAddress">
+        <source>Add the address</source>
+        <translation>Ajouter l'adresse</translation>
+    </message>
+    <message id="PrefixAddress">
+        <source>Address before the description</source>
+        <translation>Adresse avant le libellé</translation>
+    </message>
+    <message id="copyCBE">
+        <source>CBE formula</source>
+        <translation>Formule de cause à effet</translation>
+    </message>
+    <message id="copyArea">
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message id="Advanced">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="Zefa">
+        <source>Zefa</source>
+        <translation>Zefa</translation>
+    </message>
 </context>
 </TS>

@@ -1977,5 +1977,73 @@ Folytatja</translation>
         <source>cannot be written: %1</source>
         <translation>nem írható: %1</translation>
     </message>
+    <message id="Aperto">
+        <source>Open</source>
+        <translation>Nyitott</translation>
+    </message>
+    <message id="Chiuso">
+        <source>Closed</source>
+        <translation>Zárt</translation>
+    </message>
+    <message id="Sensori attivi">
+        <source>Active detectors</source>
+        <translation>Aktív érzékelők</translation>
+    </message>
+    <message id="Moduli attivi">
+        <source>Active modules</source>
+        <translation>Aktív modulok</translation>
+    </message>
+    <message id="AllertLevel">
+        <source>Alert level</source>
+        <translation>Riasztási szint</translation>
+    </message>
+    <message id="fastInputDev1">
+        <source>Fast input 1</source>
+        <translation>Gyors bemenet 1</translation>
+    </message>
+    <message id="fastInputDev2">
+        <source>Fast input 2</source>
+        <translation>Gyors bemenet 2</translation>
+    </message>
+    <message id="PasteSpecial">
+        <source>Paste special</source>
+        <translation>Irányított beillesztés</translation>
+    </message>
+    <message id="copyType">
+        <source>Type</source>
+        <translation>Típus</translation>
+    </message>
+    <message id="copyParam">
+        <source>Parameters</source>
+        <translation>Paraméterek</translation>
+    </message>
+    <message id="copyDescription">
+        <source>Description</source>
+        <translation>Leírás</translation>
+    </message>
+    <message id="AddAddress">
+        <source>Add the address</source>
+        <translation>Cím hozzáadása</translation>
+    </message>
+    <message id="PrefixAddress">
+        <source>Address before the description</source>
+        <translation>Cím a leírás előtt</translation>
+    </message>
+    <message id="copyCBE">
+        <source>CBE formula</source>
+        <translation>Ok-okozati képlet</translation>
+    </message>
+    <message id="copyArea">
+        <source>Zone</source>
+        <translation>Zóna</translation>
+    </message>
+    <message id="Advanced">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="Zefa">
+        <source>Zefa</source>
+        <translation>Zefa</translation>
+    </message>
 </context>
 </TS>

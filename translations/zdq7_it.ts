@@ -1977,5 +1977,73 @@ Procedere</translation>
         <source>cannot be written: %1</source>
         <translation>impossibile scrivere: %1</translation>
     </message>
+    <message id="Aperto">
+        <source>Open</source>
+        <translation>Aperto</translation>
+    </message>
+    <message id="Chiuso">
+        <source>Closed</source>
+        <translation>Chiuso</translation>
+    </message>
+    <message id="Sensori attivi">
+        <source>Active detectors</source>
+        <translation>Rivelatori attivi</translation>
+    </message>
+    <message id="Moduli attivi">
+        <source>Active modules</source>
+        <translation>Moduli attivi</translation>
+    </message>
+    <message id="AllertLevel">
+        <source>Alert level</source>
+        <translation>Livello di allerta</translation>
+    </message>
+    <message id="fastInputDev1">
+        <source>Fast input 1</source>
+        <translation>Ingresso veloce 1</translation>
+    </message>
+    <message id="fastInputDev2">
+        <source>Fast input 2</source>
+        <translation>Ingresso veloce 2</translation>
+    </message>
+    <message id="PasteSpecial">
+        <source>Paste special</source>
+        <translation>Incolla speciale</translation>
+    </message>
+    <message id="copyType">
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message id="copyParam">
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message id="copyDescription">
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message id="AddAddress">
+        <source>Add the address</source>
+        <translation>Aggiungi l'indirizzo</translation>
+    </message>
+    <message id="PrefixAddress">
+        <source>Address before the description</source>
+        <translation>Indirizzo prima della descrizione</translation>
+    </message>
+    <message id="copyCBE">
+        <source>CBE formula</source>
+        <translation>Formula causa-effetto</translation>
+    </message>
+    <message id="copyArea">
+        <source>Zone</source>
+        <translation>Zona</translation>
+    </message>
+    <message id="Advanced">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="Zefa">
+        <source>Zefa</source>
+        <translation>Zefa</translation>
+    </message>
 </context>
 </TS>

@@ -1977,5 +1977,73 @@ Do you want to proceed</source>
         <source>cannot be written: %1</source>
         <translation>לא ניתן לכתוב: %1</translation>
     </message>
+    <message id="Aperto">
+        <source>Open</source>
+        <translation>פתוחה</translation>
+    </message>
+    <message id="Chiuso">
+        <source>Closed</source>
+        <translation>סגורה</translation>
+    </message>
+    <message id="Sensori attivi">
+        <source>Active detectors</source>
+        <translation>גלאים פעילים</translation>
+    </message>
+    <message id="Moduli attivi">
+        <source>Active modules</source>
+        <translation>מודולים פעילים</translation>
+    </message>
+    <message id="AllertLevel">
+        <source>Alert level</source>
+        <translation>רמת התראה</translation>
+    </message>
+    <message id="fastInputDev1">
+        <source>Fast input 1</source>
+        <translation>כניסה מהירה 1</translation>
+    </message>
+    <message id="fastInputDev2">
+        <source>Fast input 2</source>
+        <translation>כניסה מהירה 2</translation>
+    </message>
+    <message id="PasteSpecial">
+        <source>Paste special</source>
+        <translation>הדבקה מיוחדת</translation>
+    </message>
+    <message id="copyType">
+        <source>Type</source>
+        <translation>סוג</translation>
+    </message>
+    <message id="copyParam">
+        <source>Parameters</source>
+        <translation>פרמטרים</translation>
+    </message>
+    <message id="copyDescription">
+        <source>Description</source>
+        <translation>תיאור</translation>
+    </message>
+    <message id="AddAddress">
+        <source>Add the address</source>
+        <translation>הוספת הכתובת</translation>
+    </message>
+    <message id="PrefixAddress">
+        <source>Address before the description</source>
+        <translation>כתובת לפני התיאור</translation>
+    </message>
+    <message id="copyCBE">
+        <source>CBE formula</source>
+        <translation>נוסחת סיבה ותוצאה</translation>
+    </message>
+    <message id="copyArea">
+        <source>Zone</source>
+        <translation>אזור</translation>
+    </message>
+    <message id="Advanced">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="Zefa">
+        <source>Zefa</source>
+        <translation>Zefa</translation>
+    </message>
 </context>
 </TS>

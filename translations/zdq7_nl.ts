@@ -1977,5 +1977,73 @@ Wilt u doorgaan</translation>
         <source>cannot be written: %1</source>
         <translation>kan niet worden geschreven: %1</translation>
     </message>
+    <message id="Aperto">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="Chiuso">
+        <source>Closed</source>
+        <translation>Gesloten</translation>
+    </message>
+    <message id="Sensori attivi">
+        <source>Active detectors</source>
+        <translation>Actieve melders</translation>
+    </message>
+    <message id="Moduli attivi">
+        <source>Active modules</source>
+        <translation>Actieve modules</translation>
+    </message>
+    <message id="AllertLevel">
+        <source>Alert level</source>
+        <translation>Alarmniveau</translation>
+    </message>
+    <message id="fastInputDev1">
+        <source>Fast input 1</source>
+        <translation>Snelle ingang 1</translation>
+    </message>
+    <message id="fastInputDev2">
+        <source>Fast input 2</source>
+        <translation>Snelle ingang 2</translation>
+    </message>
+    <message id="PasteSpecial">
+        <source>Paste special</source>
+        <translation>Plakken speciaal</translation>
+    </message>
+    <message id="copyType">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="copyParam">
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message id="copyDescription">
+        <source>Description</source>
+        <translation>Omschrijving</translation>
+    </message>
+    <message id="AddAddress">
+        <source>Add the address</source>
+        <translation>Adres toevoegen</translation>
+    </message>
+    <message id="PrefixAddress">
+        <source>Address before the description</source>
+        <translation>Adres vóór de omschrijving</translation>
+    </message>
+    <message id="copyCBE">
+        <source>CBE formula</source>
+        <translation>Oorzaak-gevolgformule</translation>
+    </message>
+    <message id="copyArea">
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message id="Advanced">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="Zefa">
+        <source>Zefa</source>
+        <translation>Zefa</translation>
+    </message>
 </context>
 </TS>

@@ -1977,5 +1977,73 @@ Vil du fortsette</translation>
         <source>cannot be written: %1</source>
         <translation>kan ikke skrives: %1</translation>
     </message>
+    <message id="Aperto">
+        <source>Open</source>
+        <translation>Åpen</translation>
+    </message>
+    <message id="Chiuso">
+        <source>Closed</source>
+        <translation>Lukket</translation>
+    </message>
+    <message id="Sensori attivi">
+        <source>Active detectors</source>
+        <translation>Aktive detektorer</translation>
+    </message>
+    <message id="Moduli attivi">
+        <source>Active modules</source>
+        <translation>Aktive moduler</translation>
+    </message>
+    <message id="AllertLevel">
+        <source>Alert level</source>
+        <translation>Varslingsnivå</translation>
+    </message>
+    <message id="fastInputDev1">
+        <source>Fast input 1</source>
+        <translation>Hurtiginngang 1</translation>
+    </message>
+    <message id="fastInputDev2">
+        <source>Fast input 2</source>
+        <translation>Hurtiginngang 2</translation>
+    </message>
+    <message id="PasteSpecial">
+        <source>Paste special</source>
+        <translation>Lim inn utvalg</translation>
+    </message>
+    <message id="copyType">
+        <source>Type</source>
+        <translation>Enhetstype</translation>
+    </message>
+    <message id="copyParam">
+        <source>Parameters</source>
+        <translation>Parametere</translation>
+    </message>
+    <message id="copyDescription">
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message id="AddAddress">
+        <source>Add the address</source>
+        <translation>Legg til adressen</translation>
+    </message>
+    <message id="PrefixAddress">
+        <source>Address before the description</source>
+        <translation>Adresse foran beskrivelsen</translation>
+    </message>
+    <message id="copyCBE">
+        <source>CBE formula</source>
+        <translation>Årsak-virkning-formel</translation>
+    </message>
+    <message id="copyArea">
+        <source>Zone</source>
+        <translation>Sone</translation>
+    </message>
+    <message id="Advanced">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="Zefa">
+        <source>Zefa</source>
+        <translation>Zefa</translation>
+    </message>
 </context>
 </TS>

@@ -1977,5 +1977,73 @@ Pretende continuar</translation>
         <source>cannot be written: %1</source>
         <translation>não pode ser escrito: %1</translation>
     </message>
+    <message id="Aperto">
+        <source>Open</source>
+        <translation>Aberto</translation>
+    </message>
+    <message id="Chiuso">
+        <source>Closed</source>
+        <translation>Fechado</translation>
+    </message>
+    <message id="Sensori attivi">
+        <source>Active detectors</source>
+        <translation>Detetores ativos</translation>
+    </message>
+    <message id="Moduli attivi">
+        <source>Active modules</source>
+        <translation>Módulos ativos</translation>
+    </message>
+    <message id="AllertLevel">
+        <source>Alert level</source>
+        <translation>Nível de alerta</translation>
+    </message>
+    <message id="fastInputDev1">
+        <source>Fast input 1</source>
+        <translation>Entrada rápida 1</translation>
+    </message>
+    <message id="fastInputDev2">
+        <source>Fast input 2</source>
+        <translation>Entrada rápida 2</translation>
+    </message>
+    <message id="PasteSpecial">
+        <source>Paste special</source>
+        <translation>Colar especial</translation>
+    </message>
+    <message id="copyType">
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message id="copyParam">
+        <source>Parameters</source>
+        <translation>Parâmetros</translation>
+    </message>
+    <message id="copyDescription">
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message id="AddAddress">
+        <source>Add the address</source>
+        <translation>Adicionar o endereço</translation>
+    </message>
+    <message id="PrefixAddress">
+        <source>Address before the description</source>
+        <translation>Endereço antes da descrição</translation>
+    </message>
+    <message id="copyCBE">
+        <source>CBE formula</source>
+        <translation>Fórmula causa-efeito</translation>
+    </message>
+    <message id="copyArea">
+        <source>Zone</source>
+        <translation>Zona</translation>
+    </message>
+    <message id="Advanced">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="Zefa">
+        <source>Zefa</source>
+        <translation>Zefa</translation>
+    </message>
 </context>
 </TS>

@@ -1977,5 +1977,73 @@ Doriți să continuați</translation>
         <source>cannot be written: %1</source>
         <translation>nu poate fi scris: %1</translation>
     </message>
+    <message id="Aperto">
+        <source>Open</source>
+        <translation>Deschisă</translation>
+    </message>
+    <message id="Chiuso">
+        <source>Closed</source>
+        <translation>Închisă</translation>
+    </message>
+    <message id="Sensori attivi">
+        <source>Active detectors</source>
+        <translation>Detectoare active</translation>
+    </message>
+    <message id="Moduli attivi">
+        <source>Active modules</source>
+        <translation>Module active</translation>
+    </message>
+    <message id="AllertLevel">
+        <source>Alert level</source>
+        <translation>Nivel de alertă</translation>
+    </message>
+    <message id="fastInputDev1">
+        <source>Fast input 1</source>
+        <translation>Intrare rapidă 1</translation>
+    </message>
+    <message id="fastInputDev2">
+        <source>Fast input 2</source>
+        <translation>Intrare rapidă 2</translation>
+    </message>
+    <message id="PasteSpecial">
+        <source>Paste special</source>
+        <translation>Lipire specială</translation>
+    </message>
+    <message id="copyType">
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
+    <message id="copyParam">
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message id="copyDescription">
+        <source>Description</source>
+        <translation>Descriere</translation>
+    </message>
+    <message id="AddAddress">
+        <source>Add the address</source>
+        <translation>Adaugă adresa</translation>
+    </message>
+    <message id="PrefixAddress">
+        <source>Address before the description</source>
+        <translation>Adresa înaintea descrierii</translation>
+    </message>
+    <message id="copyCBE">
+        <source>CBE formula</source>
+        <translation>Formulă cauză-efect</translation>
+    </message>
+    <message id="copyArea">
+        <source>Zone</source>
+        <translation>Zonă</translation>
+    </message>
+    <message id="Advanced">
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="Zefa">
+        <source>Zefa</source>
+        <translation>Zefa</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,9 @@ Item {
     property alias combo: combo
     readonly property int currentCode: combo.currentIndex >= 0 && combo.currentIndex < choices.length ? choices[combo.currentIndex].code : -1
 
+    // The entry show() put; the user's choice replaces it.
+    property int shownIndex: -1
+
     signal codeChosen(int code)
 
     function indexOfCode(code) {
@@ -23,7 +26,16 @@ Item {
     }
 
     function show(code) {
-        combo.currentIndex = indexOfCode(code)
+        shownIndex = indexOfCode(code)
+        combo.currentIndex = shownIndex
+        // The box puts its index back to the first entry when its list changes or it completes,
+        // and may keep the text of a list it replaced: the entry is shown again afterwards.
+        Qt.callLater(showAgain)
+    }
+
+    function showAgain() {
+        combo.currentIndex = -1
+        combo.currentIndex = shownIndex
     }
 
     implicitWidth: 340
@@ -58,6 +70,7 @@ Item {
         model: root.choices
         textRole: "text"
         onActivated: {
+            root.shownIndex = index
             if (index >= 0 && index < root.choices.length)
                 root.codeChosen(root.choices[index].code)
         }

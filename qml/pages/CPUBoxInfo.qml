@@ -25,8 +25,14 @@ Rectangle {
         ups.ctrlChecked = cpuModel.itemUPSPresent
         const choices = []
         if (plant) {
-            for (let n = plant.getNLIbMin(cpuIndex); n <= plant.getNLIbMax(cpuIndex); ++n)
-                choices.push({ text: libName(n), code: n })
+            // The board's counts, and the CPU's own count when the board does not offer it.
+            const low = plant.getNLIbMin(cpuIndex)
+            const high = plant.getNLIbMax(cpuIndex)
+            const own = cpuModel.itemLibCount
+            for (let n = Math.min(low, Math.max(1, own)); n <= Math.max(high, own); ++n) {
+                if ((n >= low && n <= high) || n === own)
+                    choices.push({ text: libName(n), code: n })
+            }
         }
         libChoices = choices
         libs.show(cpuModel.itemLibCount)

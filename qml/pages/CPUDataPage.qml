@@ -24,6 +24,8 @@ Item {
     function selectLoop(cpu, loop) {
         cpuIndex = cpu
         loopIndex = loop
+        if (loop >= 0)
+            loopPage.updateData(cpu, loop)
     }
 
     implicitWidth: 800
@@ -38,6 +40,13 @@ Item {
             plant: root.plant
             cpuIndex: root.cpuIndex
         }
+    }
+
+    LoopInfoPage {
+        id: loopPage
+        objectName: "loopPage"
+        anchors.fill: parent
+        visible: root.cpuIndex >= 0 && root.loopIndex >= 0
     }
 
     Connections {

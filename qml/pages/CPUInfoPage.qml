@@ -2,7 +2,7 @@ import QtQuick 2.15
 import "../controls"
 
 // The information of one CPU (0-based cpuIndex): its address, description, board type and LIB
-// count, and the SIB settings for the main CPU.
+// count, the SIB settings for the main CPU, and its loops.
 Item {
     id: root
 
@@ -43,6 +43,16 @@ Item {
                 width: Math.min(parent.width, 620)
                 plant: root.plant
                 cpuIndex: root.cpuIndex
+            }
+
+            CPUInfoPageLoopList {
+                id: loops
+                objectName: "loopList"
+                width: parent.width
+                height: implicitHeight
+                plant: root.plant
+                selectedCpuIndex: root.cpuIndex
+                onSelectedCpuIndexChanged: updateData(selectedCpuIndex)
             }
         }
     }

@@ -1,0 +1,113 @@
+import QtQuick 2.15
+import "../controls"
+
+// The loops of one CPU (0-based selectedCpuIndex), one LoopInfoBox each, filled from the plant.
+// The counts follow the point models' pointActivated, type and wiring the plant's signals.
+Item {
+    id: root
+
+    property QtObject plant: activePlant
+    property int selectedCpuIndex: 0
+    property int loopCount: 0
+
+    function updateData(index) {
+        selectedCpuIndex = index
+        loopCount = plant ? plant.getCPULoopCount(index) : 0
+        boxes.model = 0
+        boxes.model = loopCount
+    }
+
+    function refreshLoop(loop, counts, wiring) {
+        const box = boxes.itemAt(loop)
+        if (!box || !plant)
+            return
+        if (wiring) {
+            box.loopType = plant.getCPULoopType(selectedCpuIndex, loop)
+            box.isLoopOpen = plant.isCPULoopOpen(selectedCpuIndex, loop)
+        }
+        if (counts & 1)
+            box.loopSensorCount = plant.getActiveSensorCount(selectedCpuIndex, loop)
+        if (counts & 2)
+            box.loopModuleCount = plant.getActiveModuleCount(selectedCpuIndex, loop)
+    }
+
+    function refreshCounts(counts) {
+        for (let i = 0; i < boxes.count; ++i)
+            refreshLoop(i, counts, false)
+    }
+
+    implicitWidth: 640
+    implicitHeight: flow.height
+
+    onPlantChanged: updateData(selectedCpuIndex)
+    Component.onCompleted: updateData(selectedCpuIndex)
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: flow.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Flow {
+            id: flow
+            width: parent.width
+            spacing: 12
+
+            Repeater {
+                id: boxes
+                model: 0
+
+                LoopInfoBox {
+                    objectName: "loopBox" + index
+                    width: 300
+                    loopNumber: index + 1
+                    Component.onCompleted: root.refreshLoop(index, 3, true)
+                    onSetLoopType: {
+                        if (root.plant && !root.plant.setCPULoopType(root.selectedCpuIndex, index, value))
+                            loopType = root.plant.getCPULoopType(root.selectedCpuIndex, index)
+                    }
+                    onSetLoopOpenFlag: {
+                        if (root.plant)
+                            root.plant.setCPULoopOpenFlag(root.selectedCpuIndex, index, open)
+                    }
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: root.plant
+        ignoreUnknownSignals: true
+        function onLoopTypeChanged(cpuIndex, loopIndex, newVal) {
+            if (cpuIndex === root.selectedCpuIndex)
+                root.refreshLoop(loopIndex, 3, true)
+        }
+        function onLoopOpenFlagChanged(cpuIndex, loopIndex, newVal) {
+            if (cpuIndex === root.selectedCpuIndex)
+                root.refreshLoop(loopIndex, 3, true)
+        }
+        function onCpuDataChanged() { root.updateData(root.selectedCpuIndex) }
+    }
+
+    Connections {
+        target: typeof theSensorModel !== "undefined" ? theSensorModel : null
+        ignoreUnknownSignals: true
+        function onPointActivated() { root.refreshCounts(1) }
+    }
+    Connections {
+        target: typeof theModuleModel !== "undefined" ? theModuleModel : null
+        ignoreUnknownSignals: true
+        function onPointActivated() { root.refreshCounts(2) }
+    }
+    Connections {
+        target: typeof theMixedModel !== "undefined" ? theMixedModel : null
+        ignoreUnknownSignals: true
+        function onPointActivated() { root.refreshCounts(3) }
+    }
+    Connections {
+        target: theApp
+        ignoreUnknownSignals: true
+        function onNewPlant() { root.updateData(root.selectedCpuIndex) }
+    }
+}

@@ -1,0 +1,131 @@
+import QtQuick 2.15
+import com.config 0.1
+import "../controls"
+
+// One loop of the CPU page's loop list: its picture, protocol and wiring (each switched by a
+// click) and its active detector and module counts. The clicks only report the wish; the list
+// takes it to the plant and reads the loop back.
+Rectangle {
+    id: root
+
+    property int loopNumber: 1
+    // 0 ADV, 1 ZEFA, 2 APOLLO.
+    property int loopType: config.current_brand === Config.Apollo ? 2 : 0
+    property bool isLoopOpen: false
+    property int loopSensorCount: 0
+    property int loopModuleCount: 0
+    readonly property bool protocolSwitchable: config.proto_adv
+        && (config.current_brand === Config.OrliMar || config.current_brand === Config.Sandeval)
+
+    signal setLoopType(int value)
+    signal setLoopOpenFlag(bool open)
+
+    function pictureName() {
+        if (loopType === 0)
+            return isLoopOpen ? "loopAdvancedOpen.png" : "loopAdvancedClose.png"
+        if (loopType === 1)
+            return isLoopOpen ? "loopZefaOpen.png" : "loopZefaClose.png"
+        return isLoopOpen ? "loopOpen.png" : "loopClosed.png"
+    }
+
+    function protocolText() {
+        if (loopType === 1)
+            return qsTrId("Zefa")
+        if (loopType === 2)
+            return qsTrId("Apollo")
+        return qsTrId("Advanced")
+    }
+
+    implicitWidth: 300
+    implicitHeight: 96
+    radius: 4
+    color: theme.boxFillColor
+    border.color: theme.boxBorderColor
+
+    ZDTheme { id: theme }
+    ZDLanguageWatch { id: lang }
+
+    Image {
+        id: picture
+        objectName: "loopPicture"
+        x: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 72
+        height: 72
+        fillMode: Image.PreserveAspectFit
+        source: theme.resource(root.pictureName())
+    }
+
+    Column {
+        anchors.left: picture.right
+        anchors.leftMargin: 12
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 3
+
+        Text {
+            objectName: "loopTitle"
+            text: qsTrId("Loop") + ": " + root.loopNumber + lang.empty()
+            color: theme.editTextColor
+            font.family: theme.fontFamily
+            font.pixelSize: theme.fontSizeTab
+            font.bold: true
+        }
+
+        Row {
+            spacing: 12
+
+            Text {
+                objectName: "loopProtocol"
+                text: root.protocolText() + lang.empty()
+                color: theme.editTextColor
+                font.family: theme.fontFamily
+                font.pixelSize: theme.fontSizeCell
+                font.underline: root.protocolSwitchable
+
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: root.protocolSwitchable
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.setLoopType(root.loopType === 1 ? 0 : 1)
+                }
+            }
+
+            Text {
+                objectName: "loopWiring"
+                text: (root.isLoopOpen ? qsTrId("Aperto") : qsTrId("Chiuso")) + lang.empty()
+                color: theme.editTextColor
+                font.family: theme.fontFamily
+                font.pixelSize: theme.fontSizeCell
+                font.underline: true
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.setLoopOpenFlag(!root.isLoopOpen)
+                }
+            }
+        }
+
+        Text {
+            objectName: "loopSensorCount"
+            width: parent.width
+            elide: Text.ElideRight
+            text: qsTrId("Sensori attivi") + ": " + root.loopSensorCount + lang.empty()
+            color: theme.editTextColor
+            font.family: theme.fontFamily
+            font.pixelSize: theme.fontSizeCell
+        }
+
+        Text {
+            objectName: "loopModuleCount"
+            width: parent.width
+            elide: Text.ElideRight
+            text: qsTrId("Moduli attivi") + ": " + root.loopModuleCount + lang.empty()
+            color: theme.editTextColor
+            font.family: theme.fontFamily
+            font.pixelSize: theme.fontSizeCell
+        }
+    }
+}

@@ -1,0 +1,408 @@
+import QtQuick 2.15
+import com.config 0.1
+import "../controls"
+
+// The page of one loop (0-based localCPUIndex, localLoopIndex): a title band with the CPU's
+// description, the CPU and loop numbers, the wiring and protocol switches and the two row
+// filters; below it the detector and module tabs, each with its point table (one mixed tab on the
+// Apollo device brand) and, in place of the table while a formula is edited, the CBE editing box.
+// A point chosen elsewhere is selected at once when the page is visible, else when it is shown.
+Item {
+    id: root
+    objectName: "loopInfoPage"
+
+    property QtObject plant: activePlant
+    property int localCPUIndex: 0
+    property int localLoopIndex: 0
+    property bool descrOn: false
+    readonly property bool apollo: config.current_brand === Config.Apollo
+    readonly property bool protocolSwitchable: config.proto_adv
+        && (config.current_brand === Config.OrliMar || config.current_brand === Config.Sandeval)
+    property int loopType: 0
+    property bool loopOpen: false
+    property bool voidFilterOn: false
+    property bool errorFilterOn: false
+    readonly property alias tabView: tabs
+    readonly property alias sensorTable: sensorTable
+    readonly property alias moduleTable: moduleTable
+    readonly property alias cbeBox: cbeBox
+    readonly property QtObject editor: typeof cbeEditor !== "undefined" ? cbeEditor : null
+
+    function updateData(cpuIndex, loopIndex) {
+        localCPUIndex = cpuIndex
+        localLoopIndex = loopIndex
+        refreshSwitches()
+        descrOn = plant !== null && plant.getCPUDescription(cpuIndex) !== ""
+    }
+
+    function refreshSwitches() {
+        loopType = plant ? plant.getCPULoopType(localCPUIndex, localLoopIndex) : 0
+        loopOpen = plant ? plant.isCPULoopOpen(localCPUIndex, localLoopIndex) : false
+    }
+
+    // A refusal (no plant, or the user declined) puts the switch back.
+    function setProtocol(zefa) {
+        if (plant)
+            plant.setCPULoopType(localCPUIndex, localLoopIndex, zefa ? 1 : 0)
+        refreshSwitches()
+        protocolSwitch.checkedStat = loopType === 1
+    }
+
+    function setWiring(open) {
+        if (plant)
+            plant.setCPULoopOpenFlag(localCPUIndex, localLoopIndex, open)
+        refreshSwitches()
+        wiringSwitch.checkedStat = loopOpen
+    }
+
+    function showTab(tab) {
+        if (tabs.remoteTab !== tab)
+            hideCBEEditBox()
+        tabs.remoteTab = apollo ? 0 : tab
+    }
+
+    // ptAddress from 1; sensor selects on the detector tab.
+    function selectPoint(sensor, ptAddress) {
+        if (!visible) {
+            tabs.remoteSelIndex = ptAddress - 1
+            tabs.rmtSelIsSensor = sensor
+            return
+        }
+        tabs.remoteSelIndex = -1
+        showTab(sensor ? 0 : 1)
+        const model = sensor ? theSensorModel : theModuleModel
+        if (model)
+            model.select(ptAddress - 1)
+    }
+
+    function currentTable() {
+        return tabs.remoteTab === 0 ? sensorTable : moduleTable
+    }
+
+    function showCBEEditBox(cbe, direct, selection) {
+        tabs.cbeText = cbe
+        tabs.cbeRequireDirect = direct
+        tabs.cbeSelectedIndexes = selection
+        tabs.cbeEditBoxVisible = true
+    }
+
+    function hideCBEEditBox() {
+        if (!tabs.cbeEditBoxVisible)
+            return
+        tabs.cbeEditBoxVisible = false
+        currentTable().focusTable()
+    }
+
+    function applyCBE(text) {
+        const table = currentTable()
+        const model = tabs.remoteTab === 0 ? (apollo ? theMixedModel : theSensorModel) : theModuleModel
+        if (model)
+            model.setCBE(table.selectedIndexes(), text)
+        hideCBEEditBox()
+    }
+
+    implicitWidth: 960
+    implicitHeight: 640
+
+    onVisibleChanged: {
+        if (!visible)
+            return
+        if (apollo)
+            tabs.remoteTab = 0
+        if (tabs.remoteSelIndex >= 0)
+            selectPoint(tabs.rmtSelIsSensor, tabs.remoteSelIndex + 1)
+    }
+    onApolloChanged: {
+        if (apollo)
+            tabs.remoteTab = 0
+    }
+    onPlantChanged: updateData(localCPUIndex, localLoopIndex)
+    // The switches show the loop and the filters as they are, also after a refused toggle.
+    onLoopOpenChanged: wiringSwitch.checkedStat = loopOpen
+    onLoopTypeChanged: protocolSwitch.checkedStat = loopType === 1
+    onVoidFilterOnChanged: voidSwitch.checkedStat = voidFilterOn
+    onErrorFilterOnChanged: errorSwitch.checkedStat = errorFilterOn
+
+    ZDTheme { id: theme }
+    ZDLanguageWatch { id: lang }
+
+    Rectangle {
+        id: band
+        objectName: "titleBand"
+        x: 10
+        y: 8
+        width: parent.width - 20
+        height: 56 + (root.descrOn ? 32 : 0)
+        radius: 4
+        color: theme.boxFillColor
+        border.color: theme.boxBorderColor
+
+        Text {
+            objectName: "cpuDescription"
+            visible: root.descrOn
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 6
+            width: parent.width - 20
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: root.plant && root.descrOn ? root.plant.getCPUDescription(root.localCPUIndex) : ""
+            color: theme.editTextColor
+            font.family: theme.fontFamily
+            font.pixelSize: theme.fontSizeLarge
+            font.bold: true
+        }
+
+        Row {
+            x: 14
+            y: root.descrOn ? 38 : 6
+            height: 44
+            spacing: 18
+
+            Text {
+                objectName: "cpuNumber"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("Centrale") + ": " + (root.localCPUIndex + 1) + lang.empty()
+                color: theme.editTextColor
+                font.family: theme.fontFamily
+                font.pixelSize: theme.fontSizeLarge
+                font.bold: true
+            }
+
+            Text {
+                objectName: "loopNumber"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("Loop") + ": " + (root.localLoopIndex + 1) + lang.empty()
+                color: theme.editTextColor
+                font.family: theme.fontFamily
+                font.pixelSize: theme.fontSizeLarge
+                font.bold: true
+            }
+
+            ZDbtnCheckBox {
+                id: wiringSwitch
+                objectName: "wiringSwitch"
+                anchors.verticalCenter: parent.verticalCenter
+                imageOn: "loopOpen.png"
+                imageOff: "loopClosed.png"
+                cbTextOn: ""
+                cbTextOff: ""
+                toolTipText: (root.loopOpen ? qsTrId("SET_LOOP_TYPE_TO_CLOSE") : qsTrId("SET_LOOP_TYPE_TO_OPEN")) + lang.empty()
+                onCheckValueChanged: root.setWiring(newValue)
+            }
+
+            ZDbtnCheckBox {
+                id: protocolSwitch
+                objectName: "protocolSwitch"
+                anchors.verticalCenter: parent.verticalCenter
+                enableStat: root.protocolSwitchable
+                imageOn: "zefa.png"
+                imageOff: root.apollo ? "apl.png" : "adv.png"
+                imageDisable: root.loopType === 1 ? "zefa.png" : imageOff
+                cbTextOn: ""
+                cbTextOff: ""
+                toolTipText: (root.loopType === 1 ? qsTrId("SET_LOOP_PROTOCOL_TO_ADV") : qsTrId("SET_LOOP_PROTOCOL_TO_ZEFA")) + lang.empty()
+                onCheckValueChanged: root.setProtocol(newValue)
+            }
+
+            ZDbtnCheckBox {
+                id: voidSwitch
+                objectName: "voidFilterSwitch"
+                anchors.verticalCenter: parent.verticalCenter
+                cbTextOn: ""
+                cbTextOff: ""
+                toolTipText: (root.voidFilterOn ? qsTrId("SHOW_ALL_ADDRESSES") : qsTrId("SHOW_USED_ADDRESSES")) + "\t[F2]" + lang.empty()
+                onCheckValueChanged: {
+                    theApp.flipFilterOnVoidAddresses(false)
+                    root.voidFilterOn = newValue
+                }
+            }
+
+            ZDbtnCheckBox {
+                id: errorSwitch
+                objectName: "errorFilterSwitch"
+                anchors.verticalCenter: parent.verticalCenter
+                cbTextOn: ""
+                cbTextOff: ""
+                toolTipText: (root.errorFilterOn ? qsTrId("RESET_FILTER_ON_ERROR") : qsTrId("SHOW_ONLY_ERROR")) + lang.empty()
+                onCheckValueChanged: {
+                    theApp.flipFilterOnPointError(false)
+                    root.errorFilterOn = newValue
+                }
+            }
+        }
+    }
+
+    Row {
+        id: tabBar
+        objectName: "tabBar"
+        x: 10
+        anchors.top: band.bottom
+        anchors.topMargin: 8
+        spacing: 2
+
+        Repeater {
+            model: [
+                { text: root.apollo ? qsTrId("Sensori") + " & " + qsTrId("Moduli") : qsTrId("Sensori"), picture: "sensore.png" },
+                { text: qsTrId("Moduli"), picture: "Moduli.png" }
+            ]
+
+            Rectangle {
+                objectName: "tab" + index
+                readonly property bool current: tabs.remoteTab === index
+                visible: index === 0 || !root.apollo
+                width: Math.max(180, tabLabel.implicitWidth + tabPicture.width + 40)
+                height: 34
+                radius: 4
+                color: current ? theme.boxFillColor : "transparent"
+                border.color: theme.boxBorderColor
+                border.width: current ? 2 : 1
+
+                Image {
+                    id: tabPicture
+                    x: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 26
+                    height: 26
+                    fillMode: Image.PreserveAspectFit
+                    source: theme.resource(modelData.picture)
+                    opacity: parent.current ? 1 : 0.7
+                }
+
+                Text {
+                    id: tabLabel
+                    objectName: "tabLabel"
+                    anchors.left: tabPicture.right
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.text + lang.empty()
+                    color: theme.editTextColor
+                    opacity: parent.current ? 1 : 0.7
+                    font.family: theme.fontFamily
+                    font.pixelSize: theme.fontSizeTab
+                    font.bold: parent.current
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.showTab(index)
+                }
+            }
+        }
+    }
+
+    // The tab area: its state is the tab view's of the page.
+    FocusScope {
+        id: tabs
+        objectName: "tabView"
+
+        property int remoteTab: 0
+        property int remoteSelIndex: -1
+        property bool rmtSelIsSensor: true
+        property bool cbeEditBoxVisible: false
+        property string cbeText
+        property bool cbeRequireDirect: true
+        property string cbeSelectedIndexes
+
+        anchors { left: parent.left; right: parent.right; top: tabBar.bottom; bottom: parent.bottom }
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        anchors.bottomMargin: 10
+
+        onCbeEditBoxVisibleChanged: {
+            if (!cbeEditBoxVisible)
+                return
+            if (root.editor)
+                root.editor.init(cbeRequireDirect, cbeText)
+            cbeBox.forceActiveFocus()
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: "transparent"
+            border.color: theme.boxBorderColor
+        }
+
+        PointsTreeView {
+            id: sensorTable
+            objectName: "sensorTable"
+            anchors.fill: parent
+            anchors.margins: 1
+            visible: tabs.remoteTab === 0 && !tabs.cbeEditBoxVisible
+            pointType: root.apollo ? 3 : 1
+            sensorModelData: root.apollo ? (typeof theMixedModel !== "undefined" ? theMixedModel : null)
+                                         : (typeof theSensorModel !== "undefined" ? theSensorModel : null)
+            advanceLoopType: root.loopType !== 1
+            onShowCBEEditBox: root.showCBEEditBox(cbe, direct, selectedIndexes)
+        }
+
+        PointsTreeView {
+            id: moduleTable
+            objectName: "moduleTable"
+            anchors.fill: parent
+            anchors.margins: 1
+            visible: tabs.remoteTab === 1 && !root.apollo && !tabs.cbeEditBoxVisible
+            pointType: 2
+            sensorModelData: typeof theModuleModel !== "undefined" ? theModuleModel : null
+            advanceLoopType: root.loopType !== 1
+            onShowCBEEditBox: root.showCBEEditBox(cbe, direct, selectedIndexes)
+        }
+
+        Item {
+            anchors.fill: parent
+            visible: tabs.cbeEditBoxVisible
+
+            ZDSensorCBEEditBox {
+                id: cbeBox
+                objectName: "cbeEditBox"
+                cbeTextExpression: tabs.cbeText
+                selectedIndexes: tabs.cbeSelectedIndexes
+                onCbeBoxEnterClicked: root.applyCBE(cbe)
+                onCbeBoxQuitClicked: root.hideCBEEditBox()
+            }
+        }
+    }
+
+    Connections {
+        target: root.plant
+        ignoreUnknownSignals: true
+        function onLoopTypeChanged(cpuIndex, loopIndex, newVal) {
+            if (cpuIndex === root.localCPUIndex && loopIndex === root.localLoopIndex)
+                root.refreshSwitches()
+        }
+        function onLoopOpenFlagChanged(cpuIndex, loopIndex, newVal) {
+            if (cpuIndex === root.localCPUIndex && loopIndex === root.localLoopIndex)
+                root.refreshSwitches()
+        }
+    }
+
+    Connections {
+        target: theApp
+        ignoreUnknownSignals: true
+        function onVoidAddressesFilterFlipped() { root.voidFilterOn = !root.voidFilterOn }
+        function onFilterOnPointErrorFlipped() { root.errorFilterOn = !root.errorFilterOn }
+        function onSelectSensor(cpuIndex, loopIndex, ptAddress) { root.selectPoint(true, ptAddress) }
+        function onSelectModule(cpuIndex, loopIndex, ptAddress) { root.selectPoint(false, ptAddress) }
+        function onNewPlant() {
+            root.voidFilterOn = false
+            root.errorFilterOn = false
+            root.hideCBEEditBox()
+        }
+    }
+
+    Connections {
+        target: typeof theSensorModel !== "undefined" ? theSensorModel : null
+        ignoreUnknownSignals: true
+        function onActiveLoopChanged() { root.hideCBEEditBox() }
+    }
+    Connections {
+        target: typeof theModuleModel !== "undefined" ? theModuleModel : null
+        ignoreUnknownSignals: true
+        function onActiveLoopChanged() { root.hideCBEEditBox() }
+    }
+    Connections {
+        target: typeof theMixedModel !== "undefined" ? theMixedModel : null
+        ignoreUnknownSignals: true
+        function onActiveLoopChanged() { root.hideCBEEditBox() }
+    }
+}

@@ -1,0 +1,20 @@
+import QtQuick 2.15
+import "../controls"
+
+// The text of a point-table cell, dimmed for a row whose point is not valid; its size follows
+// the table's row height.
+Text {
+    property Item table: null
+    readonly property bool rowValid: table !== null && typeof styleData !== "undefined" && table.ask("isValid", styleData.index)
+
+    leftPadding: 6
+    rightPadding: 4
+    verticalAlignment: Text.AlignVCenter
+    elide: Text.ElideRight
+    opacity: rowValid ? 1 : 0.4
+    color: cellTheme.editTextColor
+    font.family: cellTheme.fontFamily
+    font.pixelSize: table ? table.textSize : cellTheme.fontSize
+
+    ZDTheme { id: cellTheme }
+}

@@ -1,0 +1,63 @@
+import QtQuick 2.15
+import "../controls"
+
+// A check box (no texts) or a switch (textOn / textOff) of a point-table cell, shown when `shown`;
+// a click in a selected row reports the new state for the selection.
+Item {
+    id: root
+
+    // As a table's item delegate it takes these from styleData.
+    readonly property bool inTable: typeof styleData !== "undefined"
+    readonly property var cellIndex: inTable ? styleData.index : undefined
+    readonly property var cellValue: inTable ? styleData.value : undefined
+    readonly property bool cellSelected: inTable && styleData.selected
+    readonly property int cellRow: inTable ? styleData.row : -1
+
+    property Item table: null
+    property string name
+    property bool shown: false
+    property string textOn
+    property string textOff
+    readonly property bool checkedStat: root.cellValue === true
+    readonly property bool isSwitch: textOn !== "" || textOff !== ""
+
+    signal switched(bool on)
+
+    objectName: name + root.cellRow
+    opacity: table && table.ask("isValid", root.cellIndex) ? 1 : 0.4
+
+    ZDTheme { id: theme }
+
+    Image {
+        id: picture
+        objectName: "mark"
+        visible: root.shown
+        x: root.isSwitch ? 6 : (root.width - width) / 2
+        anchors.verticalCenter: parent.verticalCenter
+        height: Math.max(8, Math.min(24, root.height - 8))
+        width: root.isSwitch ? (sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height * 2) : height
+        fillMode: Image.PreserveAspectFit
+        source: theme.resource(root.isSwitch ? (root.checkedStat ? "switchOn.png" : "switchOff.png")
+                                            : (root.checkedStat ? "tickOn.png" : "tickOff.png"))
+    }
+
+    Text {
+        visible: root.shown && root.isSwitch
+        anchors.left: picture.right
+        anchors.leftMargin: 6
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.checkedStat ? root.textOn : root.textOff
+        elide: Text.ElideRight
+        color: theme.editTextColor
+        font.family: theme.fontFamily
+        font.pixelSize: root.table ? Math.min(theme.fontSizeCell, root.table.textSize) : theme.fontSizeCell
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: root.shown && root.cellSelected
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.switched(!root.checkedStat)
+    }
+}

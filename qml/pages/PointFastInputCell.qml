@@ -1,0 +1,65 @@
+import QtQuick 2.15
+import "../controls"
+
+// A fast-input partner of a module row (device 0 or 1): the detector address or "ID_PT_NONE",
+// and in a selected row a choice over the loop's fast-input detectors.
+Item {
+    id: root
+
+    // As a table's item delegate it takes these from styleData.
+    readonly property bool inTable: typeof styleData !== "undefined"
+    readonly property var cellIndex: inTable ? styleData.index : undefined
+    readonly property var cellValue: inTable ? styleData.value : undefined
+    readonly property bool cellSelected: inTable && styleData.selected
+    readonly property int cellRow: inTable ? styleData.row : -1
+
+    property Item table: null
+    property int device: 0
+    readonly property QtObject pointModel: table ? table.sensorModelData : null
+    readonly property bool shown: table !== null && table.isModuleRow(root.cellIndex) && table.ask("isValid", root.cellIndex)
+        && pointModel.isValidFastInput(root.cellIndex, device)
+    readonly property int address: root.cellValue !== undefined ? root.cellValue : 0
+    property var choices: []
+
+    // The detector addresses the loop offers, "ID_PT_NONE" first.
+    function fill() {
+        const list = pointModel ? pointModel.getTorvPtModel() : null
+        const texts = []
+        const rows = list ? list.rowCount() : 0
+        for (let r = 0; r < rows; ++r)
+            texts.push(String(list.data(list.index(r, 0), 257)))
+        choices = texts
+        combo.currentIndex = Math.max(0, texts.indexOf(String(address)))
+    }
+
+    objectName: "fastInput" + device + "_" + root.cellRow
+
+    ZDLanguageWatch { id: lang }
+
+    PointCellText {
+        anchors.fill: parent
+        table: root.table
+        visible: root.shown && !root.cellSelected
+        text: root.address > 0 ? String(root.address) : qsTrId("ID_PT_NONE") + lang.empty()
+    }
+
+    CComboBox {
+        id: combo
+        objectName: "combo"
+        anchors.fill: parent
+        anchors.margins: 2
+        editable: false
+        visible: root.shown && root.cellSelected
+        model: root.choices
+        onVisibleChanged: {
+            if (visible)
+                root.fill()
+        }
+        onActivated: {
+            if (root.cellSelected && root.pointModel && index >= 0) {
+                const n = parseInt(root.choices[index], 10)
+                root.pointModel.setFastInputDevice(root.table.selectedIndexes(), root.device, isNaN(n) ? 0 : n)
+            }
+        }
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick 2.15
+import "../controls"
+
+// A sensitivity level of a point-table cell (1 to 9): the number, and a spin box in a selected
+// row reporting the level the user sets for the selection.
+Item {
+    id: root
+
+    // As a table's item delegate it takes these from styleData.
+    readonly property bool inTable: typeof styleData !== "undefined"
+    readonly property var cellIndex: inTable ? styleData.index : undefined
+    readonly property var cellValue: inTable ? styleData.value : undefined
+    readonly property bool cellSelected: inTable && styleData.selected
+    readonly property int cellRow: inTable ? styleData.row : -1
+
+    property Item table: null
+    property string name
+    property bool shown: false
+    readonly property int value: root.cellValue !== undefined ? root.cellValue : 0
+
+    signal levelEdited(int level)
+
+    objectName: name + root.cellRow
+
+    PointCellText {
+        anchors.fill: parent
+        table: root.table
+        visible: root.shown && !root.cellSelected
+        text: root.value
+    }
+
+    ParameterSpinBox {
+        id: spin
+        objectName: "spin"
+        anchors.verticalCenter: parent.verticalCenter
+        x: 4
+        width: spinWidth
+        spinWidth: Math.min(80, root.width - 8)
+        visible: root.shown && root.cellSelected
+        minimumValue: 1
+        maximumValue: 9
+        Component.onCompleted: show(root.value)
+        onValueEdited: {
+            if (root.cellSelected)
+                root.levelEdited(value)
+        }
+        Connections {
+            target: root
+            function onValueChanged() { spin.show(root.value) }
+        }
+    }
+}

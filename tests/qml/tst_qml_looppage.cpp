@@ -1,0 +1,279 @@
+// The QtQuickTest cases of looppage/: the loop page and its point tables clicked and typed on over
+// a real plant of the default preset on panel model 0 (ADV and ZEFA loops) with the program's three
+// point models, keypad object and CBE plant access, in English. The models' edits reach the plant
+// as the application object relays them; the cases read the plant's loops back through "loopTest"
+// as one text each (also after saving and reading the plant file, whose compiled configuration
+// file is compared with the plant's own), answer the models' questions through the one prompt
+// interface and render the page in both themes into <build>/gallery/looppage.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+#include <memory>
+#include <vector>
+
+#include "KRData/KRConf.h"
+#include "KRData/KRConfIO.h"
+#include "cbeaccess.h"
+#include "cbeeditor/zdcbeeditor.h"
+#include "configuration.h"
+#include "englishtranslation.h"
+#include "plant.h"
+#include "plantcontent.h"
+#include "qmltestcontext.h"
+#include "zdpointmodel.h"
+#include "zdprompt.h"
+
+// Every configured point of a loop of a plant, one line each.
+static QString loopTextOf(const Plant &plant, int cpuIndex, int loop)
+{
+    const ZDLoop l = plant.cpuSystem.cpu(cpuIndex)->getLoop(loop);
+    QStringList out;
+    for (const ZDLoop::PointList *list : {&l.sensors(), &l.modules()})
+        for (const auto &pt : *list)
+            if (pt->isValid())
+                out << testutil::pointText(*pt);
+    return out.join(QLatin1Char('\n'));
+}
+
+// The application object's part the loop page uses: the filters over the three point models and
+// the signals that choose a point elsewhere.
+class LoopApp : public AppStandIn
+{
+    Q_OBJECT
+
+public:
+    QList<ZDPointModel *> models;
+
+signals:
+    void selectSensor(int cpuAddress, int lineIdx, int address);
+    void selectModule(int cpuAddress, int lineIdx, int address);
+    void voidAddressesFilterFlipped();
+    void filterOnPointErrorFlipped();
+
+public slots:
+    void flipFilterOnVoidAddresses(bool emitSignal)
+    {
+        for (ZDPointModel *m : models)
+            m->flipFilterOnVoidAddresses();
+        if (emitSignal)
+            emit voidAddressesFilterFlipped();
+    }
+    void flipFilterOnPointError(bool emitSignal)
+    {
+        for (ZDPointModel *m : models)
+            m->flipFilterOnPointError();
+        if (emitSignal)
+            emit filterOnPointErrorFlipped();
+    }
+};
+
+// Answers from a list set by the case (then Yes, else OK) and keeps one line per question.
+class ListPrompt : public ZDPrompt
+{
+public:
+    QList<int> answers;
+    QStringList asked;
+
+    int ask(const PromptRequest &request) override
+    {
+        asked << request.textId;
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return (request.buttons & PromptRequest::Yes) ? PromptRequest::Yes : PromptRequest::Ok;
+    }
+};
+
+class LoopPageSetup : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~LoopPageSetup() override
+    {
+        if (m_plant)
+            ZDPrompt::install(m_previousPrompt);
+    }
+
+public slots:
+    void applicationAvailable()
+    {
+        m_english.install();
+        QDir().mkpath(QStringLiteral(TESSIVO_GALLERY_DIR "/looppage"));
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        create();
+        m_context.setPlant(m_plant.get());
+        m_context.install(engine);
+        QQmlContext *root = engine->rootContext();
+        root->setContextProperty(QStringLiteral("config"), Configuration::instance());
+        const std::pair<const char *, QObject *> objects[] = {
+            {"theSensorModel", m_models[0].get()}, {"theModuleModel", m_models[1].get()},
+            {"theMixedModel", m_models[2].get()},  {"cbeEditor", m_editor.get()},
+            {"theApp", &m_app},                    {"activePlant", m_plant.get()},
+            {"loopTest", this},
+        };
+        for (const auto &o : objects) {
+            QQmlEngine::setObjectOwnership(o.second, QQmlEngine::CppOwnership);
+            root->setContextProperty(QLatin1String(o.first), o.second);
+        }
+        root->setContextProperty(QStringLiteral("galleryDir"), QStringLiteral(TESSIVO_GALLERY_DIR "/looppage"));
+    }
+
+    void cleanupTestCase()
+    {
+        ZDQ7::setOpenPlant(nullptr);
+        m_warnings.reset();
+    }
+
+    // A new plant: CPU 1 with loop 1 ADV and loop 2 ZEFA, both empty; the models show `loop`.
+    void resetPlant(int loop)
+    {
+        m_plant->newPlant();
+        CPUDevice *cpu = m_plant->cpuSystem.cpu(0);
+        cpu->setLoopType(0, ZD_LOOP_ADV);
+        cpu->setLoopType(1, ZD_LOOP_ZEFA);
+        m_plant->clearModified(~0u);
+        m_prompt.answers.clear();
+        m_prompt.asked.clear();
+        showLoop(0, loop);
+    }
+
+    // The three models load the loop as the application does for a loop page.
+    void showLoop(int cpuIndex, int loop)
+    {
+        const CPUDevice *cpu = m_plant->cpuSystem.cpu(cpuIndex);
+        for (const auto &m : m_models)
+            m->setLoop(cpu->getLoop(loop));
+    }
+
+    // Every configured point of a loop of the plant, one line each.
+    QString loopText(int cpuIndex, int loop) const { return loopTextOf(*m_plant, cpuIndex, loop); }
+
+    // The plant saved to a plant file and read back into a second plant: that plant's loop text
+    // ("not saved" or "not read" when a step fails).
+    QString reopenedLoopText(int cpuIndex, int loop)
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("loop.zdq"));
+        if (!dir.isValid() || m_plant->saveToFile(path) != 0)
+            return QStringLiteral("not saved");
+        Plant reopened;
+        if (reopened.loadFromFile(path) != 0 || reopened.copyFrom() != 0)
+            return QStringLiteral("not read");
+        return loopTextOf(reopened, cpuIndex, loop);
+    }
+
+    // The configuration file the library writes from the plant, beside the one compiled from the
+    // plant saved to a plant file and read back, as the compile command makes it: "" when they are
+    // the same bytes, else where they part.
+    QString reopenedConfigDifference()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("loop.zdq"));
+        const QByteArray before = compiled(*m_plant);
+        if (before.isEmpty())
+            return QStringLiteral("not compiled");
+        if (!dir.isValid() || m_plant->saveToFile(path) != 0)
+            return QStringLiteral("not saved");
+        Plant reopened;
+        if (reopened.loadFromFile(path) != 0 || reopened.copyFrom() != 0)
+            return QStringLiteral("not read");
+        const QByteArray after = compiled(reopened);
+        if (after == before)
+            return QString();
+        int at = 0;
+        while (at < before.size() && at < after.size() && before.at(at) == after.at(at))
+            ++at;
+        return QStringLiteral("%1 and %2 bytes, first difference at %3").arg(before.size()).arg(after.size()).arg(at);
+    }
+
+    // A point straight into the plant (type by hardware code and sub-type), the models reloaded.
+    void putPoint(int loop, bool detector, int address, int protocol, int hw, int subType, int channels,
+                  const QString &description)
+    {
+        const PointType type = detector ? testutil::detectorType(protocol, hw)
+                                        : testutil::moduleType(protocol, hw, subType, channels);
+        testutil::putPoint(*m_plant, 0, loop, detector ? ZD_FAMILY_SENSOR : ZD_FAMILY_MODULE, address, type,
+                           [&](ZDGenericPoint &p) { p.description = description; });
+        showLoop(0, loop);
+    }
+
+    int loopType(int loop) const { return m_plant->getCPULoopType(0, uint(loop)); }
+    void answer(const QList<int> &answers) { m_prompt.answers = answers; }
+    QStringList asked() const { return m_prompt.asked; }
+    void selectSensor(int address) { emit m_app.selectSensor(1, 1, address); }
+    void selectModule(int address) { emit m_app.selectModule(1, 1, address); }
+    void flipVoidFilterFromMenu() { m_app.flipFilterOnVoidAddresses(true); }
+
+    void watchWarnings()
+    {
+        m_warnings.reset();
+        m_warnings = std::make_unique<WarningCollector>();
+        m_seenWarnings = 0;
+    }
+
+    QString takeWarnings()
+    {
+        const QString all = m_warnings ? m_warnings->text() : QString();
+        const QString fresh = all.mid(m_seenWarnings);
+        m_seenWarnings = all.size();
+        return fresh.trimmed();
+    }
+
+private:
+    // "CFG_IN.BIN" of a plant as the compile command writes it; empty when it fails.
+    static QByteArray compiled(Plant &plant)
+    {
+        KRConf *image = KRConf::instance();
+        image->set_default_all(KRData::VERSION_2602);
+        std::vector<uint8_t> bytes;
+        if (!plant.copyTo() || export_cfg_data(image, bytes) > 0)
+            return QByteArray();
+        return QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
+    }
+
+    void create()
+    {
+        if (m_plant)
+            return;
+        Configuration::instance()->loadDefaultConfig();
+        if (!testutil::useModel(testutil::kModelQ7, true))
+            qFatal("model %d not available", testutil::kModelQ7);
+        m_previousPrompt = ZDPrompt::install(&m_prompt);
+        m_plant = std::make_unique<Plant>();
+        m_access = std::make_unique<PlantCBEAccess>(*m_plant);
+        ZDQ7::setOpenPlant(m_access.get());
+        m_editor = std::make_unique<ZDQ7::ZDCBEEditor>();
+        Plant *plant = m_plant.get();
+        for (int kind = 0; kind < 3; ++kind) {
+            m_models[size_t(kind)] = std::make_unique<ZDPointModel>(kind);
+            ZDPointModel *m = m_models[size_t(kind)].get();
+            m->setPlant(plant);
+            m_app.models << m;
+            // As the application object relays them.
+            connect(m, &ZDPointModel::pointsChanged, plant,
+                    [plant](QList<const ZDGenericPoint *> points) { plant->applyPointsChange(points); });
+        }
+        resetPlant(0);
+    }
+
+    testutil::EnglishTranslation m_english;
+    std::unique_ptr<WarningCollector> m_warnings;
+    int m_seenWarnings = 0;
+    QmlTestContext m_context;
+    LoopApp m_app;
+    ListPrompt m_prompt;
+    ZDPrompt *m_previousPrompt = nullptr;
+    std::unique_ptr<Plant> m_plant;
+    std::unique_ptr<PlantCBEAccess> m_access;
+    std::unique_ptr<ZDQ7::ZDCBEEditor> m_editor;
+    std::array<std::unique_ptr<ZDPointModel>, 3> m_models;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tessivo_looppage, LoopPageSetup)
+#include "tst_qml_looppage.moc"
