@@ -1913,5 +1913,21 @@ Do you want to proceed</source>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>¿Seguro que desea eliminar un elemento que no está vacío</translation>
     </message>
+    <message id="ADD_ANNUNCIATOR_FILTER">
+        <source>Add filter</source>
+        <translation>Añadir filtro</translation>
+    </message>
+    <message id="REMOVE_ANNUNCIATOR_FILTER">
+        <source>Remove filter</source>
+        <translation>Eliminar filtro</translation>
+    </message>
+    <message id="PAGE_ZONE">
+        <source>Zone page</source>
+        <translation>Página de zonas</translation>
+    </message>
+    <message id="LCD">
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
 </context>
 </TS>

@@ -1913,5 +1913,21 @@ Voulez-vous continuer</translation>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Voulez-vous vraiment supprimer un élément non vide</translation>
     </message>
+    <message id="ADD_ANNUNCIATOR_FILTER">
+        <source>Add filter</source>
+        <translation>Ajouter un filtre</translation>
+    </message>
+    <message id="REMOVE_ANNUNCIATOR_FILTER">
+        <source>Remove filter</source>
+        <translation>Supprimer le filtre</translation>
+    </message>
+    <message id="PAGE_ZONE">
+        <source>Zone page</source>
+        <translation>Page de zones</translation>
+    </message>
+    <message id="LCD">
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
 </context>
 </TS>

@@ -1913,5 +1913,21 @@ Folytatja</translation>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Biztosan eltávolít egy nem üres elemet</translation>
     </message>
+    <message id="ADD_ANNUNCIATOR_FILTER">
+        <source>Add filter</source>
+        <translation>Szűrő hozzáadása</translation>
+    </message>
+    <message id="REMOVE_ANNUNCIATOR_FILTER">
+        <source>Remove filter</source>
+        <translation>Szűrő eltávolítása</translation>
+    </message>
+    <message id="PAGE_ZONE">
+        <source>Zone page</source>
+        <translation>Zónaoldal</translation>
+    </message>
+    <message id="LCD">
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
 </context>
 </TS>

@@ -1913,5 +1913,21 @@ Wilt u doorgaan</translation>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Weet u zeker dat u een niet-leeg element wilt verwijderen</translation>
     </message>
+    <message id="ADD_ANNUNCIATOR_FILTER">
+        <source>Add filter</source>
+        <translation>Filter toevoegen</translation>
+    </message>
+    <message id="REMOVE_ANNUNCIATOR_FILTER">
+        <source>Remove filter</source>
+        <translation>Filter verwijderen</translation>
+    </message>
+    <message id="PAGE_ZONE">
+        <source>Zone page</source>
+        <translation>Zonepagina</translation>
+    </message>
+    <message id="LCD">
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
 </context>
 </TS>

@@ -1913,5 +1913,21 @@ Vil du fortsette</translation>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Er du sikker på at du vil fjerne et element som ikke er tomt</translation>
     </message>
+    <message id="ADD_ANNUNCIATOR_FILTER">
+        <source>Add filter</source>
+        <translation>Legg til filter</translation>
+    </message>
+    <message id="REMOVE_ANNUNCIATOR_FILTER">
+        <source>Remove filter</source>
+        <translation>Fjern filter</translation>
+    </message>
+    <message id="PAGE_ZONE">
+        <source>Zone page</source>
+        <translation>Soneside</translation>
+    </message>
+    <message id="LCD">
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
 </context>
 </TS>

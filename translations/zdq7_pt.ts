@@ -1913,5 +1913,21 @@ Pretende continuar</translation>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Tem a certeza de que pretende remover um elemento não vazio</translation>
     </message>
+    <message id="ADD_ANNUNCIATOR_FILTER">
+        <source>Add filter</source>
+        <translation>Adicionar filtro</translation>
+    </message>
+    <message id="REMOVE_ANNUNCIATOR_FILTER">
+        <source>Remove filter</source>
+        <translation>Remover filtro</translation>
+    </message>
+    <message id="PAGE_ZONE">
+        <source>Zone page</source>
+        <translation>Página de zonas</translation>
+    </message>
+    <message id="LCD">
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
 </context>
 </TS>

@@ -1913,5 +1913,21 @@ Doriți să continuați</translation>
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Sigur doriți să eliminați un element care nu este gol</translation>
     </message>
+    <message id="ADD_ANNUNCIATOR_FILTER">
+        <source>Add filter</source>
+        <translation>Adaugă filtru</translation>
+    </message>
+    <message id="REMOVE_ANNUNCIATOR_FILTER">
+        <source>Remove filter</source>
+        <translation>Elimină filtru</translation>
+    </message>
+    <message id="PAGE_ZONE">
+        <source>Zone page</source>
+        <translation>Pagină zone</translation>
+    </message>
+    <message id="LCD">
+        <source>LCD</source>
+        <translation>LCD</translation>
+    </message>
 </context>
 </TS>
