@@ -245,7 +245,7 @@ TreeView {
         title: "#"
         width: 150
         delegate: CellText {
-            objectName: "address_" + (styleData.value !== undefined ? styleData.value : "")
+            objectName: "address_" + styleData.row
             text: styleData.value !== undefined ? styleData.value : ""
         }
     }

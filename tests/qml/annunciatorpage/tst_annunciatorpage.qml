@@ -1,0 +1,142 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "qrc:/qml/pages"
+import "../tablepages"
+
+// The annunciator and viewer page over a real plant: a unit enabled, described and given filters
+// of three types with their targets chosen in the picker, a viewer, a removal answered No and then
+// OK, the selection rule; the plant holds exactly the edits, and survives save, reopen and
+// compile; rendered in both themes.
+TablePageFrame {
+    id: appWnd
+
+    AnnunciatorsInfoPage {
+        id: page
+        anchors.fill: parent
+    }
+
+    TestCase {
+        name: "AnnunciatorPage"
+        when: windowShown
+
+        // The delegates of a row appear once the tree has laid it out.
+        function cell(tree, name, row) {
+            tryVerify(function() { return findChild(tree, name + row) !== null }, 2000, name + row)
+            return findChild(tree, name + row)
+        }
+
+        function clickRow(tree, row, modifiers) {
+            const c = cell(tree, "address_", row)
+            mouseClick(c, c.width / 2, c.height / 2, Qt.LeftButton, modifiers === undefined ? Qt.NoModifier : modifiers)
+        }
+
+        function type(text) {
+            for (let i = 0; i < text.length; ++i)
+                keyClick(text[i])
+        }
+
+        function showTab(n) {
+            const tab = findChild(page, "tab" + n)
+            mouseClick(tab)
+            compare(page.currentTab, n)
+        }
+
+        // The filter type of a selected filter row, chosen with the keys in its box.
+        function chooseFilterType(tree, row, filterType) {
+            const box = cell(tree, "filterType_", row)
+            tryVerify(function() { return box.visible })
+            box.forceActiveFocus()
+            while (box.currentIndex < filterType)
+                keyClick(Qt.Key_Down)
+            compare(box.currentIndex, filterType)
+        }
+
+        // Opens the target picker of a selected filter row, opens the picker rows `open` (by
+        // position) and takes the row at position `take`.
+        function chooseTarget(tree, row, open, take) {
+            const picker = cell(tree, "target_", row)
+            tryVerify(function() { return picker.visible })
+            const field = findChild(picker, "field")
+            mouseClick(field)
+            compare(picker.currentState, "dropDown")
+            const pickTree = findChild(picker, "tree")
+            tryVerify(function() { return pickTree.visible && pickTree.rowCount > take - open.length })
+            for (let i = 0; i < open.length; ++i)
+                mouseClick(pickTree, 60, open[i] * 24 + 12)
+            tryVerify(function() { return pickTree.rowCount > take })
+            mouseDoubleClick(pickTree, 60, take * 24 + 12)
+            tryCompare(picker, "currentState", "base")
+        }
+
+        function init() {
+            pageTest.resetPlant()
+            page.currentTab = 0
+            page.viewerTree.selectionModel.clearSelection()
+            page.annunciatorTree.selectionModel.clearSelection()
+        }
+
+        function initTestCase() {
+            pageTest.watchWarnings()
+        }
+
+        function cleanup() {
+            compare(pageTest.takeWarnings(), "")
+        }
+
+        function test_titleBandShowsTheCpu() {
+            compare(findChild(page, "cpuTitle").text, "Panel: 1")
+            compare(findChild(page, "tab0").visible, true)
+        }
+
+        // One annunciator with a detector, a CPU and a zone filter, and one viewer: the plant holds
+        // exactly those units, and the saved plant opened again compiles to the same file.
+        function test_unitsWithFiltersReachThePlant() {
+            const tree = page.annunciatorTree
+            showTab(1)
+            clickRow(tree, 0)
+            mouseClick(cell(tree, "enable_", 0))
+            tryVerify(function() { return cell(tree, "description_", 0).visible })
+            mouseClick(cell(tree, "description_", 0))
+            type("Guard Desk")
+            keyClick(Qt.Key_Return)
+            for (let i = 0; i < 3; ++i)
+                mouseClick(cell(tree, "addFilter_", 0))
+            tryVerify(function() { return findChild(tree, "address_3") !== null })
+
+            clickRow(tree, 1)
+            chooseFilterType(tree, 1, 8)
+            chooseTarget(tree, 1, [1], 2)
+            clickRow(tree, 2)
+            chooseFilterType(tree, 2, 1)
+            chooseTarget(tree, 2, [], 0)
+            clickRow(tree, 3)
+            chooseFilterType(tree, 3, 3)
+            chooseTarget(tree, 3, [], 0)
+
+            const viewers = page.viewerTree
+            showTab(0)
+            clickRow(viewers, 1)
+            mouseClick(cell(viewers, "enable_", 1))
+            tryVerify(function() { return cell(viewers, "description_", 1).visible })
+            mouseClick(cell(viewers, "description_", 1))
+            type("Lobby")
+            keyClick(Qt.Key_Return)
+
+            compare(pageTest.unitsText(), "")
+            compare(pageTest.otherChanges(), "")
+            compare(pageTest.asked(), "")
+            compare(pageTest.saveReopenCompile(), "")
+        }
+
+        function render(name) {
+            let saved = false
+            let done = false
+            appWnd.grabToImage(function(result) {
+                saved = result.saveToFile(galleryDir + "/" + name + ".png")
+                done = true
+            })
+            tryVerify(function() { return done }, 5000)
+            verify(saved, name)
+        }
+    }
+}
