@@ -15,7 +15,8 @@ Item {
     // 0-based; -1 none.
     property int selCPUindex: -1
     property int currentTab: 0
-    readonly property bool vt: typeof config !== "undefined" && config.isVT()
+    // VT configurations: the annunciator tab cannot be used.
+    property bool vt: typeof config !== "undefined" && config.isVT()
     readonly property bool vennick: typeof config !== "undefined" && config.central_brand === 2
     readonly property alias viewerTree: viewerTree
     readonly property alias annunciatorTree: annunciatorTree

@@ -24,6 +24,8 @@ TreeView {
     property QtObject otherModel: null
     readonly property bool vtViewer: isViewer && typeof config !== "undefined" && config.isVT()
     readonly property alias selectionModel: selectionModel
+    // Counts the model's changes: the cells that read other roles of their row follow it.
+    property int revision: 0
     // The zone list of the zone-range editor.
     property QtObject zoneList: typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
 
@@ -155,6 +157,7 @@ TreeView {
         target: root.modelData
         ignoreUnknownSignals: true
         function onModelReset() {
+            ++root.revision
             root.indexForCopy = null
             Qt.callLater(root.expandAll)
         }
@@ -164,7 +167,11 @@ TreeView {
             else
                 Qt.callLater(root.expandAll)
         }
-        function onDataChanged() { root.updateMenu() }
+        function onDataChanged() {
+            ++root.revision
+            root.updateMenu()
+        }
+        function onRowsRemoved() { ++root.revision }
     }
 
     Keys.onPressed: {
@@ -267,7 +274,7 @@ TreeView {
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton
                 enablePointing: false
-                locToolTipText: root.modelData && styleData.index.valid
+                locToolTipText: root.revision >= 0 && root.modelData && styleData.index.valid
                                 ? (root.modelData.data(styleData.index, 263) || "") : ""
             }
         }
@@ -278,7 +285,7 @@ TreeView {
         title: qsTrId("Stato") + lang.empty()
         width: 150
         delegate: Item {
-            readonly property bool unitRow: root.modelData && styleData.index.valid
+            readonly property bool unitRow: root.revision >= 0 && root.modelData && styleData.index.valid
                                             && !root.modelData.isFilter(styleData.index)
             ZDTableSwitch {
                 objectName: "enable_" + styleData.row
@@ -366,9 +373,9 @@ TreeView {
         title: qsTrId("Descrizione") + lang.empty()
         width: 260
         delegate: Item {
-            readonly property bool filterRow: root.modelData && styleData.index.valid
+            readonly property bool filterRow: root.revision >= 0 && root.modelData && styleData.index.valid
                                               && root.modelData.isFilter(styleData.index)
-            readonly property bool enabledUnit: !filterRow && root.modelData && styleData.index.valid
+            readonly property bool enabledUnit: root.revision >= 0 && !filterRow && root.modelData && styleData.index.valid
                                                 && root.modelData.data(styleData.index, 259) === true
             readonly property string value: styleData.value !== undefined ? styleData.value : ""
 
@@ -376,7 +383,7 @@ TreeView {
                 anchors.fill: parent
                 anchors.leftMargin: 6
                 visible: !styleData.selected || !(parent.filterRow || parent.enabledUnit)
-                text: parent.filterRow && root.modelData ? root.modelData.getFilterType(styleData.index)
+                text: parent.filterRow && root.revision >= 0 ? root.modelData.getFilterType(styleData.index)
                                                          : parent.enabledUnit ? parent.value : ""
             }
 
@@ -415,7 +422,7 @@ TreeView {
         width: 200
         visible: root.vtViewer
         delegate: Item {
-            readonly property bool enabledUnit: root.modelData && styleData.index.valid
+            readonly property bool enabledUnit: root.revision >= 0 && root.modelData && styleData.index.valid
                                                 && root.modelData.data(styleData.index, 259) === true
             readonly property var names: [qsTrId("VIEWERVT") + lang.empty(),
                                           qsTrId("VIEWERVT") + " M (" + qsTrId("MIMIC") + ")" + lang.empty()]
@@ -444,7 +451,7 @@ TreeView {
         width: 200
         visible: root.vtViewer
         delegate: Item {
-            readonly property bool mimic: root.modelData && styleData.index.valid
+            readonly property bool mimic: root.revision >= 0 && root.modelData && styleData.index.valid
                                           && root.modelData.data(styleData.index, 259) === true
                                           && root.modelData.data(styleData.index, 269) === 1
             readonly property int start: styleData.value !== undefined ? styleData.value : 0
@@ -476,7 +483,7 @@ TreeView {
         width: 300
         visible: !root.isViewer
         delegate: Item {
-            readonly property int mask: root.modelData && styleData.index.valid
+            readonly property int mask: root.revision >= 0 && root.modelData && styleData.index.valid
                                         && root.modelData.isFilter(styleData.index)
                                         ? root.modelData.data(styleData.index, 264) : 0
             readonly property string value: styleData.value !== undefined ? styleData.value : ""

@@ -17,6 +17,7 @@
 #include "KRData/KRConfIO.h"
 #include "KRData/interface.h"
 #include "activeitemsmodel.h"
+#include "configuration.h"
 #include "englishtranslation.h"
 #include "plant.h"
 #include "plantbuilder.h"
@@ -80,12 +81,14 @@ public slots:
         m_prompt.reset();
     }
 
-    // A new plant with one detector (loop 1, point 3, zone 1) on CPU 1, both models on CPU 1,
-    // no question scripted and the modification mask cleared.
-    void resetPlant()
+    // A new plant of the preset with one detector (loop 1, point 3, zone 1) on CPU 1, both models
+    // on CPU 1, no question scripted and the modification mask cleared. False for a preset that is
+    // not allowed.
+    bool resetPlant(int preset)
     {
         Plant *plant = m_pages.plant();
-        m_pages.newPlant(false);
+        if (!m_pages.usePreset(preset))
+            return false;
         ZDLoop line = plant->cpuSystem.cpu(0)->getLoop(0);
         const bool typed = testutil::typePoint(line, ZD_FAMILY_SENSOR, 3, testutil::detectorType(ZD_PROTOCOL_ADV, 20),
                                                [](ZDGenericPoint &d) {
@@ -103,7 +106,10 @@ public slots:
         m_prompt = std::make_unique<testutil::ScriptedPrompt>();
         m_before = testutil::plantText(*plant);
         plant->clearModified(~0u);
+        return true;
     }
+
+    bool isVT() const { return Configuration::instance()->isVT(); }
 
     // The next answers of the questions (PromptRequest buttons).
     void script(const QVariantList &answers)
@@ -207,7 +213,7 @@ private:
     }
 
     testutil::EnglishTranslation m_english;
-    PlantPageSetup m_pages;
+    mutable PlantPageSetup m_pages;
     std::unique_ptr<ZDAnnunciatorsModel> m_annunciators;
     std::unique_ptr<ZDAnnunciatorsModel> m_viewers;
     std::unique_ptr<ActiveItemsModel> m_devices;

@@ -60,6 +60,7 @@ TablePageFrame {
             mouseClick(field)
             compare(picker.currentState, "dropDown")
             const pickTree = findChild(picker, "tree")
+            wait(200); console.log("DBG", pickTree.visible, pickTree.rowCount, theDevicesMdl.rowCount(), picker.modelFilter)
             tryVerify(function() { return pickTree.visible && pickTree.rowCount > take - open.length })
             for (let i = 0; i < open.length; ++i)
                 mouseClick(pickTree, 60, open[i] * 24 + 12)
@@ -69,7 +70,10 @@ TablePageFrame {
         }
 
         function init() {
-            pageTest.resetPlant()
+            verify(pageTest.resetPlant(10))
+            verify(pageTest.isVT())
+            // The programs' presets are all VT; the annunciator tab is opened for the tests.
+            page.vt = false
             page.currentTab = 0
             page.viewerTree.selectionModel.clearSelection()
             page.annunciatorTree.selectionModel.clearSelection()
@@ -84,7 +88,7 @@ TablePageFrame {
         }
 
         function test_titleBandShowsTheCpu() {
-            compare(findChild(page, "cpuTitle").text, "Panel: 1")
+            compare(findChild(page, "cpuTitle").text, "CPU: 1")
             compare(findChild(page, "tab0").visible, true)
         }
 
@@ -126,6 +130,62 @@ TablePageFrame {
             compare(pageTest.otherChanges(), "")
             compare(pageTest.asked(), "")
             compare(pageTest.saveReopenCompile(), "")
+        }
+
+        // An enabled annunciator with one filter aimed at the detector, row 1 selected.
+        function unitWithTarget(tree) {
+            showTab(1)
+            clickRow(tree, 0)
+            mouseClick(cell(tree, "enable_", 0))
+            mouseClick(cell(tree, "addFilter_", 0))
+            tryVerify(function() { return findChild(tree, "address_1") !== null })
+            clickRow(tree, 1)
+            chooseFilterType(tree, 1, 8)
+            chooseTarget(tree, 1, [1], 2)
+        }
+
+        // A unit row and a filter row selected together: the selection is cleared.
+        function test_mixedSelectionIsCleared() {
+            const tree = page.annunciatorTree
+            unitWithTarget(tree)
+            clickRow(tree, 0)
+            compare(tree.selectionModel.selectedIndexes.length, 1)
+            clickRow(tree, 1, Qt.ControlModifier)
+            compare(tree.selectionModel.selectedIndexes.length, 0)
+        }
+
+        // Delete on a unit with a targeted filter asks first: No keeps it, OK removes it.
+        function test_removalAnsweredBothWays() {
+            const tree = page.annunciatorTree
+            unitWithTarget(tree)
+            const kept = pageTest.unitsText()
+            clickRow(tree, 0)
+            pageTest.script([0x20])
+            keyClick(Qt.Key_Delete)
+            compare(pageTest.unitsText(), kept)
+            pageTest.script([0x1])
+            keyClick(Qt.Key_Delete)
+            compare(pageTest.unitsText(), "")
+            compare(pageTest.asked(), "")
+            compare(pageTest.otherChanges(), "")
+        }
+
+        function test_render() {
+            const tree = page.annunciatorTree
+            unitWithTarget(tree)
+            clickRow(tree, 0)
+            mouseMove(appWnd, 5, appWnd.height - 5)
+            wait(100)
+            render("AnnunciatorsInfoPage_dark")
+            theThemeModel.clicked(1)
+            wait(100)
+            render("AnnunciatorsInfoPage_light")
+            theThemeModel.clicked(0)
+            showTab(0)
+            clickRow(page.viewerTree, 0)
+            mouseClick(cell(page.viewerTree, "enable_", 0))
+            wait(100)
+            render("AnnunciatorsInfoPage_viewers_dark")
         }
 
         function render(name) {
