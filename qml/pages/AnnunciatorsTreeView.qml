@@ -136,6 +136,16 @@ TreeView {
         modelData.setStartingZone(selected(), zone)
     }
 
+    // The row that holds an open picker is raised above the rows below it, which would
+    // otherwise take the clicks on its drop-down.
+    function raiseRow(item, up) {
+        let row = item
+        while (row && row.parent !== root.__listView.contentItem)
+            row = row.parent
+        if (row)
+            row.z = up ? 10 : 0
+    }
+
     model: modelData
     selection: ItemSelectionModel {
         id: selectionModel
@@ -150,6 +160,13 @@ TreeView {
     headerVisible: true
     frameVisible: false
 
+    // Rows are made when they come into view, never ahead of it (see ZDSelectorTree).
+    Binding {
+        target: root.__listView
+        property: "cacheBuffer"
+        value: 0
+    }
+
     onModelDataChanged: Qt.callLater(expandAll)
     Component.onCompleted: expandAll()
 
@@ -161,11 +178,10 @@ TreeView {
             root.indexForCopy = null
             Qt.callLater(root.expandAll)
         }
+        // Opened once the view has taken the new rows in.
         function onRowsInserted(parent) {
             if (parent.valid)
-                root.expand(parent)
-            else
-                Qt.callLater(root.expandAll)
+                Qt.callLater(root.expand, parent)
         }
         function onDataChanged() {
             ++root.revision
@@ -502,6 +518,7 @@ TreeView {
                 modelFilter: parent.mask
                 ignoreMouseEvent: false
                 textValue: parent.value !== "" ? parent.value : qsTrId("DEVICE_SELECTION") + lang.empty()
+                onCurrentStateChanged: root.raiseRow(picker, currentState === "dropDown")
                 onSelectedItem: root.modelData.selectTarget(styleData.index, getCPUAddress(), getLoopAddress(),
                                                             getPointAddress(), getSubAddress(), getAreaAddress())
             }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import QtQuick.Window 2.15
 import "qrc:/qml/pages"
 import "../tablepages"
 
@@ -51,21 +52,26 @@ TablePageFrame {
             compare(box.currentIndex, filterType)
         }
 
-        // Opens the target picker of a selected filter row, opens the picker rows `open` (by
-        // position) and takes the row at position `take`.
+        // Opens the target picker of a selected filter row with a click and takes the row at
+        // position `take` with the keys: Down to each row, Return on the rows in `open` (which
+        // opens them) and on the row taken.
         function chooseTarget(tree, row, open, take) {
             const picker = cell(tree, "target_", row)
             tryVerify(function() { return picker.visible })
-            const field = findChild(picker, "field")
-            mouseClick(field)
+            mouseClick(findChild(picker, "field"))
             compare(picker.currentState, "dropDown")
             const pickTree = findChild(picker, "tree")
-            wait(200); console.log("DBG", pickTree.visible, pickTree.rowCount, theDevicesMdl.rowCount(), picker.modelFilter)
-            tryVerify(function() { return pickTree.visible && pickTree.rowCount > take - open.length })
-            for (let i = 0; i < open.length; ++i)
-                mouseClick(pickTree, 60, open[i] * 24 + 12)
-            tryVerify(function() { return pickTree.rowCount > take })
-            mouseDoubleClick(pickTree, 60, take * 24 + 12)
+            tryVerify(function() { return pickTree.visible && pickTree.__listView.count > 0 })
+            pickTree.forceActiveFocus()
+            for (let r = 0; r <= take; ++r) {
+                keyClick(Qt.Key_Down)
+                if (open.indexOf(r) >= 0) {
+                    const before = pickTree.__listView.count
+                    keyClick(Qt.Key_Return)
+                    tryVerify(function() { return pickTree.__listView.count > before })
+                }
+            }
+            keyClick(Qt.Key_Return)
             tryCompare(picker, "currentState", "base")
         }
 
@@ -105,7 +111,7 @@ TablePageFrame {
             keyClick(Qt.Key_Return)
             for (let i = 0; i < 3; ++i)
                 mouseClick(cell(tree, "addFilter_", 0))
-            tryVerify(function() { return findChild(tree, "address_3") !== null })
+            tryVerify(function() { return tree.__listView.count === 19 })
 
             clickRow(tree, 1)
             chooseFilterType(tree, 1, 8)
@@ -138,7 +144,7 @@ TablePageFrame {
             clickRow(tree, 0)
             mouseClick(cell(tree, "enable_", 0))
             mouseClick(cell(tree, "addFilter_", 0))
-            tryVerify(function() { return findChild(tree, "address_1") !== null })
+            tryVerify(function() { return tree.__listView.count === 17 })
             clickRow(tree, 1)
             chooseFilterType(tree, 1, 8)
             chooseTarget(tree, 1, [1], 2)
