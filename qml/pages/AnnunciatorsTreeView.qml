@@ -29,6 +29,22 @@ TreeView {
     // The zone list of the zone-range editor.
     property QtObject zoneList: typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
 
+    // A role of a cell's row; undefined while the row is gone or has no index. The index is
+    // taken again from the model: the view may still hold one of a row being removed.
+    function rowData(index, role) {
+        if (revision < 0 || !modelData || !index || !index.valid)
+            return undefined
+        const fresh = modelData.index(index.row, 0, index.parent)
+        return fresh.valid ? modelData.data(fresh, role) : undefined
+    }
+
+    // The filter type name of a filter row; "" for another row.
+    function filterTypeText(index) {
+        if (rowData(index, 262) !== true)
+            return ""
+        return modelData.getFilterType(modelData.index(index.row, 0, index.parent))
+    }
+
     function selected() {
         return selectionModel.selectedIndexes
     }
@@ -290,8 +306,7 @@ TreeView {
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton
                 enablePointing: false
-                locToolTipText: root.revision >= 0 && root.modelData && styleData.index.valid
-                                ? (root.modelData.data(styleData.index, 263) || "") : ""
+                locToolTipText: root.rowData(styleData.index, 263) || ""
             }
         }
     }
@@ -301,8 +316,7 @@ TreeView {
         title: qsTrId("Stato") + lang.empty()
         width: 150
         delegate: Item {
-            readonly property bool unitRow: root.revision >= 0 && root.modelData && styleData.index.valid
-                                            && !root.modelData.isFilter(styleData.index)
+            readonly property bool unitRow: root.rowData(styleData.index, 262) === false
             ZDTableSwitch {
                 objectName: "enable_" + styleData.row
                 anchors.fill: parent
@@ -389,18 +403,16 @@ TreeView {
         title: qsTrId("Descrizione") + lang.empty()
         width: 260
         delegate: Item {
-            readonly property bool filterRow: root.revision >= 0 && root.modelData && styleData.index.valid
-                                              && root.modelData.isFilter(styleData.index)
-            readonly property bool enabledUnit: root.revision >= 0 && !filterRow && root.modelData && styleData.index.valid
-                                                && root.modelData.data(styleData.index, 259) === true
+            readonly property bool filterRow: root.rowData(styleData.index, 262) === true
+            readonly property bool enabledUnit: !filterRow && root.rowData(styleData.index, 259) === true
             readonly property string value: styleData.value !== undefined ? styleData.value : ""
 
             CellText {
                 anchors.fill: parent
                 anchors.leftMargin: 6
                 visible: !styleData.selected || !(parent.filterRow || parent.enabledUnit)
-                text: parent.filterRow && root.revision >= 0 ? root.modelData.getFilterType(styleData.index)
-                                                         : parent.enabledUnit ? parent.value : ""
+                text: parent.filterRow ? root.filterTypeText(styleData.index)
+                                       : parent.enabledUnit ? parent.value : ""
             }
 
             ZDDescriptionField {
@@ -425,7 +437,7 @@ TreeView {
                 visible: styleData.selected && parent.filterRow
                 model: typeof zdEvtFilterModel !== "undefined" ? zdEvtFilterModel : null
                 textRole: "filterName"
-                onVisibleChanged: if (visible) currentIndex = find(root.modelData.getFilterType(styleData.index))
+                onVisibleChanged: if (visible) currentIndex = find(root.filterTypeText(styleData.index))
                 onActivated: root.modelData.setFilterType(root.selected(), index)
                 ZDWheelGuard {}
             }
@@ -438,8 +450,7 @@ TreeView {
         width: 200
         visible: root.vtViewer
         delegate: Item {
-            readonly property bool enabledUnit: root.revision >= 0 && root.modelData && styleData.index.valid
-                                                && root.modelData.data(styleData.index, 259) === true
+            readonly property bool enabledUnit: root.rowData(styleData.index, 259) === true
             readonly property var names: [qsTrId("VIEWERVT") + lang.empty(),
                                           qsTrId("VIEWERVT") + " M (" + qsTrId("MIMIC") + ")" + lang.empty()]
             CellText {
@@ -467,9 +478,8 @@ TreeView {
         width: 200
         visible: root.vtViewer
         delegate: Item {
-            readonly property bool mimic: root.revision >= 0 && root.modelData && styleData.index.valid
-                                          && root.modelData.data(styleData.index, 259) === true
-                                          && root.modelData.data(styleData.index, 269) === 1
+            readonly property bool mimic: root.rowData(styleData.index, 259) === true
+                                          && root.rowData(styleData.index, 269) === 1
             readonly property int start: styleData.value !== undefined ? styleData.value : 0
             CellText {
                 anchors.fill: parent
@@ -499,9 +509,8 @@ TreeView {
         width: 300
         visible: !root.isViewer
         delegate: Item {
-            readonly property int mask: root.revision >= 0 && root.modelData && styleData.index.valid
-                                        && root.modelData.isFilter(styleData.index)
-                                        ? root.modelData.data(styleData.index, 264) : 0
+            readonly property int mask: root.rowData(styleData.index, 262) === true
+                                        ? root.rowData(styleData.index, 264) : 0
             readonly property string value: styleData.value !== undefined ? styleData.value : ""
             CellText {
                 anchors.fill: parent

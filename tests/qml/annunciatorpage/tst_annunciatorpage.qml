@@ -31,6 +31,13 @@ TablePageFrame {
             mouseClick(c, c.width / 2, c.height / 2, Qt.LeftButton, modifiers === undefined ? Qt.NoModifier : modifiers)
         }
 
+        function focusChain() {
+            let chain = ""
+            for (let q = appWnd.Window.activeFocusItem; q; q = q.parent)
+                chain += (q.objectName || String(q).substring(0, 24)) + "<"
+            return chain
+        }
+
         function type(text) {
             for (let i = 0; i < text.length; ++i)
                 keyClick(text[i])
@@ -67,8 +74,8 @@ TablePageFrame {
                 keyClick(Qt.Key_Down)
                 if (open.indexOf(r) >= 0) {
                     const before = pickTree.__listView.count
-                    keyClick(Qt.Key_Return)
-                    tryVerify(function() { return pickTree.__listView.count > before })
+                    keyClick(Qt.Key_Right)
+                    tryVerify(function() { return pickTree.__listView.count > before }, 2000, "cur " + pickTree.currentIndex.row + " focus " + pickTree.activeFocus + " " + focusChain())
                 }
             }
             keyClick(Qt.Key_Return)
