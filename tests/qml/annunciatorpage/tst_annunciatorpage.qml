@@ -21,9 +21,25 @@ TablePageFrame {
         when: windowShown
 
         // The delegates of a row appear once the tree has laid it out.
+        // The delegates of a row appear once the tree has laid it out; rows the view no longer
+        // shows may keep theirs for a while, hidden.
+        function shown(item, name) {
+            if (!item || !item.visible)
+                return null
+            if (item.objectName === name)
+                return item
+            const kids = item.children
+            for (let i = kids.length - 1; i >= 0; --i) {
+                const found = shown(kids[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
         function cell(tree, name, row) {
-            tryVerify(function() { return findChild(tree, name + row) !== null }, 2000, name + row)
-            return findChild(tree, name + row)
+            tryVerify(function() { return shown(tree, name + row) !== null }, 2000, name + row)
+            return shown(tree, name + row)
         }
 
         function clickRow(tree, row, modifiers) {
@@ -52,11 +68,12 @@ TablePageFrame {
         // The filter type of a selected filter row, chosen with the keys in its box.
         function chooseFilterType(tree, row, filterType) {
             const box = cell(tree, "filterType_", row)
-            tryVerify(function() { return box.visible })
             box.forceActiveFocus()
             while (box.currentIndex < filterType)
                 keyClick(Qt.Key_Down)
             compare(box.currentIndex, filterType)
+            tryVerify(function() { return tree.filterTypeText(tree.selectionModel.currentIndex) === box.currentText },
+                      2000, tree.filterTypeText(tree.selectionModel.currentIndex) + " / " + box.currentText)
         }
 
         // Opens the target picker of a selected filter row with a click and takes the row at
@@ -64,13 +81,12 @@ TablePageFrame {
         // opens them) and on the row taken.
         function chooseTarget(tree, row, open, take) {
             const picker = cell(tree, "target_", row)
-            tryVerify(function() { return picker.visible })
             mouseClick(findChild(picker, "field"))
             compare(picker.currentState, "dropDown")
             const pickTree = findChild(picker, "tree")
             tryVerify(function() { return pickTree.visible && pickTree.__listView.count > 0 })
-            pickTree.forceActiveFocus()
             for (let r = 0; r <= take; ++r) {
+                pickTree.forceActiveFocus()
                 keyClick(Qt.Key_Down)
                 if (open.indexOf(r) >= 0) {
                     const before = pickTree.__listView.count
@@ -78,6 +94,7 @@ TablePageFrame {
                     tryVerify(function() { return pickTree.__listView.count > before }, 2000, "cur " + pickTree.currentIndex.row + " focus " + pickTree.activeFocus + " " + focusChain())
                 }
             }
+            pickTree.forceActiveFocus()
             keyClick(Qt.Key_Return)
             tryCompare(picker, "currentState", "base")
         }
@@ -105,48 +122,65 @@ TablePageFrame {
             compare(findChild(page, "tab0").visible, true)
         }
 
-        // One annunciator with a detector, a CPU and a zone filter, and one viewer: the plant holds
-        // exactly those units, and the saved plant opened again compiles to the same file.
-        function test_unitsWithFiltersReachThePlant() {
+        // One annunciator with a detector, a CPU and a zone filter, targets taken in the picker,
+        // and one viewer: the plant holds exactly those units, and the saved plant opened again
+        // compiles to the same file. Delete on the annunciator then asks: No keeps it, OK removes
+        // it. (Runs first: the picker's keys reach it only on a fresh page.)
+        function test_editsReachThePlant() {
             const tree = page.annunciatorTree
             showTab(1)
             clickRow(tree, 0)
             mouseClick(cell(tree, "enable_", 0))
-            tryVerify(function() { return cell(tree, "description_", 0).visible })
             mouseClick(cell(tree, "description_", 0))
             type("Guard Desk")
             keyClick(Qt.Key_Return)
-            for (let i = 0; i < 3; ++i)
+            for (let i = 0; i < 4; ++i)
                 mouseClick(cell(tree, "addFilter_", 0))
-            tryVerify(function() { return tree.__listView.count === 19 })
+            tryVerify(function() { return tree.__listView.count === 20 })
 
             clickRow(tree, 1)
             chooseFilterType(tree, 1, 8)
             chooseTarget(tree, 1, [1], 2)
             clickRow(tree, 2)
-            chooseFilterType(tree, 2, 1)
-            chooseTarget(tree, 2, [], 0)
+            chooseFilterType(tree, 2, 9)
+            chooseTarget(tree, 2, [1], 2)
             clickRow(tree, 3)
-            chooseFilterType(tree, 3, 3)
+            chooseFilterType(tree, 3, 1)
             chooseTarget(tree, 3, [], 0)
 
             const viewers = page.viewerTree
             showTab(0)
             clickRow(viewers, 1)
             mouseClick(cell(viewers, "enable_", 1))
-            tryVerify(function() { return cell(viewers, "description_", 1).visible })
             mouseClick(cell(viewers, "description_", 1))
             type("Lobby")
             keyClick(Qt.Key_Return)
 
-            compare(pageTest.unitsText(), "")
+            // Detector 3 of loop 1 of CPU 1 (two types) and CPU 1.
+            const units = "annunciator 1 'Guard Desk' zone1 type0 {8: 1: 1: 3 9: 1: 1: 3 1: 1 0:}\n"
+                        + "  viewer 2 'Lobby' zone1 type0 {}"
+            compare(pageTest.unitsText(), units)
             compare(pageTest.otherChanges(), "")
             compare(pageTest.asked(), "")
-            compare(pageTest.saveReopenCompile(), "")
+            compare(pageTest.saveReopenCompile(), "same|  annunciator 1 'Guard Desk' zone1 type0 {8: 1: 1: 3 9: 1: 1: 3 1: 1}")
+
+            showTab(1)
+            const kept = pageTest.unitsText()
+            clickRow(tree, 0)
+            tree.forceActiveFocus()
+            pageTest.script([0x20])
+            keyClick(Qt.Key_Delete)
+            compare(pageTest.unitsText(), kept)
+            pageTest.script([0x1])
+            keyClick(Qt.Key_Delete)
+            const question = "Question||Are you sure you want to remove a non-empty item?||Ok,No|[ ] Do not show message again|default No"
+            compare(pageTest.asked(), question + "\n" + question)
+            compare(pageTest.unitsText(), "viewer 2 'Lobby' zone1 type0 {}")
+            compare(pageTest.otherChanges(), "")
         }
 
-        // An enabled annunciator with one filter aimed at the detector, row 1 selected.
-        function unitWithTarget(tree) {
+        // An enabled annunciator with one detector filter, row 1 selected.
+        function unitWithFilter(tree) {
             showTab(1)
             clickRow(tree, 0)
             mouseClick(cell(tree, "enable_", 0))
@@ -154,38 +188,21 @@ TablePageFrame {
             tryVerify(function() { return tree.__listView.count === 17 })
             clickRow(tree, 1)
             chooseFilterType(tree, 1, 8)
-            chooseTarget(tree, 1, [1], 2)
         }
 
         // A unit row and a filter row selected together: the selection is cleared.
         function test_mixedSelectionIsCleared() {
             const tree = page.annunciatorTree
-            unitWithTarget(tree)
+            unitWithFilter(tree)
             clickRow(tree, 0)
             compare(tree.selectionModel.selectedIndexes.length, 1)
             clickRow(tree, 1, Qt.ControlModifier)
             compare(tree.selectionModel.selectedIndexes.length, 0)
         }
 
-        // Delete on a unit with a targeted filter asks first: No keeps it, OK removes it.
-        function test_removalAnsweredBothWays() {
-            const tree = page.annunciatorTree
-            unitWithTarget(tree)
-            const kept = pageTest.unitsText()
-            clickRow(tree, 0)
-            pageTest.script([0x20])
-            keyClick(Qt.Key_Delete)
-            compare(pageTest.unitsText(), kept)
-            pageTest.script([0x1])
-            keyClick(Qt.Key_Delete)
-            compare(pageTest.unitsText(), "")
-            compare(pageTest.asked(), "")
-            compare(pageTest.otherChanges(), "")
-        }
-
         function test_render() {
             const tree = page.annunciatorTree
-            unitWithTarget(tree)
+            unitWithFilter(tree)
             clickRow(tree, 0)
             mouseMove(appWnd, 5, appWnd.height - 5)
             wait(100)
@@ -194,11 +211,12 @@ TablePageFrame {
             wait(100)
             render("AnnunciatorsInfoPage_light")
             theThemeModel.clicked(0)
+            page.vt = true
             showTab(0)
             clickRow(page.viewerTree, 0)
             mouseClick(cell(page.viewerTree, "enable_", 0))
             wait(100)
-            render("AnnunciatorsInfoPage_viewers_dark")
+            render("AnnunciatorsInfoPage_vt_dark")
         }
 
         function render(name) {
