@@ -83,7 +83,7 @@ TablePageFrame {
                 if (open.indexOf(r) >= 0) {
                     const before = pickTree.__listView.count
                     keyClick(Qt.Key_Right)
-                    tryVerify(function() { return pickTree.__listView.count > before }, 2000, "cur " + pickTree.currentIndex.row + " focus " + pickTree.activeFocus + " " + focusChain())
+                    tryVerify(function() { return pickTree.__listView.count > before }, 2000, "picker row not opened")
                 }
             }
             pickTree.forceActiveFocus()
