@@ -1927,7 +1927,7 @@ Voulez-vous continuer</translation>
     </message>
     <message id="LCD">
         <source>LCD</source>
-        <translation>LCD</translation>
+        <translation>Écran LCD</translation>
     </message>
 </context>
 </TS>

@@ -1927,7 +1927,7 @@ Folytatja</translation>
     </message>
     <message id="LCD">
         <source>LCD</source>
-        <translation>LCD</translation>
+        <translation>LCD-kijelző</translation>
     </message>
 </context>
 </TS>

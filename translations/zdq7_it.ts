@@ -1927,7 +1927,7 @@ Procedere</translation>
     </message>
     <message id="LCD">
         <source>LCD</source>
-        <translation>LCD</translation>
+        <translation>Display LCD</translation>
     </message>
 </context>
 </TS>

@@ -1927,7 +1927,7 @@ Do you want to proceed</source>
     </message>
     <message id="LCD">
         <source>LCD</source>
-        <translation>LCD</translation>
+        <translation>מסך LCD</translation>
     </message>
 </context>
 </TS>

@@ -1927,7 +1927,7 @@ Wilt u doorgaan</translation>
     </message>
     <message id="LCD">
         <source>LCD</source>
-        <translation>LCD</translation>
+        <translation>LCD-scherm</translation>
     </message>
 </context>
 </TS>

@@ -1927,7 +1927,7 @@ Vil du fortsette</translation>
     </message>
     <message id="LCD">
         <source>LCD</source>
-        <translation>LCD</translation>
+        <translation>LCD-skjerm</translation>
     </message>
 </context>
 </TS>

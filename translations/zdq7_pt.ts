@@ -1927,7 +1927,7 @@ Pretende continuar</translation>
     </message>
     <message id="LCD">
         <source>LCD</source>
-        <translation>LCD</translation>
+        <translation>Ecrã LCD</translation>
     </message>
 </context>
 </TS>

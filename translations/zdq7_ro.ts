@@ -1927,7 +1927,7 @@ Doriți să continuați</translation>
     </message>
     <message id="LCD">
         <source>LCD</source>
-        <translation>LCD</translation>
+        <translation>Ecran LCD</translation>
     </message>
 </context>
 </TS>
