@@ -2045,5 +2045,21 @@ Do you want to proceed</source>
         <source>Zefa</source>
         <translation>Zefa</translation>
     </message>
+    <message id="ADD_ANNUNCIATOR_FILTER">
+        <source>Add filter</source>
+        <translation>إضافة مرشح</translation>
+    </message>
+    <message id="REMOVE_ANNUNCIATOR_FILTER">
+        <source>Remove filter</source>
+        <translation>إزالة المرشح</translation>
+    </message>
+    <message id="PAGE_ZONE">
+        <source>Zone page</source>
+        <translation>صفحة المناطق</translation>
+    </message>
+    <message id="LCD">
+        <source>LCD</source>
+        <translation>شاشة LCD</translation>
+    </message>
 </context>
 </TS>

@@ -2045,5 +2045,21 @@ Voulez-vous continuer</translation>
         <source>Zefa</source>
         <translation>Zefa</translation>
     </message>
+    <message id="ADD_ANNUNCIATOR_FILTER">
+        <source>Add filter</source>
+        <translation>Ajouter un filtre</translation>
+    </message>
+    <message id="REMOVE_ANNUNCIATOR_FILTER">
+        <source>Remove filter</source>
+        <translation>Supprimer le filtre</translation>
+    </message>
+    <message id="PAGE_ZONE">
+        <source>Zone page</source>
+        <translation>Page de zones</translation>
+    </message>
+    <message id="LCD">
+        <source>LCD</source>
+        <translation>Écran LCD</translation>
+    </message>
 </context>
 </TS>

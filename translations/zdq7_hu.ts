@@ -2045,5 +2045,21 @@ Folytatja</translation>
         <source>Zefa</source>
         <translation>Zefa</translation>
     </message>
+    <message id="ADD_ANNUNCIATOR_FILTER">
+        <source>Add filter</source>
+        <translation>Szűrő hozzáadása</translation>
+    </message>
+    <message id="REMOVE_ANNUNCIATOR_FILTER">
+        <source>Remove filter</source>
+        <translation>Szűrő eltávolítása</translation>
+    </message>
+    <message id="PAGE_ZONE">
+        <source>Zone page</source>
+        <translation>Zónaoldal</translation>
+    </message>
+    <message id="LCD">
+        <source>LCD</source>
+        <translation>LCD-kijelző</translation>
+    </message>
 </context>
 </TS>

@@ -2045,5 +2045,21 @@ Procedere</translation>
         <source>Zefa</source>
         <translation>Zefa</translation>
     </message>
+    <message id="ADD_ANNUNCIATOR_FILTER">
+        <source>Add filter</source>
+        <translation>Aggiungi filtro</translation>
+    </message>
+    <message id="REMOVE_ANNUNCIATOR_FILTER">
+        <source>Remove filter</source>
+        <translation>Rimuovi filtro</translation>
+    </message>
+    <message id="PAGE_ZONE">
+        <source>Zone page</source>
+        <translation>Pagina zone</translation>
+    </message>
+    <message id="LCD">
+        <source>LCD</source>
+        <translation>Display LCD</translation>
+    </message>
 </context>
 </TS>

@@ -2045,5 +2045,21 @@ Wilt u doorgaan</translation>
         <source>Zefa</source>
         <translation>Zefa</translation>
     </message>
+    <message id="ADD_ANNUNCIATOR_FILTER">
+        <source>Add filter</source>
+        <translation>Filter toevoegen</translation>
+    </message>
+    <message id="REMOVE_ANNUNCIATOR_FILTER">
+        <source>Remove filter</source>
+        <translation>Filter verwijderen</translation>
+    </message>
+    <message id="PAGE_ZONE">
+        <source>Zone page</source>
+        <translation>Zonepagina</translation>
+    </message>
+    <message id="LCD">
+        <source>LCD</source>
+        <translation>LCD-scherm</translation>
+    </message>
 </context>
 </TS>

@@ -2045,5 +2045,21 @@ Vil du fortsette</translation>
         <source>Zefa</source>
         <translation>Zefa</translation>
     </message>
+    <message id="ADD_ANNUNCIATOR_FILTER">
+        <source>Add filter</source>
+        <translation>Legg til filter</translation>
+    </message>
+    <message id="REMOVE_ANNUNCIATOR_FILTER">
+        <source>Remove filter</source>
+        <translation>Fjern filter</translation>
+    </message>
+    <message id="PAGE_ZONE">
+        <source>Zone page</source>
+        <translation>Soneside</translation>
+    </message>
+    <message id="LCD">
+        <source>LCD</source>
+        <translation>LCD-skjerm</translation>
+    </message>
 </context>
 </TS>

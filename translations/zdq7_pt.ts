@@ -2045,5 +2045,21 @@ Pretende continuar</translation>
         <source>Zefa</source>
         <translation>Zefa</translation>
     </message>
+    <message id="ADD_ANNUNCIATOR_FILTER">
+        <source>Add filter</source>
+        <translation>Adicionar filtro</translation>
+    </message>
+    <message id="REMOVE_ANNUNCIATOR_FILTER">
+        <source>Remove filter</source>
+        <translation>Remover filtro</translation>
+    </message>
+    <message id="PAGE_ZONE">
+        <source>Zone page</source>
+        <translation>Página de zonas</translation>
+    </message>
+    <message id="LCD">
+        <source>LCD</source>
+        <translation>Ecrã LCD</translation>
+    </message>
 </context>
 </TS>

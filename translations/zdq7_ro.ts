@@ -2045,5 +2045,21 @@ Doriți să continuați</translation>
         <source>Zefa</source>
         <translation>Zefa</translation>
     </message>
+    <message id="ADD_ANNUNCIATOR_FILTER">
+        <source>Add filter</source>
+        <translation>Adaugă filtru</translation>
+    </message>
+    <message id="REMOVE_ANNUNCIATOR_FILTER">
+        <source>Remove filter</source>
+        <translation>Elimină filtru</translation>
+    </message>
+    <message id="PAGE_ZONE">
+        <source>Zone page</source>
+        <translation>Pagină zone</translation>
+    </message>
+    <message id="LCD">
+        <source>LCD</source>
+        <translation>Ecran LCD</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,158 @@
+import QtQuick 2.15
+import "../controls"
+
+// The viewers and annunciators of one CPU: a title band with the CPU, then two tabs, each a tree
+// over one of the two unit models ("theViewersMdl", "theAnnunciatorsMdl"). The CPU shown is the
+// models' active CPU, which the plant tree's annunciator node sets. On VT configurations only the
+// viewer tab is usable.
+Item {
+    id: root
+    objectName: "annunciatorsPage"
+
+    property QtObject plant: typeof activePlant !== "undefined" ? activePlant : null
+    property QtObject viewers: typeof theViewersMdl !== "undefined" ? theViewersMdl : null
+    property QtObject annunciators: typeof theAnnunciatorsMdl !== "undefined" ? theAnnunciatorsMdl : null
+    // 0-based; -1 none.
+    property int selCPUindex: -1
+    property int currentTab: 0
+    // VT configurations: the annunciator tab cannot be used.
+    property bool vt: typeof config !== "undefined" && config.isVT()
+    readonly property bool vennick: typeof config !== "undefined" && config.central_brand === 2
+    readonly property alias viewerTree: viewerTree
+    readonly property alias annunciatorTree: annunciatorTree
+
+    function refreshCpu() {
+        selCPUindex = viewers ? viewers.getSelectedCPUAddress() - 1 : -1
+        description.text = plant && selCPUindex >= 0 ? plant.getCPUDescription(selCPUindex) : ""
+    }
+
+    implicitWidth: 900
+    implicitHeight: 600
+
+    Component.onCompleted: refreshCpu()
+
+    Connections {
+        target: root.viewers
+        function onActiveCPUChanged() { root.refreshCpu() }
+    }
+
+    Connections {
+        target: root.plant
+        ignoreUnknownSignals: true
+        function onCpuDataChanged(index) {
+            if (typeof index === "number" && index === root.selCPUindex)
+                root.refreshCpu()
+        }
+    }
+
+    ZDTheme { id: theme }
+    ZDLanguageWatch { id: lang }
+
+    Item {
+        id: band
+        objectName: "titleBand"
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 20 }
+        height: 72
+
+        Image {
+            id: picture
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            height: 64
+            width: 64
+            fillMode: Image.PreserveAspectFit
+            source: theme.resource(typeof config !== "undefined" ? config.getBrandedIcon("annunciator%1.png") : "")
+        }
+
+        Column {
+            anchors.left: picture.right
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+
+            Text {
+                objectName: "cpuTitle"
+                text: qsTrId("Centrale") + ": " + (root.selCPUindex >= 0 ? root.selCPUindex + 1 : "") + lang.empty()
+                color: theme.editTextColor
+                font.family: theme.fontFamily
+                font.pixelSize: theme.fontSizeTitle
+                font.bold: true
+            }
+            Text {
+                id: description
+                objectName: "cpuDescription"
+                color: theme.editTextColor
+                font.family: theme.fontFamily
+                font.pixelSize: theme.fontSize
+            }
+        }
+    }
+
+    Row {
+        id: tabs
+        anchors { left: parent.left; top: band.bottom; leftMargin: 20; topMargin: 8 }
+        spacing: 4
+
+        Repeater {
+            model: 2
+            delegate: Rectangle {
+                readonly property bool usable: index === 0 || !root.vt
+                objectName: "tab" + index
+                width: 200
+                height: 32
+                radius: 3
+                color: root.currentTab === index ? theme.boxBorderColor : theme.boxFillColor
+                border.color: theme.boxBorderColor
+                opacity: usable ? 1 : 0.4
+
+                Text {
+                    anchors.centerIn: parent
+                    text: (index === 0 ? qsTrId(root.vennick ? "LCD" : "VIEWER")
+                                       : qsTrId(root.vennick ? "ANNUNCIATORVT" : "ANNUNCIATOR")) + lang.empty()
+                    color: root.currentTab === index ? theme.editTextColorSelected : theme.editTextColor
+                    font.family: theme.fontFamily
+                    font.pixelSize: theme.fontSize
+                    font.bold: true
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: parent.usable
+                    onClicked: root.currentTab = index
+                }
+            }
+        }
+    }
+
+    Item {
+        id: area
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom; margins: 20; topMargin: 0 }
+
+        Rectangle {
+            anchors.fill: parent
+            color: "transparent"
+            border.color: theme.boxBorderColor
+        }
+
+        AnnunciatorsTreeView {
+            id: viewerTree
+            objectName: "viewerTree"
+            anchors.fill: parent
+            anchors.margins: 1
+            visible: root.currentTab === 0
+            isViewer: true
+            modelData: root.viewers
+            otherModel: root.annunciators
+        }
+
+        AnnunciatorsTreeView {
+            id: annunciatorTree
+            objectName: "annunciatorTree"
+            anchors.fill: parent
+            anchors.margins: 1
+            visible: root.currentTab === 1 && !root.vt
+            isViewer: false
+            modelData: root.annunciators
+            otherModel: root.viewers
+        }
+    }
+}

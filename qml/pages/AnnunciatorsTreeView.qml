@@ -1,0 +1,589 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+import QtQml.Models 2.15
+import "../controls"
+
+// The units of one CPU (viewers or annunciators, modelData) with their event filters below them.
+// Every edit is a call of the model over the selection; a selection of rows of different kinds or
+// units is cleared. Viewers of VT configurations show their type and zone range; annunciators
+// show the error mark, the filter buttons and the filter target picker.
+TreeView {
+    id: root
+
+    property QtObject modelData: null
+    property bool isViewer: false
+    // The unit or filter row copied last; invalid for none.
+    property var indexForCopy: null
+    // 0x1 erase, 0x2 copy, 0x4 paste, 0x8 add filter, 0x10 remove filter.
+    property int menuBitmask: 0
+    property real baseRowHeight: 36
+    property real zoomFactor: 1
+    readonly property real rowHeight: Math.max(24, Math.min(72, baseRowHeight * zoomFactor))
+    // The other model, whose enabled units count against the same limit.
+    property QtObject otherModel: null
+    readonly property bool vtViewer: isViewer && typeof config !== "undefined" && config.isVT()
+    readonly property alias selectionModel: selectionModel
+    // Counts the model's changes: the cells that read other roles of their row follow it.
+    property int revision: 0
+    // The zone list of the zone-range editor.
+    property QtObject zoneList: typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
+
+    // A role of a cell's row; undefined while the row is gone or has no index. The index is
+    // taken again from the model: the view may still hold one of a row being removed.
+    function rowData(index, role) {
+        if (revision < 0 || !modelData || !index || !index.valid)
+            return undefined
+        const fresh = modelData.index(index.row, 0, index.parent)
+        return fresh.valid ? modelData.data(fresh, role) : undefined
+    }
+
+    // The filter type name of a filter row; "" for another row.
+    function filterTypeText(index) {
+        if (rowData(index, 262) !== true)
+            return ""
+        return modelData.getFilterType(modelData.index(index.row, 0, index.parent))
+    }
+
+    function selected() {
+        return selectionModel.selectedIndexes
+    }
+
+    function enabledTotal() {
+        let n = modelData ? modelData.countEnabled() : 0
+        if (otherModel)
+            n += otherModel.countEnabled()
+        return n
+    }
+
+    function updateMenu() {
+        const s = selected()
+        let mask = 0
+        if (modelData && s.length > 0) {
+            if (modelData.canBeResetted(s))
+                mask |= 0x1
+            if (modelData.canBeUsedForCopy(s))
+                mask |= 0x2
+            if (indexForCopy && indexForCopy.valid && modelData.canBeUsedForPaste(indexForCopy, s))
+                mask |= 0x4
+            if (modelData.canAddFilter(s))
+                mask |= 0x8
+            if (modelData.canRmFilter(s))
+                mask |= 0x10
+        }
+        menuBitmask = mask
+    }
+
+    function enable(on) {
+        if (modelData)
+            modelData.enableDevice(selected(), on, enabledTotal())
+    }
+
+    function remove() {
+        updateMenu()
+        if (menuBitmask & 0x1)
+            modelData.enableDevice(selected(), false)
+    }
+
+    function copy() {
+        updateMenu()
+        if (menuBitmask & 0x2) {
+            indexForCopy = selectionModel.currentIndex
+            updateMenu()
+        }
+    }
+
+    function paste() {
+        updateMenu()
+        if (menuBitmask & 0x4)
+            modelData.copy(indexForCopy, selected())
+    }
+
+    function addFilters() {
+        updateMenu()
+        if (menuBitmask & 0x8)
+            modelData.addFilters(selected())
+    }
+
+    function removeFilters() {
+        updateMenu()
+        if (menuBitmask & 0x10)
+            modelData.removeFilters(selected())
+    }
+
+    function selectAllRows() {
+        if (!modelData || !selectionModel.currentIndex.valid)
+            return
+        const rows = modelData.selectAll(selectionModel.currentIndex)
+        selectionModel.clearSelection()
+        for (let i = 0; i < rows.length; ++i)
+            selectionModel.select(rows[i], ItemSelectionModel.Select | ItemSelectionModel.Rows)
+    }
+
+    // A click on a row: the row alone, or added to the selection with Ctrl.
+    function pressRow(index, modifiers) {
+        forceActiveFocus()
+        if (modifiers & Qt.ControlModifier)
+            selectionModel.setCurrentIndex(index, ItemSelectionModel.Toggle | ItemSelectionModel.Rows)
+        else
+            selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect | ItemSelectionModel.Rows)
+    }
+
+    function expandAll() {
+        if (!modelData)
+            return
+        for (let r = 0; r < modelData.rowCount(); ++r)
+            expand(modelData.index(r, 0))
+    }
+
+    function zoom(up) {
+        zoomFactor = Math.max(24 / baseRowHeight, Math.min(72 / baseRowHeight, zoomFactor + (up ? 0.1 : -0.1)))
+    }
+
+    function startingZoneChosen(text) {
+        if (!modelData || !zoneList)
+            return
+        const count = zoneList.rowCount()
+        let zone = parseInt(text, 10)
+        if (isNaN(zone) || zone < 1 || zone > count - 1)
+            return
+        if (zone > count - 80)
+            zone = count - 80
+        modelData.setStartingZone(selected(), zone)
+    }
+
+    // The row that holds an open picker is raised above the rows below it, which would
+    // otherwise take the clicks on its drop-down.
+    function raiseRow(item, up) {
+        let row = item
+        while (row && row.parent !== root.__listView.contentItem)
+            row = row.parent
+        if (row)
+            row.z = up ? 10 : 0
+    }
+
+    model: modelData
+    selection: ItemSelectionModel {
+        id: selectionModel
+        model: root.modelData
+        onSelectionChanged: {
+            if (root.modelData && selectedIndexes.length > 1 && !root.modelData.areCoerent(selectedIndexes))
+                clearSelection()
+            root.updateMenu()
+        }
+    }
+    selectionMode: SelectionMode.ExtendedSelection
+    headerVisible: true
+    frameVisible: false
+
+    // Rows are made when they come into view, never ahead of it (see ZDSelectorTree).
+    Binding {
+        target: root.__listView
+        property: "cacheBuffer"
+        value: 0
+    }
+
+    onModelDataChanged: Qt.callLater(expandAll)
+    Component.onCompleted: expandAll()
+
+    Connections {
+        target: root.modelData
+        ignoreUnknownSignals: true
+        function onModelReset() {
+            ++root.revision
+            root.indexForCopy = null
+            Qt.callLater(root.expandAll)
+        }
+        // Opened once the view has taken the new rows in.
+        function onRowsInserted(parent) {
+            if (parent.valid)
+                Qt.callLater(root.expand, parent)
+        }
+        function onDataChanged() {
+            ++root.revision
+            root.updateMenu()
+        }
+        function onRowsRemoved() { ++root.revision }
+    }
+
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Delete) {
+            remove()
+        } else if (event.matches(StandardKey.Copy)) {
+            copy()
+        } else if (event.matches(StandardKey.Paste)) {
+            paste()
+        } else if (event.matches(StandardKey.SelectAll)) {
+            selectAllRows()
+        } else if (event.key === Qt.Key_Escape) {
+            selectionModel.clearSelection()
+        } else if (event.key === Qt.Key_Plus) {
+            if (!isViewer && modelData)
+                modelData.addFilter(selected())
+        } else if (event.key === Qt.Key_Minus) {
+            if (!isViewer && modelData)
+                modelData.removeFilter(selected())
+        } else {
+            return
+        }
+        event.accepted = true
+    }
+
+    ZDTheme { id: theme }
+    ZDLanguageWatch { id: lang }
+
+    style: TreeViewStyle {
+        backgroundColor: "transparent"
+        alternateBackgroundColor: "transparent"
+        textColor: theme.editTextColor
+        indentation: 16
+        branchDelegate: Item {
+            width: 16
+            Text {
+                anchors.centerIn: parent
+                text: styleData.isExpanded ? "\u25BE" : "\u25B8"
+                color: theme.editTextColor
+            }
+        }
+        headerDelegate: Rectangle {
+            height: 28
+            color: theme.boxFillColor
+            border.color: theme.boxBorderColor
+            Text {
+                anchors.fill: parent
+                anchors.leftMargin: 6
+                verticalAlignment: Text.AlignVCenter
+                text: styleData.value !== undefined ? styleData.value : ""
+                elide: Text.ElideRight
+                color: theme.editTextColor
+                font.family: theme.fontFamily
+                font.pixelSize: theme.fontSizeCell
+                font.bold: true
+            }
+        }
+    }
+
+    rowDelegate: Rectangle {
+        height: root.rowHeight
+        color: styleData.selected ? theme.boxBorderColor : "transparent"
+        opacity: styleData.selected ? 0.45 : 1
+    }
+
+    // The mouse of a cell: the cell's row is pressed like a row of the tree; on a selected row the
+    // editor below gets the click.
+    component CellText: Text {
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        color: theme.editTextColor
+        font.family: theme.fontFamily
+        font.pixelSize: theme.fontSizeCell
+    }
+
+    TableViewColumn {
+        role: "itemAddress"
+        title: "#"
+        width: 150
+        delegate: CellText {
+            objectName: "address_" + styleData.row
+            text: styleData.value !== undefined ? styleData.value : ""
+        }
+    }
+
+    TableViewColumn {
+        role: "itemIconName"
+        title: ""
+        width: 32
+        visible: !root.isViewer
+        delegate: Item {
+            Image {
+                anchors.centerIn: parent
+                width: 20
+                height: 20
+                fillMode: Image.PreserveAspectFit
+                source: theme.icon(styleData.value)
+            }
+            ZDToolTipHandler {
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                enablePointing: false
+                locToolTipText: root.rowData(styleData.index, 263) || ""
+            }
+        }
+    }
+
+    TableViewColumn {
+        role: "devEnabled"
+        title: qsTrId("Stato") + lang.empty()
+        width: 150
+        delegate: Item {
+            readonly property bool unitRow: root.rowData(styleData.index, 262) === false
+            ZDTableSwitch {
+                objectName: "enable_" + styleData.row
+                anchors.fill: parent
+                visible: parent.unitRow
+                textOn: qsTrId("Enabled") + lang.empty()
+                textOff: qsTrId("Disabled") + lang.empty()
+                onSwitched: root.enable(on)
+            }
+        }
+    }
+
+    TableViewColumn {
+        role: "addFilterCmd"
+        title: ""
+        width: 34
+        visible: !root.isViewer
+        delegate: Item {
+            Rectangle {
+                objectName: "addFilter_" + styleData.row
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                radius: 4
+                visible: styleData.selected && styleData.value === true
+                color: theme.boxFillColor
+                border.color: theme.boxBorderColor
+                Text {
+                    anchors.centerIn: parent
+                    text: "+"
+                    color: theme.editTextColor
+                    font.pixelSize: 18
+                    font.bold: true
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.modelData.addFilter(root.selected())
+                }
+                ZDToolTipHandler {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    locToolTipText: qsTrId("ADD_ANNUNCIATOR_FILTER") + lang.empty()
+                }
+            }
+        }
+    }
+
+    TableViewColumn {
+        role: "removeFilterCmd"
+        title: ""
+        width: 34
+        visible: !root.isViewer
+        delegate: Item {
+            Rectangle {
+                objectName: "removeFilter_" + styleData.row
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                radius: 4
+                visible: styleData.selected && styleData.value === true
+                color: theme.boxFillColor
+                border.color: theme.boxBorderColor
+                Text {
+                    anchors.centerIn: parent
+                    text: "\u2212"
+                    color: theme.editTextColor
+                    font.pixelSize: 18
+                    font.bold: true
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.modelData.removeFilter(root.selected())
+                }
+                ZDToolTipHandler {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    locToolTipText: qsTrId("REMOVE_ANNUNCIATOR_FILTER") + lang.empty()
+                }
+            }
+        }
+    }
+
+    TableViewColumn {
+        role: "description"
+        title: qsTrId("Descrizione") + lang.empty()
+        width: 260
+        delegate: Item {
+            readonly property bool filterRow: root.rowData(styleData.index, 262) === true
+            readonly property bool enabledUnit: !filterRow && root.rowData(styleData.index, 259) === true
+            readonly property string value: styleData.value !== undefined ? styleData.value : ""
+
+            CellText {
+                anchors.fill: parent
+                anchors.leftMargin: 6
+                visible: !styleData.selected || !(parent.filterRow || parent.enabledUnit)
+                text: parent.filterRow ? root.filterTypeText(styleData.index)
+                                       : parent.enabledUnit ? parent.value : ""
+            }
+
+            ZDDescriptionField {
+                objectName: "description_" + styleData.row
+                anchors.fill: parent
+                anchors.margins: 2
+                visible: styleData.selected && parent.enabledUnit
+                storedText: parent.value
+                placeholderText: qsTrId("Descrizione") + lang.empty()
+                maximumLength: 32
+                validator: RegExpValidator { regExp: /[A-Za-z0-9 .,+\-\\*|?!#%()àèìòù_$&°:;'=\/]*/ }
+                onCommitted: {
+                    if (visible && text !== parent.value)
+                        root.modelData.setDescription(root.selected(), text)
+                }
+            }
+
+            ComboBox {
+                objectName: "filterType_" + styleData.row
+                anchors.fill: parent
+                anchors.margins: 2
+                visible: styleData.selected && parent.filterRow
+                model: typeof zdEvtFilterModel !== "undefined" ? zdEvtFilterModel : null
+                textRole: "filterName"
+                onVisibleChanged: if (visible) currentIndex = find(root.filterTypeText(styleData.index))
+                onActivated: root.modelData.setFilterType(root.selected(), index)
+                ZDWheelGuard {}
+            }
+        }
+    }
+
+    TableViewColumn {
+        role: "viewerType"
+        title: qsTrId("Tipo") + lang.empty()
+        width: 200
+        visible: root.vtViewer
+        delegate: Item {
+            readonly property bool enabledUnit: root.rowData(styleData.index, 259) === true
+            readonly property var names: [qsTrId("VIEWERVT") + lang.empty(),
+                                          qsTrId("VIEWERVT") + " M (" + qsTrId("MIMIC") + ")" + lang.empty()]
+            CellText {
+                anchors.fill: parent
+                anchors.leftMargin: 6
+                visible: parent.enabledUnit && !styleData.selected
+                text: styleData.value === 1 ? parent.names[1] : parent.names[0]
+            }
+            ComboBox {
+                objectName: "viewerType_" + styleData.row
+                anchors.fill: parent
+                anchors.margins: 2
+                visible: parent.enabledUnit && styleData.selected
+                model: parent.names
+                currentIndex: styleData.value === 1 ? 1 : 0
+                onActivated: root.modelData.setViewerType(root.selected(), index)
+                ZDWheelGuard {}
+            }
+        }
+    }
+
+    TableViewColumn {
+        role: "zoneRangeStart"
+        title: qsTrId("PAGE_ZONE") + lang.empty()
+        width: 200
+        visible: root.vtViewer
+        delegate: Item {
+            readonly property bool mimic: root.rowData(styleData.index, 259) === true
+                                          && root.rowData(styleData.index, 269) === 1
+            readonly property int start: styleData.value !== undefined ? styleData.value : 0
+            CellText {
+                anchors.fill: parent
+                anchors.leftMargin: 6
+                visible: parent.mimic && !styleData.selected
+                text: parent.start + " - " + (parent.start + 79)
+            }
+            CComboBox {
+                id: zoneBox
+                objectName: "startingZone_" + styleData.row
+                anchors.fill: parent
+                anchors.margins: 2
+                visible: parent.mimic && styleData.selected
+                model: root.zoneList
+                textRole: "display"
+                validator: IntValidator { bottom: 1; top: root.zoneList ? root.zoneList.rowCount() - 1 : 1 }
+                onVisibleChanged: if (visible) editText = String(parent.start)
+                onActivated: root.startingZoneChosen(String(index))
+                onTextAccepted: root.startingZoneChosen(editText)
+            }
+        }
+    }
+
+    TableViewColumn {
+        role: "filterTarget"
+        title: ""
+        width: 300
+        visible: !root.isViewer
+        delegate: Item {
+            readonly property int mask: root.rowData(styleData.index, 262) === true
+                                        ? root.rowData(styleData.index, 264) : 0
+            readonly property string value: styleData.value !== undefined ? styleData.value : ""
+            CellText {
+                anchors.fill: parent
+                anchors.leftMargin: 6
+                visible: parent.mask > 0 && !styleData.selected
+                text: parent.value
+            }
+            ZDDeviceTreeView {
+                id: picker
+                objectName: "target_" + styleData.row
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 4
+                visible: parent.mask > 0 && styleData.selected
+                modelFilter: parent.mask
+                ignoreMouseEvent: false
+                textValue: parent.value !== "" ? parent.value : qsTrId("DEVICE_SELECTION") + lang.empty()
+                onCurrentStateChanged: root.raiseRow(picker, currentState === "dropDown")
+                onSelectedItem: root.modelData.selectTarget(styleData.index, getCPUAddress(), getLoopAddress(),
+                                                            getPointAddress(), getSubAddress(), getAreaAddress())
+            }
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: "rowMenu"
+        MenuItem {
+            text: qsTrId("Copy") + lang.empty()
+            iconSource: theme.resource("copy.png")
+            visible: (root.menuBitmask & 0x2) !== 0
+            onTriggered: root.copy()
+        }
+        MenuItem {
+            text: qsTrId("Paste") + lang.empty()
+            iconSource: theme.resource("paste.png")
+            visible: (root.menuBitmask & 0x4) !== 0
+            onTriggered: root.paste()
+        }
+        MenuItem {
+            text: qsTrId("ADD_ANNUNCIATOR_FILTER") + lang.empty()
+            visible: (root.menuBitmask & 0x8) !== 0
+            onTriggered: root.addFilters()
+        }
+        MenuItem {
+            text: qsTrId("REMOVE_ANNUNCIATOR_FILTER") + lang.empty()
+            visible: (root.menuBitmask & 0x10) !== 0
+            onTriggered: root.removeFilters()
+        }
+        MenuItem {
+            text: qsTrId("Rimuovi") + lang.empty()
+            iconSource: theme.resource("cancel.png")
+            visible: (root.menuBitmask & 0x1) !== 0
+            onTriggered: root.remove()
+        }
+    }
+
+    // Right click on a selected row opens the menu; Ctrl with the wheel zooms.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: {
+            root.updateMenu()
+            const index = root.indexAt(mouse.x, mouse.y)
+            if (index.valid && selectionModel.isSelected(index) && root.menuBitmask !== 0)
+                menu.popup()
+        }
+        onWheel: {
+            if (wheel.modifiers & Qt.ControlModifier) {
+                root.zoom(wheel.angleDelta.y > 0)
+                wheel.accepted = true
+            } else {
+                wheel.accepted = false
+            }
+        }
+    }
+}
