@@ -106,7 +106,9 @@ Rectangle {
             id: imageColumn
             title: "Icon"
             role: "itemIconImagePath"
-            width: root.defRowPixelHeight + 24
+            // Wide enough for the icon of the deepest node (two levels in, 12 px each, past the
+            // branch mark) so that it does not run under the title.
+            width: root.defRowPixelHeight + 24 + 3 * 12
 
             delegate: Item {
                 id: cell
