@@ -133,3 +133,27 @@ public:
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &msg);
 };
+
+// A collector started and stopped by a test frame, giving the warnings logged since it last asked.
+class WarningWatch
+{
+public:
+    void start()
+    {
+        m_collector.reset();
+        m_collector = std::make_unique<WarningCollector>();
+        m_seen = 0;
+    }
+    void stop() { m_collector.reset(); }
+    QString takeNew()
+    {
+        const QString all = m_collector ? m_collector->text() : QString();
+        const QString fresh = all.mid(m_seen);
+        m_seen = all.size();
+        return fresh.trimmed();
+    }
+
+private:
+    std::unique_ptr<WarningCollector> m_collector;
+    int m_seen = 0;
+};

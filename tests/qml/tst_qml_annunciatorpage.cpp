@@ -77,7 +77,7 @@ public slots:
 
     void cleanupTestCase()
     {
-        m_warnings.reset();
+        m_warnings.stop();
         m_prompt.reset();
     }
 
@@ -175,18 +175,13 @@ public slots:
     // Collects from now on (QML warnings included); a case file calls it from its initTestCase.
     void watchWarnings()
     {
-        m_warnings.reset();
-        m_warnings = std::make_unique<WarningCollector>();
-        m_seenWarnings = 0;
+        m_warnings.start();
     }
 
     // The warnings and errors logged since the last call.
     QString takeWarnings()
     {
-        const QString all = m_warnings ? m_warnings->text() : QString();
-        const QString fresh = all.mid(m_seenWarnings);
-        m_seenWarnings = all.size();
-        return fresh.trimmed();
+        return m_warnings.takeNew();
     }
 
 private:
@@ -218,8 +213,7 @@ private:
     std::unique_ptr<ZDAnnunciatorsModel> m_viewers;
     std::unique_ptr<ActiveItemsModel> m_devices;
     std::unique_ptr<testutil::ScriptedPrompt> m_prompt;
-    std::unique_ptr<WarningCollector> m_warnings;
-    int m_seenWarnings = 0;
+    WarningWatch m_warnings;
     QString m_before;
 };
 

@@ -127,7 +127,7 @@ public slots:
     void cleanupTestCase()
     {
         ZDQ7::setOpenPlant(nullptr);
-        m_warnings.reset();
+        m_warnings.stop();
     }
 
     // A new plant: CPU 1 with loop 1 ADV and loop 2 ZEFA, both empty; the models show `loop`.
@@ -212,17 +212,12 @@ public slots:
 
     void watchWarnings()
     {
-        m_warnings.reset();
-        m_warnings = std::make_unique<WarningCollector>();
-        m_seenWarnings = 0;
+        m_warnings.start();
     }
 
     QString takeWarnings()
     {
-        const QString all = m_warnings ? m_warnings->text() : QString();
-        const QString fresh = all.mid(m_seenWarnings);
-        m_seenWarnings = all.size();
-        return fresh.trimmed();
+        return m_warnings.takeNew();
     }
 
 private:
@@ -263,8 +258,7 @@ private:
     }
 
     testutil::EnglishTranslation m_english;
-    std::unique_ptr<WarningCollector> m_warnings;
-    int m_seenWarnings = 0;
+    WarningWatch m_warnings;
     QmlTestContext m_context;
     LoopApp m_app;
     ListPrompt m_prompt;

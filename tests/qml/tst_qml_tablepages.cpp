@@ -83,7 +83,7 @@ public slots:
     void cleanupTestCase()
     {
         ZDQ7::setOpenPlant(nullptr);
-        m_warnings.reset();
+        m_warnings.stop();
     }
 
     // A fresh plant content: count groups, the first direct of them, every formula checked fine;
@@ -162,18 +162,13 @@ public slots:
     // passes every message on to); a case file calls it from its initTestCase.
     void watchWarnings()
     {
-        m_warnings.reset();
-        m_warnings = std::make_unique<WarningCollector>();
-        m_seenWarnings = 0;
+        m_warnings.start();
     }
 
     // The warnings and errors logged since the last call (QML warnings included).
     QString takeWarnings()
     {
-        const QString all = m_warnings ? m_warnings->text() : QString();
-        const QString fresh = all.mid(m_seenWarnings);
-        m_seenWarnings = all.size();
-        return fresh.trimmed();
+        return m_warnings.takeNew();
     }
 
     // Holds (true) the objects the engine makes in steps between frames, such as the rows a list
@@ -227,8 +222,7 @@ private:
     QQmlEngine *m_engine = nullptr;
     HeldIncubation m_held;
     QQmlIncubationController *m_windowIncubation = nullptr;
-    std::unique_ptr<WarningCollector> m_warnings;
-    int m_seenWarnings = 0;
+    WarningWatch m_warnings;
     QmlTestContext m_context;
     SelectingApp m_app;
     std::unique_ptr<Plant> m_plant;
