@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import "../controls"
 
-// The paste-special window: seven switches choose what a paste takes over (the filter bits
+// The selective paste window: seven switches choose what a paste takes over (the filter bits
 // 1 type, 16 parameters, 2 description, 4 add the address, 8 address before it, 32 formula,
 // 64 zone). Parameters follow the type switch, the two address switches the description switch.
 // The tick button reports applyFilter and closes the window; cancel closes it.

@@ -120,7 +120,7 @@ Item {
             sensorModelData.copy(indexForCopy, selectedIndexes())
     }
 
-    // The paste-special dialog, made for this use, starting from the last filter.
+    // The selective paste dialog, made for this use, starting from the last filter.
     function pasteSpecial() {
         updateMenu()
         if (!(menuBitmask & 4))

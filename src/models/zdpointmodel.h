@@ -103,7 +103,7 @@ public:
 
     // Row filter bits.
     enum { FILTER_VOID_ADDRESSES = 1, FILTER_POINT_ERRORS = 4 };
-    // Paste-special bits; 255 pastes everything.
+    // Bits of a selective paste; 255 pastes everything.
     enum CopyFilter {
         copyTypeBit = 1,
         copyDescriptionBit = 2,
