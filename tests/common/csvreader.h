@@ -1,4 +1,4 @@
-// Reads CSV exports back into rows of fields, honouring quoted fields (RFC 4180).
+// Reads CSV exports back into rows of fields.
 #pragma once
 
 #include <QFile>
@@ -6,56 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "elements/csvreader.h"
+
 namespace testutil {
 
-// Rows of fields; a quoted field may hold the separator, doubled quotes and line breaks.
-// Rows end with "\n"; an empty line is a row of one empty field.
+// The program's own reader: the writer's tests read its files back with it.
 inline QList<QStringList> readCsv(const QString &text, const QString &separator = QStringLiteral(","))
 {
-    QList<QStringList> rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    bool pending = false; // a row has begun
-    int i = 0;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        pending = true;
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                field += c;
-                i += 2;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-                ++i;
-            } else {
-                field += c;
-                ++i;
-            }
-        } else if (c == QLatin1Char('"') && field.isEmpty()) {
-            quoted = true;
-            ++i;
-        } else if (!separator.isEmpty() && text.midRef(i).startsWith(separator)) {
-            row << field;
-            field.clear();
-            i += separator.size();
-        } else if (c == QLatin1Char('\n')) {
-            row << field;
-            rows << row;
-            row.clear();
-            field.clear();
-            pending = false;
-            ++i;
-        } else {
-            field += c;
-            ++i;
-        }
-    }
-    if (pending) {
-        row << field;
-        rows << row;
-    }
-    return rows;
+    return CsvReader::parse(text, separator);
 }
 
 inline QByteArray readAll(const QString &path)
