@@ -20,6 +20,7 @@
 #include "zdmessageboxprompt.h"
 #include "zdmodelset.h"
 #include "zdpagestate.h"
+#include "zdtestfill.h"
 
 class CPUDevice;
 class Plant;
@@ -145,6 +146,8 @@ public slots:
     void onViewersChanged(const ZDAnnunciatorsSystem &sys) { m_models->onViewersChanged(sys); }
     void onViewersRemoved(const ZDAnnunciatorsSystem &sys) { m_models->onViewersRemoved(sys); }
     void checkCBE() { m_models->checkCBE(); }
+    // Fills the open plant with random devices of every type; no page or menu calls it.
+    void dbgTestMakeAll() { fillPlantForTest(plant()); }
 
     // File commands and compile.
     void onFileNewMenu() { m_files->onFileNewMenu(); }

@@ -308,18 +308,26 @@ bool CPUDevice::isLoopEmpty(int loop) const
 
 bool CPUDevice::isLoopOpen(int loop) const
 {
-    int position = 0;
-    const ZDLib *l = libOfLoop(loop, &position);
-    const ZDLoop *line = l ? l->loop(position) : nullptr;
+    const ZDLoop *line = this->loop(loop);
     return line && line->open;
 }
 
 ZDLoop CPUDevice::getLoop(int loop) const
 {
-    int position = 0;
-    const ZDLib *l = libOfLoop(loop, &position);
-    const ZDLoop *line = l ? l->loop(position) : nullptr;
+    const ZDLoop *line = this->loop(loop);
     return line ? ZDLoop(*line) : ZDLoop();
+}
+
+ZDLoop *CPUDevice::loop(int loop)
+{
+    int position = 0;
+    ZDLib *l = libOfLoop(loop, &position);
+    return l ? l->loop(position) : nullptr;
+}
+
+const ZDLoop *CPUDevice::loop(int loop) const
+{
+    return const_cast<CPUDevice *>(this)->loop(loop);
 }
 
 ZDGenericPoint *CPUDevice::getPoint(int loop, int index, int family)

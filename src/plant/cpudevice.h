@@ -83,6 +83,9 @@ public:
     bool isLoopEmpty(int loop) const;
     bool isLoopOpen(int loop) const;
     ZDLoop getLoop(int loop) const;
+    // The loop itself; null without its LIB or loop. Valid until the LIB list changes.
+    ZDLoop *loop(int loop);
+    const ZDLoop *loop(int loop) const;
     // ZDLib::point: entry `index` of the family's list of the loop.
     ZDGenericPoint *getPoint(int loop, int index, int family);
     int countLoopPoints(int loop, int protocolMask, int familyMask, int inputTypeMask) const;

@@ -32,15 +32,11 @@ constexpr int kAnyInputType = PointType::PT_IN_OUT;
 // The pages pass the input type of the three-argument module count as a number.
 const int inputTypeArgument = qRegisterMetaType<int>("PointType::PT_INPUT_TYPE");
 
-// The loop at a 0-based loop index of a CPU: LIB position index / L, loop index mod L on it.
-// Null when the CPU, the LIB or the loop does not exist.
+// The loop at a 0-based loop index of a CPU; null when the CPU, the LIB or the loop does not exist.
 const ZDLoop *loopAt(const CPUSystem &cpus, uint cpuIndex, uint loopIndex)
 {
-    const int perLib = ZDLib::loopsPerBoard();
     const CPUDevice *cpu = cpuIndex <= uint(INT_MAX) ? cpus.cpu(int(cpuIndex)) : nullptr;
-    if (!cpu || perLib < 1 || loopIndex / uint(perLib) >= uint(cpu->libs().size()))
-        return nullptr;
-    return cpu->lib(int(loopIndex / uint(perLib)))->loop(int(loopIndex % uint(perLib)));
+    return cpu && loopIndex <= uint(INT_MAX) ? cpu->loop(int(loopIndex)) : nullptr;
 }
 
 bool isTorvaModule(const ZDGenericPoint &p)

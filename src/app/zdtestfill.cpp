@@ -1,0 +1,13 @@
+#include "zdtestfill.h"
+
+#include <QGuiApplication>
+
+#include "planttestfiller.h"
+
+void fillPlantForTest(Plant *plant)
+{
+    PlantTestFiller filler(plant);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    filler.fillAll();
+    QGuiApplication::restoreOverrideCursor();
+}
