@@ -1,5 +1,6 @@
 #include "zdtestfill.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 
 #include "planttestfiller.h"

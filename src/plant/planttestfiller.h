@@ -47,7 +47,8 @@ public:
     // fillLoop on the CPU's loop indexes 0 to 7 that exist; the second only for an enabled CPU.
     void fillCPU(CPUDevice *cpu);
     void fillCPUIfEnabled(CPUDevice *cpu);
-    // Random detectors, then random modules of the loop's protocol, within the limits.
+    // Random detectors, then random modules of the loop's protocol, within the limits. A try that
+    // places nothing counts as a failed one.
     void fillLoop(ZDLoop *loop);
     // The entry on the first free detector address. True also for an entry whose sub-type code is
     // 0, which places nothing (logged); false without plant or loop or when no address is free.
@@ -62,13 +63,15 @@ public:
     // Devices (inputs) of the loop and its partner loop; 0 without plant or loop.
     int pairDeviceCount(const ZDLoop *loop) const;
     int pairInputCount(const ZDLoop *loop) const;
-    // The five below want a loop.
+    // The four below want a loop.
     // Module addresses no configured point takes; on a ZEFA loop, and for a point of series 2, a
     // point takes the addresses of its channels.
     int freeModuleAddresses(const ZDLoop *loop) const;
-    // The entry's channels find free module addresses from position `start` on.
+    // The entry's channel count of module positions from `start` on exist and hold no configured
+    // point.
     bool channelsFree(const ZDLoop *loop, const PointTypeEntry &entry, int start) const;
-    // No module before position p whose channels take addresses reaches p.
+    // No module at positions p - 1 down to p - 14 (not below 1) reaches p with its channels, where
+    // they take addresses (series 2 or a ZEFA loop) or the entry is of series 2; true for p <= 1.
     bool notInsideMultiChannel(const ZDLoop *loop, const PointTypeEntry &entry, int p) const;
     // 1-based address of the first detector of sub-type 5; -1 when none.
     int findSubType5Sensor(const ZDLoop *loop) const;

@@ -31,6 +31,7 @@
 #include "zdareamodel.h"
 #include "zdplantmodel.h"
 #include "zdcpumodel.h"
+#include "zdloop.h"
 #include "zdqkapp.h"
 
 using PlantEdit = std::function<void(Plant &)>;
@@ -153,6 +154,7 @@ private slots:
     void plantCpuChangesInOrder();
     void modelsRetranslatedInOrder();
     void zoneEditsReachTheLists();
+    void debugFillReachesPlantWindowAndZones();
     void cbeEditorSeesThePlant();
     void unitEditsReachThePlant_data();
     void unitEditsReachThePlant();
@@ -575,6 +577,37 @@ void TstZDQkApp::zoneEditsReachTheLists()
     plant->areas.area(4)->sensorCount = 12;
     emit plant->updateAreasModelRqst({4});
     QCOMPARE(zones->data(zones->index(4, 0), ZDAreaModel::areaSensorCount).toString(), QStringLiteral(" 12"));
+    plant->reset();
+    app()->refreshModels();
+}
+
+// theApp.dbgTestMakeAll, called as a page would: the first preset's single ZEFA loop filled, the
+// plant marked modified up to the window, the zone list told of the zones used, the busy cursor
+// gone afterwards.
+void TstZDQkApp::debugFillReachesPlantWindowAndZones()
+{
+    app()->ensurePlant();
+    Plant *plant = app()->plant();
+    plant->reset();
+    app()->refreshModels();
+    plant->modifyPlantData(false);
+    plant->notifyModified(0); // the window reads the reset plant
+    auto *zones = qobject_cast<ZDAreaModel *>(published("zdAreaModel"));
+    QVERIFY(zones);
+    QCOMPARE(windowPlantText(), QStringLiteral("plant=app saveModified=false cbeModified=false"));
+
+    QVERIFY(QMetaObject::invokeMethod(app(), "dbgTestMakeAll"));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    const ZDLoop *loop = plant->cpuSystem.cpu(0)->loop(0);
+    QVERIFY(loop);
+    QCOMPARE(loop->type, int(ZD_LOOP_ZEFA));
+    QCOMPARE(int(loop->countPoints(ZD_PROTOCOL_ZEFA, ZD_FAMILY_SENSOR, PointType::PT_IN_OUT)), 99);
+    QVERIFY(loop->countPoints(ZD_PROTOCOL_ZEFA, ZD_FAMILY_MODULE, PointType::PT_IN_OUT) > 0);
+    QCOMPARE(windowPlantText(), QStringLiteral("plant=app saveModified=true cbeModified=false"));
+    const ZDArea *first = plant->areas.area(0);
+    QVERIFY(first->sensorCount > 0);
+    QCOMPARE(zones->data(zones->index(0, 0), ZDAreaModel::areaSensorCount).toString(),
+             QStringLiteral("%1").arg(first->sensorCount, 3));
     plant->reset();
     app()->refreshModels();
 }

@@ -247,6 +247,8 @@ private slots:
     void pairLimitEndsTheFill();
     void fullModuleAddressesStayUnchanged();
     void zeroSubTypeIsLoggedAndPlacesNothing();
+    void torvaModuleLinksFirstSubType5Detector_data();
+    void torvaModuleLinksFirstSubType5Detector();
     void withoutPlantOrLoopNothingHappens();
 };
 
@@ -639,6 +641,44 @@ void TstPlantTestFiller::zeroSubTypeIsLoggedAndPlacesNothing()
     filler.spreadTypesOnLoop(loop, types, ZD_LOOP_ADV);
     QVERIFY(types.isEmpty());
     QCOMPARE(loopText(*loop), QString());
+}
+
+void TstPlantTestFiller::torvaModuleLinksFirstSubType5Detector_data()
+{
+    QTest::addColumn<int>("hw");
+    QTest::addColumn<QVector<int>>("detectors");  // sub-types of detectors 1, 2, ...
+    QTest::addColumn<int>("linked");
+
+    // Without such a detector the module links none: its record holds 0 for none.
+    QTest::newRow("no detector") << 181 << QVector<int>{} << 0;
+    QTest::newRow("no detector of sub-type 5") << 180 << QVector<int>{2, 60} << 0;
+    QTest::newRow("the first of sub-type 5") << 182 << QVector<int>{2, 60, 5, 5} << 3;
+    QTest::newRow("not an input module of that kind") << 132 << QVector<int>{5} << 0;
+}
+
+void TstPlantTestFiller::torvaModuleLinksFirstSubType5Detector()
+{
+    QFETCH(int, hw);
+    QFETCH(QVector<int>, detectors);
+    QFETCH(int, linked);
+    QVERIFY(testutil::useModel(kModelQ7, true));
+    Plant plant;
+    for (int i = 0; i < detectors.size(); ++i)
+        store(plant, typed(ZD_FAMILY_SENSOR, 1, i + 1,
+                           PointType(ZD_PROTOCOL_ADV, ZD_FAMILY_SENSOR, ZD_SERIES_ADV, 65, detectors[i], 1)));
+    PointTypeEntry entry;
+    entry.hwType = quint16(hw);
+    entry.series = ZD_SERIES_ADV;
+    entry.protocol = ZD_PROTOCOL_ADV;
+    entry.family = ZD_FAMILY_MODULE;
+    PointTypeChannel channel;
+    channel.subTypes = {testutil::kMon};
+    entry.channels = {channel};
+    ZDLoop *loop = plant.cpuSystem.cpu(0)->loop(0);
+    QVERIFY(PlantTestFiller(&plant, kSeed).placeModule(loop, entry, false));
+    const ZDGenericPoint *m = loop->point(0, ZD_FAMILY_MODULE);
+    QCOMPARE(int(m->hwType), hw);
+    QCOMPARE(QStringLiteral("%1 %2").arg(m->fastInput1).arg(m->fastInput2), QStringLiteral("%1 %1").arg(linked));
 }
 
 void TstPlantTestFiller::withoutPlantOrLoopNothingHappens()
