@@ -247,6 +247,12 @@ void TstPlantModel::layout_data()
                                          "  params GenParameters_v.png\n"
                                          "  areas PlantAreas_v.png\n"
                                          "  groups PlantGroups.png\n");
+#ifdef TESSIVO_EDITION_XE
+    // TessivoXE shows the repeaters on every configuration but 6, whatever the plant type.
+    const QString repeatersAnyway = QStringLiteral("  repeaters Ripetitore.png\n");
+#else
+    const QString repeatersAnyway;
+#endif
     // The lines of a LIB added to a new plant are open.
     QTest::newRow("networked: repeaters last, CPUs 1 and 3 in number order")
         << kTwoLoopsPerLib << true << true << PlantSetup([](Plant &p) { setLibs(p, 3, 1); })
@@ -262,7 +268,7 @@ void TstPlantModel::layout_data()
                                   "    loop3.2 loopZefaOpen.png");
     QTest::newRow("networked without the preset's network type: no repeaters")
         << kTwoLoopsPerLib << true << false << PlantSetup([](Plant &) {})
-        << pages + QStringLiteral("cpus Centrali_v.png\n"
+        << pages + repeatersAnyway + QStringLiteral("cpus Centrali_v.png\n"
                                   "  cpu1 centrale_v_VT-J2.png '1: VTJ2'\n"
                                   "    annunciators1 annunciator_v.png\n"
                                   "    loop1.1 loopZefaClose.png\n"
@@ -270,7 +276,7 @@ void TstPlantModel::layout_data()
     QTest::newRow("stand-alone: no repeaters")
         << kTwoLoopsPerLib << false << true << PlantSetup([](Plant &) {})
         << QString(pages).replace(QStringLiteral("centraleSuper"), QStringLiteral("centraleStandAlone"))
-            + QStringLiteral("cpus Centrali_v.png\n"
+            + repeatersAnyway + QStringLiteral("cpus Centrali_v.png\n"
                              "  cpu1 centrale_v_VT-J2.png '1: VTJ2'\n"
                              "    annunciators1 annunciator_v.png\n"
                              "    loop1.1 loopZefaClose.png\n"
@@ -281,7 +287,7 @@ void TstPlantModel::layout_data()
                setLibs(p, 1, 3);
                p.cpuSystem.cpu(0)->setDescription(QStringLiteral("Hall"));
            })
-        << pages + QStringLiteral("cpus Centrali_v.png\n"
+        << pages + repeatersAnyway + QStringLiteral("cpus Centrali_v.png\n"
                                   "  cpu1 centraleIntera_v_VT-J2.png 'Hall' h96\n"
                                   "    annunciators1 annunciator_v.png\n"
                                   "    loop1.1 loopZefaClose.png\n"
@@ -296,7 +302,7 @@ void TstPlantModel::layout_data()
                           "  params GenParameters_v.png\n"
                           "  areas PlantAreas_v.png\n"
                           "  groups PlantGroups.png\n"
-                          "cpus Centrali_v.png\n"
+            + repeatersAnyway + QStringLiteral("cpus Centrali_v.png\n"
                           "  cpu1 centrale_v_VT-J1.png '1: VTJ1'\n"
                           "    annunciators1 annunciator_v.png\n"
                           "    loop1.1 loopZefaClose.png");

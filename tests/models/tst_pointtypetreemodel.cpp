@@ -140,6 +140,8 @@ private slots:
     void cleanup();
 
     void detectorTree();
+    void iconsOfTheConfiguration_data();
+    void iconsOfTheConfiguration();
     void structureThroughRebuilds();
     void headerRolesAndFlags();
     void filters_data();
@@ -204,6 +206,40 @@ void TstPointTypeTreeModel::detectorTree()
              QStringLiteral("prot=2 fam=1 ser=1 hw=30 sw=4 ch=1"));
     QCOMPARE(pointTypeText(model.getPointType(model.index(6, 0))),
              QStringLiteral("prot=2 fam=1 ser=2 hw=16386 sw=1 ch=1"));
+}
+
+void TstPointTypeTreeModel::iconsOfTheConfiguration_data()
+{
+    QTest::addColumn<int>("config");
+    QTest::addColumn<QString>("adv");  // row 1, D020 (PHOT), series 1
+    QTest::addColumn<QString>("zefa"); // row 7, ION, series 2
+#ifdef TESSIVO_EDITION_XE
+    // TessivoXE marks ZEFA types up to configuration 6 and ADV types above it.
+    QTest::newRow("configuration 9") << 9 << "adv.png" << "null.png";
+    QTest::newRow("configuration 10") << 10 << "adv.png" << "null.png";
+    QTest::newRow("configuration 7") << 7 << "adv.png" << "null.png";
+#else
+    QTest::newRow("configuration 9") << 9 << "null.png" << "zefa.png";
+    QTest::newRow("configuration 10") << 10 << "null.png" << "zefa.png";
+    QTest::newRow("configuration 7") << 7 << "null.png" << "zefa.png";
+#endif
+    QTest::newRow("configuration 6") << 6 << "null.png" << "zefa.png";
+    QTest::newRow("configuration 0") << 0 << "null.png" << "zefa.png";
+}
+
+void TstPointTypeTreeModel::iconsOfTheConfiguration()
+{
+    QFETCH(int, config);
+    Configuration *c = Configuration::instance();
+    const int before = c->configNumber();
+    c->set_configNumber(config);
+    const ZDPointTypeTreeModel model(ZD_PROTOCOL_ZEFA, ZD_FAMILY_SENSOR);
+    const QString icons = model.index(0, 0).data(ZDPointTypeTreeModel::pointItemIconName).toString() + QLatin1Char(' ')
+                          + model.index(6, 0).data(ZDPointTypeTreeModel::pointItemIconName).toString();
+    c->set_configNumber(before);
+    QFETCH(QString, adv);
+    QFETCH(QString, zefa);
+    QCOMPARE(icons, adv + QLatin1Char(' ') + zefa);
 }
 
 void TstPointTypeTreeModel::structureThroughRebuilds()
