@@ -301,7 +301,7 @@ void TstPlantModel::layout_data()
         << QStringLiteral("plant centraleStandAlone_v_VT-J1.png\n"
                           "  params GenParameters_v.png\n"
                           "  areas PlantAreas_v.png\n"
-                          "  groups PlantGroups.png\n"
+                          "  groups PlantGroups.png\n")
             + repeatersAnyway + QStringLiteral("cpus Centrali_v.png\n"
                           "  cpu1 centrale_v_VT-J1.png '1: VTJ1'\n"
                           "    annunciators1 annunciator_v.png\n"
@@ -572,9 +572,17 @@ void TstPlantModel::updatePlantType_data()
     QTest::addColumn<int>("newType");
     QTest::addColumn<QString>("emitted");
     QTest::addColumn<int>("plantChildren");
-    QTest::newRow("to networked: repeaters appended") << false << 1 << "inserted(plant 3-3) changed(plant..plant [])" << 4;
-    QTest::newRow("to stand-alone: repeaters removed") << true << 0 << "removed(plant 3-3) changed(plant..plant [])" << 3;
-    QTest::newRow("networked again: nothing to add") << true << 1 << "changed(plant..plant [])" << 4;
+    QTest::addColumn<bool>("pageKept"); // the repeaters page stays current
+#ifdef TESSIVO_EDITION_XE
+    // TessivoXE's tree of a stand-alone plant has the repeaters already.
+    QTest::newRow("to networked: repeaters there") << false << 1 << "changed(plant..plant [])" << 4 << true;
+#else
+    QTest::newRow("to networked: repeaters appended") << false << 1 << "inserted(plant 3-3) changed(plant..plant [])" << 4
+                                                      << false;
+#endif
+    QTest::newRow("to stand-alone: repeaters removed") << true << 0 << "removed(plant 3-3) changed(plant..plant [])" << 3
+                                                       << false;
+    QTest::newRow("networked again: nothing to add") << true << 1 << "changed(plant..plant [])" << 4 << true;
 }
 
 void TstPlantModel::updatePlantType()
@@ -597,7 +605,8 @@ void TstPlantModel::updatePlantType()
     QCOMPARE(model.rowCount(model.index(0, 0)), plantChildren);
     QCOMPARE(model.data(model.index(0, 0), ZDPlantModel::itemIconImagePath).toString(),
              newType == 1 ? QStringLiteral("centraleSuper_v_VT-J2.png") : QStringLiteral("centraleStandAlone_v_VT-J2.png"));
-    QCOMPARE(model.currentItem() != nullptr, startNetworked && newType == 1);
+    QFETCH(bool, pageKept);
+    QCOMPARE(model.currentItem() != nullptr, pageKept);
 }
 
 // Clicks by node path; CPUs 1 (one LIB), 3 and 4 are enabled.
