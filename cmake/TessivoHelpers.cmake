@@ -103,8 +103,8 @@ endfunction()
 
 # tessivo_embed_files(<target> NAME <name> PREFIX <prefix> DIR <dir> FILES <names...> [DEPENDS <outputs...>])
 # Compiles the files of <dir> into Qt resources under ":<prefix>/<name of file>". The resource object
-# goes on the link line of everything that links <target>, so its static registration is never
-# dropped from the archive.
+# goes on the link line of everything that links <target> (or its _xe variant), so its static
+# registration is never dropped from the archive.
 function(tessivo_embed_files target)
   cmake_parse_arguments(ARG "" "NAME;PREFIX;DIR" "FILES;DEPENDS" ${ARGN})
   set(body "<RCC>\n  <qresource prefix=\"${ARG_PREFIX}\">\n")
@@ -122,8 +122,15 @@ function(tessivo_embed_files target)
   add_library(${target}_${ARG_NAME} OBJECT ${cpp})
   target_link_libraries(${target}_${ARG_NAME} PRIVATE Qt5::Core)
   set_target_properties(${target}_${ARG_NAME} PROPERTIES AUTOMOC OFF)
-  target_link_libraries(${target} INTERFACE "$<TARGET_OBJECTS:${target}_${ARG_NAME}>")
-  add_dependencies(${target} ${target}_${ARG_NAME})
+  set(targets ${target})
+  get_target_property(xe ${target} TESSIVO_XE_VARIANT)
+  if(xe)
+    list(APPEND targets ${xe})
+  endif()
+  foreach(t IN LISTS targets)
+    target_link_libraries(${t} INTERFACE "$<TARGET_OBJECTS:${target}_${ARG_NAME}>")
+    add_dependencies(${t} ${target}_${ARG_NAME})
+  endforeach()
 endfunction()
 
 # tessivo_xe_variant(<library>...)
