@@ -41,7 +41,8 @@ void TstPdfUnitNames::initTestCase()
     Configuration::instance()->loadDefaultConfig();
     // The VT brand of the first preset.
     QCOMPARE(Configuration::instance()->central_brand(), 2);
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/pdfunitnames");
+    // A folder per program's test: both run at once.
+    const QString dir = QCoreApplication::applicationFilePath() + QStringLiteral(".d");
     QVERIFY(QDir().mkpath(dir));
     const std::pair<QString, std::unique_ptr<Plant>> samples[] = {{QStringLiteral("small"), testutil::smallPlant()},
                                                                   {QStringLiteral("four"), testutil::fourLoopsPlant()}};
