@@ -37,17 +37,20 @@ private:
 
 void TstPdfUnitNames::initTestCase()
 {
-    QVERIFY(m_english.install());
     Configuration::instance()->loadDefaultConfig();
     // The VT brand of the first preset.
     QCOMPARE(Configuration::instance()->central_brand(), 2);
     // A folder per program's test: both run at once.
     const QString dir = QCoreApplication::applicationFilePath() + QStringLiteral(".d");
     QVERIFY(QDir().mkpath(dir));
-    const std::pair<QString, std::unique_ptr<Plant>> samples[] = {{QStringLiteral("small"), testutil::smallPlant()},
+    // "ids": the small plant without a translation, so that the ids themselves are printed.
+    const std::pair<QString, std::unique_ptr<Plant>> samples[] = {{QStringLiteral("ids"), testutil::smallPlant()},
+                                                                  {QStringLiteral("small"), testutil::smallPlant()},
                                                                   {QStringLiteral("four"), testutil::fourLoopsPlant()}};
     for (const auto &s : samples) {
         QVERIFY(s.second);
+        if (s.first == QLatin1String("small"))
+            QVERIFY(m_english.install());
         const QString path = dir + QLatin1Char('/') + s.first + QStringLiteral(".pdf");
         ZDPdfReport report(path, QStringLiteral("Tessivo Report-Org"));
         QVERIFY(report.print(s.second.get(), [](int) {}));
