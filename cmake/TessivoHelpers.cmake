@@ -1,20 +1,72 @@
 # Shared helpers for the library folders, the tests, the fuzz targets and the benchmarks.
 
-# tessivo_library(<name> SOURCES ... [LIBS ...] [INCLUDE_ROOT <dir>])
+# tessivo_library(<name> SOURCES ... [EDITION_SOURCES ...] [LIBS ...] [INCLUDE_ROOT <dir>])
 # One static library per source folder; the folder's parent (src/ or src/Lib) is the include root
 # unless INCLUDE_ROOT names another.
+#
+# TessivoXE links <name>_xe where a library has one: EDITION_SOURCES are the files that branch on
+# TESSIVO_EDITION_XE and are compiled once per edition (the define is public on <name>_xe). The
+# other files are compiled once, into <name>_common, whose objects both variants carry. A library
+# without edition files gets an _xe variant (the same objects) when one of its LIBS has one, so
+# that <name>_xe links only _xe variants below it. Headers never branch on the define, so classes
+# are laid out alike in both editions (check_layers holds that).
 function(tessivo_library name)
-  cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "INCLUDE_ROOT" "SOURCES;EDITION_SOURCES;LIBS" ${ARGN})
   if(NOT ARG_INCLUDE_ROOT)
     set(ARG_INCLUDE_ROOT ${CMAKE_CURRENT_SOURCE_DIR}/..)
   endif()
-  add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC
-    ${CMAKE_CURRENT_SOURCE_DIR}
-    ${ARG_INCLUDE_ROOT})
+  # The fuzz build holds the main edition only.
+  if(TESSIVO_FUZZ)
+    list(APPEND ARG_SOURCES ${ARG_EDITION_SOURCES})
+    set(ARG_EDITION_SOURCES)
+  endif()
+  tessivo_edition_libs(xe_libs ${ARG_LIBS})
+  if(NOT ARG_EDITION_SOURCES AND "${xe_libs}" STREQUAL "${ARG_LIBS}")
+    add_library(${name} STATIC ${ARG_SOURCES})
+    set(variants ${name})
+  else()
+    set(objects)
+    if(ARG_SOURCES)
+      add_library(${name}_common OBJECT ${ARG_SOURCES})
+      target_include_directories(${name}_common PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_INCLUDE_ROOT})
+      target_link_libraries(${name}_common PUBLIC ${ARG_LIBS})
+      set(objects $<TARGET_OBJECTS:${name}_common>)
+    endif()
+    add_library(${name} STATIC ${ARG_EDITION_SOURCES} ${objects})
+    add_library(${name}_xe STATIC ${ARG_EDITION_SOURCES} ${objects})
+    target_compile_definitions(${name}_xe PUBLIC TESSIVO_EDITION_XE)
+    set_property(TARGET ${name} PROPERTY TESSIVO_XE_VARIANT ${name}_xe)
+    set_property(TARGET ${name}_xe PROPERTY TESSIVO_MAIN_VARIANT ${name})
+    set(variants ${name} ${name}_xe)
+  endif()
+  foreach(v IN LISTS variants)
+    # What the layer check reads: the real sources, whichever target compiles them.
+    set_property(TARGET ${v} PROPERTY TESSIVO_SOURCES ${ARG_EDITION_SOURCES} ${ARG_SOURCES})
+    set_property(TARGET ${v} PROPERTY TESSIVO_EDITION_SOURCES ${ARG_EDITION_SOURCES})
+    target_include_directories(${v} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_INCLUDE_ROOT})
+  endforeach()
   if(ARG_LIBS)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    if(TARGET ${name}_xe)
+      target_link_libraries(${name}_xe PUBLIC ${xe_libs})
+    endif()
   endif()
+endfunction()
+
+# tessivo_edition_libs(<out> <lib>...)
+# The libraries with each one that has an _xe variant replaced by it.
+function(tessivo_edition_libs out)
+  set(result)
+  foreach(l IN LISTS ARGN)
+    if(TARGET ${l})
+      get_target_property(xe ${l} TESSIVO_XE_VARIANT)
+      if(xe)
+        set(l ${xe})
+      endif()
+    endif()
+    list(APPEND result ${l})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
 set(TESSIVO_TEST_COMMON ${CMAKE_CURRENT_LIST_DIR}/../tests/common)
@@ -56,8 +108,8 @@ endfunction()
 
 # tessivo_embed_files(<target> NAME <name> PREFIX <prefix> DIR <dir> FILES <names...> [DEPENDS <outputs...>])
 # Compiles the files of <dir> into Qt resources under ":<prefix>/<name of file>". The resource object
-# goes on the link line of everything that links <target>, so its static registration is never
-# dropped from the archive.
+# goes on the link line of everything that links <target> (or its _xe variant), so its static
+# registration is never dropped from the archive.
 function(tessivo_embed_files target)
   cmake_parse_arguments(ARG "" "NAME;PREFIX;DIR" "FILES;DEPENDS" ${ARGN})
   set(body "<RCC>\n  <qresource prefix=\"${ARG_PREFIX}\">\n")
@@ -75,6 +127,63 @@ function(tessivo_embed_files target)
   add_library(${target}_${ARG_NAME} OBJECT ${cpp})
   target_link_libraries(${target}_${ARG_NAME} PRIVATE Qt5::Core)
   set_target_properties(${target}_${ARG_NAME} PROPERTIES AUTOMOC OFF)
-  target_link_libraries(${target} INTERFACE "$<TARGET_OBJECTS:${target}_${ARG_NAME}>")
-  add_dependencies(${target} ${target}_${ARG_NAME})
+  set(targets ${target})
+  get_target_property(xe ${target} TESSIVO_XE_VARIANT)
+  if(xe)
+    list(APPEND targets ${xe})
+  endif()
+  foreach(t IN LISTS targets)
+    target_link_libraries(${t} INTERFACE "$<TARGET_OBJECTS:${target}_${ARG_NAME}>")
+    add_dependencies(${t} ${target}_${ARG_NAME})
+  endforeach()
+endfunction()
+
+# tessivo_xe_variant(<library>...)
+# An _xe variant of a helper library of the tests (not made by tessivo_library): its sources again,
+# linked with the _xe variants of its libraries.
+function(tessivo_xe_variant)
+  foreach(t IN LISTS ARGN)
+    get_target_property(dir ${t} SOURCE_DIR)
+    get_target_property(srcs ${t} SOURCES)
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    get_target_property(incs ${t} INTERFACE_INCLUDE_DIRECTORIES)
+    set(abs_srcs)
+    foreach(s IN LISTS srcs)
+      get_filename_component(abs ${s} ABSOLUTE BASE_DIR ${dir})
+      list(APPEND abs_srcs ${abs})
+    endforeach()
+    tessivo_edition_libs(xe_libs ${libs})
+    add_library(${t}_xe STATIC ${abs_srcs})
+    target_link_libraries(${t}_xe PUBLIC ${xe_libs})
+    if(incs)
+      target_include_directories(${t}_xe PUBLIC ${incs})
+    endif()
+    set_property(TARGET ${t} PROPERTY TESSIVO_XE_VARIANT ${t}_xe)
+  endforeach()
+endfunction()
+
+# tessivo_test_xe(<test>...)
+# The test once more for TessivoXE as <test>_xe: the same sources, definitions and include
+# folders, linked with the _xe variants of its libraries (which bring TESSIVO_EDITION_XE). Called
+# after the test's own extras are set.
+function(tessivo_test_xe)
+  foreach(t IN LISTS ARGN)
+    get_target_property(srcs ${t} SOURCES)
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    get_target_property(defs ${t} COMPILE_DEFINITIONS)
+    get_target_property(incs ${t} INCLUDE_DIRECTORIES)
+    get_test_property(${t} TIMEOUT timeout)
+    list(REMOVE_ITEM libs Qt5::Test)
+    tessivo_edition_libs(xe_libs ${libs})
+    tessivo_test(${t}_xe SOURCES ${srcs} LIBS ${xe_libs})
+    if(defs)
+      target_compile_definitions(${t}_xe PRIVATE ${defs})
+    endif()
+    if(incs)
+      target_include_directories(${t}_xe PRIVATE ${incs})
+    endif()
+    if(timeout)
+      set_tests_properties(${t}_xe PROPERTIES TIMEOUT ${timeout})
+    endif()
+  endforeach()
 endfunction()

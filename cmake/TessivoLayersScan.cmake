@@ -1,6 +1,8 @@
 # cmake -DDATA=<layers-data.cmake> -DSTAMP=<file> -P TessivoLayersScan.cmake
 # Every #include "..." of every library file must resolve to the library itself, to a library it
-# links, or to no library at all (Qt, the system).
+# links, or to no library at all (Qt, the system). An _xe variant owns the headers of its main
+# library, so it must reach them through the _xe variants below it. TESSIVO_EDITION_XE appears in
+# no header and only in the edition files of a library.
 cmake_minimum_required(VERSION 3.18)
 include(${DATA})
 
@@ -46,6 +48,9 @@ foreach(t IN LISTS LAYER_LIBS)
       if(NOT owner)
         set(owner ${folder_${dkey}})
       endif()
+      if(owner AND LAYER_${t}_EDITION AND LAYER_${owner}_XE)
+        set(owner ${LAYER_${owner}_XE})
+      endif()
       if(owner AND NOT owner STREQUAL t AND NOT owner IN_LIST LAYER_${t}_LINKS)
         file(RELATIVE_PATH rel ${LAYER_PROJECT} ${f})
         list(APPEND errors "${rel} (${t}) includes \"${inc}\" of ${owner}, which ${t} does not link")
@@ -54,7 +59,27 @@ foreach(t IN LISTS LAYER_LIBS)
   endforeach()
 endforeach()
 
+foreach(h IN LISTS LAYER_HEADERS)
+  file(STRINGS ${h} hits REGEX "TESSIVO_EDITION_XE")
+  if(hits)
+    file(RELATIVE_PATH rel ${LAYER_PROJECT} ${h})
+    list(APPEND errors "${rel} names TESSIVO_EDITION_XE: the editions differ in source files only")
+  endif()
+endforeach()
+foreach(t IN LISTS LAYER_LIBS)
+  foreach(f IN LISTS LAYER_${t}_FILES)
+    if(f MATCHES "\\.cpp$" AND NOT f IN_LIST LAYER_${t}_EDITION_FILES)
+      file(STRINGS ${f} hits REGEX "TESSIVO_EDITION_XE")
+      if(hits)
+        file(RELATIVE_PATH rel ${LAYER_PROJECT} ${f})
+        list(APPEND errors "${rel} names TESSIVO_EDITION_XE but is not an edition file of ${t}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
 if(errors)
+  list(REMOVE_DUPLICATES errors)
   list(JOIN errors "\n  " text)
   message(FATAL_ERROR "Library layers broken:\n  ${text}")
 endif()

@@ -959,11 +959,19 @@ Continuare</translation>
         <source>Filterable KR-LCD</source>
         <translation>KR-LCD filtrabile</translation>
     </message>
+    <message id="ANNUNCIATORKR">
+        <source>Filterable KR-LCD</source>
+        <translation>KR-LCD filtrabile</translation>
+    </message>
     <message id="ANNUNCIATORVT">
         <source>Filterable VT-LCD7</source>
         <translation>VT-LCD7 filtrabile</translation>
     </message>
     <message id="VIEWER">
+        <source>KR-LCD</source>
+        <translation>KR-LCD</translation>
+    </message>
+    <message id="VIEWERKR">
         <source>KR-LCD</source>
         <translation>KR-LCD</translation>
     </message>

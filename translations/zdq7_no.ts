@@ -959,11 +959,19 @@ Vil du fortsette</translation>
         <source>Filterable KR-LCD</source>
         <translation>Filtrerbar KR-LCD</translation>
     </message>
+    <message id="ANNUNCIATORKR">
+        <source>Filterable KR-LCD</source>
+        <translation>Filtrerbar KR-LCD</translation>
+    </message>
     <message id="ANNUNCIATORVT">
         <source>Filterable VT-LCD7</source>
         <translation>Filtrerbar VT-LCD7</translation>
     </message>
     <message id="VIEWER">
+        <source>KR-LCD</source>
+        <translation>KR-LCD</translation>
+    </message>
+    <message id="VIEWERKR">
         <source>KR-LCD</source>
         <translation>KR-LCD</translation>
     </message>

@@ -22,7 +22,7 @@ TreeView {
     readonly property real rowHeight: Math.max(24, Math.min(72, baseRowHeight * zoomFactor))
     // The other model, whose enabled units count against the same limit.
     property QtObject otherModel: null
-    readonly property bool vtViewer: isViewer && typeof config !== "undefined" && config.isVT()
+    readonly property bool vtViewer: isViewer && modelData !== null && modelData.hasViewerTypes()
     readonly property alias selectionModel: selectionModel
     // Counts the model's changes: the cells that read other roles of their row follow it.
     property int revision: 0

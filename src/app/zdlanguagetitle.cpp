@@ -37,7 +37,8 @@ QString ZDLanguageTitle::versionToString(int major, int minor)
 
 QString ZDLanguageTitle::versionText()
 {
-    return versionToString(kAppVersion.major, kAppVersion.minor);
+    const AppVersion version = appVersion();
+    return versionToString(version.major, version.minor);
 }
 
 void ZDLanguageTitle::setPlantFileName(const QString &name)

@@ -236,6 +236,7 @@ void ZDAnnunciatorsSystem::loadViewer(int index, const uint8_t *record)
     m_units[index] = std::move(unit);
 }
 
+#ifndef TESSIVO_EDITION_XE
 namespace {
 
 // The viewer type of the VT family; a mimic viewer adds its zone range and a separator.
@@ -255,6 +256,7 @@ QString viewerTypeCell(const ZDAnnunciator &unit, CsvFile::RowEnd *end)
 }
 
 } // namespace
+#endif
 
 bool ZDAnnunciatorsSystem::exportCSV(const QString &name, const QString &folder, const CsvFrame &frame,
                                      bool vtFamily) const
@@ -270,8 +272,13 @@ bool ZDAnnunciatorsSystem::exportCSV(const QString &name, const QString &folder,
         // Index and description, then the viewer type where the family has viewer types.
         QStringList fields{QString::number(u.first), u.second.description};
         CsvFile::RowEnd end = CsvFile::Separator;
+#ifdef TESSIVO_EDITION_XE
+        // The earlier edition's viewers have no type: the row ends after the description.
+        Q_UNUSED(vtFamily)
+#else
         if (vtFamily)
             fields << viewerTypeCell(u.second, &end);
+#endif
         csv.writeRow(fields, end);
         for (int k = 0; k < u.second.filterCount(); ++k) {
             const KREventFilter *f = u.second.filter(k);

@@ -1,6 +1,7 @@
 #include "zdfilemng.h"
 
 #include "OS/utils.h"
+#include "appversion.h"
 #include "cpudevice.h"
 #include "kreventfilter.h"
 #include "plant.h"
@@ -165,7 +166,9 @@ void fillEmpty(ZDLoop &loop)
 
 } // namespace
 
-ZDFileMng::ZDFileMng(const QString &path, bool write) : m_file(path), m_stream(&m_file), m_write(write)
+ZDFileMng::ZDFileMng(const QString &path, bool write)
+    : m_file(path), m_stream(&m_file), m_write(write),
+      m_writerVersion{appVersion().major, appVersion().minor, appVersion().patch}
 {
     m_stream.setByteOrder(QDataStream::LittleEndian);
 }

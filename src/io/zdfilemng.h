@@ -104,5 +104,5 @@ private:
     quint32 m_position = 0;
     qint64 m_creationTime = 0;
     QString m_creator;
-    int m_writerVersion[3] = {2, 7, 0};
+    int m_writerVersion[3]; // the program's own version until the file names its writer
 };

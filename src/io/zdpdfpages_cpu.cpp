@@ -21,6 +21,18 @@ bool vtBrand()
     return Configuration::instance()->central_brand() == 2;
 }
 
+#ifdef TESSIVO_EDITION_XE
+// The earlier edition names the VT brand's units by their KR titles.
+QString viewerTitle()
+{
+    return vtBrand() ? qtTrId("VIEWERKR") : qtTrId("VIEWER");
+}
+
+QString annunciatorTitle()
+{
+    return vtBrand() ? qtTrId("ANNUNCIATORKR") : qtTrId("ANNUNCIATOR");
+}
+#else
 QString viewerTitle()
 {
     return vtBrand() ? qtTrId("VIEWERVT") : qtTrId("VIEWER");
@@ -30,6 +42,7 @@ QString annunciatorTitle()
 {
     return vtBrand() ? qtTrId("ANNUNCIATORVT") : qtTrId("ANNUNCIATOR");
 }
+#endif
 
 // The description of what a filter watches; empty when it cannot be resolved.
 QString targetDescription(Plant &plant, const KREventFilter &filter)

@@ -23,8 +23,11 @@ QString protocolText(int loopType)
 {
     if (loopType == ZD_LOOP_ZEFA)
         return qtTrId("CSV_LOOP_PROTOCOL_ZEFA");
+#ifndef TESSIVO_EDITION_XE
+    // The earlier edition knows no Apollo loops: they read as ADV.
     if (loopType == ZD_LOOP_APOLLO)
         return qtTrId("CSV_LOOP_PROTOCOL_APOLLO");
+#endif
     return qtTrId("CSV_LOOP_PROTOCOL_ADV");
 }
 

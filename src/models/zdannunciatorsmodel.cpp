@@ -463,13 +463,18 @@ void ZDAnnunciatorsModel::rebuildForCPU(int cpuIndex)
     qDebug() << "<<<";
 }
 
-int ZDAnnunciatorsModel::unitSlots() const
+bool ZDAnnunciatorsModel::hasViewerTypes() const
 {
 #ifdef TESSIVO_EDITION_XE
-    return kUnitSlots;
+    return false;
 #else
-    return m_isViewer && Configuration::instance()->isVT() ? kVTViewerSlots : kUnitSlots;
+    return m_isViewer && Configuration::instance()->isVT();
 #endif
+}
+
+int ZDAnnunciatorsModel::unitSlots() const
+{
+    return hasViewerTypes() ? kVTViewerSlots : kUnitSlots;
 }
 
 // One unit row per slot from the plant's units of the active CPU (default units where it has

@@ -1,7 +1,7 @@
 // The annunciator and viewer trees of one CPU: a row per unit slot with the event filters of each
 // annunciator below it, built from a copy of the plant's units and edited on that copy; every
 // edit reports copies of the changed units for the application to apply to the plant.
-// The sources take the earlier edition's form when built with TESSIVO_EDITION_XE; the class
+// The sources take the earlier edition's form in TessivoXE's build; the class
 // declares the same members in both.
 #pragma once
 
@@ -222,6 +222,9 @@ public slots:
     int getSelectedCPUAddress() const { return m_activeCpu + 1; }
     QString getFilterType(const QModelIndex &idx) const;
     bool isViewer() const { return m_isViewer; }
+    // Viewers with a type and a starting zone (and 32 rows): a viewer model of a VT configuration;
+    // never in the earlier edition.
+    bool hasViewerTypes() const;
     // The rows beside the index's row.
     QModelIndexList selectAll(const QModelIndex &idx) const;
     bool isFilter(const QModelIndex &idx) const;

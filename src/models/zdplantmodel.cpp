@@ -246,7 +246,14 @@ void ZDPlantModel::buildTree(const Plant *plant)
     addPageItem(new ZDGenParametersItem({branded("GenParameters%1.png"), QString()}, page), page);
     addPageItem(new ZDAreasItem({branded("PlantAreas%1.png"), QString()}, page), page);
     addPageItem(new ZDGrupsItem({QStringLiteral("PlantGroups.png"), QString()}, page), page);
-    if (Configuration::instance()->has_network_type() && plant->getPlantType() != ZDPlantType::STAND_ALONE) {
+#ifdef TESSIVO_EDITION_XE
+    // The earlier edition shows the repeaters on every configuration but 6, whatever the plant type.
+    const bool repeatersNode = Configuration::instance()->configNumber() != 6;
+#else
+    const bool repeatersNode =
+        Configuration::instance()->has_network_type() && plant->getPlantType() != ZDPlantType::STAND_ALONE;
+#endif
+    if (repeatersNode) {
         ZDModelItem *repeaters = newRepeatersItem(page);
         page->insertChild(repeaters, page->childCount());
         m_repeatersItem = repeaters;

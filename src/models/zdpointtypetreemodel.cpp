@@ -104,8 +104,17 @@ QVariant ZDPointTypeTreeModel::data(const QModelIndex &index, int role) const
     case pointItemIconName: {
         const int series = readCode(item, COL_SERIES);
         const int family = readFamily(item);
+#ifdef TESSIVO_EDITION_XE
+        // The earlier edition marks ZEFA types up to configuration 6 and ADV types above it.
+        const int config = Configuration::instance()->configNumber();
+        qDebug().noquote() << "UUU " + QString::number(series) + QLatin1Char(' ') + QString::number(config);
+        const bool topZefa = !m_subPointMode && item->parentItem() == root() && series == ZD_SERIES_ZEFA;
+        if ((topZefa && config <= 6) || (series == ZD_SERIES_ADV && config > 6))
+            return protocolIconName(family, series);
+#else
         if (!m_subPointMode && item->parentItem() == root() && series == ZD_SERIES_ZEFA && family != 0)
             return protocolIconName(family, series);
+#endif
         return QStringLiteral("null.png");
     }
     case pointItemName:

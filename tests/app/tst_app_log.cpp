@@ -37,6 +37,19 @@ int lateMessageChild(int argc, char **argv)
     return 0;
 }
 
+// The child of fatalMessage: the handler given a fatal message, then an info line.
+int fatalChild(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("TessivoTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tessivo"));
+    openLogFile(QStringLiteral("2.7"));
+    logMessageHandler(QtFatalMsg, QMessageLogContext(), QStringLiteral("stop here"));
+    qInfo("after the fatal line");
+    closeLogFile();
+    return 0;
+}
+
 } // namespace
 
 class TstAppLog : public QObject
@@ -55,6 +68,7 @@ private slots:
     void twoThreads();
     void categoryWritesTheDefaultLines();
     void lateMessagesCarryTheTimeStamp();
+    void fatalMessage();
     void noFolder();
 
 private:
@@ -131,10 +145,13 @@ void TstAppLog::lineFormat_data()
                               << QByteArray("Critical: [src/app/x.cpp:42\tvoid f(int)]msg text");
     QTest::newRow("critical no context") << int(QtCriticalMsg) << false
                                          << QByteArray("Critical: [UNDEF:0\tUNDEF]msg text");
+#ifndef TESSIVO_EDITION_XE
+    // TessivoXE's handler ends the process after a fatal line (fatalMessage).
     QTest::newRow("fatal") << int(QtFatalMsg) << true
                            << QByteArray("Fatal: [src/app/x.cpp:42\tvoid f(int)]msg text");
     QTest::newRow("fatal no context") << int(QtFatalMsg) << false
                                       << QByteArray("Fatal: [UNDEF:0\tUNDEF]msg text");
+#endif
     QTest::newRow("info") << int(QtInfoMsg) << true << QByteArray("Info: msg text");
     QTest::newRow("info no context") << int(QtInfoMsg) << false << QByteArray("Info: msg text");
 }
@@ -315,6 +332,30 @@ void TstAppLog::lateMessagesCarryTheTimeStamp()
     QVERIFY2(lines.at(4).startsWith("Warning: [") && lines.at(4).endsWith("]\tlate message"), lines.at(4).constData());
 }
 
+// The handler writes a fatal line like the others and returns (the framework ends the process
+// after it); TessivoXE's handler ends the process itself right after the line.
+void TstAppLog::fatalMessage()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TST_APP_LOG_FATAL_CHILD"), QStringLiteral("1"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(60000));
+    const QList<QByteArray> lines = bodies();
+    QVERIFY(lines.size() >= 4);
+    QCOMPARE(lines.at(3), QByteArray("Fatal: [UNDEF:0\tUNDEF]stop here"));
+#ifdef TESSIVO_EDITION_XE
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(lines.size(), 4);
+#else
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(lines.at(4), QByteArray("Info: after the fatal line"));
+#endif
+}
+
 // A data folder that cannot be created: no log file, no failure.
 void TstAppLog::noFolder()
 {
@@ -335,6 +376,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet("TST_APP_LOG_LATE_CHILD"))
         return lateMessageChild(argc, argv);
+    if (qEnvironmentVariableIsSet("TST_APP_LOG_FATAL_CHILD"))
+        return fatalChild(argc, argv);
     QCoreApplication app(argc, argv);
     TstAppLog test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -474,6 +474,12 @@ void TstConfiguration::presetTests_data()
     QTest::addColumn<bool>("vt");
     QTest::addColumn<bool>("krqx");
     QTest::addColumn<bool>("krxe");
+#ifdef TESSIVO_EDITION_XE
+    // TessivoXE's VT family is the ZEFA one alone.
+    const bool vtAdvIsVT = false;
+#else
+    const bool vtAdvIsVT = true;
+#endif
     QTest::newRow("0") << 0 << false << false << false << true << false;
     QTest::newRow("4") << 4 << false << false << false << true << false;
     QTest::newRow("5") << 5 << false << false << false << false << false;
@@ -482,8 +488,8 @@ void TstConfiguration::presetTests_data()
     QTest::newRow("9") << 9 << true << false << true << false << false;
     QTest::newRow("10") << 10 << true << false << true << false << false;
     QTest::newRow("14") << 14 << true << false << true << false << false;
-    QTest::newRow("15") << 15 << false << true << true << false << false;
-    QTest::newRow("22") << 22 << false << true << true << false << false;
+    QTest::newRow("15") << 15 << false << true << vtAdvIsVT << false << false;
+    QTest::newRow("22") << 22 << false << true << vtAdvIsVT << false << false;
     QTest::newRow("23") << 23 << false << false << false << false << true;
     QTest::newRow("28") << 28 << false << false << false << false << true;
 }

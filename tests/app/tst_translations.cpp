@@ -13,7 +13,7 @@ const QStringList kLanguages = {"ar", "es", "fr", "hu", "it", "iw", "nl", "no", 
 // Ids whose text is the same in every language: names of makers, products, protocols and
 // operators of the cause-and-effect grammar, and abbreviations.
 const QSet<QString> kSameEverywhere = {
-    "Sandeval", "OrliMar", "Vennick", "Tamberline", "Apollo", "VIEWERVT", "VIEWER", "CSV_CBE",
+    "Sandeval", "OrliMar", "Vennick", "Tamberline", "Apollo", "VIEWERVT", "VIEWER", "VIEWERKR", "CSV_CBE",
     "CSV_LOOP_PROTOCOL_ADV", "CSV_LOOP_PROTOCOL_ZEFA", "CSV_LOOP_PROTOCOL_APOLLO", "CSV_VIWER_FILE_PREFIX",
     "CSV_SIBTYPE", "FastAnd", "FastOr", "M/D", "TCP-IP", "ModBusRTU", "ModBusTCP", "Baud", "ID_ZD_INFO_COPYRIGHT_NAME",
     "Advanced", "Zefa",

@@ -456,8 +456,14 @@ void TstAnnunciators::csv_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("vtFamily");
     QTest::addColumn<QString>("golden");
+#ifdef TESSIVO_EDITION_XE
+    // TessivoXE's viewers have no type: every row ends after the description.
+    QTest::newRow("annunciators, VT family") << "annunciators" << true << "annunciators_vt_xe.csv";
+    QTest::newRow("viewers, VT family") << "viewers" << true << "viewers_vt_xe.csv";
+#else
     QTest::newRow("annunciators, VT family") << "annunciators" << true << "annunciators_vt.csv";
     QTest::newRow("viewers, VT family") << "viewers" << true << "viewers_vt.csv";
+#endif
     QTest::newRow("viewers, other family") << "viewers" << false << "viewers.csv";
 }
 

@@ -44,6 +44,7 @@ private slots:
     void searchNeverMovesBack();
     void tagScanStepsOverStrayBytes();
     void headerSection();
+    void writerVersionWithoutItsTagIsTheProgramsOwn();
     void creatorStopsAtItsZeroByte();
     void headerSectionEndWithWrongId();
     void headerValuePastTheSlice();
@@ -216,6 +217,22 @@ void TstLegacyFraming::tagScanStepsOverStrayBytes()
     quint32 pos = 0;
     QCOMPARE(ZDFileMng::readTagWord(slice, pos), quint16(5));
     QCOMPARE(pos, 6u);
+}
+
+// A header section without tag 37 leaves the version the reader starts with: the program's own.
+void TstLegacyFraming::writerVersionWithoutItsTagIsTheProgramsOwn()
+{
+    const QByteArray s1 = legacy::section(1, Items().tag(36).latin("Tool").bytes());
+    const QString path = write(legacy::file(s1));
+    ZDFileMng reader(path, false);
+    QCOMPARE(reader.readHeader(), 0);
+    QCOMPARE(reader.creator(), QString("Tool"));
+#ifdef TESSIVO_EDITION_XE
+    const QString own = QStringLiteral("2.4.0");
+#else
+    const QString own = QStringLiteral("2.7.0");
+#endif
+    QCOMPARE(QString("%1.%2.%3").arg(reader.writerMajor()).arg(reader.writerMinor()).arg(reader.writerBuild()), own);
 }
 
 void TstLegacyFraming::headerSection()

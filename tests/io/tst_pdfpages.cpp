@@ -9,6 +9,7 @@
 #include "csvfile.h"
 #include "csvreader.h"
 #include "englishtranslation.h"
+#include "pdftext.h"
 #include "plantbuilder.h"
 #include "zdpdfreport.h"
 
@@ -21,37 +22,9 @@ QString today()
     return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-// Output of a poppler tool, or the reason it could not run.
-bool runTool(const QString &tool, const QStringList &args, QByteArray *out, QString *why)
-{
-    const QString exe = QStandardPaths::findExecutable(tool);
-    if (exe.isEmpty()) {
-        *why = tool + QStringLiteral(" is not installed (poppler-utils)");
-        return false;
-    }
-    QProcess p;
-    p.start(exe, args);
-    if (!p.waitForFinished(600000) || p.exitCode() != 0) {
-        *why = tool + QStringLiteral(" failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
-        return false;
-    }
-    *out = p.readAllStandardOutput();
-    return true;
-}
-
-// The words of one page in drawing order ("pdftotext -raw"), so that a table row reads as one
-// phrase; ligatures read as their letters.
-QStringList pageWords(const QString &path, int page, QString *why)
-{
-    QByteArray text;
-    const QString n = QString::number(page);
-    if (!runTool(QStringLiteral("pdftotext"),
-                 {QStringLiteral("-raw"), QStringLiteral("-f"), n, QStringLiteral("-l"), n, path, QStringLiteral("-")},
-                 &text, why))
-        return {};
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return QString::fromUtf8(text).normalized(QString::NormalizationForm_KC).split(blanks, Qt::SkipEmptyParts);
-}
+using testutil::hasPhrase;
+using testutil::pageWords;
+using testutil::runTool;
 
 // Left edge in points of the first word with this text on a page, -1 when absent.
 double wordLeft(const QString &path, int page, const QString &text, QString *why)
@@ -76,19 +49,6 @@ double wordLeft(const QString &path, int page, const QString &text, QString *why
 double toPoints(int units)
 {
     return 10.0 + units * 72.0 / 1200.0;
-}
-
-bool hasPhrase(const QStringList &words, const QString &phrase)
-{
-    const QStringList wanted = phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (int i = 0; i + wanted.size() <= words.size(); ++i) {
-        int k = 0;
-        while (k < wanted.size() && words[i + k] == wanted[k])
-            ++k;
-        if (k == wanted.size())
-            return true;
-    }
-    return false;
 }
 
 struct Report {

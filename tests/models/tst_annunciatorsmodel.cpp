@@ -30,6 +30,26 @@ const QString kTooManyViewers =
     QStringLiteral("Critical||The maximum number of filtered and unfiltered viewers was reached.||Ok|default Ok");
 const QString kTooManyFilters = QStringLiteral("Critical||Maximum filter count reached||Ok|default Ok");
 
+// TessivoXE's viewers have neither a type nor a starting zone: its model has no such roles, shows
+// 16 viewers on every configuration and enables units without a limit.
+#ifdef TESSIVO_EDITION_XE
+constexpr bool kViewerTypes = false;
+#else
+constexpr bool kViewerTypes = true;
+#endif
+
+// The type and zone roles of a row text where the model has them.
+QString typeRoles(int zone, int type)
+{
+    return kViewerTypes ? QStringLiteral(" zoneRangeStart=%1 viewerType=%2").arg(zone).arg(type) : QString();
+}
+
+// The roles of a refresh after a target edit, with the type and zone roles where the model has them.
+QString targetRoles(const char *roles)
+{
+    return QLatin1Char('[') + QLatin1String(roles) + QLatin1String(kViewerTypes ? ", 268, 269]" : "]");
+}
+
 ZDAnnunciator unit(int slot, const QString &description, const QList<const KREventFilter *> &filters = {})
 {
     ZDAnnunciator u;
@@ -277,8 +297,8 @@ void TstAnnunciatorsModel::tree()
     QCOMPARE(a.model.countEnabled(), 3);
 
     Fixture v(*m_plant, true);
-    QCOMPARE(v.model.rowCount(), 32);
-    QCOMPARE(treeText(v.model), QStringLiteral("2 'East'\n5 'Mimic'\n30 disabled"));
+    QCOMPARE(v.model.rowCount(), kViewerTypes ? 32 : 16);
+    QCOMPARE(treeText(v.model), QStringLiteral("2 'East'\n5 'Mimic'\n%1 disabled").arg(kViewerTypes ? 30 : 14));
 
     // The same CPU again rebuilds nothing; another CPU, or one beyond the plant, rebuilds.
     QSignalSpy reset(&a.model, &ZDAnnunciatorsModel::modelReset);
@@ -327,31 +347,33 @@ void TstAnnunciatorsModel::rows_data()
     QTest::newRow("unit with a covered filter")
         << false << 3 << 0
         << "itemAddress=3 itemIconName=warning.png devEnabled=true description=Guard filterTarget= "
-           "isFilterItem=false devErrInfo=Irrelevant filter filterType=0 addFilterCmd=true removeFilterCmd=true "
-           "zoneRangeStart=1 viewerType=0";
+           "isFilterItem=false devErrInfo=Irrelevant filter filterType=0 addFilterCmd=true removeFilterCmd=true"
+               + typeRoles(1, 0);
     QTest::newRow("the covered filter")
         << false << 3 << 1
         << "itemAddress=3.1 itemIconName=warning.png devEnabled=true description=Zone Alarms filterTarget=5: Stairs "
-           "isFilterItem=true devErrInfo=Irrelevant filter filterType=1 addFilterCmd=false removeFilterCmd=false "
-           "zoneRangeStart=1 viewerType=0";
+           "isFilterItem=true devErrInfo=Irrelevant filter filterType=1 addFilterCmd=false removeFilterCmd=false"
+               + typeRoles(1, 0);
     QTest::newRow("system fault filter")
         << false << 1 << 1
         << "itemAddress=1.1 itemIconName= devEnabled=true description=System Faults filterTarget=2: Car park "
-           "isFilterItem=true devErrInfo=None filterType=2 addFilterCmd=false removeFilterCmd=false "
-           "zoneRangeStart=1 viewerType=0";
+           "isFilterItem=true devErrInfo=None filterType=2 addFilterCmd=false removeFilterCmd=false"
+               + typeRoles(1, 0);
     QTest::newRow("detector filter")
         << false << 1 << 3
         << "itemAddress=1.3 itemIconName= devEnabled=true description=Detector Alarms filterTarget=1:2:7: Hall "
-           "isFilterItem=true devErrInfo=None filterType=6 addFilterCmd=false removeFilterCmd=false "
-           "zoneRangeStart=1 viewerType=0";
+           "isFilterItem=true devErrInfo=None filterType=6 addFilterCmd=false removeFilterCmd=false"
+               + typeRoles(1, 0);
     QTest::newRow("disabled unit")
         << false << 2 << 0
         << "itemAddress=2 itemIconName= devEnabled=false description= filterTarget= isFilterItem=false "
-           "devErrInfo=None filterType=0 addFilterCmd=false removeFilterCmd=false zoneRangeStart=1 viewerType=0";
+           "devErrInfo=None filterType=0 addFilterCmd=false removeFilterCmd=false"
+               + typeRoles(1, 0);
     QTest::newRow("mimic viewer")
         << true << 5 << 0
         << "itemAddress=5 itemIconName= devEnabled=true description=Mimic filterTarget= isFilterItem=false "
-           "devErrInfo=None filterType=0 addFilterCmd=true removeFilterCmd=false zoneRangeStart=81 viewerType=1";
+           "devErrInfo=None filterType=0 addFilterCmd=true removeFilterCmd=false"
+               + typeRoles(81, 1);
 }
 
 void TstAnnunciatorsModel::rows()
@@ -449,8 +471,8 @@ void TstAnnunciatorsModel::selectTarget_data()
     QTest::addColumn<QString>("report");
     QTest::addColumn<QString>("refresh");
 
-    const QString one = "4/0,0-0,10[258, 261, 259, 263, 268, 269] -/3,0-3,10[258, 263, 268, 269]";
-    const QString all = "4/0,0-4,10[258, 261, 259, 263, 268, 269] -/3,0-3,10[258, 263, 268, 269]";
+    const QString one = "4/0,0-0,10" + targetRoles("258, 261, 259, 263") + " -/3,0-3,10" + targetRoles("258, 263");
+    const QString all = "4/0,0-4,10" + targetRoles("258, 261, 259, 263") + " -/3,0-3,10" + targetRoles("258, 263");
     const QString guard = "cpu 1: 4 c1 i4 'Lobby' z1 t0 {3:5 4:6 4:All 3:5 %1}";
     QTest::newRow("all CPUs") << 1 << QList<int>{0, -1, -1, -1, -1} << "ALL 2 on" << guard.arg("1:All") << all;
     QTest::newRow("CPU 2") << 1 << QList<int>{2, -1, -1, -1, -1} << "2: Car park 2 on" << guard.arg("1:2") << all;
@@ -546,11 +568,17 @@ void TstAnnunciatorsModel::unitEdits_data()
         << false << "description"
         << "cpu 1: 1 c1 i1 'Hall desk' z1 t0 {1:2 6:6 8:1: 2: 7} 3 c1 i3 'Hall desk' z1 t0 {3:5 3:All}"
         << "-/0,0-2,10[260] 1/0,0-2,10[260] 3/0,0-1,10[260]";
+#ifdef TESSIVO_EDITION_XE
+    // TessivoXE's viewers keep their (default) type and zone.
+    QTest::newRow("viewer type") << true << "viewerType" << "" << "";
+    QTest::newRow("starting zone") << true << "startingZone" << "" << "";
+#else
     QTest::newRow("viewer type") << true << "viewerType"
                                  << "cpu 1: 2 c1 i2 'East' z1 t1 {}" << "-/1,0-2,10[269, 268]";
     QTest::newRow("starting zone") << true << "startingZone"
                                    << "cpu 1: 2 c1 i2 'East' z161 t0 {} 5 c1 i5 'Mimic' z161 t1 {}"
                                    << "-/1,0-4,10[268]";
+#endif
 }
 
 // Rows 1 to 3, or 2, 3 and 5 of the viewers: a disabled row takes the value but is not reported,
@@ -577,12 +605,19 @@ void TstAnnunciatorsModel::unitEdits()
 }
 
 // With 30 units enabled on the CPU, four more: two are enabled, the message comes once, the other
-// two stay disabled and nothing is reported for them.
+// two stay disabled and nothing is reported for them. TessivoXE enables all four without a word.
 void TstAnnunciatorsModel::enableLimit()
 {
     ScriptedPrompt prompt;
     Fixture f(*m_plant, true);
     f.model.enableDevice({f.row(7), f.row(1), f.row(8), f.row(9)}, true, 30);
+#ifdef TESSIVO_EDITION_XE
+    QCOMPARE(prompt.asked, QStringList());
+    QCOMPARE(reportsText(f.changed), QStringLiteral("cpu 1: 1 c1 i1 '' z1 t0 {} 7 c1 i7 '' z1 t0 {} "
+                                                    "8 c1 i8 '' z1 t0 {} 9 c1 i9 '' z1 t0 {}"));
+    QCOMPARE(f.model.countEnabled(), 6);
+    return;
+#endif
     QCOMPARE(prompt.asked, QStringList{kTooManyViewers});
     QCOMPARE(reportsText(f.changed), QStringLiteral("cpu 1: 1 c1 i1 '' z1 t0 {} 7 c1 i7 '' z1 t0 {}"));
     QCOMPARE(f.removed.count(), 0);
@@ -886,10 +921,10 @@ void TstAnnunciatorsModel::roleText()
     QCOMPARE(ZDAnnunciatorsModel::roleText(263), QStringLiteral("devErrInfo"));
     QCOMPARE(ZDAnnunciatorsModel::roleText(264), QStringLiteral("UNDEF"));
     QCOMPARE(ZDAnnunciatorsModel::roleText(267), QStringLiteral("nullData"));
-    QCOMPARE(ZDAnnunciatorsModel::roleText(269), QStringLiteral("viewerType"));
+    QCOMPARE(ZDAnnunciatorsModel::roleText(269), kViewerTypes ? QStringLiteral("viewerType") : QStringLiteral("UNDEF"));
     QCOMPARE(ZDAnnunciatorsModel::roleText(270), QStringLiteral("UNDEF"));
     const ZDAnnunciatorsModel model(false);
-    QCOMPARE(model.roleNames().value(268), QByteArray("zoneRangeStart"));
+    QCOMPARE(model.roleNames().value(268), kViewerTypes ? QByteArray("zoneRangeStart") : QByteArray());
     QCOMPARE(model.rowCount(), 0);
 }
 

@@ -247,6 +247,12 @@ void TstPlantModel::layout_data()
                                          "  params GenParameters_v.png\n"
                                          "  areas PlantAreas_v.png\n"
                                          "  groups PlantGroups.png\n");
+#ifdef TESSIVO_EDITION_XE
+    // TessivoXE shows the repeaters on every configuration but 6, whatever the plant type.
+    const QString repeatersAnyway = QStringLiteral("  repeaters Ripetitore.png\n");
+#else
+    const QString repeatersAnyway;
+#endif
     // The lines of a LIB added to a new plant are open.
     QTest::newRow("networked: repeaters last, CPUs 1 and 3 in number order")
         << kTwoLoopsPerLib << true << true << PlantSetup([](Plant &p) { setLibs(p, 3, 1); })
@@ -262,7 +268,7 @@ void TstPlantModel::layout_data()
                                   "    loop3.2 loopZefaOpen.png");
     QTest::newRow("networked without the preset's network type: no repeaters")
         << kTwoLoopsPerLib << true << false << PlantSetup([](Plant &) {})
-        << pages + QStringLiteral("cpus Centrali_v.png\n"
+        << pages + repeatersAnyway + QStringLiteral("cpus Centrali_v.png\n"
                                   "  cpu1 centrale_v_VT-J2.png '1: VTJ2'\n"
                                   "    annunciators1 annunciator_v.png\n"
                                   "    loop1.1 loopZefaClose.png\n"
@@ -270,7 +276,7 @@ void TstPlantModel::layout_data()
     QTest::newRow("stand-alone: no repeaters")
         << kTwoLoopsPerLib << false << true << PlantSetup([](Plant &) {})
         << QString(pages).replace(QStringLiteral("centraleSuper"), QStringLiteral("centraleStandAlone"))
-            + QStringLiteral("cpus Centrali_v.png\n"
+            + repeatersAnyway + QStringLiteral("cpus Centrali_v.png\n"
                              "  cpu1 centrale_v_VT-J2.png '1: VTJ2'\n"
                              "    annunciators1 annunciator_v.png\n"
                              "    loop1.1 loopZefaClose.png\n"
@@ -281,7 +287,7 @@ void TstPlantModel::layout_data()
                setLibs(p, 1, 3);
                p.cpuSystem.cpu(0)->setDescription(QStringLiteral("Hall"));
            })
-        << pages + QStringLiteral("cpus Centrali_v.png\n"
+        << pages + repeatersAnyway + QStringLiteral("cpus Centrali_v.png\n"
                                   "  cpu1 centraleIntera_v_VT-J2.png 'Hall' h96\n"
                                   "    annunciators1 annunciator_v.png\n"
                                   "    loop1.1 loopZefaClose.png\n"
@@ -295,8 +301,8 @@ void TstPlantModel::layout_data()
         << QStringLiteral("plant centraleStandAlone_v_VT-J1.png\n"
                           "  params GenParameters_v.png\n"
                           "  areas PlantAreas_v.png\n"
-                          "  groups PlantGroups.png\n"
-                          "cpus Centrali_v.png\n"
+                          "  groups PlantGroups.png\n")
+            + repeatersAnyway + QStringLiteral("cpus Centrali_v.png\n"
                           "  cpu1 centrale_v_VT-J1.png '1: VTJ1'\n"
                           "    annunciators1 annunciator_v.png\n"
                           "    loop1.1 loopZefaClose.png");
@@ -566,9 +572,17 @@ void TstPlantModel::updatePlantType_data()
     QTest::addColumn<int>("newType");
     QTest::addColumn<QString>("emitted");
     QTest::addColumn<int>("plantChildren");
-    QTest::newRow("to networked: repeaters appended") << false << 1 << "inserted(plant 3-3) changed(plant..plant [])" << 4;
-    QTest::newRow("to stand-alone: repeaters removed") << true << 0 << "removed(plant 3-3) changed(plant..plant [])" << 3;
-    QTest::newRow("networked again: nothing to add") << true << 1 << "changed(plant..plant [])" << 4;
+    QTest::addColumn<bool>("pageKept"); // the repeaters page stays current
+#ifdef TESSIVO_EDITION_XE
+    // TessivoXE's tree of a stand-alone plant has the repeaters already.
+    QTest::newRow("to networked: repeaters there") << false << 1 << "changed(plant..plant [])" << 4 << true;
+#else
+    QTest::newRow("to networked: repeaters appended") << false << 1 << "inserted(plant 3-3) changed(plant..plant [])" << 4
+                                                      << false;
+#endif
+    QTest::newRow("to stand-alone: repeaters removed") << true << 0 << "removed(plant 3-3) changed(plant..plant [])" << 3
+                                                       << false;
+    QTest::newRow("networked again: nothing to add") << true << 1 << "changed(plant..plant [])" << 4 << true;
 }
 
 void TstPlantModel::updatePlantType()
@@ -591,7 +605,8 @@ void TstPlantModel::updatePlantType()
     QCOMPARE(model.rowCount(model.index(0, 0)), plantChildren);
     QCOMPARE(model.data(model.index(0, 0), ZDPlantModel::itemIconImagePath).toString(),
              newType == 1 ? QStringLiteral("centraleSuper_v_VT-J2.png") : QStringLiteral("centraleStandAlone_v_VT-J2.png"));
-    QCOMPARE(model.currentItem() != nullptr, startNetworked && newType == 1);
+    QFETCH(bool, pageKept);
+    QCOMPARE(model.currentItem() != nullptr, pageKept);
 }
 
 // Clicks by node path; CPUs 1 (one LIB), 3 and 4 are enabled.

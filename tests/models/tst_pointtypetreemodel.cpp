@@ -6,7 +6,9 @@
 
 #include "KRData/KRConf.h"
 #include "configuration.h"
+#include "csvreader.h"
 #include "modeltext.h"
+#include "plantcontent.h"
 #include "pointtypelist.h"
 #include "zdgenericpoint.h"
 #include "zdpointtypetreemodel.h"
@@ -140,6 +142,7 @@ private slots:
     void cleanup();
 
     void detectorTree();
+    void iconsOfTheConfiguration();
     void structureThroughRebuilds();
     void headerRolesAndFlags();
     void filters_data();
@@ -204,6 +207,46 @@ void TstPointTypeTreeModel::detectorTree()
              QStringLiteral("prot=2 fam=1 ser=1 hw=30 sw=4 ch=1"));
     QCOMPARE(pointTypeText(model.getPointType(model.index(6, 0))),
              QStringLiteral("prot=2 fam=1 ser=2 hw=16386 sw=1 ch=1"));
+}
+
+// The icons of the ZEFA detector rows and of the sub-types of module type 131 (series 1) under
+// configurations 9, 6 and 0, one line per node, compared with the program's file of golden/.
+void TstPointTypeTreeModel::iconsOfTheConfiguration()
+{
+#ifdef TESSIVO_EDITION_XE
+    const QString golden = QStringLiteral(TESSIVO_MODELS_GOLDEN "/pointtype_icons_xe.txt");
+#else
+    const QString golden = QStringLiteral(TESSIVO_MODELS_GOLDEN "/pointtype_icons.txt");
+#endif
+    Configuration *c = Configuration::instance();
+    const int before = c->configNumber();
+    QStringList lines;
+    for (int config : {9, 6, 0}) {
+        c->set_configNumber(config);
+        const ZDPointTypeTreeModel detectors(ZD_PROTOCOL_ZEFA, ZD_FAMILY_SENSOR);
+        for (int row = 0; row < detectors.rowCount(); ++row) {
+            const QModelIndex i = detectors.index(row, 0);
+            lines << QStringLiteral("config %1 detector %2: %3")
+                         .arg(config)
+                         .arg(nameOf(detectors.getItem(i)))
+                         .arg(i.data(ZDPointTypeTreeModel::pointItemIconName).toString());
+        }
+        const ZDPointTypeTreeModel modules(ZD_PROTOCOL_ZEFA, ZD_FAMILY_MODULE);
+        const QModelIndex m131 = rowOf(modules, 131);
+        lines << QStringLiteral("config %1 module 131: %2")
+                     .arg(config)
+                     .arg(m131.data(ZDPointTypeTreeModel::pointItemIconName).toString());
+        for (int row = 0; row < modules.rowCount(m131); ++row) {
+            const QModelIndex i = modules.index(row, 0, m131);
+            lines << QStringLiteral("config %1 module 131 > %2: %3")
+                         .arg(config)
+                         .arg(nameOf(modules.getItem(i)))
+                         .arg(i.data(ZDPointTypeTreeModel::pointItemIconName).toString());
+        }
+    }
+    c->set_configNumber(before);
+    testutil::compareLines(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'),
+                           QString::fromUtf8(testutil::readAll(golden)));
 }
 
 void TstPointTypeTreeModel::structureThroughRebuilds()

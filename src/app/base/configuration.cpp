@@ -324,7 +324,12 @@ void Configuration::newPlantTypeChosen(int index)
 
 bool Configuration::isVTZefa() const { return m_configNumber >= 7 && m_configNumber <= 14; }
 bool Configuration::isVTAdv() const { return m_configNumber >= 15 && m_configNumber <= 22; }
+#ifdef TESSIVO_EDITION_XE
+// The earlier edition knows the VT family of ZEFA panels only.
+bool Configuration::isVT() const { return isVTZefa(); }
+#else
 bool Configuration::isVT() const { return m_configNumber >= 7 && m_configNumber <= 22; }
+#endif
 bool Configuration::isKRQx() const { return m_configNumber < 5; }
 bool Configuration::isKRXE() const { return m_configNumber > 22; }
 

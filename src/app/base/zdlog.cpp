@@ -222,4 +222,9 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
     line += '\n';
     state.stream.write(line.data(), std::streamsize(line.size()));
     state.stream.flush();
+#ifdef TESSIVO_EDITION_XE
+    // The earlier edition ends the process itself once the fatal line is written.
+    if (type == QtFatalMsg)
+        std::abort();
+#endif
 }
