@@ -1,7 +1,9 @@
 // Starts each real program on the X server this test runs under (xvfb-run) with a plant file on
 // its command line, waits for its window with the plant open, takes a screenshot into
 // <build>/screenshots, quits it with Ctrl+Q typed through xdotool and expects exit code 0 and a log
-// that names the program's version and holds no QML warning from start to quit.
+// that names the program's version and holds no QML warning from start to quit. A second case
+// clicks through the tree of each program by window position and checks that the loop page and
+// the annunciators' page show in the working area.
 #include <QtTest>
 
 #include <QGuiApplication>
@@ -54,6 +56,58 @@ QStringList qmlWarnings(const QByteArray &log)
     return found;
 }
 
+// A program started on a plant file, for the cases that click through its window: its working
+// folder, process and window; the window is set to 960x720 at the screen's corner.
+struct ClickedProgram {
+    QTemporaryDir work;
+    QProcess process;
+    QString window;
+
+    ~ClickedProgram()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    QImage grab() const { return QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage(); }
+};
+
+// The part of a window picture inside rect, as one value per pixel.
+QVector<QRgb> pixels(const QImage &image, const QRect &rect)
+{
+    QVector<QRgb> out;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            out << image.pixel(x, y);
+    return out;
+}
+
+// Pixels that differ between two pictures of the same size inside rect.
+int changedPixels(const QImage &a, const QImage &b, const QRect &rect)
+{
+    const QVector<QRgb> pa = pixels(a, rect);
+    const QVector<QRgb> pb = pixels(b, rect);
+    if (pa.size() != pb.size())
+        return pa.size();
+    int n = 0;
+    for (int i = 0; i < pa.size(); ++i)
+        n += pa.at(i) != pb.at(i) ? 1 : 0;
+    return n;
+}
+
+// Colours inside rect: the working area's empty background has two (its grid), a row of the tree
+// or a page hundreds.
+int colours(const QImage &image, const QRect &rect)
+{
+    const QVector<QRgb> all = pixels(image, rect);
+    return QSet<QRgb>(all.cbegin(), all.cend()).size();
+}
+
+constexpr int kDrawn = 20;
+
 } // namespace
 
 class TstProgramSmoke : public QObject
@@ -64,6 +118,17 @@ private slots:
     void initTestCase();
     void startShowQuit_data();
     void startShowQuit();
+    void loopAndAnnunciatorPages_data();
+    void loopAndAnnunciatorPages();
+
+private:
+    // Starts program on a new plant of the first preset saved to a file; false when it shows no
+    // window with that plant.
+    bool start(ClickedProgram &run, const QString &program);
+    // Clicks at a window position and waits until the picture inside `drawn` shows more than a
+    // few colours and differs from the one before the click in more than a twentieth of its
+    // pixels; saves the picture as `shot`.
+    bool clickAndWait(const ClickedProgram &run, const QPoint &at, const QRect &drawn, const QString &shot);
 };
 
 void TstProgramSmoke::initTestCase()
@@ -166,6 +231,116 @@ void TstProgramSmoke::startShowQuit()
     QVERIFY(text.contains("Info: Start Main Loop.\n"));
     QVERIFY(text.contains("APPLICATION END: \"VTJ1-02\""));
     const QStringList warnings = qmlWarnings(text);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+void TstProgramSmoke::loopAndAnnunciatorPages_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("Tessivo") << QStringLiteral(TESSIVO_PROGRAM);
+    QTest::newRow("TessivoXE") << QStringLiteral(TESSIVO_PROGRAM_XE);
+}
+
+bool TstProgramSmoke::start(ClickedProgram &run, const QString &program)
+{
+    if (!run.work.isValid())
+        return false;
+    QFile marker(run.work.filePath(QStringLiteral("swgl.par")));
+    if (!marker.open(QIODevice::WriteOnly))
+        return false;
+    marker.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), run.work.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), run.work.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), run.work.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), run.work.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    const QString plantPath = run.work.filePath(QStringLiteral("south wing.vzd"));
+    {
+        Configuration::instance()->loadDefaultConfig();
+        Plant plant;
+        if (!plant.newPlant())
+            return false;
+        plant.setDescription(QStringLiteral("South wing"));
+        if (plant.saveToFile(plantPath) != APP_ERR_NONE)
+            return false;
+    }
+    run.process.setWorkingDirectory(run.work.path());
+    run.process.setProcessEnvironment(env);
+    run.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.process.start(program, {plantPath});
+    if (!run.process.waitForStarted())
+        return false;
+    QString windows;
+    if (!xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--pid"), QString::number(run.process.processId())},
+                 &windows, 60000))
+        return false;
+    run.window = windows.section(QLatin1Char('\n'), 0, 0);
+    QString title;
+    const QString expected = plantPath + QStringLiteral(": South wing - VTJ1-02 Vennick-Quorvel");
+    if (!QTest::qWaitFor([&] { return xdotool({QStringLiteral("getwindowname"), run.window}, &title) && title == expected; },
+                         20000))
+        return false;
+    xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), run.window, QStringLiteral("0"), QStringLiteral("0")});
+    xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), run.window, QStringLiteral("960"), QStringLiteral("720")});
+    // The window is drawn at its new size once the picture has that size and more than a few colours.
+    return QTest::qWaitFor([&] {
+        const QImage shot = run.grab();
+        return shot.size() == QSize(960, 720) && colourCount(shot) > 20;
+    }, 20000);
+}
+
+bool TstProgramSmoke::clickAndWait(const ClickedProgram &run, const QPoint &at, const QRect &drawn, const QString &shot)
+{
+    const QImage before = run.grab();
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), run.window, QString::number(at.x()),
+             QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    QImage after;
+    const bool shown = QTest::qWaitFor([&] {
+        after = run.grab();
+        return colours(after, drawn) > kDrawn && changedPixels(before, after, drawn) * 20 > drawn.width() * drawn.height();
+    }, 20000);
+    after.save(QStringLiteral(TESSIVO_SCREENSHOT_DIR "/") + shot + QStringLiteral(".png"));
+    return shown;
+}
+
+// At 960x720 the tree takes the left third under the tool bar, the pages the rest. The tree is
+// opened by its arrows (Panel Configuration, then the CPU); a click on the loop shows the loop
+// page and one on the CPU's annunciators node their page: each time the working area shows a
+// page (the table of the loop, the annunciators' table), not the empty background.
+void TstProgramSmoke::loopAndAnnunciatorPages()
+{
+    QFETCH(QString, program);
+    const QString name = QFileInfo(program).fileName();
+    ClickedProgram run;
+    QVERIFY2(start(run, program), "the program did not show the plant");
+    const QImage first = run.grab();
+    const QRect cpuRow(40, 215, 280, 55);
+    const QRect annunciatorRow(60, 280, 260, 55);
+    const QRect loopRow(60, 345, 260, 55);
+    const QRect pageArea(330, 190, 630, 500);
+    QVERIFY2(colours(first, cpuRow) <= kDrawn, qPrintable(QString::number(colours(first, cpuRow))));
+    QVERIFY2(clickAndWait(run, QPoint(9, 178), cpuRow, name + QStringLiteral("_tree")), "no CPU under the panel");
+    QVERIFY2(clickAndWait(run, QPoint(29, 242), loopRow, name + QStringLiteral("_cpu")), "no loop under the CPU");
+    const QImage cpu = run.grab();
+    QVERIFY(colours(cpu, annunciatorRow) > kDrawn);
+    QVERIFY2(clickAndWait(run, QPoint(150, 370), pageArea, name + QStringLiteral("_loop")), "the loop page is empty");
+    QVERIFY2(clickAndWait(run, QPoint(150, 306), pageArea, name + QStringLiteral("_annunciators")),
+             "the annunciators' page is empty");
+
+    bool ended = false;
+    for (int attempt = 0; attempt < 6 && !ended; ++attempt) {
+        if (xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), run.window}, nullptr, 10000))
+            xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")});
+        ended = run.process.waitForFinished(20000);
+    }
+    QVERIFY2(ended, "Ctrl+Q did not end the program");
+    QCOMPARE(run.process.exitCode(), 0);
+    QFile log(run.work.filePath(QStringLiteral("data/Vennick-Quorvel/VTJ1-02/zdq7.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList warnings = qmlWarnings(log.readAll());
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
