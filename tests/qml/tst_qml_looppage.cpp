@@ -1,6 +1,7 @@
 // The QtQuickTest cases of looppage/: the loop page and its point tables clicked and typed on over
-// a real plant of the default preset on panel model 0 (ADV and ZEFA loops) with the program's three
-// point models, keypad object and CBE plant access, in English. The models' edits reach the plant
+// a real plant of the default preset on panel model 0 (ADV and ZEFA loops), or on a panel model
+// with the Apollo brand for the mixed tab, with the program's three point models, alarm-level list,
+// keypad object and CBE plant access, in English. The models' edits reach the plant
 // as the application object relays them; the cases read the plant's loops back through "loopTest"
 // as one text each (also after saving and reading the plant file, whose compiled configuration
 // file is compared with the plant's own), answer the models' questions through the one prompt
