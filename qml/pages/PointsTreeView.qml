@@ -34,6 +34,7 @@ Item {
     readonly property alias view: view
     readonly property alias selection: selectionModel
     readonly property alias dropDown: dropDown
+    readonly property alias contextMenu: menu
     readonly property real textSize: Math.max(10, Math.round(rowHeight * theme.fontSize / 36))
 
     // The loop page shows the CBE editing box for the selection.
@@ -423,7 +424,7 @@ Item {
             delegate: Item {
                 objectName: "descriptionCell" + styleData.row
                 readonly property string value: styleData.value !== undefined ? styleData.value : ""
-                readonly property bool shown: root.ask("isValid", styleData.index) && root.sensorModelData.subCount(styleData.index) === 0
+                readonly property bool shown: root.ask("isValid", styleData.index) && root.ask("subCount", styleData.index) === 0
                 PointCellText {
                     anchors.fill: parent
                     table: root
@@ -461,13 +462,13 @@ Item {
             delegate: Item {
                 objectName: "areaCell" + styleData.row
                 readonly property bool shown: root.ask("isValidAreaFlag", styleData.index)
-                readonly property int zone: root.ask("isValid", styleData.index) ? root.sensorModelData.getPointAreaIndex(styleData.index) : 0
+                readonly property int zone: root.ask("isValid", styleData.index) ? root.ask("getPointAreaIndex", styleData.index) || 0 : 0
                 PointCellText {
                     anchors.fill: parent
                     table: root
                     visible: parent.shown && !styleData.selected
                     text: parent.zone > 0
-                        ? String(root.sensorModelData.getPointAreaIndexStr(styleData.index))
+                        ? String(root.ask("getPointAreaIndexStr", styleData.index))
                         : qsTrId("PT_NOT_ASSIGNED") + lang.empty()
                 }
                 CComboBox {
@@ -483,6 +484,8 @@ Item {
                     onActivated: {
                         if (styleData.selected && root.sensorModelData && index >= 0 && index < count)
                             root.sensorModelData.setPointAreaIndex(root.selectedIndexes(), index)
+                        // The choice replaced the binding: the box follows the stored zone again.
+                        currentIndex = Qt.binding(function() { return Math.max(0, parent.zone) })
                     }
                     onTextAccepted: {
                         // A zone number, or the text of a row of the list.
@@ -613,11 +616,12 @@ Item {
                 readonly property int level: styleData.value !== undefined ? styleData.value : 0
                 readonly property QtObject levels: typeof sensorAllarmLevelModel !== "undefined" ? sensorAllarmLevelModel : null
                 PointCellText {
+                    objectName: "levelText"
                     anchors.fill: parent
                     table: root
                     visible: parent.shown && !styleData.selected
                     text: parent.levels && parent.shown
-                        ? parent.levels.getLevelName(parent.level, root.sensorModelData.getAllarmLevelMdlType(styleData.index)) + lang.empty()
+                        ? parent.levels.getLevelName(parent.level, root.ask("getAllarmLevelMdlType", styleData.index) || 0) + lang.empty()
                         : ""
                 }
                 CComboBox {
@@ -640,6 +644,8 @@ Item {
                     onActivated: {
                         if (styleData.selected && root.sensorModelData && index >= 0)
                             root.sensorModelData.setSensorAllarmLevel(root.selectedIndexes(), index + 1)
+                        // The choice replaced the binding: the box follows the stored level again.
+                        currentIndex = Qt.binding(function() { return parent.level })
                     }
                 }
             }

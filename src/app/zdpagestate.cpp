@@ -115,7 +115,8 @@ void ZDPageState::loadLoop(ZDPointModel *model, int cpuIndex, int loopIndex)
     if (!plant())
         return;
     const CPUDevice *cpu = plant()->cpuSystem.cpu(cpuIndex);
-    model->setLoop((cpu ? *cpu : CPUDevice()).getLoop(loopIndex));
+    // The loop alone is copied, not the CPU with every loop of its boards.
+    model->setLoop(cpu ? cpu->getLoop(loopIndex) : CPUDevice().getLoop(loopIndex));
 }
 
 void ZDPageState::onPlantInfoPageSelected()

@@ -102,6 +102,8 @@ ZDLoop &ZDLoop::operator=(const ZDLoop &other)
     return *this;
 }
 
+ZDLoop::ZDLoop(ZDLoop &&other) noexcept = default;
+ZDLoop &ZDLoop::operator=(ZDLoop &&other) noexcept = default;
 ZDLoop::~ZDLoop() = default;
 
 void ZDLoop::copyPoints(const ZDLoop &other)

@@ -24,6 +24,9 @@ public:
     ZDLoop(int cpuIndex, int loopIndex, bool open, int type);
     ZDLoop(const ZDLoop &other);
     ZDLoop &operator=(const ZDLoop &other);
+    // The points move over; the loop moved from is left without points.
+    ZDLoop(ZDLoop &&other) noexcept;
+    ZDLoop &operator=(ZDLoop &&other) noexcept;
     virtual ~ZDLoop();
 
     // Addresses a loop of `type` offers to detectors and to modules.

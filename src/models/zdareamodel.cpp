@@ -87,8 +87,16 @@ void ZDAreaModel::updateAreas(QVector<int> rows)
 {
     if (rows.isEmpty())
         return;
-    if (const Plant *plant = this->plant())
-        m_areas = plant->areas;
+    if (const Plant *plant = this->plant()) {
+        // A point edit names one or two zones: those rows are taken again, not the whole list.
+        if (plant->areas.count() == m_areas.count()) {
+            for (int row : qAsConst(rows))
+                if (const ZDArea *area = plant->areas.area(row))
+                    m_areas.setArea(*area);
+        } else {
+            m_areas = plant->areas;
+        }
+    }
     const auto [low, high] = std::minmax_element(rows.cbegin(), rows.cend());
     const int first = std::max(*low, 0);
     const int last = std::min(*high, rowCount() - 1);

@@ -33,8 +33,9 @@ public:
     // A new copy of the plant's zones inside a model reset; without a plant the rows stay
     // with their contents cleared.
     void rebuildModel();
-    // Zone positions whose counts the plant changed (its updateAreasModelRqst): the copy is taken
-    // again and the span of rows signalled.
+    // Zone positions whose counts the plant changed (its updateAreasModelRqst): those zones are
+    // taken again (the whole copy when the plant's list has another size) and the span of rows
+    // signalled.
     void updateAreas(QVector<int> rows);
 
     const ZDAreasSystem &areas() const { return m_areas; }

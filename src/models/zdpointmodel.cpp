@@ -273,10 +273,15 @@ QString ZDPointModel::deviceIndexText(const ZDGenericPoint &p, bool channel) con
 
 void ZDPointModel::setLoop(const ZDLoop &loop)
 {
+    setLoop(ZDLoop(loop));
+}
+
+void ZDPointModel::setLoop(ZDLoop &&loop)
+{
     beginResetModel();
     if (loop.type != m_loop.type && m_sensorTypeTree)
         m_sensorTypeTree->setProtocol(sensorMaskOnChange(loop.type), ZD_FAMILY_SENSOR);
-    m_loop = loop;
+    m_loop = std::move(loop);
     buildRows();
     endResetModel();
     emit activeLoopChanged();

@@ -148,9 +148,10 @@ public:
     const ZDLoop &activeLoop() const { return m_loop; }
     int rowFilter() const { return m_rowFilter; }
 
-    // Takes a copy of the loop and rebuilds the rows; activeLoopChanged. The caller's loop may
-    // go afterwards. The pointer form ignores null.
+    // Takes a copy of the loop (or the loop itself when it is moved in) and rebuilds the rows;
+    // activeLoopChanged. The caller's loop may go afterwards. The pointer form ignores null.
     void setLoop(const ZDLoop &loop);
+    void setLoop(ZDLoop &&loop);
     void setLoop(const ZDLoop *loop);
     // pointSelected with the top-level row of the point's family and address, when the point lies
     // on the loop copy (same CPU and loop); else nothing.

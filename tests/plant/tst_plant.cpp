@@ -63,6 +63,7 @@ private slots:
     void resetFollowsImageNotType();
     void resetClearsEdits();
     void newPlant();
+    void newPlantAfterProtocolChange();
     void resetElements();
     void mask_data();
     void mask();
@@ -215,6 +216,27 @@ void TstPlant::newPlant()
     QVERIFY(!plant.isCBESystemModified());
     QCOMPARE(plant.lastError, 0);
     QCOMPARE(plant.getSirenVolume(), 1);
+}
+
+// A loop switched to ZEFA in the plant (the image still holds ADV): a new plant, and the image
+// read into it as the new-file command does, give loop 1 ADV's 159 detector and 159 module
+// addresses again, and a detector at address 150 can be stored.
+void TstPlant::newPlantAfterProtocolChange()
+{
+    QVERIFY(testutil::useModel(testutil::kModelQ7, true));
+    Plant plant;
+    CPUDevice *cpu = plant.cpuSystem.cpu(0);
+    QCOMPARE(cpu->getLoop(0).type, int(ZD_LOOP_ADV));
+    QVERIFY(plant.setCPULoopType(0, 0, ZD_LOOP_ZEFA));
+    QCOMPARE(cpu->getLoop(0).sensors().size(), size_t(99));
+
+    QVERIFY(plant.newPlant());
+    QCOMPARE(plant.copyFrom(), APP_ERR_NONE);
+    ZDLoop loop = cpu->getLoop(0);
+    QCOMPARE(loop.type, int(ZD_LOOP_ADV));
+    QCOMPARE(loop.sensors().size(), size_t(159));
+    QCOMPARE(loop.modules().size(), size_t(159));
+    QVERIFY(testutil::typePoint(loop, ZD_FAMILY_SENSOR, 150, testutil::detectorType(ZD_PROTOCOL_ADV, 65)));
 }
 
 void TstPlant::resetElements()

@@ -1,7 +1,10 @@
 // Starts each real program on the X server this test runs under (xvfb-run) with a plant file on
 // its command line, waits for its window with the plant open, takes a screenshot into
 // <build>/screenshots, quits it with Ctrl+Q typed through xdotool and expects exit code 0 and a log
-// that names the program's version and holds no QML warning from start to quit.
+// that names the program's version and holds no QML warning from start to quit. A second case
+// clicks through the tree of each program by window position and checks that the loop page and
+// the annunciators' page show in the working area, and that only Tessivo's viewer table has its
+// type and zone columns.
 #include <QtTest>
 
 #include <QGuiApplication>
@@ -40,16 +43,6 @@ int colourCount(const QImage &image)
     return colours.size();
 }
 
-// Pixels of the area that are not the dark ground of the window.
-int drawnPixels(const QImage &image, const QRect &area)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y)
-        for (int x = area.left(); x <= area.right() && x < image.width(); ++x)
-            n += qGray(image.pixel(x, y)) > 90 ? 1 : 0;
-    return n;
-}
-
 // The share of light pixels in the area.
 double brightShare(const QImage &image, const QRect &area)
 {
@@ -80,6 +73,58 @@ QStringList qmlWarnings(const QByteArray &log)
     return found;
 }
 
+// A program started on a plant file, for the cases that click through its window: its working
+// folder, process and window; the window is set to 960x720 at the screen's corner.
+struct ClickedProgram {
+    QTemporaryDir work;
+    QProcess process;
+    QString window;
+
+    ~ClickedProgram()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    QImage grab() const { return QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage(); }
+};
+
+// The part of a window picture inside rect, as one value per pixel.
+QVector<QRgb> pixels(const QImage &image, const QRect &rect)
+{
+    QVector<QRgb> out;
+    const QRect r = rect.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            out << image.pixel(x, y);
+    return out;
+}
+
+// Pixels that differ between two pictures of the same size inside rect.
+int changedPixels(const QImage &a, const QImage &b, const QRect &rect)
+{
+    const QVector<QRgb> pa = pixels(a, rect);
+    const QVector<QRgb> pb = pixels(b, rect);
+    if (pa.size() != pb.size())
+        return pa.size();
+    int n = 0;
+    for (int i = 0; i < pa.size(); ++i)
+        n += pa.at(i) != pb.at(i) ? 1 : 0;
+    return n;
+}
+
+// Colours inside rect: the working area's empty background has two (its grid), a row of the tree
+// or a page hundreds.
+int colours(const QImage &image, const QRect &rect)
+{
+    const QVector<QRgb> all = pixels(image, rect);
+    return QSet<QRgb>(all.cbegin(), all.cend()).size();
+}
+
+constexpr int kDrawn = 20;
+
 } // namespace
 
 class TstProgramSmoke : public QObject
@@ -90,8 +135,17 @@ private slots:
     void initTestCase();
     void startShowQuit_data();
     void startShowQuit();
-    void annunciatorPageOfEachEdition_data();
-    void annunciatorPageOfEachEdition();
+    void loopAndAnnunciatorPages_data();
+    void loopAndAnnunciatorPages();
+
+private:
+    // Starts program on a new plant of the first preset saved to a file; false when it shows no
+    // window with that plant.
+    bool start(ClickedProgram &run, const QString &program);
+    // Clicks at a window position and waits until the picture inside `drawn` shows more than a
+    // few colours and differs from the one before the click in more than a twentieth of its
+    // pixels; saves the picture as `shot`.
+    bool clickAndWait(const ClickedProgram &run, const QPoint &at, const QRect &drawn, const QString &shot);
 };
 
 void TstProgramSmoke::initTestCase()
@@ -197,7 +251,7 @@ void TstProgramSmoke::startShowQuit()
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
-void TstProgramSmoke::annunciatorPageOfEachEdition_data()
+void TstProgramSmoke::loopAndAnnunciatorPages_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QByteArray>("version");
@@ -206,98 +260,101 @@ void TstProgramSmoke::annunciatorPageOfEachEdition_data()
     QTest::newRow("TessivoXE") << QStringLiteral(TESSIVO_PROGRAM_XE) << QByteArray("2.4") << false;
 }
 
-// The program opens the annunciator page of CPU 1 through the plant tree (Panel Configuration,
-// CPU 1, Annunciators); TessivoXE's viewer tab has neither a type nor a zone column. Screenshots
-// of the page go to <build>/screenshots.
-void TstProgramSmoke::annunciatorPageOfEachEdition()
+bool TstProgramSmoke::start(ClickedProgram &run, const QString &program)
+{
+    if (!run.work.isValid())
+        return false;
+    QFile marker(run.work.filePath(QStringLiteral("swgl.par")));
+    if (!marker.open(QIODevice::WriteOnly))
+        return false;
+    marker.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), run.work.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), run.work.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), run.work.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), run.work.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    const QString plantPath = run.work.filePath(QStringLiteral("south wing.vzd"));
+    {
+        Configuration::instance()->loadDefaultConfig();
+        Plant plant;
+        if (!plant.newPlant())
+            return false;
+        plant.setDescription(QStringLiteral("South wing"));
+        if (plant.saveToFile(plantPath) != APP_ERR_NONE)
+            return false;
+    }
+    run.process.setWorkingDirectory(run.work.path());
+    run.process.setProcessEnvironment(env);
+    run.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.process.start(program, {plantPath});
+    if (!run.process.waitForStarted())
+        return false;
+    QString windows;
+    if (!xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--pid"), QString::number(run.process.processId())},
+                 &windows, 60000))
+        return false;
+    run.window = windows.section(QLatin1Char('\n'), 0, 0);
+    QString title;
+    const QString expected = plantPath + QStringLiteral(": South wing - VTJ1-02 Vennick-Quorvel");
+    if (!QTest::qWaitFor([&] { return xdotool({QStringLiteral("getwindowname"), run.window}, &title) && title == expected; },
+                         20000))
+        return false;
+    xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), run.window, QStringLiteral("0"), QStringLiteral("0")});
+    xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), run.window, QStringLiteral("960"), QStringLiteral("720")});
+    // The window is drawn at its new size once the picture has that size and more than a few colours.
+    return QTest::qWaitFor([&] {
+        const QImage shot = run.grab();
+        return shot.size() == QSize(960, 720) && colourCount(shot) > 20;
+    }, 20000);
+}
+
+bool TstProgramSmoke::clickAndWait(const ClickedProgram &run, const QPoint &at, const QRect &drawn, const QString &shot)
+{
+    const QImage before = run.grab();
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), run.window, QString::number(at.x()),
+             QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    QImage after;
+    const bool shown = QTest::qWaitFor([&] {
+        after = run.grab();
+        return colours(after, drawn) > kDrawn && changedPixels(before, after, drawn) * 20 > drawn.width() * drawn.height();
+    }, 20000);
+    after.save(QStringLiteral(TESSIVO_SCREENSHOT_DIR "/") + shot + QStringLiteral(".png"));
+    return shown;
+}
+
+// At 960x720 the tree takes the left third under the tool bar, the pages the rest. The tree is
+// opened by its arrows (Panel Configuration, then the CPU); a click on the loop shows the loop
+// page and one on the CPU's annunciators node their page: each time the working area shows a
+// page (the table of the loop, the annunciators' table), not the empty background. TessivoXE's
+// viewer tab has neither a type nor a zone column.
+void TstProgramSmoke::loopAndAnnunciatorPages()
 {
     QFETCH(QString, program);
     QFETCH(QByteArray, version);
     QFETCH(bool, viewerTypes);
     const QString name = QFileInfo(program).fileName();
-
-    QTemporaryDir work;
-    QVERIFY(work.isValid());
-    QFile marker(work.filePath(QStringLiteral("swgl.par")));
-    QVERIFY(marker.open(QIODevice::WriteOnly));
-    marker.close();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), work.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), work.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), work.filePath(QStringLiteral("cache")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.remove(QStringLiteral("QT_QUICK_BACKEND"));
-
-    const QString plantPath = work.filePath(QStringLiteral("east wing.vzd"));
-    {
-        Configuration::instance()->loadDefaultConfig();
-        Plant plant;
-        QVERIFY(plant.newPlant());
-        plant.setDescription(QStringLiteral("East wing"));
-        QCOMPARE(plant.saveToFile(plantPath), APP_ERR_NONE);
-    }
-
-    QProcess process;
-    process.setWorkingDirectory(work.path());
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, {plantPath});
-    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
-    auto stop = qScopeGuard([&] {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-        }
-    });
-    QString windows;
-    QVERIFY2(xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--pid"), QString::number(process.processId())},
-                     &windows, 60000),
-             "no window appeared");
-    const QString window = windows.section(QLatin1Char('\n'), 0, 0);
-    QString title;
-    QTRY_COMPARE_WITH_TIMEOUT((xdotool({QStringLiteral("getwindowname"), window}, &title), title),
-                              plantPath + QStringLiteral(": East wing - VTJ1-02 Vennick-Quorvel"), 20000);
-    QImage shot;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (shot = QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage(), colourCount(shot) > 20),
-        20000);
-
-    auto grab = [&window] { return QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage(); };
-    // Clicks at a place of the window until the condition holds: a click that comes while the
-    // window is still busy with the one before may be lost.
-    auto clickUntil = [&](int x, int y, const std::function<bool(const QImage &)> &done) {
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
-                     QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
-            QDeadlineTimer deadline(5000);
-            while (!deadline.hasExpired()) {
-                if (done(grab()))
-                    return true;
-                QTest::qWait(100);
-            }
-        }
-        return false;
-    };
-    // The plant tree's rows are 64 pixels high, the first centred at y 114; the branch marks of the
-    // first two levels sit at x 9 and 29, the icons at x 46 to 117.
-    QVERIFY2(clickUntil(9, 178, [](const QImage &i) { return drawnPixels(i, QRect(60, 220, 40, 45)) > 100; }),
-             "Panel Configuration does not open");
-    QVERIFY2(clickUntil(29, 242, [](const QImage &i) { return drawnPixels(i, QRect(66, 290, 50, 32)) > 100; }),
-             "CPU 1 does not open");
-    // The annunciator page: its row selected (light), and the viewer tab's table drawn.
-    QVERIFY2(clickUntil(160, 306,
-                        [](const QImage &i) {
-                            return brightShare(i, QRect(0, 280, 40, 50)) > 0.9
-                                && drawnPixels(i, QRect(340, 240, 580, 400)) > 2000;
-                        }),
-             "the annunciator page does not open");
+    ClickedProgram run;
+    QVERIFY2(start(run, program), "the program did not show the plant");
+    const QImage first = run.grab();
+    const QRect cpuRow(40, 215, 280, 55);
+    const QRect annunciatorRow(60, 280, 260, 55);
+    const QRect loopRow(60, 345, 260, 55);
+    const QRect pageArea(330, 190, 630, 500);
+    QVERIFY2(colours(first, cpuRow) <= kDrawn, qPrintable(QString::number(colours(first, cpuRow))));
+    QVERIFY2(clickAndWait(run, QPoint(9, 178), cpuRow, name + QStringLiteral("_tree")), "no CPU under the panel");
+    QVERIFY2(clickAndWait(run, QPoint(29, 242), loopRow, name + QStringLiteral("_cpu")), "no loop under the CPU");
+    const QImage cpu = run.grab();
+    QVERIFY(colours(cpu, annunciatorRow) > kDrawn);
+    QVERIFY2(clickAndWait(run, QPoint(150, 370), pageArea, name + QStringLiteral("_loop")), "the loop page is empty");
+    QVERIFY2(clickAndWait(run, QPoint(150, 306), pageArea, name + QStringLiteral("_annunciators")),
+             "the annunciators' page is empty");
     // Its frames settle: two grabs in a row are alike.
     QImage page;
     QImage before;
-    QTRY_VERIFY_WITH_TIMEOUT((before = page, page = grab(), page == before), 20000);
-    QVERIFY(page.save(QStringLiteral(TESSIVO_SCREENSHOT_DIR "/") + name + QStringLiteral("-annunciators.png")));
+    QTRY_VERIFY_WITH_TIMEOUT((before = page, page = run.grab(), page == before), 20000);
     // The type and zone columns take the table beyond its width: a horizontal scroll bar, a light
     // band of 8 rows or more across the table's foot (its frame is a light line of one).
     int band = 0;
@@ -310,13 +367,13 @@ void TstProgramSmoke::annunciatorPageOfEachEdition()
 
     bool ended = false;
     for (int attempt = 0; attempt < 6 && !ended; ++attempt) {
-        if (xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, nullptr, 10000))
+        if (xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), run.window}, nullptr, 10000))
             xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")});
-        ended = process.waitForFinished(20000);
+        ended = run.process.waitForFinished(20000);
     }
     QVERIFY2(ended, "Ctrl+Q did not end the program");
-    QCOMPARE(process.exitCode(), 0);
-    QFile log(work.filePath(QStringLiteral("data/Vennick-Quorvel/VTJ1-02/zdq7.log")));
+    QCOMPARE(run.process.exitCode(), 0);
+    QFile log(run.work.filePath(QStringLiteral("data/Vennick-Quorvel/VTJ1-02/zdq7.log")));
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     QVERIFY(text.contains("APPLICATION START: \"VTJ1-02\" \tv:  " + version + " \t"));

@@ -1,6 +1,7 @@
 // The QtQuickTest cases of looppage/: the loop page and its point tables clicked and typed on over
-// a real plant of the default preset on panel model 0 (ADV and ZEFA loops) with the program's three
-// point models, keypad object and CBE plant access, in English. The models' edits reach the plant
+// a real plant of the default preset on panel model 0 (ADV and ZEFA loops), or on a panel model
+// with the Apollo brand for the mixed tab, with the program's three point models, alarm-level list,
+// keypad object and CBE plant access, in English. The models' edits reach the plant
 // as the application object relays them; the cases read the plant's loops back through "loopTest"
 // as one text each (also after saving and reading the plant file, whose compiled configuration
 // file is compared with the plant's own), answer the models' questions through the one prompt
@@ -18,6 +19,7 @@
 #include "KRData/KRConfIO.h"
 #include "cbeaccess.h"
 #include "cbeeditor/zdcbeeditor.h"
+#include "choicelistmodels.h"
 #include "configuration.h"
 #include "englishtranslation.h"
 #include "plant.h"
@@ -115,7 +117,7 @@ public slots:
             {"theSensorModel", m_models[0].get()}, {"theModuleModel", m_models[1].get()},
             {"theMixedModel", m_models[2].get()},  {"cbeEditor", m_editor.get()},
             {"theApp", &m_app},                    {"activePlant", m_plant.get()},
-            {"loopTest", this},
+            {"sensorAllarmLevelModel", m_levels.get()}, {"loopTest", this},
         };
         for (const auto &o : objects) {
             QQmlEngine::setObjectOwnership(o.second, QQmlEngine::CppOwnership);
@@ -130,13 +132,15 @@ public slots:
         m_warnings.stop();
     }
 
-    // A new plant: CPU 1 with loop 1 ADV and loop 2 ZEFA, both empty; the models show `loop`.
+    // A new plant: CPU 1 with loop 1 ADV and loop 2 ZEFA, both empty; the models show `loop`. The
+    // loops are made anew: a new plant keeps the address lists of a loop whose protocol a case
+    // switched (the new-file command reads the image into the plant afterwards).
     void resetPlant(int loop)
     {
         m_plant->newPlant();
         CPUDevice *cpu = m_plant->cpuSystem.cpu(0);
-        cpu->setLoopType(0, ZD_LOOP_ADV);
-        cpu->setLoopType(1, ZD_LOOP_ZEFA);
+        cpu->setLoop(ZDLoop(1, 1, false, ZD_LOOP_ADV));
+        cpu->setLoop(ZDLoop(1, 2, false, ZD_LOOP_ZEFA));
         m_plant->clearModified(~0u);
         m_prompt.answers.clear();
         m_prompt.asked.clear();
@@ -196,11 +200,47 @@ public slots:
     void putPoint(int loop, bool detector, int address, int protocol, int hw, int subType, int channels,
                   const QString &description)
     {
-        const PointType type = detector ? testutil::detectorType(protocol, hw)
+        const PointType type = detector ? testutil::detectorType(protocol, hw, subType)
                                         : testutil::moduleType(protocol, hw, subType, channels);
         testutil::putPoint(*m_plant, 0, loop, detector ? ZD_FAMILY_SENSOR : ZD_FAMILY_MODULE, address, type,
                            [&](ZDGenericPoint &p) { p.description = description; });
         showLoop(0, loop);
+    }
+
+    // The fast-input partners of a module (or of its channel) of the plant: "first/second/AND|OR".
+    QString fastInputs(int loop, int address, int channel) const
+    {
+        const ZDLoop l = m_plant->cpuSystem.cpu(0)->getLoop(loop);
+        const ZDGenericPoint *p = l.point(address - 1, ZD_FAMILY_MODULE);
+        if (p && channel > 0)
+            p = size_t(channel) <= p->channels.size() ? &p->channels[size_t(channel - 1)] : nullptr;
+        if (!p)
+            return QStringLiteral("no module");
+        return QStringLiteral("%1/%2/%3").arg(p->fastInput1).arg(p->fastInput2).arg(p->fastInputLogic ? "AND" : "OR");
+    }
+
+    // The image under a panel model that offers the Apollo brand, the brand set as the program
+    // sets a chosen brand, a new plant with CPU 1's loop 1 of the Apollo protocol shown; off: panel
+    // model 0 back with the brand it keeps, and the plant of resetPlant (loop 1).
+    bool useApolloBrand(bool on)
+    {
+        Configuration *config = Configuration::instance();
+        if (!testutil::useModel(on ? kApolloModel : testutil::kModelQ7, true))
+            return false;
+        config->set_current_brand(on ? int(ConfigurationCommon::Apollo) : int(KRConf::instance()->brand()));
+        if (!on) {
+            resetPlant(0);
+            return config->current_brand() == int(KRConf::instance()->brand());
+        }
+        m_plant->newPlant();
+        CPUDevice *cpu = m_plant->cpuSystem.cpu(0);
+        if (cpu->getLoop(0).type != ZD_LOOP_APOLLO)
+            cpu->setLoopType(0, ZD_LOOP_APOLLO);
+        m_plant->clearModified(~0u);
+        m_prompt.answers.clear();
+        m_prompt.asked.clear();
+        showLoop(0, 0);
+        return config->current_brand() == ConfigurationCommon::Apollo && cpu->getLoop(0).type == ZD_LOOP_APOLLO;
     }
 
     int loopType(int loop) const { return m_plant->getCPULoopType(0, uint(loop)); }
@@ -221,6 +261,9 @@ public slots:
     }
 
 private:
+    // "VTJ1_03": its brands are Apollo, Tamberline and Vennick.
+    static constexpr int kApolloModel = 5;
+
     // "CFG_IN.BIN" of a plant as the compile command writes it; empty when it fails.
     static QByteArray compiled(Plant &plant)
     {
@@ -244,6 +287,7 @@ private:
         m_access = std::make_unique<PlantCBEAccess>(*m_plant);
         ZDQ7::setOpenPlant(m_access.get());
         m_editor = std::make_unique<ZDQ7::ZDCBEEditor>();
+        m_levels = std::make_unique<SensorAllarmLevelModel>();
         Plant *plant = m_plant.get();
         for (int kind = 0; kind < 3; ++kind) {
             m_models[size_t(kind)] = std::make_unique<ZDPointModel>(kind);
@@ -267,6 +311,7 @@ private:
     std::unique_ptr<PlantCBEAccess> m_access;
     std::unique_ptr<ZDQ7::ZDCBEEditor> m_editor;
     std::array<std::unique_ptr<ZDPointModel>, 3> m_models;
+    std::unique_ptr<SensorAllarmLevelModel> m_levels;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tessivo_looppage, LoopPageSetup)

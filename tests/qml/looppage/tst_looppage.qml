@@ -43,6 +43,9 @@ Rectangle {
         name: "LoopPage"
         when: windowShown
 
+        // The Apollo case switched the panel model: cleanup puts it back when the case failed.
+        property bool apolloOn: false
+
         function table() {
             return page.tabView.remoteTab === 0 ? page.sensorTable : page.moduleTable
         }
@@ -58,10 +61,27 @@ Rectangle {
         }
 
         function cleanup() {
+            if (apolloOn) {
+                apolloOn = false
+                loopTest.useApolloBrand(false)
+            }
+            // The page fills the frame again and both tables show their first columns.
+            page.anchors.fill = frame
+            for (const each of [page.sensorTable, page.moduleTable])
+                each.view.flickableItem.contentX = 0
             const t = table()
             t.escapePressed()
             page.hideCBEEditBox()
             compare(loopTest.takeWarnings(), "")
+        }
+
+        // A menu opened under the offscreen platform reports that it cannot grab the mouse and the
+        // keyboard; any other warning fails the case.
+        function takeMenuWarnings() {
+            const lines = loopTest.takeWarnings().split("\n").filter(function(line) {
+                return line !== "" && line.indexOf("This plugin does not support grabbing the ") !== 0
+            })
+            compare(lines.join("\n"), "")
         }
 
         function openLoop(loop) {
@@ -103,6 +123,27 @@ Rectangle {
             const model = drop.typeModel
             const found = name === "" ? firstSelectable(model, model.index(-1, -1)) : findType(model, model.index(-1, -1), name)
             verify(found, "type " + name)
+            drop.makeCurrent(found)
+            keyClick(Qt.Key_Return)
+            verify(!drop.visible)
+        }
+
+        // On a mixed table: opens the drop-down of a selected empty row (the module types), sets
+        // its switch to the detector or module types and chooses the first selectable type.
+        function chooseMixedType(t, row, modules) {
+            mouseClick(cell(t, "typeCell", row))
+            const drop = t.dropDown
+            tryVerify(function() { return drop.visible }, 2000, "drop-down")
+            verify(drop.modulesShown)
+            verify(findChild(drop, "typeTreeSwitch").visible)
+            const sw = findChild(drop, modules ? "typeTree1" : "typeTree0")
+            // The switch's row lays its texts out with the next frame.
+            tryVerify(function() { return findChild(drop, "typeTreeSwitch").width > sw.width })
+            mouseClick(sw)
+            compare(drop.modulesShown, modules)
+            const model = drop.typeModel
+            const found = firstSelectable(model, model.index(-1, -1))
+            verify(found, modules ? "a module type" : "a detector type")
             drop.makeCurrent(found)
             keyClick(Qt.Key_Return)
             verify(!drop.visible)
@@ -421,12 +462,12 @@ Rectangle {
             compare(theSensorModel.rowCount(), all)
         }
 
-        // On the Apollo brand one tab, titled with both words, shows the mixed table.
+        // On the Apollo brand (under a panel model that offers it) one tab, titled with both words,
+        // shows the mixed table; a detector and a module added in it reach the plant's loop.
         function test_apolloOneMixedTab() {
-            const brandBefore = config.current_brand
-            config.current_brand = 4
-            if (config.current_brand !== 4)
-                skip("the panel model keeps brand " + config.current_brand)
+            apolloOn = true
+            verify(loopTest.useApolloBrand(true), "Apollo brand")
+            page.updateData(0, 0)
             verify(page.apollo)
             verify(!findChild(page, "tab1").visible)
             compare(findChild(findChild(page, "tab0"), "tabLabel").text, qsTrId("Sensori") + " & " + qsTrId("Moduli"))
@@ -435,9 +476,257 @@ Rectangle {
             page.showTab(1)
             compare(page.tabView.remoteTab, 0)
             verify(page.sensorTable.visible)
-            config.current_brand = brandBefore
+            const t = page.sensorTable
+            compare(loopTest.loopText(0, 0), "")
+            // A detector on address 2: an empty row opens the module types; the drop-down's switch
+            // shows the detector types.
+            clickRow(t, 1)
+            chooseMixedType(t, 1, false)
+            // The first Apollo detector type of the tree (0xB800, a heat detector).
+            const detector = "S2 hw47104 st3 in1 '' z-1 sens1/1/1 al0 cbe''"
+            compare(loopTest.loopText(0, 0), detector)
+            compare(theMixedModel.data(theMixedModel.index(1, 0), 261), 1)
+            // A module on address 5, from the module types the empty row opens.
+            clickRow(t, 4)
+            chooseMixedType(t, 4, true)
+            // The first Apollo module type of the tree (0xDF00).
+            const both = [detector, "M5 hw57088 st49 in1 '' z-1 sens1/1/1 al0 cbe''"]
+            compare(loopTest.loopText(0, 0), both.join("\n"))
+            compare(theMixedModel.data(theMixedModel.index(4, 0), 261), 2)
+            // A configured row opens the types of its own kind.
+            for (const kind of [ { row: 1, modules: false }, { row: 4, modules: true } ]) {
+                clickRow(t, kind.row)
+                mouseClick(cell(t, "typeCell", kind.row))
+                tryVerify(function() { return t.dropDown.visible }, 2000, "drop-down")
+                compare(t.dropDown.modulesShown, kind.modules, "row " + kind.row)
+                keyClick(Qt.Key_Escape)
+                verify(!t.dropDown.visible)
+            }
+            compare(findChild(findChild(page, "tab0"), "tabLabel").text, qsTrId("Sensori") + " & " + qsTrId("Moduli"))
+            // Saved and read back, the plant holds the same two points.
+            compare(loopTest.reopenedLoopText(0, 0), both.join("\n"))
+            verify(loopTest.useApolloBrand(false), "brand back")
+            apolloOn = false
             verify(!page.apollo)
             compare(page.sensorTable.sensorModelData, theSensorModel)
+        }
+
+        function test_contextMenuEntries_data() {
+            return [
+                { tag: "unselected row: no menu", copyFrom: -1, select: [1], right: 4, entries: null },
+                { tag: "empty row, nothing copied: no menu", copyFrom: -1, select: [4], right: 4, entries: null },
+                { tag: "detector, nothing copied", copyFrom: -1, select: [1], right: 1, entries: [true, true, false, false] },
+                { tag: "empty row after a copy", copyFrom: 1, select: [4], right: 4, entries: [false, false, true, true] },
+                { tag: "two detectors after a copy", copyFrom: 1, select: [1, 2], right: 2, entries: [true, true, true, true] },
+            ]
+        }
+
+        // A right click on a selected row opens the menu with Remove, Copy, Paste and Paste special
+        // enabled as the selection and the last Copy allow; on an unselected row, or when nothing
+        // is allowed, no menu opens. The click itself changes nothing.
+        function test_contextMenuEntries(data) {
+            loopTest.putPoint(0, true, 2, 1, 65, 60, 1, "First")
+            loopTest.putPoint(0, true, 3, 1, 65, 60, 1, "Second")
+            page.updateData(0, 0)
+            const t = page.sensorTable
+            if (data.copyFrom >= 0) {
+                clickRow(t, data.copyFrom)
+                t.focusTable()
+                keyClick(Qt.Key_C, Qt.ControlModifier)
+                verify(t.indexForCopy !== 0, "copied")
+            }
+            clickRow(t, data.select[0])
+            for (let i = 1; i < data.select.length; ++i)
+                clickRow(t, data.select[i], Qt.ControlModifier)
+            compare(t.selectedIndexes().length, data.select.length)
+            const before = loopTest.loopText(0, 0)
+            const menu = t.contextMenu
+            const c = cell(t, "indexCell", data.right)
+            mouseClick(c, c.width / 2, c.height / 2, Qt.RightButton)
+            compare(menu.__popupVisible, data.entries !== null)
+            if (data.entries !== null) {
+                const enabled = []
+                for (let i = 0; i < menu.items.length; ++i)
+                    enabled.push(menu.items[i].enabled)
+                compare(enabled, data.entries)
+                compare(menu.items[0].text, qsTrId("Rimuovi"))
+                compare(menu.items[3].text, qsTrId("PasteSpecial"))
+                menu.__dismissMenu()
+                tryVerify(function() { return !menu.__popupVisible })
+                takeMenuWarnings()
+            }
+            compare(t.selectedIndexes().length, data.select.length)
+            compare(loopTest.loopText(0, 0), before)
+        }
+
+        // Paste from the menu after Copy from the menu: the copied detector onto the empty row.
+        function test_contextMenuCopyThenPaste() {
+            loopTest.putPoint(0, true, 2, 1, 65, 60, 1, "Source")
+            page.updateData(0, 0)
+            const t = page.sensorTable
+            const source = loopTest.loopText(0, 0)
+            const menu = t.contextMenu
+            clickRow(t, 1)
+            let c = cell(t, "indexCell", 1)
+            mouseClick(c, c.width / 2, c.height / 2, Qt.RightButton)
+            verify(menu.__popupVisible)
+            menu.items[1].trigger()
+            tryVerify(function() { return !menu.__popupVisible })
+            clickRow(t, 6)
+            c = cell(t, "indexCell", 6)
+            mouseClick(c, c.width / 2, c.height / 2, Qt.RightButton)
+            verify(menu.__popupVisible)
+            menu.items[2].trigger()
+            tryVerify(function() { return !menu.__popupVisible })
+            compare(loopTest.loopText(0, 0), [source, source.replace("S2 ", "S7 ")].join("\n"))
+            takeMenuWarnings()
+        }
+
+        function test_alarmLevelEditor_data() {
+            // The third level's name: the prefix and the detector kind's own scale; a selection of
+            // kinds that differ shows the prefix alone.
+            return [
+                { tag: "D030", hw: [30], sub: [4], name: "Level 3 - 2%/ft", rowName: "Level 3 - 2%/ft" },
+                { tag: "D031", hw: [31], sub: [6], name: "Level 3 - 3%/ft", rowName: "Level 3 - 3%/ft" },
+                { tag: "D032", hw: [32], sub: [7], name: "Level 3 - 3%/ft, T: <45s", rowName: "Level 3 - 3%/ft, T: <45s" },
+                { tag: "D030 and D031 together", hw: [30, 31], sub: [4, 6], name: "Level 3", rowName: "Level 3 - 2%/ft" },
+            ]
+        }
+
+        // The alarm level of the selected detectors chosen in the level list of a selected row: the
+        // list is named for the selection's detector kind, the choice reaches every selected
+        // detector, and the row shows the level's name once it is no longer selected.
+        function test_alarmLevelEditor(data) {
+            for (let i = 0; i < data.hw.length; ++i)
+                loopTest.putPoint(0, true, 2 + i, 1, data.hw[i], data.sub[i], 1, "Det " + i)
+            page.updateData(0, 0)
+            const t = page.sensorTable
+            const before = loopTest.loopText(0, 0)
+            // A new detector starts at level 4.
+            compare(before.split(" al4 ").length, data.hw.length + 1, before)
+            clickRow(t, 1)
+            for (let i = 1; i < data.hw.length; ++i)
+                clickRow(t, 1 + i, Qt.ControlModifier)
+            const box = cell(t, "alertCombo", 1)
+            tryVerify(function() { return box.visible })
+            box.forceActiveFocus()
+            compare(box.currentIndex, 3)
+            keyClick(Qt.Key_Up)
+            compare(box.currentText, data.name)
+            compare(loopTest.loopText(0, 0), before.split(" al4 ").join(" al3 "))
+            t.escapePressed()
+            // Each row shows the level by its own kind's scale.
+            tryCompare(findChild(cell(t, "alertCell", 1), "levelText"), "text", data.rowName)
+        }
+
+        function test_fastInputEditors_data() {
+            return [
+                { tag: "M181: first partner", hw: 181, channels: 1, channel: 0, device: 0, downs: 2, expected: "4/0/OR" },
+                { tag: "M182: second partner", hw: 182, channels: 1, channel: 0, device: 1, downs: 1, expected: "0/3/OR" },
+                { tag: "M180 channel 2: first partner", hw: 180, channels: 2, channel: 2, device: 0, downs: 2, expected: "4/0/OR" },
+            ]
+        }
+
+        // A fast-input partner chosen in the list of a selected module row: the list offers "none"
+        // and the loop's D065 detectors, and the choice reaches that partner of the module (or of
+        // its channel) only. On M182 the logic switch sets AND.
+        function test_fastInputEditors(data) {
+            loopTest.putPoint(0, true, 3, 1, 65, 60, 1, "Partner A")
+            loopTest.putPoint(0, true, 4, 1, 65, 60, 1, "Partner B")
+            loopTest.putPoint(0, true, 5, 1, 20, 2, 1, "Not a partner")
+            loopTest.putPoint(0, false, 6, 1, data.hw, 22, data.channels, "Fast")
+            page.updateData(0, 0)
+            page.showTab(1)
+            const t = page.moduleTable
+            let row = 5
+            if (data.channel > 0) {
+                t.view.expand(theModuleModel.index(5, 0))
+                tryCompare(t.view.__listView, "count", theModuleModel.rowCount() + data.channels)
+                row += data.channel
+            }
+            compare(loopTest.fastInputs(0, 6, data.channel), "0/0/OR")
+            clickRow(t, row)
+            const partner = cell(t, "fastInput" + data.device + "_", row)
+            const box = findChild(partner, "combo")
+            tryVerify(function() { return box.visible })
+            compare(box.model, [qsTrId("ID_PT_NONE"), "3", "4"])
+            box.forceActiveFocus()
+            for (let i = 0; i < data.downs; ++i)
+                keyClick(Qt.Key_Down)
+            compare(loopTest.fastInputs(0, 6, data.channel), data.expected)
+            if (data.hw === 182) {
+                // The logic switch is the last column: the table is scrolled to its right end.
+                const flick = t.view.flickableItem
+                flick.contentX = flick.contentWidth - flick.width
+                const logic = cell(t, "fastLogic", row)
+                verify(findChild(logic, "mark").visible)
+                mouseClick(logic)
+                compare(loopTest.fastInputs(0, 6, 0), data.expected.replace("OR", "AND"))
+                flick.contentX = 0
+            }
+        }
+
+        function test_pageKeys_data() {
+            // rows: the page in rows of the table's height (at most 50).
+            return [
+                { tag: "Page Down from the first row", from: 0, key: Qt.Key_PageDown, height: 0, rowHeight: 36, to: "page" },
+                { tag: "Page Up from a row near the top", from: 3, key: Qt.Key_PageUp, height: 0, rowHeight: 36, to: 0 },
+                { tag: "Page Down near the end stops at the last row", from: 150, key: Qt.Key_PageDown, height: 0, rowHeight: 36, to: 158 },
+                { tag: "Page Up from row 100", from: 100, key: Qt.Key_PageUp, height: 0, rowHeight: 36, to: "-page" },
+                { tag: "a tall table moves 50 rows", from: 0, key: Qt.Key_PageDown, height: 2400, rowHeight: 24, to: 50 },
+            ]
+        }
+
+        // Page Down and Page Up move the current row by the rows the table shows (at most 50),
+        // within the rows, and select only that row.
+        function test_pageKeys(data) {
+            const t = page.sensorTable
+            if (data.height > 0) {
+                page.anchors.fill = undefined
+                page.height = data.height
+                tryVerify(function() { return t.view.__listView.height > data.height / 2 })
+            }
+            t.rowHeight = data.rowHeight
+            const shown = Math.floor(t.view.__listView.height / data.rowHeight)
+            const target = data.to === "page" ? data.from + shown : data.to === "-page" ? data.from - shown : data.to
+            verify(shown > 5, "rows shown " + shown)
+            t.view.__listView.positionViewAtIndex(data.from, ListView.Contain)
+            clickRow(t, data.from)
+            t.focusTable()
+            keyClick(data.key)
+            compare(t.view.currentIndex.row, target)
+            const sel = t.selectedIndexes()
+            compare(sel.length, 1)
+            compare(sel[0].row, target)
+            t.rowHeight = 36
+        }
+
+        function test_selectAll_data() {
+            return [
+                { tag: "a detector row: every address", tab: 0, row: 3, expand: false, selected: 159, parentRow: -1 },
+                { tag: "a module row: every address", tab: 1, row: 2, expand: false, selected: 159, parentRow: -1 },
+                { tag: "a channel row: the module's channels", tab: 1, row: 11, expand: true, selected: 4, parentRow: 9 },
+            ]
+        }
+
+        // The select-all key selects every row at the level of the current one: all addresses, or
+        // all channels of the current channel's module.
+        function test_selectAll(data) {
+            loopTest.putPoint(0, false, 10, 1, 202, 42, 4, "Inputs")
+            page.updateData(0, 0)
+            page.showTab(data.tab)
+            const t = table()
+            if (data.expand) {
+                t.view.expand(theModuleModel.index(9, 0))
+                tryCompare(t.view.__listView, "count", theModuleModel.rowCount() + 4)
+            }
+            clickRow(t, data.row)
+            t.focusTable()
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            const sel = t.selectedIndexes()
+            compare(sel.length, data.selected)
+            for (let i = 0; i < sel.length; ++i)
+                compare(sel[i].parent.valid ? sel[i].parent.row : -1, data.parentRow)
         }
 
         // Ctrl with the wheel zooms the rows, five steps stop at 72 pixels.
