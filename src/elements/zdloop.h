@@ -24,6 +24,9 @@ public:
     ZDLoop(int cpuIndex, int loopIndex, bool open, int type);
     ZDLoop(const ZDLoop &other);
     ZDLoop &operator=(const ZDLoop &other);
+    // Takes the other's points; the other is left without any.
+    ZDLoop(ZDLoop &&other) noexcept = default;
+    ZDLoop &operator=(ZDLoop &&other) noexcept = default;
     virtual ~ZDLoop();
 
     // Addresses a loop of `type` offers to detectors and to modules.
