@@ -3,10 +3,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "pointtype.h"
@@ -33,7 +34,12 @@ public:
     const Formula &of(const uint8_t stored[32], bool direct);
 
 private:
-    QHash<QByteArray, Formula> m_known;
+    // The 32 stored bytes and the mode.
+    using Key = std::array<uint8_t, 33>;
+    struct KeyHash {
+        size_t operator()(const Key &key) const noexcept;
+    };
+    std::unordered_map<Key, Formula, KeyHash> m_known;
 };
 
 // Loop types (the loop's protocol); a point read from the image is told its loop's type.

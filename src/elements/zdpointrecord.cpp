@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string_view>
 
 using KRData::DeviceProgRec;
 
@@ -213,14 +215,22 @@ void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType, ZDFor
     }
 }
 
+size_t ZDFormulaTexts::KeyHash::operator()(const Key &key) const noexcept
+{
+    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char *>(key.data()), key.size()));
+}
+
 const ZDFormulaTexts::Formula &ZDFormulaTexts::of(const uint8_t stored[32], bool direct)
 {
-    QByteArray key(reinterpret_cast<const char *>(stored), int(CBE_STORED_SIZE));
-    key.append(direct ? '\1' : '\0');
-    const auto known = m_known.constFind(key);
-    if (known != m_known.constEnd())
-        return *known;
-    Formula &formula = m_known[key];
+    Key key;
+    std::memcpy(key.data(), stored, CBE_STORED_SIZE);
+    key[CBE_STORED_SIZE] = direct ? 1 : 0;
+    if (m_known.empty())
+        m_known.reserve(1024);
+    const auto [entry, added] = m_known.try_emplace(key);
+    Formula &formula = entry->second;
+    if (!added)
+        return formula;
     QByteArray buffer(int(CBE_TEXT_SIZE), '\0');
     std::memcpy(buffer.data(), stored, CBE_STORED_SIZE);
     CBEExpr request;
