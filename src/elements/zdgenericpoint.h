@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -190,10 +191,24 @@ protected:
     // The record as a point (channel false) or as a channel writes it.
     void writeRecord(KRData::DeviceProgRec &record, bool channel) const;
     // Runs the compiler on the formula: the stored length (1 to 32) with the bytes in `stored`, or
-    // -1 with the AppErrorCode in `error`; the failure is logged.
-    int compileFormula(uint8_t stored[32], int &error) const;
+    // -1 with the AppErrorCode in `error`; the failure is logged. With `reuse`, bytes that this
+    // point compiled before from the same text alone are taken again while the compiler's check
+    // context and the owner's kind are unchanged.
+    int compileFormula(uint8_t stored[32], int &error, bool reuse = false) const;
 
 private:
+    // The last bytes compiled with reuse whose result followed from the text alone; not copied
+    // with the point.
+    struct CompiledFormula {
+        QString text;
+        const void *image = nullptr;
+        uint32_t context = 0;
+        int ownerKind = 0;
+        int length = 0;
+        uint8_t stored[32] = {};
+    };
+    mutable std::unique_ptr<CompiledFormula> m_compiled;
+
     void readRecord(const KRData::DeviceProgRec &record, int loopType, ZDFormulaTexts &formulas);
     void readFormula(const KRData::DeviceProgRec &record, ZDFormulaTexts &formulas);
     void copyMembers(const ZDGenericPoint &other);

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "KRData/KRConf.h"
+#include "KRData/blockaccess.h"
+#include "KRData/krxprog.h"
 #include "KRData/deviceprog.h"
 #include "zdgenericpoint.h"
 
@@ -119,6 +121,7 @@ private slots:
     void parseCBE_data();
     void parseCBE();
     void parseCBEFailureKeepsBytes();
+    void parseCBEAgainFollowsTextAndImage();
     void compileCBE_data();
     void compileCBE();
     void compileCBEOfChannels();
@@ -398,6 +401,50 @@ void TstDeviceRecord::parseCBEFailureKeepsBytes()
     p.setCBE("Z1");
     p.parseCBE(dest);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(dest), 32), QByteArray(32, char(0x55)));
+}
+
+// A point compiled again takes its earlier bytes only while its text and the image's direct-group
+// count are those they came from: each step's bytes are those of a point compiling for the first time.
+void TstDeviceRecord::parseCBEAgainFollowsTextAndImage()
+{
+    struct Step {
+        const char *formula;
+        uint16_t directGroups;
+        const char *stored; // hex; empty: refused, the bytes are kept
+    };
+    // (G10) names direct group 10: allowed under 300 direct groups, refused under 5.
+    const Step steps[] = {
+        {"(G10)", 300, "a0 9a 00 a1 f0"}, {"(G10)", 300, "a0 9a 00 a1 f0"}, {"(G10)", 5, ""},
+        {"(G10)", 300, "a0 9a 00 a1 f0"}, {"(G12)", 300, "a0 9c 00 a1 f0"}, {"(G10)", 300, "a0 9a 00 a1 f0"},
+    };
+    ZDGenericPoint p = typed(1, 1, 1, PointType(1, 1, 1, 20, PHOT, 1));
+    QString got, expected;
+    for (const Step &step : steps) {
+        {
+            const KRData::WriteAccess<KRData::IF_KrxProg> krx(KRConf::instance()->krx_block());
+            QVERIFY(krx);
+            krx->set_direct_groups(step.directGroups);
+        }
+        p.setCBE(QString::fromLatin1(step.formula));
+        uint8_t dest[32];
+        std::memset(dest, 0x55, sizeof dest);
+        const int length = int(std::strlen(step.stored) + 1) / 3;
+        if (length > 0)
+            QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("CBEExpr_Parse: OK. LEN = %1").arg(length)));
+        else
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^CBE ERROR: "));
+        p.parseCBE(dest);
+        got += QStringLiteral("%1/%2: %3\n").arg(step.formula).arg(step.directGroups)
+                   .arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(dest), 32).toHex(' ')));
+        const QByteArray bytes = QByteArray::fromHex(step.stored);
+        expected += QStringLiteral("%1/%2: %3\n").arg(step.formula).arg(step.directGroups)
+                        .arg(QString::fromLatin1((bytes + QByteArray(32 - bytes.size(), char(0x55))).toHex(' ')));
+    }
+    {
+        const KRData::WriteAccess<KRData::IF_KrxProg> krx(KRConf::instance()->krx_block());
+        krx->set_direct_groups(300);
+    }
+    QCOMPARE(got, expected);
 }
 
 void TstDeviceRecord::compileCBE_data()
