@@ -72,6 +72,13 @@ bool drawPages(const PaintOps &ops, const QString &path)
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
     QPainter painter;
+    // The font and pen last set, as given: the painter's own are resolved against the writer.
+    QFont font;
+    QPen pen;
+    const auto usePen = [&](const QPen &next) {
+        if (pen != next)
+            painter.setPen(pen = next);
+    };
     for (const ZDPdfReport::PaintOp &op : ops) {
         switch (op.kind) {
         case ZDPdfReport::PaintOp::Page:
@@ -79,6 +86,8 @@ bool drawPages(const PaintOps &ops, const QString &path)
                 writer.setPageLayout(op.layout);
                 if (!painter.begin(&writer))
                     return false;
+                font = painter.font();
+                pen = painter.pen();
                 break;
             }
             if (!writer.pageLayout().isEquivalentTo(op.layout))
@@ -86,15 +95,13 @@ bool drawPages(const PaintOps &ops, const QString &path)
             writer.newPage();
             break;
         case ZDPdfReport::PaintOp::Text:
-            if (painter.font() != op.font)
-                painter.setFont(op.font);
-            if (painter.pen() != op.pen)
-                painter.setPen(op.pen);
+            if (font != op.font)
+                painter.setFont(font = op.font);
+            usePen(op.pen);
             painter.drawText(op.rect, op.flags, op.text);
             break;
         case ZDPdfReport::PaintOp::Line:
-            if (painter.pen() != op.pen)
-                painter.setPen(op.pen);
+            usePen(op.pen);
             painter.drawLine(op.rect.topLeft(), op.rect.bottomRight());
             break;
         case ZDPdfReport::PaintOp::Image:
