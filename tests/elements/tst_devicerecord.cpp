@@ -8,6 +8,7 @@
 #include "KRData/blockaccess.h"
 #include "KRData/krxprog.h"
 #include "KRData/deviceprog.h"
+#include "nametext.h"
 #include "zdgenericpoint.h"
 
 using KRData::DeviceProgRec;
@@ -122,6 +123,8 @@ private slots:
     void parseCBE();
     void parseCBEFailureKeepsBytes();
     void parseCBEAgainFollowsTextAndImage();
+    void nameFieldKeepsTheStoredBytes_data();
+    void nameFieldKeepsTheStoredBytes();
     void compileCBE_data();
     void compileCBE();
     void compileCBEOfChannels();
@@ -445,6 +448,39 @@ void TstDeviceRecord::parseCBEAgainFollowsTextAndImage()
         krx->set_direct_groups(300);
     }
     QCOMPARE(got, expected);
+}
+
+// A name goes into its 32-byte field as Latin-1: longer names are cut, characters beyond Latin-1
+// become '?'.
+void TstDeviceRecord::nameFieldKeepsTheStoredBytes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("stored");
+
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("short") << "Hall 2" << QByteArray("Hall 2");
+    QTest::newRow("Latin-1 letters") << QStringLiteral("Caf\u00e9 \u00c4") << QByteArray("Caf\xe9 \xc4");
+    QTest::newRow("beyond Latin-1") << QStringLiteral("\u20ac 5 \u0141\u00f3d\u017a") << QByteArray("? 5 ?\xf3" "d?");
+    QTest::newRow("32 characters") << QString(32, QLatin1Char('x')) << QByteArray(32, 'x');
+    QTest::newRow("longer, cut") << QString(31, QLatin1Char('a')) + QStringLiteral("bcd") << QByteArray(31, 'a') + "b";
+    QTest::newRow("surrogate pair cut in half")
+        << QString(31, QLatin1Char('a')) + QString::fromUcs4(U"\U0001F525") << QByteArray(31, 'a') + "?";
+}
+
+void TstDeviceRecord::nameFieldKeepsTheStoredBytes()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, stored);
+
+    const QByteArray expected = stored + QByteArray(32 - stored.size(), '\0');
+    uint8_t field[32];
+    std::memset(field, 0x55, sizeof field);
+    KRData::name_field::set(field, nametext::field(name).text);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(field), 32).toHex(' '), expected.toHex(' '));
+    // The same bytes as the whole Latin-1 text gives.
+    std::memset(field, 0x55, sizeof field);
+    KRData::name_field::set(field, nametext::bytes(name).constData());
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(field), 32).toHex(' '), expected.toHex(' '));
 }
 
 void TstDeviceRecord::compileCBE_data()
