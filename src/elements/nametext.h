@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <string>
 
 #include "KRData/namefield.h"
@@ -31,6 +32,22 @@ inline QString of(const uint8_t *field)
 inline QByteArray bytes(const QString &name)
 {
     return name.toLatin1();
+}
+
+// The first KRData::name_field::SIZE bytes of bytes(name), terminated, without allocating: all
+// that a record's setter keeps.
+struct Field {
+    char text[KRData::name_field::SIZE + 1];
+};
+inline Field field(const QString &name)
+{
+    Field f;
+    const int n = std::min(name.size(), int(KRData::name_field::SIZE));
+    const QChar *c = name.constData();
+    for (int i = 0; i < n; ++i)
+        f.text[i] = c[i].unicode() > 0xFF ? '?' : char(c[i].unicode());
+    f.text[n] = '\0';
+    return f;
 }
 
 // Stores a name into a field of a record image the caller holds (KRData::name_field::set).

@@ -480,6 +480,8 @@ void ZDGenericPoint::appendChannels(int from, int to)
 {
     if (subIndex() > 0)
         return;   // a channel has no channels of its own
+    if (to >= from)
+        channels.reserve(channels.size() + size_t(to - from + 1));
     for (int k = from; k <= to; ++k)
         channels.emplace_back(*this, k);
 }
@@ -509,8 +511,10 @@ bool ZDGenericPoint::setSubPoint(const ZDGenericSubPoint &sub)
         if (m > 1) {
             subType = 0;
             inputType = PointType::PT_IN_OUT;
-            if (subIndex() == 0)
+            if (subIndex() == 0) {
+                channels.reserve(size_t(m));
                 channels.push_back(src);
+            }
             splitInto(m);
         }
         return false;

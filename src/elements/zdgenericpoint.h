@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "pointtype.h"
@@ -33,7 +35,12 @@ public:
     const Formula &of(const uint8_t stored[32], bool direct);
 
 private:
-    QHash<QByteArray, Formula> m_known;
+    // The 32 stored bytes and the mode.
+    using Key = std::array<uint8_t, 33>;
+    struct KeyHash {
+        size_t operator()(const Key &key) const noexcept;
+    };
+    std::unordered_map<Key, Formula, KeyHash> m_known;
 };
 
 // Loop types (the loop's protocol); a point read from the image is told its loop's type.
@@ -184,10 +191,24 @@ protected:
     // The record as a point (channel false) or as a channel writes it.
     void writeRecord(KRData::DeviceProgRec &record, bool channel) const;
     // Runs the compiler on the formula: the stored length (1 to 32) with the bytes in `stored`, or
-    // -1 with the AppErrorCode in `error`; the failure is logged.
-    int compileFormula(uint8_t stored[32], int &error) const;
+    // -1 with the AppErrorCode in `error`; the failure is logged. With `reuse`, bytes that this
+    // point compiled before from the same text alone are taken again while the compiler's check
+    // context and the owner's kind are unchanged.
+    int compileFormula(uint8_t stored[32], int &error, bool reuse = false) const;
 
 private:
+    // The last bytes compiled with reuse whose result followed from the text alone; not copied
+    // with the point.
+    struct CompiledFormula {
+        QString text;
+        const void *image = nullptr;
+        uint32_t context = 0;
+        int ownerKind = 0;
+        int length = 0;
+        uint8_t stored[32] = {};
+    };
+    mutable std::unique_ptr<CompiledFormula> m_compiled;
+
     void readRecord(const KRData::DeviceProgRec &record, int loopType, ZDFormulaTexts &formulas);
     void readFormula(const KRData::DeviceProgRec &record, ZDFormulaTexts &formulas);
     void copyMembers(const ZDGenericPoint &other);

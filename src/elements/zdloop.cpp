@@ -501,7 +501,7 @@ int writeDevices(const ZDLoop &loop, int slot, KRData::IF_DeviceProg &devices, K
                 rec.set_address(uint8_t(pos));
                 rec.set_side(side);
                 unit->writeDeviceRecord(rec);
-                names.set_name(uint16_t(r), nametext::bytes(unit->description).constData());
+                names.set_name(uint16_t(r), nametext::field(unit->description).text);
                 ++r;
             }
         }

@@ -2,6 +2,7 @@
 // and the compile of its CBE formula into the record and into its CBE status.
 #include "zdgenericpoint.h"
 
+#include "KRData/KRConf.h"
 #include "KRData/deviceprog.h"
 #include "KRData/pointtypes.h"
 #include "apperrors.h"
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <string_view>
 
 using KRData::DeviceProgRec;
 
@@ -213,14 +216,22 @@ void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType, ZDFor
     }
 }
 
+size_t ZDFormulaTexts::KeyHash::operator()(const Key &key) const noexcept
+{
+    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char *>(key.data()), key.size()));
+}
+
 const ZDFormulaTexts::Formula &ZDFormulaTexts::of(const uint8_t stored[32], bool direct)
 {
-    QByteArray key(reinterpret_cast<const char *>(stored), int(CBE_STORED_SIZE));
-    key.append(direct ? '\1' : '\0');
-    const auto known = m_known.constFind(key);
-    if (known != m_known.constEnd())
-        return *known;
-    Formula &formula = m_known[key];
+    Key key;
+    std::memcpy(key.data(), stored, CBE_STORED_SIZE);
+    key[CBE_STORED_SIZE] = direct ? 1 : 0;
+    if (m_known.empty())
+        m_known.reserve(1024);
+    const auto [entry, added] = m_known.try_emplace(key);
+    Formula &formula = entry->second;
+    if (!added)
+        return formula;
     QByteArray buffer(int(CBE_TEXT_SIZE), '\0');
     std::memcpy(buffer.data(), stored, CBE_STORED_SIZE);
     CBEExpr request;
@@ -253,8 +264,16 @@ void ZDGenericPoint::readFormula(const DeviceProgRec &record, ZDFormulaTexts &fo
 
 // ---- the CBE formula ----
 
-int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error) const
+int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, bool reuse) const
 {
+    const int ownerKind = family == ZD_FAMILY_SENSOR ? CBE_OWNER_DETECTOR : CBE_OWNER_MODULE;
+    KRConf *image = KRConf::instance();
+    const uint32_t context = reuse ? CBEExpr_CheckContext(image) : 0;
+    if (reuse && m_compiled && m_compiled->image == image && m_compiled->context == context
+        && m_compiled->ownerKind == ownerKind && m_compiled->text == cbeFormula) {
+        std::memcpy(stored, m_compiled->stored, std::min<size_t>(size_t(m_compiled->length), CBE_STORED_SIZE));
+        return m_compiled->length;
+    }
     const QByteArray text = cbeFormula.toLatin1();
     QByteArray buffer(std::max(text.size(), 16) * 2 + 1, '\0');
     std::memcpy(buffer.data(), text.constData(), size_t(text.size()));
@@ -263,7 +282,7 @@ int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error) const
     request.text = buffer.data();
     request.textSize = size_t(buffer.size());
     request.direct = ZDQ7::CBETree::textMode(cbeFormula) == ZDQ7::CBETree::MODE_DIRECT ? 1 : 0;
-    request.ownerKind = family == ZD_FAMILY_SENSOR ? CBE_OWNER_DETECTOR : CBE_OWNER_MODULE;
+    request.ownerKind = uint8_t(ownerKind);
     // The point as the compiler names devices: CPU, line, channel and address counted from 0.
     const KRData::PointRef owner = KRData::PointRef::make(
         uint8_t(cpu - 1), uint8_t(loop - 1), family == ZD_FAMILY_SENSOR ? 0 : 1,
@@ -272,7 +291,14 @@ int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error) const
 
     const int16_t length = CBEExpr_Parse(&request);
     if (length >= 1) {
-        std::memcpy(stored, buffer.constData(), std::min<size_t>(size_t(length), CBE_STORED_SIZE));
+        const size_t kept = std::min<size_t>(size_t(length), CBE_STORED_SIZE);
+        std::memcpy(stored, buffer.constData(), kept);
+        if (reuse && request.textOnly) {
+            if (!m_compiled)
+                m_compiled = std::make_unique<CompiledFormula>();
+            *m_compiled = CompiledFormula{cbeFormula, image, context, ownerKind, length, {}};
+            std::memcpy(m_compiled->stored, stored, kept);
+        }
         return length;
     }
     qCritical().noquote() << "CBE ERROR: " + cbeFormula + "\t" + cbeParseErrorText(request.errorCode) + "\t("
@@ -287,7 +313,7 @@ void ZDGenericPoint::parseCBE(uint8_t destination[32]) const
         return;
     uint8_t stored[CBE_STORED_SIZE];
     int error = 0;
-    const int length = compileFormula(stored, error);
+    const int length = compileFormula(stored, error, true);
     if (length < 1)
         return;
     std::memcpy(destination, stored, size_t(length));

@@ -118,14 +118,13 @@ void ZDPdfReport::printCover(Plant *plant)
     const int h = pageHeight();
     if (!picture.isNull()) {
         const QSize size = scaledToWidth(picture.size(), int(w * 0.75));
-        m_painter.drawImage(QRect((w - size.width()) / 2, (h - size.height()) / 2, size.width(), size.height()),
-                             picture);
+        drawImage(QRect((w - size.width()) / 2, (h - size.height()) / 2, size.width(), size.height()), picture);
     }
     m_painter.setPen(Qt::blue);
     m_painter.setFont(m_coverFont);
     QRect box;
-    m_painter.drawText(QRect(QPoint(0, h / 2 + h / 4), QPoint(w - 1, h / 2 + h / 4 + h / 4 - 1)), Qt::AlignHCenter,
-                       plant->getDescription(), &box);
+    drawText(QRect(QPoint(0, h / 2 + h / 4), QPoint(w - 1, h / 2 + h / 4 + h / 4 - 1)), Qt::AlignHCenter,
+             plant->getDescription(), &box);
     qInfo() << "boundingRect = " << box;
     printFooter(0);
 }

@@ -68,6 +68,34 @@ bool ZDPdfReport::finish()
     return true;
 }
 
+void ZDPdfReport::setRecorder(std::vector<PaintOp> *ops)
+{
+    m_ops = ops;
+    if (m_ops)
+        m_ops->push_back({PaintOp::Page, m_writer.pageLayout(), {}, {}, {}, 0, {}, {}});
+}
+
+void ZDPdfReport::drawText(const QRect &box, int flags, const QString &text, QRect *bounds)
+{
+    m_painter.drawText(box, flags, text, bounds);
+    if (m_ops)
+        m_ops->push_back({PaintOp::Text, {}, m_painter.font(), m_painter.pen(), box, flags, text, {}});
+}
+
+void ZDPdfReport::drawLine(int x1, int y1, int x2, int y2)
+{
+    m_painter.drawLine(x1, y1, x2, y2);
+    if (m_ops)
+        m_ops->push_back({PaintOp::Line, {}, {}, m_painter.pen(), QRect(QPoint(x1, y1), QPoint(x2, y2)), 0, {}, {}});
+}
+
+void ZDPdfReport::drawImage(const QRect &target, const QImage &image)
+{
+    m_painter.drawImage(target, image);
+    if (m_ops)
+        m_ops->push_back({PaintOp::Image, {}, {}, {}, target, 0, {}, image});
+}
+
 QRect ZDPdfReport::contentRect() const
 {
     return QRect(0, 0, pageWidth(), pageHeight() - kFooterHeight);
@@ -78,6 +106,8 @@ QRect ZDPdfReport::newPage()
     if (m_cancel && m_cancel->load())
         throw Cancelled();
     m_writer.newPage();
+    if (m_ops)
+        m_ops->push_back({PaintOp::Page, m_writer.pageLayout(), {}, {}, {}, 0, {}, {}});
     ++m_pageCount;
     printFooter(m_pageCount);
     if (m_progress)
@@ -102,15 +132,15 @@ void ZDPdfReport::endContent()
 int ZDPdfReport::printLabelValue(QRect &cursor, const QString &label, QString &value)
 {
     QRect labelBox;
-    m_painter.drawText(cursor, Qt::AlignLeft | Qt::AlignTop, QLatin1Char('\t') + label, &labelBox);
+    drawText(cursor, Qt::AlignLeft | Qt::AlignTop, QLatin1Char('\t') + label, &labelBox);
     if (value.isEmpty())
         value = qtTrId("STR_UNDEFINED");
     QRect valueBox;
-    m_painter.drawText(cursor, Qt::AlignRight | Qt::AlignTop, value, &valueBox);
+    drawText(cursor, Qt::AlignRight | Qt::AlignTop, value, &valueBox);
     if (valueBox.width() == 0 && valueBox.height() == 0)
         qInfo() << "x0 = " << labelBox << "\tx1 = " << valueBox;
     else
-        m_painter.drawLine(labelBox.left(), labelBox.bottom(), valueBox.right(), valueBox.bottom());
+        drawLine(labelBox.left(), labelBox.bottom(), valueBox.right(), valueBox.bottom());
     const double advance = (labelBox.bottom() - labelBox.top() + 1) * kRowFactor;
     cursor.setTop(int(cursor.top() + advance));
     return int(advance);
@@ -145,7 +175,7 @@ void ZDPdfReport::printText(QRect &cursor, const QString &text)
     m_painter.setPen(Qt::darkBlue);
     m_painter.setFont(m_titleFont);
     QRect box;
-    m_painter.drawText(cursor, Qt::AlignHCenter | Qt::AlignTop, text, &box);
+    drawText(cursor, Qt::AlignHCenter | Qt::AlignTop, text, &box);
     m_painter.setFont(font);
     m_painter.setPen(pen);
     cursor.setTop(cursor.top() + 2 * (box.bottom() - box.top()) + 2);
@@ -168,10 +198,10 @@ void ZDPdfReport::printSectionHeader(const QImage &picture, QRect &cursor, const
     const int pictureWidth = cursor.width() / 4;
     const QSize size = scaledToWidth(picture.size(), pictureWidth);
     if (!picture.isNull())
-        m_painter.drawImage(QRect(QPoint(0, 0), size), picture);
+        drawImage(QRect(QPoint(0, 0), size), picture);
     const QRect titleBox = rectFromCoords(cursor.left() + pictureWidth + 100, cursor.top(), cursor.right(),
                                           size.height() - 1);
-    m_painter.drawText(titleBox, Qt::AlignJustify | Qt::AlignVCenter, title);
+    drawText(titleBox, Qt::AlignJustify | Qt::AlignVCenter, title);
     cursor.setTop(size.height() - 1 + 100);
     m_painter.setFont(font);
     m_painter.setPen(pen);
@@ -182,14 +212,14 @@ void ZDPdfReport::printFooter(int page)
     const int w = pageWidth();
     const int h = pageHeight();
     const int top = h - kFooterHeight;
-    m_painter.drawLine(0, top, w, top);
+    drawLine(0, top, w, top);
     const QFont font = m_painter.font();
     m_painter.setFont(m_footerFont);
-    m_painter.drawText(rectFromCoords(0, top, w / 2 - 1, h - 1), Qt::AlignLeft | Qt::AlignTop, m_footerTitle);
+    drawText(rectFromCoords(0, top, w / 2 - 1, h - 1), Qt::AlignLeft | Qt::AlignTop, m_footerTitle);
     QString right = m_dateText + QLatin1Char('\n');
     if (page != 0)
         right += QStringLiteral("Page %1").arg(page, 3);
-    m_painter.drawText(rectFromCoords(w / 2, top, w / 2 + w / 2 - 1, h - 1), Qt::AlignRight | Qt::AlignTop, right);
+    drawText(rectFromCoords(w / 2, top, w / 2 + w / 2 - 1, h - 1), Qt::AlignRight | Qt::AlignTop, right);
     m_painter.setFont(font);
 }
 
@@ -227,40 +257,39 @@ void ZDPdfReport::Table::setBounds(int x, const QVector<int> &offsets, int r)
 
 void ZDPdfReport::Table::drawHeader(int top)
 {
-    QPainter &p = m_report.m_painter;
     const int bottom = top + kHeaderHeight;
     for (int i = 0; i < m_bounds.size(); ++i)
         if (!m_omittedHeaderLines.contains(i))
-            p.drawLine(m_bounds[i], top, m_bounds[i], bottom);
-    p.drawLine(left(), top, right(), top);
+            m_report.drawLine(m_bounds[i], top, m_bounds[i], bottom);
+    m_report.drawLine(left(), top, right(), top);
     const int n = qMin(m_columns.size(), m_bounds.size() - 1);
     for (int i = 0; i < n; ++i) {
         const QRect box = rectFromCoords(m_bounds[i] + kHeaderInset, top, m_bounds[i + 1] - 1, bottom - 1);
-        p.drawText(box, m_columns[i].flags, m_columns[i].header);
+        m_report.drawText(box, m_columns[i].flags, m_columns[i].header);
     }
-    p.drawLine(left(), bottom, right(), bottom);
+    m_report.drawLine(left(), bottom, right(), bottom);
     m_rowTop = bottom;
 }
 
 void ZDPdfReport::Table::rowLines()
 {
     for (int x : qAsConst(m_bounds))
-        m_report.m_painter.drawLine(x, rowTop(), x, rowBottom());
+        m_report.drawLine(x, rowTop(), x, rowBottom());
 }
 
 void ZDPdfReport::Table::rowLine(int x)
 {
-    m_report.m_painter.drawLine(x, rowTop(), x, rowBottom());
+    m_report.drawLine(x, rowTop(), x, rowBottom());
 }
 
 void ZDPdfReport::Table::cell(int left, int right, int flags, const QString &text)
 {
-    m_report.m_painter.drawText(rectFromCoords(left, rowTop(), right, rowBottom() - 1), flags, text);
+    m_report.drawText(rectFromCoords(left, rowTop(), right, rowBottom() - 1), flags, text);
 }
 
 void ZDPdfReport::Table::endRow()
 {
-    m_report.m_painter.drawLine(left(), rowBottom(), right(), rowBottom());
+    m_report.drawLine(left(), rowBottom(), right(), rowBottom());
     m_rowTop += kRowHeight;
     if (rowBottom() <= m_cursor.bottom())
         return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,11 +12,11 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 #include "wholefile.h"
 
 class Plant;
-class QImage;
 class ZDLoop;
 
 // Coordinates are device units of the writer at its default resolution (1200 dpi). W and H are
@@ -54,6 +55,23 @@ public:
 
     // Called with the number of pages done after each page is started.
     using Progress = std::function<void(int pages)>;
+
+    // One step of what the report paints: the start of a page with its layout (the first page
+    // included), or a text, line or picture with the font and pen in force.
+    struct PaintOp {
+        enum Kind { Page, Text, Line, Image };
+        Kind kind = Page;
+        QPageLayout layout; // Page
+        QFont font;         // Text
+        QPen pen;           // Text, Line
+        QRect rect;         // Text: its box; Line: from topLeft() to bottomRight(); Image: the target
+        int flags = 0;      // Text
+        QString text;       // Text
+        QImage image;       // Image
+    };
+    // Appends every step painted from now on to `ops`, so that the same pages can be drawn
+    // again elsewhere; null stops it.
+    void setRecorder(std::vector<PaintOp> *ops);
 
     // The whole plant: cover, general parameters, areas, groups, repeaters, CPUs, viewers,
     // annunciators, loops, detectors and modules, then finish(). False, with nothing drawn, when
@@ -129,6 +147,11 @@ private:
     // Every loop that the loop pages list, in order, with its CPU number and 0-based loop number E.
     void forEachLoop(Plant *plant, const std::function<void(int cpu, int e, const ZDLoop &loop)> &visit);
 
+    // Painting on the page, passed on to the recorder when there is one.
+    void drawText(const QRect &box, int flags, const QString &text, QRect *bounds = nullptr);
+    void drawLine(int x1, int y1, int x2, int y2);
+    void drawImage(const QRect &target, const QImage &image);
+
     int pageWidth() const { return m_writer.width(); }
     int pageHeight() const { return m_writer.height(); }
     QRect contentRect() const;
@@ -148,6 +171,7 @@ private:
     bool m_cancelled = false;
     QFont m_savedFont;
     QPen m_savedPen;
+    std::vector<PaintOp> *m_ops = nullptr;
 };
 
 // One table of a page: a header band 600 high, then rows 200 high, continued on a new page with

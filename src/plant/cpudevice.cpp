@@ -13,6 +13,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace krx = KRData::krx;
 
 namespace {
@@ -239,6 +241,12 @@ void CPUDevice::setLib(const ZDLib &other)
 {
     if (ZDLib *l = lib(other.index() - 1))
         *l = other;
+}
+
+void CPUDevice::setLib(ZDLib &&other)
+{
+    if (ZDLib *l = lib(other.index() - 1))
+        *l = std::move(other);
 }
 
 void CPUDevice::setLibIfSameCPU(const ZDLib &other)

@@ -100,6 +100,8 @@ public:
     void replacePointIfSameCPU(const ZDGenericPoint &point);
     // Assigns the LIB at the lib's position when it exists.
     void setLib(const ZDLib &lib);
+    // The same, taking the lib's loops over.
+    void setLib(ZDLib &&lib);
     void setLibIfSameCPU(const ZDLib &lib);
 
     // LIB enabling by list position.

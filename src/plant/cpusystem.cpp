@@ -8,6 +8,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -387,6 +388,13 @@ void CPUSystem::setLib(const ZDLib &lib)
     CPUDevice *d = byNumber(lib.cpu());
     if (d && d->number() == lib.cpu())
         d->setLib(lib);
+}
+
+void CPUSystem::setLib(ZDLib &&lib)
+{
+    CPUDevice *d = byNumber(lib.cpu());
+    if (d && d->number() == lib.cpu())
+        d->setLib(std::move(lib));
 }
 
 void CPUSystem::setLoop(const ZDLoop &loop)

@@ -93,6 +93,7 @@ public:
     // The record is assigned from device and keeps its own board code.
     void updateCPU(const CPUDevice &device);
     void setLib(const ZDLib &lib);
+    void setLib(ZDLib &&lib);
     void setLoop(const ZDLoop &loop);
     void setPoint(const ZDGenericPoint *point);
     void replacePoint(const ZDGenericPoint &point);

@@ -467,8 +467,8 @@ AppErrorCode Plant::loadCPUsFromConf()
                 if (std::none_of(boards.begin(), boards.end(), [k](const ZDLib &l) { return l.index() == k + 1; }))
                     cpu->disableLib(k);
         }
-        for (const ZDLib &board : boards)
-            cpuSystem.setLib(board);
+        for (ZDLib &board : boards)
+            cpuSystem.setLib(std::move(board));
     }
     dropped.report();
     return APP_ERR_NONE;

@@ -39,6 +39,8 @@ public:
     ZDLib(int cpu0, int board0, int slot, ZDFormulaTexts *formulas = nullptr, ZDDroppedRecords *dropped = nullptr);
     ZDLib(const ZDLib &) = default;
     ZDLib &operator=(const ZDLib &) = default;
+    ZDLib(ZDLib &&) noexcept = default;
+    ZDLib &operator=(ZDLib &&) noexcept = default;
     virtual ~ZDLib() = default;
 
     // Loops a board carries in the image's panel family (1 or 2).

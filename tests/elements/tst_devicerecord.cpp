@@ -5,7 +5,10 @@
 #include <cstring>
 
 #include "KRData/KRConf.h"
+#include "KRData/blockaccess.h"
+#include "KRData/krxprog.h"
 #include "KRData/deviceprog.h"
+#include "nametext.h"
 #include "zdgenericpoint.h"
 
 using KRData::DeviceProgRec;
@@ -119,6 +122,9 @@ private slots:
     void parseCBE_data();
     void parseCBE();
     void parseCBEFailureKeepsBytes();
+    void parseCBEAgainFollowsTextAndImage();
+    void nameFieldKeepsTheStoredBytes_data();
+    void nameFieldKeepsTheStoredBytes();
     void compileCBE_data();
     void compileCBE();
     void compileCBEOfChannels();
@@ -398,6 +404,83 @@ void TstDeviceRecord::parseCBEFailureKeepsBytes()
     p.setCBE("Z1");
     p.parseCBE(dest);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(dest), 32), QByteArray(32, char(0x55)));
+}
+
+// A point compiled again takes its earlier bytes only while its text and the image's direct-group
+// count are those they came from: each step's bytes are those of a point compiling for the first time.
+void TstDeviceRecord::parseCBEAgainFollowsTextAndImage()
+{
+    struct Step {
+        const char *formula;
+        uint16_t directGroups;
+        const char *stored; // hex; empty: refused, the bytes are kept
+    };
+    // (G10) names direct group 10: allowed under 300 direct groups, refused under 5.
+    const Step steps[] = {
+        {"(G10)", 300, "a0 9a 00 a1 f0"}, {"(G10)", 300, "a0 9a 00 a1 f0"}, {"(G10)", 5, ""},
+        {"(G10)", 300, "a0 9a 00 a1 f0"}, {"(G12)", 300, "a0 9c 00 a1 f0"}, {"(G10)", 300, "a0 9a 00 a1 f0"},
+    };
+    ZDGenericPoint p = typed(1, 1, 1, PointType(1, 1, 1, 20, PHOT, 1));
+    QString got, expected;
+    for (const Step &step : steps) {
+        {
+            const KRData::WriteAccess<KRData::IF_KrxProg> krx(KRConf::instance()->krx_block());
+            QVERIFY(krx);
+            krx->set_direct_groups(step.directGroups);
+        }
+        p.setCBE(QString::fromLatin1(step.formula));
+        uint8_t dest[32];
+        std::memset(dest, 0x55, sizeof dest);
+        const int length = int(std::strlen(step.stored) + 1) / 3;
+        if (length > 0)
+            QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("CBEExpr_Parse: OK. LEN = %1").arg(length)));
+        else
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^CBE ERROR: "));
+        p.parseCBE(dest);
+        got += QStringLiteral("%1/%2: %3\n").arg(step.formula).arg(step.directGroups)
+                   .arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(dest), 32).toHex(' ')));
+        const QByteArray bytes = QByteArray::fromHex(step.stored);
+        expected += QStringLiteral("%1/%2: %3\n").arg(step.formula).arg(step.directGroups)
+                        .arg(QString::fromLatin1((bytes + QByteArray(32 - bytes.size(), char(0x55))).toHex(' ')));
+    }
+    {
+        const KRData::WriteAccess<KRData::IF_KrxProg> krx(KRConf::instance()->krx_block());
+        krx->set_direct_groups(300);
+    }
+    QCOMPARE(got, expected);
+}
+
+// A name goes into its 32-byte field as Latin-1: longer names are cut, characters beyond Latin-1
+// become '?'.
+void TstDeviceRecord::nameFieldKeepsTheStoredBytes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("stored");
+
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("short") << "Hall 2" << QByteArray("Hall 2");
+    QTest::newRow("Latin-1 letters") << QStringLiteral("Caf\u00e9 \u00c4") << QByteArray("Caf\xe9 \xc4");
+    QTest::newRow("beyond Latin-1") << QStringLiteral("\u20ac 5 \u0141\u00f3d\u017a") << QByteArray("? 5 ?\xf3" "d?");
+    QTest::newRow("32 characters") << QString(32, QLatin1Char('x')) << QByteArray(32, 'x');
+    QTest::newRow("longer, cut") << QString(31, QLatin1Char('a')) + QStringLiteral("bcd") << QByteArray(31, 'a') + "b";
+    QTest::newRow("surrogate pair cut in half")
+        << QString(31, QLatin1Char('a')) + QString::fromUcs4(U"\U0001F525") << QByteArray(31, 'a') + "?";
+}
+
+void TstDeviceRecord::nameFieldKeepsTheStoredBytes()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, stored);
+
+    const QByteArray expected = stored + QByteArray(32 - stored.size(), '\0');
+    uint8_t field[32];
+    std::memset(field, 0x55, sizeof field);
+    KRData::name_field::set(field, nametext::field(name).text);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(field), 32).toHex(' '), expected.toHex(' '));
+    // The same bytes as the whole Latin-1 text gives.
+    std::memset(field, 0x55, sizeof field);
+    KRData::name_field::set(field, nametext::bytes(name).constData());
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(field), 32).toHex(' '), expected.toHex(' '));
 }
 
 void TstDeviceRecord::compileCBE_data()

@@ -6,10 +6,14 @@
 #include <memory>
 #include <utility>
 #include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "KRData/KRConf.h"
+#include "KRData/blockaccess.h"
+#include "KRData/deviceprog.h"
 #include "KRData/namefield.h"
 #include "KRData/pointtypes.h"
 #include "OS/debuglog.h"
@@ -166,6 +170,7 @@ public:
 
 private:
     void field(const char *text) { put(text, std::strlen(text)); }
+    void field(std::string_view text) { put(text.data(), text.size()); }
     void field(uint32_t v) { number(v); }
     template <class F, class = decltype(std::declval<const F &>()(std::declval<MapFile &>()))>
     void field(const F &writer)
@@ -258,6 +263,10 @@ void write_zones(KRConf &conf, MapFile &out)
 void write_devices(KRConf &conf, MapFile &out, const std::vector<DeviceEntry> &devices, uint32_t base,
                    const char *read, const char *write)
 {
+    const std::string_view readText(read), writeText(write);
+    // The names of one device slot, read under its lock until a device of another slot comes.
+    std::optional<KRData::ReadAccess<KRData::IF_NameProg>> names;
+    uint32_t namesSlot = KRData::BOARD_BLOCKS;
     for (size_t i = 0; i < devices.size() && !out.failed(); ++i) {
         const DeviceEntry &e = devices[i];
         auto label = [&](MapFile &o) {
@@ -265,10 +274,18 @@ void write_devices(KRConf &conf, MapFile &out, const std::vector<DeviceEntry> &d
             device_address_text(e, text, sizeof text);
             o.put(text, std::strlen(text));
             char name[KRData::name_field::SIZE + 1] = {};
-            conf.get_device_name(e.block(), e.record(), name);
+            if (e.block() < KRData::BOARD_BLOCKS) {
+                if (e.block() != namesSlot) {
+                    names.reset();
+                    names.emplace(conf.name_block(e.block()));
+                    namesSlot = e.block();
+                }
+                if (*names)
+                    (*names)->get_name(e.record(), name);
+            }
             put_name_suffix(o, name);
         };
-        out.row(label, uint32_t(base + i), read, write);
+        out.row(label, uint32_t(base + i), readText, writeText);
     }
 }
 

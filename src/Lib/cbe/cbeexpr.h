@@ -107,6 +107,9 @@ struct CBEExpr {
     uint8_t ownerKind = CBE_OWNER_GROUP;
     int32_t direct = 0;         // non-zero: the direct form
     KRConf *conf = nullptr;     // the image checked against; null: KRConf::instance()
+    // CBEExpr_Parse: 1 when its result follows from the text, the form, the owner's kind, a group
+    // owner's number and CBEExpr_CheckContext alone (no device record was read), else 0.
+    uint8_t textOnly = 0;
 };
 
 // Text -> stored form: the significant byte count 1..32; -1 with errorCode and errorPos set and

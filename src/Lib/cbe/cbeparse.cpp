@@ -852,6 +852,7 @@ int16_t CBEExpr_Parse(CBEExpr *expr)
 {
     if (!expr)
         return -1;
+    expr->textOnly = 0;
     if (!expr->text || expr->textSize < CBE_STORED_SIZE ||
         (expr->ownerKind != CBE_OWNER_GROUP && expr->ownerKind != CBE_OWNER_DETECTOR &&
          expr->ownerKind != CBE_OWNER_MODULE)) {
@@ -868,8 +869,10 @@ int16_t CBEExpr_Parse(CBEExpr *expr)
     {
         const std::lock_guard<std::mutex> hold(results.lock);
         const auto known = results.known.find(key);
-        if (known != results.known.end())
+        if (known != results.known.end()) {
+            expr->textOnly = 1;
             return giveResult(*expr, known->second);
+        }
     }
 
     Parser p(expr, len, conf);
@@ -883,6 +886,7 @@ int16_t CBEExpr_Parse(CBEExpr *expr)
         result.length = int16_t(p.count / 2);
     }
     if (!p.readsDevices) {
+        expr->textOnly = 1;
         const std::lock_guard<std::mutex> hold(results.lock);
         if (results.known.size() >= KnownResults::kMaxEntries)
             results.known.clear();
