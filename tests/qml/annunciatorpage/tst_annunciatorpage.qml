@@ -68,26 +68,58 @@ TablePageFrame {
                       2000, tree.filterTypeText(tree.selectionModel.currentIndex) + " / " + box.currentText)
         }
 
-        // Opens the target picker of a selected filter row with a click and takes the row at
-        // position `take` with the keys: Down to each row, Return on the rows in `open` (which
-        // opens them) and on the row taken.
-        function chooseTarget(tree, row, open, take) {
+        // The picker of a selected filter row, opened with a click on its field.
+        function openPicker(tree, row) {
             const picker = cell(tree, "target_", row)
             mouseClick(findChild(picker, "field"))
             compare(picker.currentState, "dropDown")
             const pickTree = findChild(picker, "tree")
             tryVerify(function() { return pickTree.visible && pickTree.__listView.count > 0 })
-            for (let r = 0; r <= take; ++r) {
-                pickTree.forceActiveFocus()
-                keyClick(Qt.Key_Down)
-                if (open.indexOf(r) >= 0) {
-                    const before = pickTree.__listView.count
-                    keyClick(Qt.Key_Right)
-                    tryVerify(function() { return pickTree.__listView.count > before }, 2000, "picker row not opened")
-                }
+            return picker
+        }
+
+        // The target of a selected filter row taken in its picker with the keys alone.
+        function chooseTargetByKeys(tree, row, keys) {
+            const picker = openPicker(tree, row)
+            for (let k = 0; k < keys.length; ++k)
+                keyClick(keys[k])
+            tryCompare(picker, "currentState", "base")
+        }
+
+        // The shown texts of the picker's tree.
+        function pickerTexts(pickTree) {
+            const texts = []
+            const look = function(item) {
+                if (!item || !item.visible)
+                    return
+                if (typeof item.text === "string")
+                    texts.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    look(item.children[i])
             }
-            pickTree.forceActiveFocus()
-            keyClick(Qt.Key_Return)
+            look(pickTree.__listView.contentItem)
+            return texts
+        }
+
+        // A shown row of the picker's tree by its text.
+        function pickerRow(pickTree, text) {
+            const row = function() { return pickerTexts(pickTree).find(function(t) { return t.text === text }) }
+            tryVerify(function() { return row() !== undefined }, 2000,
+                      "no picker row " + text + " in " + pickerTexts(pickTree).map(function(t) { return t.text }).join("|"))
+            return row()
+        }
+
+        // The target of a selected filter row taken in its picker with the mouse: a click on each
+        // row of `open`, a double click on the row taken.
+        function chooseTargetByMouse(tree, row, open, take) {
+            const picker = openPicker(tree, row)
+            const pickTree = findChild(picker, "tree")
+            for (let o = 0; o < open.length; ++o) {
+                const before = pickTree.__listView.count
+                mouseClick(pickerRow(pickTree, open[o]))
+                tryVerify(function() { return pickTree.__listView.count > before }, 2000, "picker row " + open[o] + " not opened")
+            }
+            mouseDoubleClickSequence(pickerRow(pickTree, take))
             tryCompare(picker, "currentState", "base")
         }
 
@@ -114,9 +146,9 @@ TablePageFrame {
             compare(findChild(page, "tab0").visible, true)
         }
 
-        // One annunciator with a detector filter (target taken in the picker), a CPU and a zone filter,
-        // and one viewer: the plant holds exactly those units, and the saved plant opened again
-        // compiles to the same file. (Runs first: the picker's keys reach it only on a fresh page.)
+        // One annunciator with a detector, a CPU and a zone filter (targets taken in the picker), and
+        // one viewer: the plant holds exactly those units, and the saved plant opened again
+        // compiles to the same file.
         function test_editsReachThePlant() {
             const tree = page.annunciatorTree
             showTab(1)
@@ -131,13 +163,13 @@ TablePageFrame {
 
             clickRow(tree, 1)
             chooseFilterType(tree, 1, 8)
-            chooseTarget(tree, 1, [1], 2)
-            // A second pick in the same page does not reliably reach the filter yet: the other
-            // two types are chosen without a target, which leaves those filters empty.
+            chooseTargetByKeys(tree, 1, detector.keys)
             clickRow(tree, 2)
             chooseFilterType(tree, 2, 1)
+            chooseTargetByMouse(tree, 2, cpu.open, cpu.take)
             clickRow(tree, 3)
             chooseFilterType(tree, 3, 3)
+            chooseTargetByKeys(tree, 3, zone.keys)
 
             const viewers = page.viewerTree
             showTab(0)
@@ -147,13 +179,61 @@ TablePageFrame {
             type("Lobby")
             keyClick(Qt.Key_Return)
 
-            // Detector 3 of loop 1 of CPU 1; the CPU and zone filters without a target stay empty.
-            const units = "annunciator 1 'Guard Desk' zone1 type0 {8: 1: 1: 3 0: 0:}\n"
+            // Detector 3 of loop 1 of CPU 1, CPU 1, zone 1.
+            const units = "annunciator 1 'Guard Desk' zone1 type0 {8: 1: 1: 3 1: 1 3: 1}\n"
                         + "  viewer 2 'Lobby' zone1 type0 {}"
             compare(pageTest.unitsText(), units)
             compare(pageTest.otherChanges(), "")
             compare(pageTest.asked(), "")
-            compare(pageTest.saveReopenCompile(), "same|  annunciator 1 'Guard Desk' zone1 type0 {8: 1: 1: 3}")
+            compare(pageTest.saveReopenCompile(), "same|  annunciator 1 'Guard Desk' zone1 type0 {8: 1: 1: 3 1: 1 3: 1}")
+        }
+
+        // Targets of three kinds, each reached with the keys (Down past the last row included) or
+        // the mouse.
+        readonly property var detector: ({ type: 8, keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Right, Qt.Key_Down, Qt.Key_Return],
+                                           open: ["1"], take: "3:Office Smoke", text: "8: 1: 1: 3" })
+        readonly property var cpu: ({ type: 1, keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Return],
+                                      open: [], take: "1:", text: "1: 1" })
+        readonly property var zone: ({ type: 3, keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Down, Qt.Key_Return],
+                                       open: [], take: "1:", text: "3: 1" })
+
+        function test_targetsPickedInARow_data() {
+            const kinds = { detector: detector, cpu: cpu, zone: zone }
+            const rows = []
+            const orders = [["detector", "cpu"], ["cpu", "zone", "detector"], ["zone", "detector", "cpu"]]
+            for (const by of ["keys", "mouse"]) {
+                for (const order of orders) {
+                    const picks = order.map(function(n) { return kinds[n] })
+                    // Unit 1 at the top of the tree, unit 12 with its filter rows at the bottom.
+                    for (const unit of [0, 11]) {
+                        rows.push({ tag: by + ": " + order.join(", ") + " on unit " + (unit + 1), by: by, unit: unit,
+                                    picks: picks, filters: picks.map(function(p) { return p.text }).join(" ") })
+                    }
+                }
+            }
+            return rows
+        }
+
+        // Two and three targets in a row on one page, each reaching its own filter.
+        function test_targetsPickedInARow(data) {
+            const tree = page.annunciatorTree
+            const u = data.unit
+            showTab(1)
+            clickRow(tree, u)
+            mouseClick(cell(tree, "enable_", u))
+            for (let i = 0; i < data.picks.length; ++i)
+                mouseClick(cell(tree, "addFilter_", u))
+            tryVerify(function() { return tree.__listView.count === 16 + data.picks.length })
+            for (let f = 0; f < data.picks.length; ++f) {
+                const pick = data.picks[f]
+                clickRow(tree, u + f + 1)
+                chooseFilterType(tree, u + f + 1, pick.type)
+                if (data.by === "keys")
+                    chooseTargetByKeys(tree, u + f + 1, pick.keys)
+                else
+                    chooseTargetByMouse(tree, u + f + 1, pick.open, pick.take)
+            }
+            compare(pageTest.unitsText(), "annunciator " + (u + 1) + " '' zone1 type0 {" + data.filters + "}")
         }
 
         // An enabled annunciator with one detector filter, row 1 selected.
