@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 import QtQml.Models 2.15
+import QtQuick.Window 2.15
 import "../controls"
 
 // The units of one CPU (viewers or annunciators, modelData) with their event filters below them.
@@ -120,6 +121,29 @@ TreeView {
             selectionModel.select(rows[i], ItemSelectionModel.Select | ItemSelectionModel.Rows)
     }
 
+    // The tree takes the keys back from a cell editor (Delete, copy, + and - are the tree's). Each
+    // row keeps the editor that had the focus last and hands it back when the row gets the focus
+    // again, so that editor loses it here.
+    function takeFocus() {
+        const view = root.__listView
+        view.forceActiveFocus()
+        let item = root.Window.activeFocusItem
+        let inside = false
+        for (let it = item; it; it = it.parent)
+            inside = inside || it === view.contentItem
+        if (!inside)
+            return
+        // The row's focus child is the outermost item below the row (whose parent is the row's
+        // container in the list) that holds the focus; the editor keeps its own focus inside.
+        let held = null
+        for (; item && item.parent && item.parent !== view.contentItem && item.parent.parent !== view.contentItem; item = item.parent) {
+            if (item.focus)
+                held = item
+        }
+        if (held)
+            held.focus = false
+    }
+
     // A click on a row: the row alone, or added to the selection with Ctrl.
     function pressRow(index, modifiers) {
         forceActiveFocus()
@@ -170,6 +194,8 @@ TreeView {
             if (root.modelData && selectedIndexes.length > 1 && !root.modelData.areCoerent(selectedIndexes))
                 clearSelection()
             root.updateMenu()
+            if (root.activeFocus)
+                root.takeFocus()
         }
     }
     selectionMode: SelectionMode.ExtendedSelection
@@ -183,6 +209,7 @@ TreeView {
         value: 0
     }
 
+    onClicked: takeFocus()
     onModelDataChanged: Qt.callLater(expandAll)
     Component.onCompleted: expandAll()
 

@@ -236,6 +236,43 @@ TablePageFrame {
             compare(pageTest.unitsText(), "annunciator " + (u + 1) + " '' zone1 type0 {" + data.filters + "}")
         }
 
+        function test_unitRemovalAsksFirst_data() {
+            return [
+                { tag: "No keeps the unit", answer: 0x20, rows: 18,
+                  units: "annunciator 1 'Guard Desk' zone1 type0 {8: 1: 1: 3 0:}" },
+                { tag: "Ok removes it", answer: 0x1, rows: 16, units: "" },
+            ]
+        }
+
+        // Delete on a unit whose filter has a target, right after an edit in a filter-type box: the
+        // key reaches the tree, the question is asked once, and its answer decides.
+        function test_unitRemovalAsksFirst(data) {
+            const tree = page.annunciatorTree
+            showTab(1)
+            clickRow(tree, 0)
+            mouseClick(cell(tree, "enable_", 0))
+            mouseClick(cell(tree, "description_", 0))
+            type("Guard Desk")
+            keyClick(Qt.Key_Return)
+            mouseClick(cell(tree, "addFilter_", 0))
+            mouseClick(cell(tree, "addFilter_", 0))
+            tryVerify(function() { return tree.__listView.count === 18 })
+            clickRow(tree, 1)
+            chooseFilterType(tree, 1, detector.type)
+            chooseTargetByKeys(tree, 1, detector.keys)
+            clickRow(tree, 2)
+            chooseFilterType(tree, 2, zone.type)
+
+            clickRow(tree, 0)
+            pageTest.script([data.answer])
+            keyClick(Qt.Key_Delete)
+            compare(pageTest.asked(), "Question||Are you sure you want to remove a non-empty item?||Ok,No"
+                                      + "|[ ] Do not show message again|default No")
+            compare(pageTest.unitsText(), data.units)
+            compare(pageTest.otherChanges(), "")
+            tryCompare(tree.__listView, "count", data.rows)
+        }
+
         // An enabled annunciator with one detector filter, row 1 selected.
         function unitWithFilter(tree) {
             showTab(1)
