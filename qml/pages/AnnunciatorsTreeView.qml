@@ -322,18 +322,25 @@ TreeView {
         width: 32
         visible: !root.isViewer
         delegate: Item {
+            objectName: "error_" + styleData.row
+            // Shown only when the model names a picture (a filter repeated or covered by another);
+            // a filter without a target is not an error: its target cell asks for one.
+            readonly property bool marked: typeof styleData.value === "string" && styleData.value !== ""
             Image {
+                objectName: "errorImage"
                 anchors.centerIn: parent
                 width: 20
                 height: 20
+                visible: parent.marked
                 fillMode: Image.PreserveAspectFit
-                source: theme.icon(styleData.value)
+                source: parent.marked ? theme.resource(styleData.value) : ""
             }
             ZDToolTipHandler {
+                objectName: "errorTip"
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton
                 enablePointing: false
-                locToolTipText: root.rowData(styleData.index, 263) || ""
+                locToolTipText: parent.marked ? root.rowData(styleData.index, 263) || "" : ""
             }
         }
     }
@@ -540,6 +547,7 @@ TreeView {
                                         ? root.rowData(styleData.index, 264) : 0
             readonly property string value: styleData.value !== undefined ? styleData.value : ""
             CellText {
+                objectName: "targetText_" + styleData.row
                 anchors.fill: parent
                 anchors.leftMargin: 6
                 visible: parent.mask > 0 && !styleData.selected

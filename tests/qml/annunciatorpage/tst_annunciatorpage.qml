@@ -273,6 +273,63 @@ TablePageFrame {
             tryCompare(tree.__listView, "count", data.rows)
         }
 
+        // The error mark of each row from 0 to last: "row:" and, when a picture is shown, its file
+        // and its tool tip.
+        function marks(tree, last) {
+            const out = []
+            for (let r = 0; r <= last; ++r) {
+                const c = cell(tree, "error_", r)
+                const picture = findChild(c, "errorImage")
+                const tip = findChild(c, "errorTip")
+                let mark = ""
+                if (picture.visible) {
+                    tryCompare(picture, "status", Image.Ready)
+                    mark = String(picture.source).split("/").pop() + " " + tip.locToolTipText
+                }
+                out.push(r + ":" + mark)
+            }
+            return out.join("|")
+        }
+
+        function test_errorMarks_data() {
+            const allZones = { type: 3, open: [], take: "ALL", text: "3:All" }
+            return [
+                { tag: "the same detector twice", picks: [detector, detector],
+                  marks: "0:warning.png Duplicated filter|1:|2:warning.png Duplicated filter",
+                  targets: "1:1:3: Office Smoke|1:1:3: Office Smoke" },
+                { tag: "zone 1 under all zones", picks: [zone, allZones],
+                  marks: "0:warning.png Irrelevant filter|1:warning.png Irrelevant filter|2:",
+                  targets: "1: |ALL" },
+                { tag: "detector and CPU", picks: [detector, cpu], marks: "0:|1:|2:",
+                  targets: "1:1:3: Office Smoke|1: " },
+                { tag: "no target yet", picks: [{ type: 8 }], marks: "0:|1:", targets: "Target selection" },
+            ]
+        }
+
+        // The rows show the model's error mark with its text as tool tip: a filter repeated or
+        // covered by another is marked with its unit; a filter without a target is not an error.
+        function test_errorMarks(data) {
+            const tree = page.annunciatorTree
+            showTab(1)
+            clickRow(tree, 0)
+            mouseClick(cell(tree, "enable_", 0))
+            for (let i = 0; i < data.picks.length; ++i)
+                mouseClick(cell(tree, "addFilter_", 0))
+            tryVerify(function() { return tree.__listView.count === 16 + data.picks.length })
+            for (let f = 0; f < data.picks.length; ++f) {
+                clickRow(tree, f + 1)
+                chooseFilterType(tree, f + 1, data.picks[f].type)
+                if (data.picks[f].take)
+                    chooseTargetByMouse(tree, f + 1, data.picks[f].open, data.picks[f].take)
+            }
+            clickRow(tree, 0)
+            compare(marks(tree, data.picks.length), data.marks)
+            const targets = []
+            for (let r = 1; r <= data.picks.length; ++r)
+                targets.push(cell(tree, "targetText_", r).text)
+            compare(targets.join("|"), data.targets)
+        }
+
         // An enabled annunciator with one detector filter, row 1 selected.
         function unitWithFilter(tree) {
             showTab(1)
