@@ -309,7 +309,7 @@ TreeView {
     TableViewColumn {
         role: "itemAddress"
         title: "#"
-        width: 150
+        width: 90
         delegate: CellText {
             objectName: "address_" + styleData.row
             text: styleData.value !== undefined ? styleData.value : ""
@@ -348,7 +348,7 @@ TreeView {
     TableViewColumn {
         role: "devEnabled"
         title: qsTrId("Stato") + lang.empty()
-        width: 150
+        width: 140
         delegate: Item {
             readonly property bool unitRow: root.rowData(styleData.index, 262) === false
             ZDTableSwitch {
@@ -435,7 +435,7 @@ TreeView {
     TableViewColumn {
         role: "description"
         title: qsTrId("Descrizione") + lang.empty()
-        width: 260
+        width: 240
         delegate: Item {
             readonly property bool filterRow: root.rowData(styleData.index, 262) === true
             readonly property bool enabledUnit: !filterRow && root.rowData(styleData.index, 259) === true
@@ -464,16 +464,16 @@ TreeView {
                 }
             }
 
-            ComboBox {
+            CComboBox {
                 objectName: "filterType_" + styleData.row
                 anchors.fill: parent
                 anchors.margins: 2
+                editable: false
                 visible: styleData.selected && parent.filterRow
                 model: typeof zdEvtFilterModel !== "undefined" ? zdEvtFilterModel : null
                 textRole: "filterName"
                 onVisibleChanged: if (visible) currentIndex = find(root.filterTypeText(styleData.index))
                 onActivated: root.modelData.setFilterType(root.selected(), index)
-                ZDWheelGuard {}
             }
         }
     }
@@ -481,7 +481,7 @@ TreeView {
     TableViewColumn {
         role: "viewerType"
         title: qsTrId("Tipo") + lang.empty()
-        width: 200
+        width: 190
         visible: root.vtViewer
         delegate: Item {
             readonly property bool enabledUnit: root.rowData(styleData.index, 259) === true
@@ -493,15 +493,15 @@ TreeView {
                 visible: parent.enabledUnit && !styleData.selected
                 text: styleData.value === 1 ? parent.names[1] : parent.names[0]
             }
-            ComboBox {
+            CComboBox {
                 objectName: "viewerType_" + styleData.row
                 anchors.fill: parent
                 anchors.margins: 2
+                editable: false
                 visible: parent.enabledUnit && styleData.selected
                 model: parent.names
                 currentIndex: styleData.value === 1 ? 1 : 0
                 onActivated: root.modelData.setViewerType(root.selected(), index)
-                ZDWheelGuard {}
             }
         }
     }
@@ -509,7 +509,7 @@ TreeView {
     TableViewColumn {
         role: "zoneRangeStart"
         title: qsTrId("PAGE_ZONE") + lang.empty()
-        width: 200
+        width: 160
         visible: root.vtViewer
         delegate: Item {
             readonly property bool mimic: root.rowData(styleData.index, 259) === true
@@ -540,7 +540,7 @@ TreeView {
     TableViewColumn {
         role: "filterTarget"
         title: ""
-        width: 300
+        width: Math.max(220, root.viewport.width - 571)
         visible: !root.isViewer
         delegate: Item {
             readonly property int mask: root.rowData(styleData.index, 262) === true

@@ -19,7 +19,6 @@ TablePageFrame {
         name: "AnnunciatorPage"
         when: windowShown
 
-        // The delegates of a row appear once the tree has laid it out.
         // The delegates of a row appear once the tree has laid it out; rows the view no longer
         // shows may keep theirs for a while, hidden.
         function shown(item, name) {
@@ -36,7 +35,9 @@ TablePageFrame {
             return null
         }
 
+        // A cell of a row, the row scrolled into view first.
         function cell(tree, name, row) {
+            tree.__listView.positionViewAtIndex(row, ListView.Contain)
             tryVerify(function() { return shown(tree, name + row) !== null }, 2000, name + row)
             return shown(tree, name + row)
         }
@@ -124,6 +125,8 @@ TablePageFrame {
         }
 
         function init() {
+            appWnd.width = 1100
+            appWnd.height = 760
             verify(pageTest.resetPlant(10))
             verify(pageTest.isVT())
             // The programs' presets are all VT; the annunciator tab is opened for the tests.
@@ -351,23 +354,56 @@ TablePageFrame {
             compare(tree.selectionModel.selectedIndexes.length, 0)
         }
 
+        // Both tabs in both themes at 960 x 720: the annunciator tab (opened for the test) with a
+        // unit, three filters with their targets and a repeated one, its first filter selected;
+        // the viewer tab of the VT preset with its type and zone-range columns.
         function test_render() {
+            appWnd.width = 960
+            appWnd.height = 720
             const tree = page.annunciatorTree
-            unitWithFilter(tree)
+            const picks = [detector, cpu, zone, detector]
+            showTab(1)
             clickRow(tree, 0)
+            mouseClick(cell(tree, "enable_", 0))
+            mouseClick(cell(tree, "description_", 0))
+            type("Guard Desk")
+            keyClick(Qt.Key_Return)
+            for (let i = 0; i < picks.length; ++i)
+                mouseClick(cell(tree, "addFilter_", 0))
+            tryVerify(function() { return tree.__listView.count === 16 + picks.length })
+            for (let f = 0; f < picks.length; ++f) {
+                clickRow(tree, f + 1)
+                chooseFilterType(tree, f + 1, picks[f].type)
+                chooseTargetByMouse(tree, f + 1, picks[f].open, picks[f].take)
+            }
+            clickRow(tree, 1)
             mouseMove(appWnd, 5, appWnd.height - 5)
-            wait(100)
-            render("AnnunciatorsInfoPage_dark")
-            theThemeModel.clicked(1)
-            wait(100)
-            render("AnnunciatorsInfoPage_light")
-            theThemeModel.clicked(0)
+            renderThemes("AnnunciatorsInfoPage_annunciators")
+
+            const viewers = page.viewerTree
             page.vt = true
             showTab(0)
-            clickRow(page.viewerTree, 0)
-            mouseClick(cell(page.viewerTree, "enable_", 0))
-            wait(100)
-            render("AnnunciatorsInfoPage_vt_dark")
+            for (let v = 0; v < 2; ++v) {
+                clickRow(viewers, v)
+                mouseClick(cell(viewers, "enable_", v))
+            }
+            clickRow(viewers, 0)
+            mouseClick(cell(viewers, "description_", 0))
+            type("Lobby")
+            keyClick(Qt.Key_Return)
+            clickRow(viewers, 1)
+            mouseMove(appWnd, 5, appWnd.height - 5)
+            renderThemes("AnnunciatorsInfoPage_viewers_vt")
+        }
+
+        function renderThemes(name) {
+            waitForRendering(page)
+            render(name + "_dark")
+            theThemeModel.clicked(1)
+            waitForRendering(page)
+            render(name + "_light")
+            theThemeModel.clicked(0)
+            waitForRendering(page)
         }
 
         function render(name) {
