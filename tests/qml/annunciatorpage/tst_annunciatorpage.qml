@@ -240,31 +240,43 @@ TablePageFrame {
         }
 
         function test_unitRemovalAsksFirst_data() {
+            const kept = "annunciator 1 'Guard Desk' zone1 type0 {8: 1: 1: 3 0:}"
             return [
-                { tag: "No keeps the unit", answer: 0x20, rows: 18,
-                  units: "annunciator 1 'Guard Desk' zone1 type0 {8: 1: 1: 3 0:}" },
-                { tag: "Ok removes it", answer: 0x1, rows: 16, units: "" },
+                { tag: "after a type edit, No keeps the unit", last: "type", answer: 0x20, rows: 18, units: kept },
+                { tag: "after a type edit, Ok removes it", last: "type", answer: 0x1, rows: 16, units: "" },
+                { tag: "after a description edit, No keeps the unit", last: "description", answer: 0x20, rows: 18,
+                  units: kept },
+                { tag: "after a description edit, Ok removes it", last: "description", answer: 0x1, rows: 16,
+                  units: "" },
             ]
         }
 
-        // Delete on a unit whose filter has a target, right after an edit in a filter-type box: the
-        // key reaches the tree, the question is asked once, and its answer decides.
+        // Delete on a unit whose filter has a target, right after an edit in a filter-type box or in
+        // the unit's description: the key reaches the tree, the question is asked once, and its
+        // answer decides.
         function test_unitRemovalAsksFirst(data) {
             const tree = page.annunciatorTree
             showTab(1)
             clickRow(tree, 0)
             mouseClick(cell(tree, "enable_", 0))
-            mouseClick(cell(tree, "description_", 0))
-            type("Guard Desk")
-            keyClick(Qt.Key_Return)
             mouseClick(cell(tree, "addFilter_", 0))
             mouseClick(cell(tree, "addFilter_", 0))
             tryVerify(function() { return tree.__listView.count === 18 })
             clickRow(tree, 1)
             chooseFilterType(tree, 1, detector.type)
             chooseTargetByKeys(tree, 1, detector.keys)
+            const describe = function() {
+                clickRow(tree, 0)
+                mouseClick(cell(tree, "description_", 0))
+                type("Guard Desk")
+                keyClick(Qt.Key_Return)
+            }
+            if (data.last === "type")
+                describe()
             clickRow(tree, 2)
             chooseFilterType(tree, 2, zone.type)
+            if (data.last === "description")
+                describe()
 
             clickRow(tree, 0)
             pageTest.script([data.answer])
