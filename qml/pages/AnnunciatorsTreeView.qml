@@ -307,6 +307,7 @@ TreeView {
     }
 
     TableViewColumn {
+        id: addressColumn
         role: "itemAddress"
         title: "#"
         width: 90
@@ -317,6 +318,7 @@ TreeView {
     }
 
     TableViewColumn {
+        id: errorColumn
         role: "itemIconName"
         title: ""
         width: 32
@@ -346,6 +348,7 @@ TreeView {
     }
 
     TableViewColumn {
+        id: stateColumn
         role: "devEnabled"
         title: qsTrId("Stato") + lang.empty()
         width: 140
@@ -363,6 +366,7 @@ TreeView {
     }
 
     TableViewColumn {
+        id: addColumn
         role: "addFilterCmd"
         title: ""
         width: 34
@@ -398,6 +402,7 @@ TreeView {
     }
 
     TableViewColumn {
+        id: removeColumn
         role: "removeFilterCmd"
         title: ""
         width: 34
@@ -433,6 +438,7 @@ TreeView {
     }
 
     TableViewColumn {
+        id: descriptionColumn
         role: "description"
         title: qsTrId("Descrizione") + lang.empty()
         width: 240
@@ -540,7 +546,9 @@ TreeView {
     TableViewColumn {
         role: "filterTarget"
         title: ""
-        width: Math.max(220, root.viewport.width - 571)
+        // The rest of the width: the other columns of the annunciator tree and the lines between.
+        width: Math.max(220, root.viewport.width - 1 - (addressColumn.width + errorColumn.width + stateColumn.width
+                                                        + addColumn.width + removeColumn.width + descriptionColumn.width))
         visible: !root.isViewer
         delegate: Item {
             readonly property int mask: root.rowData(styleData.index, 262) === true

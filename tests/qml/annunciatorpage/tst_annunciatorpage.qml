@@ -367,8 +367,9 @@ TablePageFrame {
         }
 
         // Both tabs in both themes at 960 x 720: the annunciator tab (opened for the test) with a
-        // unit, three filters with their targets and a repeated one, its first filter selected;
-        // the viewer tab of the VT preset with its type and zone-range columns.
+        // unit, three filters with their targets and a repeated one, its first filter selected,
+        // then with its target picker open; the viewer tab of the VT preset with its type and
+        // zone-range columns.
         function test_render() {
             appWnd.width = 960
             appWnd.height = 720
@@ -391,6 +392,12 @@ TablePageFrame {
             clickRow(tree, 1)
             mouseMove(appWnd, 5, appWnd.height - 5)
             renderThemes("AnnunciatorsInfoPage_annunciators")
+            const picker = openPicker(tree, 1)
+            mouseClick(pickerRow(findChild(picker, "tree"), "1"))
+            pickerRow(findChild(picker, "tree"), "3:Office Smoke")
+            renderThemes("AnnunciatorsInfoPage_picker")
+            keyClick(Qt.Key_Escape)
+            compare(picker.currentState, "base")
 
             const viewers = page.viewerTree
             page.vt = true
