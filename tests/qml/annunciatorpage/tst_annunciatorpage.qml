@@ -4,9 +4,9 @@ import "qrc:/qml/pages"
 import "../tablepages"
 
 // The annunciator and viewer page over a real plant: a unit enabled, described and given filters
-// of three types with their targets chosen in the picker, a viewer, a removal answered No and then
-// OK, the selection rule; the plant holds exactly the edits, and survives save, reopen and
-// compile; rendered in both themes.
+// of three types with their targets chosen in the picker (by keys and by mouse, several in a row),
+// a viewer, a removal by Delete answered No and Ok, the error marks, the selection rule; the plant
+// holds exactly the edits, and survives save, reopen and compile; rendered in both themes.
 TablePageFrame {
     id: appWnd
 
