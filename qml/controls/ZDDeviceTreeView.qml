@@ -26,8 +26,11 @@ FocusScope {
     function getAreaAddress() { return dvsModel ? dvsModel.getSelectedAreaAddress() : -1 }
 
     function toggle() {
-        if (dvsModel && currentState === "base")
-            dvsModel.rebuildModel(modelFilter, ignoreEmpty)
+        if (currentState === "base") {
+            if (dvsModel)
+                dvsModel.rebuildModel(modelFilter, ignoreEmpty)
+            placePopup()
+        }
         currentState = currentState === "base" ? "dropDown" : "base"
     }
 
@@ -37,8 +40,8 @@ FocusScope {
             return
         if (dvsModel.canBeSelected(index)) {
             dvsModel.select(index)
-            currentState = "base"
             selectedItem()
+            currentState = "base"
         } else {
             tree.expand(index)
         }
@@ -57,6 +60,25 @@ FocusScope {
     width: 240
     height: 26
     onActiveFocusChanged: if (!activeFocus) currentState = "base"
+    // A hidden picker (its row no longer selected) is closed, and opens closed when shown again.
+    onVisibleChanged: if (!visible) currentState = "base"
+    // The keys go to the tree while it is open and come back to the field when it closes.
+    onCurrentStateChanged: {
+        if (currentState === "dropDown")
+            tree.forceActiveFocus()
+        else if (tree.activeFocus)
+            forceActiveFocus()
+    }
+
+    // While open, every key stays with the picker: a key its tree does not take (Down on the last
+    // row) would move the rows of the view around it, which takes the focus and closes it.
+    Keys.onPressed: {
+        if (currentState !== "dropDown")
+            return
+        if (event.key === Qt.Key_Escape)
+            currentState = "base"
+        event.accepted = true
+    }
 
     ZDTheme { id: theme }
 
@@ -77,11 +99,27 @@ FocusScope {
         }
     }
 
+    // Opens above the field when the view that clips it has no room below: a drop-down cut by that
+    // view could neither be seen nor clicked there.
+    function placePopup() {
+        let clipper = root.parent
+        while (clipper && !clipper.clip)
+            clipper = clipper.parent
+        if (!clipper) {
+            popup.upward = false
+            return
+        }
+        const top = root.mapToItem(clipper, 0, 0).y
+        const below = clipper.height - (top + root.height)
+        popup.upward = below < popup.height && top > below
+    }
+
     Rectangle {
         id: popup
         objectName: "popup"
-        anchors.top: field.bottom
-        anchors.left: field.left
+        property bool upward: false
+        x: 0
+        y: upward ? -height : root.height
         width: Math.max(root.width, 280)
         height: 240
         z: 100
@@ -97,16 +135,49 @@ FocusScope {
             model: root.dvsModel
             selection: ItemSelectionModel { model: root.dvsModel }
 
+            // Each opening starts on a new tree with no current row.
             onVisibleChanged: {
                 if (!visible || !root.dvsModel)
                     return
+                __listView.currentIndex = -1
+                selection.clear()
                 const parents = root.dvsModel.getParentIndexes()
                 for (let i = 0; i < parents.length; ++i)
                     expand(parents[i])
             }
-            onClicked: root.toggleRow(index)
             onActivated: root.choose(index)
             Keys.onEscapePressed: root.currentState = "base"
+        }
+
+        // The rows take their clicks here: a click makes the row current and opens or closes it, a
+        // double click takes it once the button is up. Closing on the double click itself would
+        // hide the mouse area before the release reaches it, and it would then let the next click
+        // pass without a clicked signal. The scroll bar keeps its own clicks.
+        MouseArea {
+            objectName: "rowMouse"
+            // The row of a double click, taken on the release.
+            property var chosen: null
+            x: tree.x
+            y: tree.y
+            width: tree.viewport.width
+            height: tree.viewport.height
+            onClicked: {
+                const index = tree.indexAt(mouse.x, mouse.y)
+                if (!index.valid)
+                    return
+                tree.forceActiveFocus()
+                tree.__listView.currentIndex = tree.__listView.indexAt(0, mouse.y + tree.__listView.contentY)
+                tree.selection.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
+                root.toggleRow(index)
+            }
+            onDoubleClicked: chosen = tree.indexAt(mouse.x, mouse.y)
+            onReleased: {
+                const index = chosen
+                chosen = null
+                if (index)
+                    root.choose(index)
+            }
+            onWheel: wheel.accepted = false
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 import QtQml.Models 2.15
+import QtQuick.Window 2.15
 import "../controls"
 
 // The units of one CPU (viewers or annunciators, modelData) with their event filters below them.
@@ -120,6 +121,29 @@ TreeView {
             selectionModel.select(rows[i], ItemSelectionModel.Select | ItemSelectionModel.Rows)
     }
 
+    // The tree takes the keys back from a cell editor (Delete, copy, + and - are the tree's). Each
+    // row keeps the editor that had the focus last and hands it back when the row gets the focus
+    // again, so that editor loses it here.
+    function takeFocus() {
+        const view = root.__listView
+        view.forceActiveFocus()
+        let item = root.Window.activeFocusItem
+        let inside = false
+        for (let it = item; it; it = it.parent)
+            inside = inside || it === view.contentItem
+        if (!inside)
+            return
+        // The row's focus child is the outermost item below the row (whose parent is the row's
+        // container in the list) that holds the focus; the editor keeps its own focus inside.
+        let held = null
+        for (; item && item.parent && item.parent !== view.contentItem && item.parent.parent !== view.contentItem; item = item.parent) {
+            if (item.focus)
+                held = item
+        }
+        if (held)
+            held.focus = false
+    }
+
     // A click on a row: the row alone, or added to the selection with Ctrl.
     function pressRow(index, modifiers) {
         forceActiveFocus()
@@ -170,6 +194,8 @@ TreeView {
             if (root.modelData && selectedIndexes.length > 1 && !root.modelData.areCoerent(selectedIndexes))
                 clearSelection()
             root.updateMenu()
+            if (root.activeFocus)
+                root.takeFocus()
         }
     }
     selectionMode: SelectionMode.ExtendedSelection
@@ -183,6 +209,7 @@ TreeView {
         value: 0
     }
 
+    onClicked: takeFocus()
     onModelDataChanged: Qt.callLater(expandAll)
     Component.onCompleted: expandAll()
 
@@ -280,9 +307,10 @@ TreeView {
     }
 
     TableViewColumn {
+        id: addressColumn
         role: "itemAddress"
         title: "#"
-        width: 150
+        width: 90
         delegate: CellText {
             objectName: "address_" + styleData.row
             text: styleData.value !== undefined ? styleData.value : ""
@@ -290,31 +318,40 @@ TreeView {
     }
 
     TableViewColumn {
+        id: errorColumn
         role: "itemIconName"
         title: ""
         width: 32
         visible: !root.isViewer
         delegate: Item {
+            objectName: "error_" + styleData.row
+            // Shown only when the model names a picture (a filter repeated or covered by another);
+            // a filter without a target is not an error: its target cell asks for one.
+            readonly property bool marked: typeof styleData.value === "string" && styleData.value !== ""
             Image {
+                objectName: "errorImage"
                 anchors.centerIn: parent
                 width: 20
                 height: 20
+                visible: parent.marked
                 fillMode: Image.PreserveAspectFit
-                source: theme.icon(styleData.value)
+                source: parent.marked ? theme.resource(styleData.value) : ""
             }
             ZDToolTipHandler {
+                objectName: "errorTip"
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton
                 enablePointing: false
-                locToolTipText: root.rowData(styleData.index, 263) || ""
+                locToolTipText: parent.marked ? root.rowData(styleData.index, 263) || "" : ""
             }
         }
     }
 
     TableViewColumn {
+        id: stateColumn
         role: "devEnabled"
         title: qsTrId("Stato") + lang.empty()
-        width: 150
+        width: 140
         delegate: Item {
             readonly property bool unitRow: root.rowData(styleData.index, 262) === false
             ZDTableSwitch {
@@ -329,6 +366,7 @@ TreeView {
     }
 
     TableViewColumn {
+        id: addColumn
         role: "addFilterCmd"
         title: ""
         width: 34
@@ -364,6 +402,7 @@ TreeView {
     }
 
     TableViewColumn {
+        id: removeColumn
         role: "removeFilterCmd"
         title: ""
         width: 34
@@ -399,9 +438,10 @@ TreeView {
     }
 
     TableViewColumn {
+        id: descriptionColumn
         role: "description"
         title: qsTrId("Descrizione") + lang.empty()
-        width: 260
+        width: 240
         delegate: Item {
             readonly property bool filterRow: root.rowData(styleData.index, 262) === true
             readonly property bool enabledUnit: !filterRow && root.rowData(styleData.index, 259) === true
@@ -430,16 +470,16 @@ TreeView {
                 }
             }
 
-            ComboBox {
+            CComboBox {
                 objectName: "filterType_" + styleData.row
                 anchors.fill: parent
                 anchors.margins: 2
+                editable: false
                 visible: styleData.selected && parent.filterRow
                 model: typeof zdEvtFilterModel !== "undefined" ? zdEvtFilterModel : null
                 textRole: "filterName"
                 onVisibleChanged: if (visible) currentIndex = find(root.filterTypeText(styleData.index))
                 onActivated: root.modelData.setFilterType(root.selected(), index)
-                ZDWheelGuard {}
             }
         }
     }
@@ -447,7 +487,7 @@ TreeView {
     TableViewColumn {
         role: "viewerType"
         title: qsTrId("Tipo") + lang.empty()
-        width: 200
+        width: 190
         visible: root.vtViewer
         delegate: Item {
             readonly property bool enabledUnit: root.rowData(styleData.index, 259) === true
@@ -459,15 +499,15 @@ TreeView {
                 visible: parent.enabledUnit && !styleData.selected
                 text: styleData.value === 1 ? parent.names[1] : parent.names[0]
             }
-            ComboBox {
+            CComboBox {
                 objectName: "viewerType_" + styleData.row
                 anchors.fill: parent
                 anchors.margins: 2
+                editable: false
                 visible: parent.enabledUnit && styleData.selected
                 model: parent.names
                 currentIndex: styleData.value === 1 ? 1 : 0
                 onActivated: root.modelData.setViewerType(root.selected(), index)
-                ZDWheelGuard {}
             }
         }
     }
@@ -475,7 +515,7 @@ TreeView {
     TableViewColumn {
         role: "zoneRangeStart"
         title: qsTrId("PAGE_ZONE") + lang.empty()
-        width: 200
+        width: 160
         visible: root.vtViewer
         delegate: Item {
             readonly property bool mimic: root.rowData(styleData.index, 259) === true
@@ -506,13 +546,16 @@ TreeView {
     TableViewColumn {
         role: "filterTarget"
         title: ""
-        width: 300
+        // The rest of the width: the other columns of the annunciator tree and the lines between.
+        width: Math.max(220, root.viewport.width - 1 - (addressColumn.width + errorColumn.width + stateColumn.width
+                                                        + addColumn.width + removeColumn.width + descriptionColumn.width))
         visible: !root.isViewer
         delegate: Item {
             readonly property int mask: root.rowData(styleData.index, 262) === true
                                         ? root.rowData(styleData.index, 264) : 0
             readonly property string value: styleData.value !== undefined ? styleData.value : ""
             CellText {
+                objectName: "targetText_" + styleData.row
                 anchors.fill: parent
                 anchors.leftMargin: 6
                 visible: parent.mask > 0 && !styleData.selected

@@ -98,6 +98,8 @@ public slots:
         if (!typed)
             qFatal("detector refused");
         plant->cpuSystem.cpu(0)->setLoop(line);
+        // Zone 1 counts its detector, as the point table counts it when it gives a point its zone.
+        plant->recountAreaUsage();
         m_annunciators->rebuildForCPU(0);
         m_viewers->rebuildForCPU(0);
         m_annunciators->setActiveCPU(0);

@@ -4,9 +4,9 @@ import "qrc:/qml/pages"
 import "../tablepages"
 
 // The annunciator and viewer page over a real plant: a unit enabled, described and given filters
-// of three types with their targets chosen in the picker, a viewer, a removal answered No and then
-// OK, the selection rule; the plant holds exactly the edits, and survives save, reopen and
-// compile; rendered in both themes.
+// of three types with their targets chosen in the picker (by keys and by mouse, several in a row),
+// a viewer, a removal by Delete answered No and Ok, the error marks, the selection rule; the plant
+// holds exactly the edits, and survives save, reopen and compile; rendered in both themes.
 TablePageFrame {
     id: appWnd
 
@@ -19,7 +19,6 @@ TablePageFrame {
         name: "AnnunciatorPage"
         when: windowShown
 
-        // The delegates of a row appear once the tree has laid it out.
         // The delegates of a row appear once the tree has laid it out; rows the view no longer
         // shows may keep theirs for a while, hidden.
         function shown(item, name) {
@@ -36,7 +35,9 @@ TablePageFrame {
             return null
         }
 
+        // A cell of a row, the row scrolled into view first.
         function cell(tree, name, row) {
+            tree.__listView.positionViewAtIndex(row, ListView.Contain)
             tryVerify(function() { return shown(tree, name + row) !== null }, 2000, name + row)
             return shown(tree, name + row)
         }
@@ -68,30 +69,64 @@ TablePageFrame {
                       2000, tree.filterTypeText(tree.selectionModel.currentIndex) + " / " + box.currentText)
         }
 
-        // Opens the target picker of a selected filter row with a click and takes the row at
-        // position `take` with the keys: Down to each row, Return on the rows in `open` (which
-        // opens them) and on the row taken.
-        function chooseTarget(tree, row, open, take) {
+        // The picker of a selected filter row, opened with a click on its field.
+        function openPicker(tree, row) {
             const picker = cell(tree, "target_", row)
             mouseClick(findChild(picker, "field"))
             compare(picker.currentState, "dropDown")
             const pickTree = findChild(picker, "tree")
             tryVerify(function() { return pickTree.visible && pickTree.__listView.count > 0 })
-            for (let r = 0; r <= take; ++r) {
-                pickTree.forceActiveFocus()
-                keyClick(Qt.Key_Down)
-                if (open.indexOf(r) >= 0) {
-                    const before = pickTree.__listView.count
-                    keyClick(Qt.Key_Right)
-                    tryVerify(function() { return pickTree.__listView.count > before }, 2000, "picker row not opened")
-                }
+            return picker
+        }
+
+        // The target of a selected filter row taken in its picker with the keys alone.
+        function chooseTargetByKeys(tree, row, keys) {
+            const picker = openPicker(tree, row)
+            for (let k = 0; k < keys.length; ++k)
+                keyClick(keys[k])
+            tryCompare(picker, "currentState", "base")
+        }
+
+        // The shown texts of the picker's tree.
+        function pickerTexts(pickTree) {
+            const texts = []
+            const look = function(item) {
+                if (!item || !item.visible)
+                    return
+                if (typeof item.text === "string")
+                    texts.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    look(item.children[i])
             }
-            pickTree.forceActiveFocus()
-            keyClick(Qt.Key_Return)
+            look(pickTree.__listView.contentItem)
+            return texts
+        }
+
+        // A shown row of the picker's tree by its text.
+        function pickerRow(pickTree, text) {
+            const row = function() { return pickerTexts(pickTree).find(function(t) { return t.text === text }) }
+            tryVerify(function() { return row() !== undefined }, 2000,
+                      "no picker row " + text + " in " + pickerTexts(pickTree).map(function(t) { return t.text }).join("|"))
+            return row()
+        }
+
+        // The target of a selected filter row taken in its picker with the mouse: a click on each
+        // row of `open`, a double click on the row taken.
+        function chooseTargetByMouse(tree, row, open, take) {
+            const picker = openPicker(tree, row)
+            const pickTree = findChild(picker, "tree")
+            for (let o = 0; o < open.length; ++o) {
+                const before = pickTree.__listView.count
+                mouseClick(pickerRow(pickTree, open[o]))
+                tryVerify(function() { return pickTree.__listView.count > before }, 2000, "picker row " + open[o] + " not opened")
+            }
+            mouseDoubleClickSequence(pickerRow(pickTree, take))
             tryCompare(picker, "currentState", "base")
         }
 
         function init() {
+            appWnd.width = 1100
+            appWnd.height = 760
             verify(pageTest.resetPlant(10))
             verify(pageTest.isVT())
             // The programs' presets are all VT; the annunciator tab is opened for the tests.
@@ -114,9 +149,9 @@ TablePageFrame {
             compare(findChild(page, "tab0").visible, true)
         }
 
-        // One annunciator with a detector filter (target taken in the picker), a CPU and a zone filter,
-        // and one viewer: the plant holds exactly those units, and the saved plant opened again
-        // compiles to the same file. (Runs first: the picker's keys reach it only on a fresh page.)
+        // One annunciator with a detector, a CPU and a zone filter (targets taken in the picker), and
+        // one viewer: the plant holds exactly those units, and the saved plant opened again
+        // compiles to the same file.
         function test_editsReachThePlant() {
             const tree = page.annunciatorTree
             showTab(1)
@@ -131,13 +166,13 @@ TablePageFrame {
 
             clickRow(tree, 1)
             chooseFilterType(tree, 1, 8)
-            chooseTarget(tree, 1, [1], 2)
-            // A second pick in the same page does not reliably reach the filter yet: the other
-            // two types are chosen without a target, which leaves those filters empty.
+            chooseTargetByKeys(tree, 1, detector.keys)
             clickRow(tree, 2)
             chooseFilterType(tree, 2, 1)
+            chooseTargetByMouse(tree, 2, cpu.open, cpu.take)
             clickRow(tree, 3)
             chooseFilterType(tree, 3, 3)
+            chooseTargetByKeys(tree, 3, zone.keys)
 
             const viewers = page.viewerTree
             showTab(0)
@@ -147,13 +182,167 @@ TablePageFrame {
             type("Lobby")
             keyClick(Qt.Key_Return)
 
-            // Detector 3 of loop 1 of CPU 1; the CPU and zone filters without a target stay empty.
-            const units = "annunciator 1 'Guard Desk' zone1 type0 {8: 1: 1: 3 0: 0:}\n"
+            // Detector 3 of loop 1 of CPU 1, CPU 1, zone 1.
+            const units = "annunciator 1 'Guard Desk' zone1 type0 {8: 1: 1: 3 1: 1 3: 1}\n"
                         + "  viewer 2 'Lobby' zone1 type0 {}"
             compare(pageTest.unitsText(), units)
             compare(pageTest.otherChanges(), "")
             compare(pageTest.asked(), "")
-            compare(pageTest.saveReopenCompile(), "same|  annunciator 1 'Guard Desk' zone1 type0 {8: 1: 1: 3}")
+            compare(pageTest.saveReopenCompile(), "same|  annunciator 1 'Guard Desk' zone1 type0 {8: 1: 1: 3 1: 1 3: 1}")
+        }
+
+        // Targets of three kinds, each reached with the keys (Down past the last row included) or
+        // the mouse.
+        readonly property var detector: ({ type: 8, keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Right, Qt.Key_Down, Qt.Key_Return],
+                                           open: ["1"], take: "3:Office Smoke", text: "8: 1: 1: 3" })
+        readonly property var cpu: ({ type: 1, keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Return],
+                                      open: [], take: "1:", text: "1: 1" })
+        readonly property var zone: ({ type: 3, keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Down, Qt.Key_Return],
+                                       open: [], take: "1:", text: "3: 1" })
+
+        function test_targetsPickedInARow_data() {
+            const kinds = { detector: detector, cpu: cpu, zone: zone }
+            const rows = []
+            const orders = [["detector", "cpu"], ["cpu", "zone", "detector"], ["zone", "detector", "cpu"]]
+            for (const by of ["keys", "mouse"]) {
+                for (const order of orders) {
+                    const picks = order.map(function(n) { return kinds[n] })
+                    // Unit 1 at the top of the tree, unit 12 with its filter rows at the bottom.
+                    for (const unit of [0, 11]) {
+                        rows.push({ tag: by + ": " + order.join(", ") + " on unit " + (unit + 1), by: by, unit: unit,
+                                    picks: picks, filters: picks.map(function(p) { return p.text }).join(" ") })
+                    }
+                }
+            }
+            return rows
+        }
+
+        // Two and three targets in a row on one page, each reaching its own filter.
+        function test_targetsPickedInARow(data) {
+            const tree = page.annunciatorTree
+            const u = data.unit
+            showTab(1)
+            clickRow(tree, u)
+            mouseClick(cell(tree, "enable_", u))
+            for (let i = 0; i < data.picks.length; ++i)
+                mouseClick(cell(tree, "addFilter_", u))
+            tryVerify(function() { return tree.__listView.count === 16 + data.picks.length })
+            for (let f = 0; f < data.picks.length; ++f) {
+                const pick = data.picks[f]
+                clickRow(tree, u + f + 1)
+                chooseFilterType(tree, u + f + 1, pick.type)
+                if (data.by === "keys")
+                    chooseTargetByKeys(tree, u + f + 1, pick.keys)
+                else
+                    chooseTargetByMouse(tree, u + f + 1, pick.open, pick.take)
+            }
+            compare(pageTest.unitsText(), "annunciator " + (u + 1) + " '' zone1 type0 {" + data.filters + "}")
+        }
+
+        function test_unitRemovalAsksFirst_data() {
+            const kept = "annunciator 1 'Guard Desk' zone1 type0 {8: 1: 1: 3 0:}"
+            return [
+                { tag: "after a type edit, No keeps the unit", last: "type", answer: 0x20, rows: 18, units: kept },
+                { tag: "after a type edit, Ok removes it", last: "type", answer: 0x1, rows: 16, units: "" },
+                { tag: "after a description edit, No keeps the unit", last: "description", answer: 0x20, rows: 18,
+                  units: kept },
+                { tag: "after a description edit, Ok removes it", last: "description", answer: 0x1, rows: 16,
+                  units: "" },
+            ]
+        }
+
+        // Delete on a unit whose filter has a target, right after an edit in a filter-type box or in
+        // the unit's description: the key reaches the tree, the question is asked once, and its
+        // answer decides.
+        function test_unitRemovalAsksFirst(data) {
+            const tree = page.annunciatorTree
+            showTab(1)
+            clickRow(tree, 0)
+            mouseClick(cell(tree, "enable_", 0))
+            mouseClick(cell(tree, "addFilter_", 0))
+            mouseClick(cell(tree, "addFilter_", 0))
+            tryVerify(function() { return tree.__listView.count === 18 })
+            clickRow(tree, 1)
+            chooseFilterType(tree, 1, detector.type)
+            chooseTargetByKeys(tree, 1, detector.keys)
+            const describe = function() {
+                clickRow(tree, 0)
+                mouseClick(cell(tree, "description_", 0))
+                type("Guard Desk")
+                keyClick(Qt.Key_Return)
+            }
+            if (data.last === "type")
+                describe()
+            clickRow(tree, 2)
+            chooseFilterType(tree, 2, zone.type)
+            if (data.last === "description")
+                describe()
+
+            clickRow(tree, 0)
+            pageTest.script([data.answer])
+            keyClick(Qt.Key_Delete)
+            compare(pageTest.asked(), "Question||Are you sure you want to remove a non-empty item?||Ok,No"
+                                      + "|[ ] Do not show message again|default No")
+            compare(pageTest.unitsText(), data.units)
+            compare(pageTest.otherChanges(), "")
+            tryCompare(tree.__listView, "count", data.rows)
+        }
+
+        // The error mark of each row from 0 to last: "row:" and, when a picture is shown, its file
+        // and its tool tip.
+        function marks(tree, last) {
+            const out = []
+            for (let r = 0; r <= last; ++r) {
+                const c = cell(tree, "error_", r)
+                const picture = findChild(c, "errorImage")
+                const tip = findChild(c, "errorTip")
+                let mark = ""
+                if (picture.visible) {
+                    tryCompare(picture, "status", Image.Ready)
+                    mark = String(picture.source).split("/").pop() + " " + tip.locToolTipText
+                }
+                out.push(r + ":" + mark)
+            }
+            return out.join("|")
+        }
+
+        function test_errorMarks_data() {
+            const allZones = { type: 3, open: [], take: "ALL", text: "3:All" }
+            return [
+                { tag: "the same detector twice", picks: [detector, detector],
+                  marks: "0:warning.png Duplicated filter|1:|2:warning.png Duplicated filter",
+                  targets: "1:1:3: Office Smoke|1:1:3: Office Smoke" },
+                { tag: "zone 1 under all zones", picks: [zone, allZones],
+                  marks: "0:warning.png Irrelevant filter|1:warning.png Irrelevant filter|2:",
+                  targets: "1: |ALL" },
+                { tag: "detector and CPU", picks: [detector, cpu], marks: "0:|1:|2:",
+                  targets: "1:1:3: Office Smoke|1: " },
+                { tag: "no target yet", picks: [{ type: 8 }], marks: "0:|1:", targets: "Target selection" },
+            ]
+        }
+
+        // The rows show the model's error mark with its text as tool tip: a filter repeated or
+        // covered by another is marked with its unit; a filter without a target is not an error.
+        function test_errorMarks(data) {
+            const tree = page.annunciatorTree
+            showTab(1)
+            clickRow(tree, 0)
+            mouseClick(cell(tree, "enable_", 0))
+            for (let i = 0; i < data.picks.length; ++i)
+                mouseClick(cell(tree, "addFilter_", 0))
+            tryVerify(function() { return tree.__listView.count === 16 + data.picks.length })
+            for (let f = 0; f < data.picks.length; ++f) {
+                clickRow(tree, f + 1)
+                chooseFilterType(tree, f + 1, data.picks[f].type)
+                if (data.picks[f].take)
+                    chooseTargetByMouse(tree, f + 1, data.picks[f].open, data.picks[f].take)
+            }
+            clickRow(tree, 0)
+            compare(marks(tree, data.picks.length), data.marks)
+            const targets = []
+            for (let r = 1; r <= data.picks.length; ++r)
+                targets.push(cell(tree, "targetText_", r).text)
+            compare(targets.join("|"), data.targets)
         }
 
         // An enabled annunciator with one detector filter, row 1 selected.
@@ -177,23 +366,63 @@ TablePageFrame {
             compare(tree.selectionModel.selectedIndexes.length, 0)
         }
 
+        // Both tabs in both themes at 960 x 720: the annunciator tab (opened for the test) with a
+        // unit, three filters with their targets and a repeated one, its first filter selected,
+        // then with its target picker open; the viewer tab of the VT preset with its type and
+        // zone-range columns.
         function test_render() {
+            appWnd.width = 960
+            appWnd.height = 720
             const tree = page.annunciatorTree
-            unitWithFilter(tree)
+            const picks = [detector, cpu, zone, detector]
+            showTab(1)
             clickRow(tree, 0)
+            mouseClick(cell(tree, "enable_", 0))
+            mouseClick(cell(tree, "description_", 0))
+            type("Guard Desk")
+            keyClick(Qt.Key_Return)
+            for (let i = 0; i < picks.length; ++i)
+                mouseClick(cell(tree, "addFilter_", 0))
+            tryVerify(function() { return tree.__listView.count === 16 + picks.length })
+            for (let f = 0; f < picks.length; ++f) {
+                clickRow(tree, f + 1)
+                chooseFilterType(tree, f + 1, picks[f].type)
+                chooseTargetByMouse(tree, f + 1, picks[f].open, picks[f].take)
+            }
+            clickRow(tree, 1)
             mouseMove(appWnd, 5, appWnd.height - 5)
-            wait(100)
-            render("AnnunciatorsInfoPage_dark")
-            theThemeModel.clicked(1)
-            wait(100)
-            render("AnnunciatorsInfoPage_light")
-            theThemeModel.clicked(0)
+            renderThemes("AnnunciatorsInfoPage_annunciators")
+            const picker = openPicker(tree, 1)
+            mouseClick(pickerRow(findChild(picker, "tree"), "1"))
+            pickerRow(findChild(picker, "tree"), "3:Office Smoke")
+            renderThemes("AnnunciatorsInfoPage_picker")
+            keyClick(Qt.Key_Escape)
+            compare(picker.currentState, "base")
+
+            const viewers = page.viewerTree
             page.vt = true
             showTab(0)
-            clickRow(page.viewerTree, 0)
-            mouseClick(cell(page.viewerTree, "enable_", 0))
-            wait(100)
-            render("AnnunciatorsInfoPage_vt_dark")
+            for (let v = 0; v < 2; ++v) {
+                clickRow(viewers, v)
+                mouseClick(cell(viewers, "enable_", v))
+            }
+            clickRow(viewers, 0)
+            mouseClick(cell(viewers, "description_", 0))
+            type("Lobby")
+            keyClick(Qt.Key_Return)
+            clickRow(viewers, 1)
+            mouseMove(appWnd, 5, appWnd.height - 5)
+            renderThemes("AnnunciatorsInfoPage_viewers_vt")
+        }
+
+        function renderThemes(name) {
+            waitForRendering(page)
+            render(name + "_dark")
+            theThemeModel.clicked(1)
+            waitForRendering(page)
+            render(name + "_light")
+            theThemeModel.clicked(0)
+            waitForRendering(page)
         }
 
         function render(name) {
