@@ -145,6 +145,9 @@ public slots:
     void onViewersChanged(const ZDAnnunciatorsSystem &sys) { m_models->onViewersChanged(sys); }
     void onViewersRemoved(const ZDAnnunciatorsSystem &sys) { m_models->onViewersRemoved(sys); }
     void checkCBE() { m_models->checkCBE(); }
+    // The check button: checkCBE, then the first formula in error shown on its page and a box
+    // with the number of errors, or that there are none.
+    void checkProgrammingErrors();
 
     // File commands and compile.
     void onFileNewMenu() { m_files->onFileNewMenu(); }
