@@ -79,6 +79,7 @@ const char *const kExpected[] = {
     "slot public int getWndHeight()",
     "slot public int getWndWidth()",
     "slot public void checkCBE()",
+    "slot public void checkProgrammingErrors()",
     "slot public void fileDrop(QString fileUrl)",
     "slot public void flipFilterOnPointError(bool emitSignal)",
     "slot public void flipFilterOnVoidAddresses(bool emitSignal)",
