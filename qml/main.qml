@@ -23,6 +23,8 @@ ApplicationWindow {
     readonly property bool aboutShown: about.visible
     readonly property bool barEnabled: !aboutShown
     property int languageChanges: 0
+    // Arabic and Hebrew: the bars and the working area are mirrored.
+    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
 
     signal onOpenFileMenu()
     signal onFileNewMenu()
@@ -343,7 +345,7 @@ ApplicationWindow {
                 Instantiator {
                     model: theThemeModel
                     MenuItem {
-                        text: model.themeDescription
+                        text: qsTrId(model.themeDescription) + appWnd.emptyString()
                         iconSource: theme.modelPicture(model.themeIconName)
                         enabled: !model.themeActive
                         onTriggered: theThemeModel.clicked(index)
@@ -381,6 +383,8 @@ ApplicationWindow {
         objectName: "toolBar"
         implicitHeight: 56
         width: appWnd.width
+        LayoutMirroring.enabled: appWnd.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         Image {
             anchors.fill: parent
@@ -389,8 +393,7 @@ ApplicationWindow {
 
         Row {
             id: tools
-            x: 8
-            anchors.verticalCenter: parent.verticalCenter
+            anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
             spacing: 8
             enabled: appWnd.barEnabled
 
@@ -468,14 +471,14 @@ ApplicationWindow {
             ZDToolButton {
                 id: checkButton
                 objectName: "checkButton"
-                readonly property bool offered: appWnd.canDo("checkCBE")
+                readonly property bool offered: appWnd.canDo("checkProgrammingErrors")
                 property bool cbeModified: false
                 sourceDef: offered ? "refreshCBEErrOn.png" : ""
                 sourceOn: offered ? "refreshCBEErrOff.png" : ""
                 sourceOff: offered ? "refreshCBEErrOff.png" : ""
                 toolTipText: qsTrId("checkCBE") + appWnd.emptyString()
                 btnDisabled: !tools.enabled || appWnd.plant === null || !cbeModified || !offered
-                onZdButtonPressed: theApp.checkCBE()
+                onZdButtonPressed: theApp.checkProgrammingErrors()
             }
         }
 
@@ -502,6 +505,8 @@ ApplicationWindow {
         id: infoBar
         objectName: "infoBar"
         width: appWnd.width
+        LayoutMirroring.enabled: appWnd.rightToLeft
+        LayoutMirroring.childrenInherit: true
     }
 
     // The working area: the background, and the page that workingAreaStat names.
@@ -510,6 +515,8 @@ ApplicationWindow {
         objectName: "workingArea"
         anchors.fill: parent
         focus: true
+        LayoutMirroring.enabled: appWnd.rightToLeft
+        LayoutMirroring.childrenInherit: true
 
         Image {
             anchors.fill: parent

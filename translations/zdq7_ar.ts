@@ -2069,5 +2069,17 @@ Do you want to proceed</source>
         <source>LCD</source>
         <translation>شاشة LCD</translation>
     </message>
+    <message id="FILE_PROBLEM_SUFFIX">
+        <source>not a plant file: the name must end in %1 (plant) or .bin (panel image)</source>
+        <translation>ليس ملف منشأة: يجب أن ينتهي الاسم بـ %1 (منشأة) أو ‎.bin (صورة اللوحة)</translation>
+    </message>
+    <message id="CBE_CHECK_NO_ERRORS">
+        <source>No programming errors</source>
+        <translation>لا توجد أخطاء في البرمجة</translation>
+    </message>
+    <message id="CBE_CHECK_ERRORS">
+        <source>Programming errors found: %1. The first one is shown.</source>
+        <translation>أخطاء البرمجة المكتشفة: %1. يتم عرض الخطأ الأول.</translation>
+    </message>
 </context>
 </TS>

@@ -2069,5 +2069,17 @@ Do you want to proceed</translation>
         <source>LCD</source>
         <translation>LCD</translation>
     </message>
+    <message id="FILE_PROBLEM_SUFFIX">
+        <source>not a plant file: the name must end in %1 (plant) or .bin (panel image)</source>
+        <translation>not a plant file: the name must end in %1 (plant) or .bin (panel image)</translation>
+    </message>
+    <message id="CBE_CHECK_NO_ERRORS">
+        <source>No programming errors</source>
+        <translation>No programming errors</translation>
+    </message>
+    <message id="CBE_CHECK_ERRORS">
+        <source>Programming errors found: %1. The first one is shown.</source>
+        <translation>Programming errors found: %1. The first one is shown.</translation>
+    </message>
 </context>
 </TS>

@@ -2069,5 +2069,17 @@ Do you want to proceed</source>
         <source>LCD</source>
         <translation>Pantalla LCD</translation>
     </message>
+    <message id="FILE_PROBLEM_SUFFIX">
+        <source>not a plant file: the name must end in %1 (plant) or .bin (panel image)</source>
+        <translation>no es un archivo de instalación: el nombre debe terminar en %1 (instalación) o .bin (imagen de la central)</translation>
+    </message>
+    <message id="CBE_CHECK_NO_ERRORS">
+        <source>No programming errors</source>
+        <translation>No hay errores de programación</translation>
+    </message>
+    <message id="CBE_CHECK_ERRORS">
+        <source>Programming errors found: %1. The first one is shown.</source>
+        <translation>Errores de programación encontrados: %1. Se muestra el primero.</translation>
+    </message>
 </context>
 </TS>

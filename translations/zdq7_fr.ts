@@ -2069,5 +2069,17 @@ Voulez-vous continuer</translation>
         <source>LCD</source>
         <translation>Écran LCD</translation>
     </message>
+    <message id="FILE_PROBLEM_SUFFIX">
+        <source>not a plant file: the name must end in %1 (plant) or .bin (panel image)</source>
+        <translation>n'est pas un fichier d'installation : le nom doit se terminer par %1 (installation) ou .bin (image de la centrale)</translation>
+    </message>
+    <message id="CBE_CHECK_NO_ERRORS">
+        <source>No programming errors</source>
+        <translation>Aucune erreur de programmation</translation>
+    </message>
+    <message id="CBE_CHECK_ERRORS">
+        <source>Programming errors found: %1. The first one is shown.</source>
+        <translation>Erreurs de programmation trouvées : %1. La première est affichée.</translation>
+    </message>
 </context>
 </TS>

@@ -2069,5 +2069,17 @@ Folytatja</translation>
         <source>LCD</source>
         <translation>LCD-kijelző</translation>
     </message>
+    <message id="FILE_PROBLEM_SUFFIX">
+        <source>not a plant file: the name must end in %1 (plant) or .bin (panel image)</source>
+        <translation>nem létesítményfájl: a név végének %1 (létesítmény) vagy .bin (központ képfájl) kell lennie</translation>
+    </message>
+    <message id="CBE_CHECK_NO_ERRORS">
+        <source>No programming errors</source>
+        <translation>Nincs programozási hiba</translation>
+    </message>
+    <message id="CBE_CHECK_ERRORS">
+        <source>Programming errors found: %1. The first one is shown.</source>
+        <translation>Talált programozási hibák: %1. Az első látható.</translation>
+    </message>
 </context>
 </TS>

@@ -2069,5 +2069,17 @@ Procedere</translation>
         <source>LCD</source>
         <translation>Display LCD</translation>
     </message>
+    <message id="FILE_PROBLEM_SUFFIX">
+        <source>not a plant file: the name must end in %1 (plant) or .bin (panel image)</source>
+        <translation>non è un file impianto: il nome deve terminare con %1 (impianto) o .bin (immagine della centrale)</translation>
+    </message>
+    <message id="CBE_CHECK_NO_ERRORS">
+        <source>No programming errors</source>
+        <translation>Nessun errore di programmazione</translation>
+    </message>
+    <message id="CBE_CHECK_ERRORS">
+        <source>Programming errors found: %1. The first one is shown.</source>
+        <translation>Errori di programmazione trovati: %1. Viene mostrato il primo.</translation>
+    </message>
 </context>
 </TS>

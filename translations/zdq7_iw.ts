@@ -2069,5 +2069,17 @@ Do you want to proceed</source>
         <source>LCD</source>
         <translation>מסך LCD</translation>
     </message>
+    <message id="FILE_PROBLEM_SUFFIX">
+        <source>not a plant file: the name must end in %1 (plant) or .bin (panel image)</source>
+        <translation>אינו קובץ מתקן: השם חייב להסתיים ב-%1 (מתקן) או ב-‎.bin (תמונת הרכזת)</translation>
+    </message>
+    <message id="CBE_CHECK_NO_ERRORS">
+        <source>No programming errors</source>
+        <translation>אין שגיאות תכנות</translation>
+    </message>
+    <message id="CBE_CHECK_ERRORS">
+        <source>Programming errors found: %1. The first one is shown.</source>
+        <translation>נמצאו שגיאות תכנות: %1. הראשונה מוצגת.</translation>
+    </message>
 </context>
 </TS>

@@ -2069,5 +2069,17 @@ Wilt u doorgaan</translation>
         <source>LCD</source>
         <translation>LCD-scherm</translation>
     </message>
+    <message id="FILE_PROBLEM_SUFFIX">
+        <source>not a plant file: the name must end in %1 (plant) or .bin (panel image)</source>
+        <translation>geen installatiebestand: de naam moet eindigen op %1 (installatie) of .bin (centrale-image)</translation>
+    </message>
+    <message id="CBE_CHECK_NO_ERRORS">
+        <source>No programming errors</source>
+        <translation>Geen programmeerfouten</translation>
+    </message>
+    <message id="CBE_CHECK_ERRORS">
+        <source>Programming errors found: %1. The first one is shown.</source>
+        <translation>Gevonden programmeerfouten: %1. De eerste wordt getoond.</translation>
+    </message>
 </context>
 </TS>

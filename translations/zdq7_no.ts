@@ -2069,5 +2069,17 @@ Vil du fortsette</translation>
         <source>LCD</source>
         <translation>LCD-skjerm</translation>
     </message>
+    <message id="FILE_PROBLEM_SUFFIX">
+        <source>not a plant file: the name must end in %1 (plant) or .bin (panel image)</source>
+        <translation>ikke en anleggsfil: navnet må slutte på %1 (anlegg) eller .bin (sentralbilde)</translation>
+    </message>
+    <message id="CBE_CHECK_NO_ERRORS">
+        <source>No programming errors</source>
+        <translation>Ingen programmeringsfeil</translation>
+    </message>
+    <message id="CBE_CHECK_ERRORS">
+        <source>Programming errors found: %1. The first one is shown.</source>
+        <translation>Programmeringsfeil funnet: %1. Den første vises.</translation>
+    </message>
 </context>
 </TS>

@@ -2069,5 +2069,17 @@ Pretende continuar</translation>
         <source>LCD</source>
         <translation>Ecrã LCD</translation>
     </message>
+    <message id="FILE_PROBLEM_SUFFIX">
+        <source>not a plant file: the name must end in %1 (plant) or .bin (panel image)</source>
+        <translation>não é um ficheiro de instalação: o nome deve terminar em %1 (instalação) ou .bin (imagem da central)</translation>
+    </message>
+    <message id="CBE_CHECK_NO_ERRORS">
+        <source>No programming errors</source>
+        <translation>Sem erros de programação</translation>
+    </message>
+    <message id="CBE_CHECK_ERRORS">
+        <source>Programming errors found: %1. The first one is shown.</source>
+        <translation>Erros de programação encontrados: %1. É mostrado o primeiro.</translation>
+    </message>
 </context>
 </TS>

@@ -2069,5 +2069,17 @@ Doriți să continuați</translation>
         <source>LCD</source>
         <translation>Ecran LCD</translation>
     </message>
+    <message id="FILE_PROBLEM_SUFFIX">
+        <source>not a plant file: the name must end in %1 (plant) or .bin (panel image)</source>
+        <translation>nu este un fișier de instalație: numele trebuie să se termine cu %1 (instalație) sau .bin (imaginea centralei)</translation>
+    </message>
+    <message id="CBE_CHECK_NO_ERRORS">
+        <source>No programming errors</source>
+        <translation>Nicio eroare de programare</translation>
+    </message>
+    <message id="CBE_CHECK_ERRORS">
+        <source>Programming errors found: %1. The first one is shown.</source>
+        <translation>Erori de programare găsite: %1. Este afișată prima.</translation>
+    </message>
 </context>
 </TS>

@@ -3,13 +3,16 @@ import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 
 // The themed text field of the tables; selectStart, selectEnd and curPos follow the selection and
-// the cursor.
+// the cursor. trailingRoom keeps room after the text for a mark of the field's own; warning draws
+// the border in the theme's warning colour.
 TextField {
     id: root
 
     property int selectStart: 0
     property int selectEnd: 0
     property int curPos: 0
+    property int trailingRoom: 0
+    property bool warning: false
 
     onSelectionStartChanged: selectStart = selectionStart
     onSelectionEndChanged: selectEnd = selectionEnd
@@ -25,13 +28,14 @@ TextField {
         placeholderTextColor: theme.placeholderTextColor
         selectionColor: theme.editTextColor
         selectedTextColor: theme.editTextColorSelected
+        padding.right: Math.round(control.__contentHeight / 3) + control.trailingRoom
         background: Rectangle {
             implicitWidth: 120
             implicitHeight: 26
             radius: 3
             color: theme.boxFillColor
-            border.color: theme.boxBorderColor
-            border.width: control.activeFocus ? 2 : 1
+            border.color: control.warning ? theme.warningTextColor : theme.boxBorderColor
+            border.width: control.activeFocus || control.warning ? 2 : 1
         }
     }
 }

@@ -52,7 +52,8 @@ Item {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
-        wrapMode: Text.WordWrap
+        // A word longer than the room is broken rather than drawn under the box.
+        wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
         color: theme.editTextColor

@@ -17,6 +17,7 @@ QtObject {
     property color editTextColorSelected
     property url infoBarBgImage
     property color placeholderTextColor
+    property color warningTextColor
     property color boxBorderColor
     property color boxFillColor
     property url tabBgImage
@@ -66,6 +67,7 @@ QtObject {
         editTextColorSelected = theThemeModel.editTextColor(true)
         infoBarBgImage = resource(theThemeModel.infoBarBgImage())
         placeholderTextColor = theThemeModel.placeholderTextColor(false)
+        warningTextColor = theThemeModel.warningTextColor()
         boxBorderColor = theThemeModel.boxBorderColor()
         boxFillColor = theThemeModel.boxFillColor()
         tabBgImage = resource(theThemeModel.tabBgImage())

@@ -462,7 +462,6 @@ TreeView {
                 visible: styleData.selected && parent.enabledUnit
                 storedText: parent.value
                 placeholderText: qsTrId("Descrizione") + lang.empty()
-                maximumLength: 32
                 validator: RegExpValidator { regExp: /[A-Za-z0-9 .,+\-\\*|?!#%()àèìòù_$&°:;'=\/]*/ }
                 onCommitted: {
                     if (visible && text !== parent.value)

@@ -157,12 +157,10 @@ Rectangle {
                 }
             }
 
-            CTextField {
+            ZDDescriptionField {
                 id: description
                 objectName: "cpuDescription"
                 width: parent.width
-                maximumLength: 32
-                validator: RegExpValidator { regExp: /[\x20-\x7E\xA1-\xFF]*/ }
                 placeholderText: qsTrId("Descrizione CPU") + lang.empty()
                 onEditingFinished: {
                     if (root.cpuModel && text !== root.cpuModel.itemDescription)
@@ -197,5 +195,21 @@ Rectangle {
             if (revertIndex === root.row)
                 root.refresh()
         }
+    }
+
+    // The names of the board types and LIB counts follow the language.
+    Connections {
+        target: theCpuTypeMdl
+        ignoreUnknownSignals: true
+        function onModelReset() {
+            root.fillBoards()
+            root.refresh()
+        }
+    }
+
+    Connections {
+        target: theLibMdl
+        ignoreUnknownSignals: true
+        function onModelReset() { root.refresh() }
     }
 }

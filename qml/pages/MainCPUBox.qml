@@ -108,12 +108,10 @@ Item {
                 spacing: 8
                 width: root.width - picture.width - 16
 
-                CTextField {
+                ZDDescriptionField {
                     id: description
                     objectName: "cpuDescription"
                     width: parent.width
-                    maximumLength: 32
-                    validator: RegExpValidator { regExp: /[\x20-\x7E\xA1-\xFF]*/ }
                     placeholderText: qsTrId("Descrizione Centrale Principale") + lang.empty()
                     onEditingFinished: root.storeDescription()
                 }

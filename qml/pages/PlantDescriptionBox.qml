@@ -28,12 +28,10 @@ ParameterBox {
 
     ZDLanguageWatch { id: lang }
 
-    CTextField {
+    ZDDescriptionField {
         id: field
         objectName: "descriptionField"
         width: parent.width
-        maximumLength: 32
-        validator: RegExpValidator { regExp: /[\x20-\x7E\xA1-\xFF]*/ }
         placeholderText: qsTrId("Inserisci la descrizione della centrale") + lang.empty()
         onTextChanged: root.store()
         onEditingFinished: root.store()

@@ -72,7 +72,7 @@ ParameterBox {
                 id: parity
                 objectName: "printerParity"
                 width: parent.width
-                comboWidth: 120
+                comboWidth: 100
                 text: qsTrId("printerParity") + lang.empty()
                 choices: root.parityChoices()
                 enabled: root.printerOn
@@ -87,7 +87,7 @@ ParameterBox {
                 id: rate
                 objectName: "printerBaudRate"
                 width: parent.width
-                comboWidth: 120
+                comboWidth: 100
                 text: qsTrId("printerBaudRate") + lang.empty()
                 choices: root.rateChoices()
                 enabled: root.printerOn

@@ -383,8 +383,13 @@ void ZDFileCommands::openAsked(const QString &fileName)
     const QString suffix = QFileInfo(fileName).suffix();
     const bool plantFile = (QLatin1Char('.') + suffix).compare(plantExtension(), Qt::CaseInsensitive) == 0;
     const bool image = !plantFile && suffix.compare(QLatin1String(kBinSuffix), Qt::CaseInsensitive) == 0;
-    if (!plantFile && !image)
+    if (!plantFile && !image) {
+        // Neither reader takes it: said, rather than nothing happening at all.
+        qWarning().noquote() << QStringLiteral("Not opened, no reader for the name: ") + fileName;
+        showOkBox(PromptRequest::Critical, QString(), getErrorText(APP_ERR_READ_FILE),
+                  fileErrorInfo(fileName, unknownSuffixText(plantExtension())));
         return;
+    }
 
     WaitCursor wait;
     qDebug().noquote() << QStringLiteral("openFile") << QStringLiteral("File selezionato:") << fileName;
@@ -601,17 +606,20 @@ void ZDFileCommands::onXlsExportBtnClicked()
         return;
     const QString title = id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_CSV_FILE"));
     bool exported = false;
+    CsvFrame frame;
     {
         WaitCursor wait;
         qDebug().noquote() << QStringLiteral("Export To = ") + folder;
-        CsvFrame frame;
         frame.separator = m_parameters->getCSVToken();
         frame.programName = ZDLanguageTitle::getApplicationFileName();
         frame.version = ZDLanguageTitle::versionText();
+        frame.failure = std::make_shared<CsvFailure>();
         exported = plant()->exportToFolder(folder, frame, &XMLmodifier::exportTopology);
     }
     if (!exported) {
-        showWriteError(title);
+        const CsvFailure &failure = *frame.failure;
+        showWriteError(title, failure.reason.isEmpty() ? QDir::toNativeSeparators(failure.fileName)
+                                                       : fileErrorInfo(failure.fileName, cannotWriteText(failure.reason)));
         return;
     }
     if (promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_FOR_OPEN_FOLDER")))

@@ -73,6 +73,14 @@ QString ZDLanguageModel::nativeName(const QString &code)
     return name;
 }
 
+bool ZDLanguageModel::isRightToLeft(const QString &code)
+{
+    if (code.compare(QLatin1String("iw"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QLocale locale(code);
+    return locale.language() != QLocale::C && locale.textDirection() == Qt::RightToLeft;
+}
+
 QString ZDLanguageModel::translationPath(const QString &fileName, const QString &folder)
 {
     const QString local = folder + QLatin1Char('/') + fileName;

@@ -42,6 +42,8 @@ public:
     // The language's name in that language ("fr" gives "Français"), shown in the menu; the
     // code itself when no name is known.
     static QString nativeName(const QString &code);
+    // Whether the language is written from right to left (Arabic, Hebrew also under its old code "iw").
+    static bool isRightToLeft(const QString &code);
     // folder/fileName when that file exists, else the built-in ":/translations/" + fileName.
     static QString translationPath(const QString &fileName, const QString &folder = defaultTranslationsFolder());
 

@@ -13,6 +13,7 @@
 #include "plant.h"
 #include "zdlanguagemodel.h"
 #include "zdmodelset.h"
+#include "zdparametersreference.h"
 
 namespace {
 
@@ -67,13 +68,23 @@ void ZDLanguageTitle::setWindow(QQuickWindow *window)
 
 bool ZDLanguageTitle::loadLanguage()
 {
-    return ZDLanguageModel::loadStoredLanguage(m_translator, m_owner);
+    const bool loaded = ZDLanguageModel::loadStoredLanguage(m_translator, m_owner);
+    followLanguageDirection();
+    return loaded;
 }
 
 void ZDLanguageTitle::onSelectLanguage(const QString &lang)
 {
-    if (ZDLanguageModel::switchTranslation(m_translator, lang, m_owner))
+    if (ZDLanguageModel::switchTranslation(m_translator, lang, m_owner)) {
+        followLanguageDirection();
         emit applicationLanguageChanged();
+    }
+}
+
+void ZDLanguageTitle::followLanguageDirection()
+{
+    const bool rightToLeft = ZDLanguageModel::isRightToLeft(ZDParametersReference::GetActualLanguage());
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 void ZDLanguageTitle::retranslateDefaultName()

@@ -78,6 +78,9 @@ protected:
 
 private:
     void setWindowTitle(const QString &title);
+    // The application's layout direction from the stored language: the window mirrors for a
+    // language written from right to left.
+    static void followLanguageDirection();
 
     QObject *m_owner;
     QPointer<QQuickWindow> m_window;

@@ -12,11 +12,13 @@
 #include "configuration.h"
 #include "generalparameters.h"
 #include "legacyplantreader.h"
+#include "plant.h"
 #include "zdfilemng.h"
 #include "zdlanguagemodel.h"
 #include "zdlog.h"
 #include "zdparametersreference.h"
 #include "zdplantmodel.h"
+#include "zdprompt.h"
 
 namespace {
 
@@ -244,6 +246,29 @@ void ZDQkApp::onApplicationLanguageChanged()
 
 void ZDQkApp::onLoopOpenFlagChanged(uint, uint, bool)
 {
+}
+
+void ZDQkApp::checkProgrammingErrors()
+{
+    Plant *plant = this->plant();
+    if (!plant || m_files->isCompiling())
+        return;
+    m_models->checkCBE();
+    const Plant::CBEErrors errors = plant->findCBEErrors();
+    qInfo().noquote() << QStringLiteral("Programming errors: %1").arg(errors.count);
+    // The search's targets: 1 a group, 2 a detector, 3 a module.
+    if (errors.group > 0)
+        m_pages->doSearch(1, -1, -1, errors.group);
+    else if (const ZDGenericPoint *p = errors.point)
+        m_pages->doSearch(p->family == ZD_FAMILY_SENSOR ? 2 : 3, p->cpu, p->loop, p->address);
+    PromptRequest box;
+    box.icon = errors.count > 0 ? PromptRequest::Warning : PromptRequest::Information;
+    box.titleId = QString::fromLatin1(QT_TRID_NOOP("checkCBE"));
+    // A text that is no id reaches the box as it stands.
+    box.textId = errors.count > 0 ? qtTrId("CBE_CHECK_ERRORS").arg(errors.count)
+                                  : QString::fromLatin1(QT_TRID_NOOP("CBE_CHECK_NO_ERRORS"));
+    box.defaultAnswer = PromptRequest::Ok;
+    promptAsk(box);
 }
 
 // ---- window ----

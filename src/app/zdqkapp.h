@@ -148,6 +148,9 @@ public slots:
     void checkCBE() { m_models->checkCBE(); }
     // Fills the open plant with random devices of every type; no page or menu calls it.
     void dbgTestMakeAll() { fillPlantForTest(plant()); }
+    // The check button: checkCBE, then the first formula in error shown on its page and a box
+    // with the number of errors, or that there are none.
+    void checkProgrammingErrors();
 
     // File commands and compile.
     void onFileNewMenu() { m_files->onFileNewMenu(); }

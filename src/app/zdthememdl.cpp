@@ -179,6 +179,11 @@ QString ZDThemeMdl::placeholderTextColor(bool) const
     return pick("#e8e7e7", "#353333");
 }
 
+QString ZDThemeMdl::warningTextColor() const
+{
+    return pick("#ff6b6b", "#a00000");
+}
+
 QString ZDThemeMdl::boxBorderColor() const
 {
     return toolTipTextColor();
@@ -209,6 +214,7 @@ QVariantList ZDThemeMdl::textGroundPairs() const
         {"edit box", editTextColor(false), boxFillColor()},
         {"edit box selection", editTextColor(true), editTextColor(false)},
         {"placeholder", placeholderTextColor(false), boxFillColor()},
+        {"edit box refused", warningTextColor(), boxFillColor()},
         {"tool tip", toolTipTextColor(), toolTipBgImage()},
         {"working area", editTextColor(false), waBgImage()},
         {"information bar", toolTipTextColor(), infoBarBgImage()},

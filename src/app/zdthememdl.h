@@ -58,6 +58,8 @@ public slots:
     QString infoBarBgImage() const;
     QString rowBgColor(bool selected) const;
     QString placeholderTextColor(bool selected) const;
+    // What an edit box refuses, on the box's fill.
+    QString warningTextColor() const;
     QString boxBorderColor() const;
     QString boxFillColor() const;
     QString tabBgImage() const;

@@ -11,6 +11,7 @@ bool CsvFile::openWithoutFrame(const QString &path)
     m_file = std::make_unique<WholeFile>(path);
     if (!m_file->open()) {
         qWarning() << "CSV: cannot open" << path << m_file->errorString();
+        noteFailure();
         m_file.reset();
         return false;
     }
@@ -54,9 +55,17 @@ bool CsvFile::close()
     if (!m_file)
         return false;
     const bool ok = m_file->commit();
-    if (!ok)
+    if (!ok) {
         qWarning() << "CSV: cannot write" << m_file->fileName() << m_file->errorString();
+        noteFailure();
+    }
     return ok;
+}
+
+void CsvFile::noteFailure()
+{
+    if (m_frame.failure && m_frame.failure->fileName.isEmpty())
+        *m_frame.failure = {m_file->fileName(), m_file->reason()};
 }
 
 QString CsvFile::field(const QString &text, const QString &separator, Quoting quoting)

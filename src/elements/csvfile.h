@@ -9,6 +9,12 @@
 
 #include "wholefile.h"
 
+// The first file of an export that was not written, and why in translated words.
+struct CsvFailure {
+    QString fileName;
+    QString reason;
+};
+
 // What the frame lines name. The caller fills it: the separator from the settings' CSV
 // token, the program's file name and version from the application.
 struct CsvFrame {
@@ -16,6 +22,8 @@ struct CsvFrame {
     QString programName; // application name, a blank, organisation name
     QString version;     // major "." minor
     QDateTime createdOn; // the current local time when null
+    // When set, every file written with this frame notes its failure here (the first one stays).
+    std::shared_ptr<CsvFailure> failure;
 };
 
 // Fields are written as they are, unless one holds the separator, a quote or a line break:
@@ -49,6 +57,8 @@ public:
 
 private:
     void writeBytes(const QByteArray &bytes);
+    // The file and its reason into the frame's failure, when it has one and none is noted yet.
+    void noteFailure();
 
     CsvFrame m_frame;
     Quoting m_quoting = AsNeeded;

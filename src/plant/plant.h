@@ -160,6 +160,14 @@ public:
     int getAnnunciatorsCount() const;
     // Groups whose last compile failed.
     int getGroupsCBEErrorCount() const;
+    // The formulas whose last compile failed: how many (groups, and points of the enabled CPUs),
+    // and the first of them in the plant tree's order (the groups before the points).
+    struct CBEErrors {
+        int count = 0;
+        int group = 0;                          // 1-based index of the first group in error, or 0
+        const ZDGenericPoint *point = nullptr;  // the first point in error when no group is
+    };
+    CBEErrors findCBEErrors();
 
     // Containers the models edit on copies; each marks its bit of the modification mask.
     void updateCPU(const CPUDevice &device);

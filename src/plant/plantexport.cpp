@@ -1,11 +1,14 @@
 // The folder export: every CSV file of the plant, then the topology file read back from them.
 #include "plant.h"
 
+#include "apperrors.h"
 #include "csvfile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace {
 
@@ -27,6 +30,9 @@ bool Plant::exportToFolder(const QString &folderName, const CsvFrame &frame, con
     const QFileInfo target(folder);
     if (folder.isEmpty() || !target.isDir() || !target.isWritable()) {
         qCritical().noquote() << "Plant::exportToFolder: not a writable folder:" << folderName;
+        if (frame.failure && frame.failure->fileName.isEmpty())
+            *frame.failure = {folderName, systemErrorText(!target.exists() ? ENOENT : !target.isDir() ? ENOTDIR : EACCES,
+                                                          QString())};
         lastError = kCannotWrite;
         return false;
     }

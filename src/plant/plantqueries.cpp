@@ -151,6 +151,27 @@ int Plant::getGroupsCBEErrorCount() const
     return n;
 }
 
+Plant::CBEErrors Plant::findCBEErrors()
+{
+    const auto failed = [](int status) { return status != 0 && status != ZDGroup::kCBEUnchecked; };
+    CBEErrors out;
+    for (int i = 0; i < groups.count(); ++i) {
+        if (failed(groups.group(i)->cbeStatus())) {
+            ++out.count;
+            if (out.group == 0)
+                out.group = i + 1;
+        }
+    }
+    for (const ZDGenericPoint *p = nextPoint(nullptr, 0); p; p = nextPoint(p, 0)) {
+        if (failed(p->cbeStatus())) {
+            ++out.count;
+            if (out.group == 0 && !out.point)
+                out.point = p;
+        }
+    }
+    return out;
+}
+
 ZDGenericPoint *Plant::nextPoint(const ZDGenericPoint *from, int mode)
 {
     const int perLib = ZDLib::loopsPerBoard();

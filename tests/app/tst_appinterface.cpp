@@ -80,6 +80,7 @@ const char *const kExpected[] = {
     "slot public int getWndWidth()",
     "slot public void checkCBE()",
     "slot public void dbgTestMakeAll()",
+    "slot public void checkProgrammingErrors()",
     "slot public void fileDrop(QString fileUrl)",
     "slot public void flipFilterOnPointError(bool emitSignal)",
     "slot public void flipFilterOnVoidAddresses(bool emitSignal)",

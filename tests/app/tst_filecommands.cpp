@@ -138,6 +138,12 @@ QString writeErrorBox(const QString &title = QString(), const QString &info = QS
     return box("Critical", title, QStringLiteral("File writing error"), info, "Ok", "Ok");
 }
 
+// Why a file of another suffix is not opened.
+QString otherSuffix()
+{
+    return "not a plant file: the name must end in " + ext() + " (plant) or .bin (panel image)";
+}
+
 QString saveDialog(const QString &proposedBase)
 {
     return QStringLiteral("save|Save As...|") + lastFolder() + QLatin1Char('/') + proposedBase + ext()
@@ -287,6 +293,7 @@ private slots:
     void pdfWriteFailureKeepsOldReport();
     void csvWriteFailureKeepsOldFiles();
     void saveOnFullDiskSaysWhy();
+    void startWithOtherSuffixSaysWhy();
     void defaultLogLevelStaysShort();
     void recentFiles();
 
@@ -392,8 +399,18 @@ void TstFileCommands::openFile_data()
         << Setup([](const QString &) {}) << "gone" + ext()
         << QStringList{box("Critical", {}, notFound, m_dir.filePath("gone" + ext()), "Ok", "Ok")} << "-" << QString()
         << false;
-    QTest::newRow("other suffix") << Setup([](const QString &d) { writeBytes(d + "/notes.txt", "text"); })
-                                  << "notes.txt" << QStringList() << "-" << QString() << false;
+    QTest::newRow("other suffix")
+        << Setup([](const QString &d) { writeBytes(d + "/notes.txt", "text"); }) << "notes.txt"
+        << QStringList{box("Critical", {}, getErrorText(APP_ERR_READ_FILE),
+                           m_dir.filePath("notes.txt") + ": " + otherSuffix(), "Ok", "Ok")}
+        << "-" << QString() << false;
+    // A plant file under a name whose extension lost a letter is not guessed at.
+    QTest::newRow("plant file, extension cut short")
+        << Setup([](const QString &d) { writePlantFile(d + "/sample." + ext().mid(2), QStringLiteral("Cut")); })
+        << "sample." + ext().mid(2)
+        << QStringList{box("Critical", {}, getErrorText(APP_ERR_READ_FILE),
+                           m_dir.filePath("sample." + ext().mid(2)) + ": " + otherSuffix(), "Ok", "Ok")}
+        << "-" << QString() << false;
     QTest::newRow("plant file")
         << Setup([](const QString &d) { writePlantFile(d + "/site" + ext(), QStringLiteral("North wing")); })
         << "site" + ext() << QStringList() << "site" + ext() << "North wing" << true;
@@ -1111,7 +1128,10 @@ void TstFileCommands::csvExport_data()
         << "ok" << int(PromptRequest::Yes) << false
         << QStringList{ask, box("Information", title, QStringLiteral("CSV files created correctly"), {}, "Ok", "Ok")}
         << true;
-    QTest::newRow("folder fails") << "missing" << 0 << false << QStringList{writeErrorBox(title)} << false;
+    // "<target>" the folder chosen.
+    QTest::newRow("folder fails") << "missing" << 0 << false
+                                  << QStringList{writeErrorBox(title, "<target>: cannot be written: the folder does not exist")}
+                                  << false;
 }
 
 void TstFileCommands::csvExport()
@@ -1126,6 +1146,7 @@ void TstFileCommands::csvExport()
     ScriptedPrompt prompt({answer, PromptRequest::Ok});
     ScriptedFileDialogs dialogs({target});
     dialogs.urlOpens = urlOpens;
+    boxes.replaceInStrings(QStringLiteral("<target>"), target);
     app()->onXlsExportBtnClicked();
     QCOMPARE(dialogs.asked.value(0), "folder|Select a folder to save the files|" + m_dir.path());
     QCOMPARE(prompt.asked, boxes);
@@ -1218,7 +1239,10 @@ void TstFileCommands::csvWriteFailureKeepsOldFiles()
 
     const QByteArray text = testutil::runChildJob(QStringLiteral("csv"), {dir.path()});
 
-    QCOMPARE(QString::fromUtf8(text), writeErrorBox(QStringLiteral("CSV file creation")));
+    // The first file of the export that ran out of room, and why.
+    QCOMPARE(QString::fromUtf8(text),
+             writeErrorBox(QStringLiteral("CSV file creation"),
+                           dir.filePath("Plant general parameters.csv") + ": cannot be written: file too large for the disk"));
     QMap<QString, QByteArray> after;
     for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         after.insert(name, fileBytes(dir.filePath(name)));
@@ -1238,6 +1262,21 @@ void TstFileCommands::saveOnFullDiskSaysWhy()
 
     QCOMPARE(QString::fromUtf8(text), writeErrorBox({}, target + ": cannot be written: file too large for the disk"));
     QCOMPARE(fileBytes(target), QByteArray("the old plant"));
+}
+
+// Started with the name of a plant file whose extension lost a letter ("sample.zd" for ".vzd"): the
+// box names the file and says why, and the start screen stays.
+void TstFileCommands::startWithOtherSuffixSaysWhy()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sample." + ext().mid(2));
+    writePlantFile(path, QStringLiteral("Sample"));
+
+    const QByteArray text = testutil::runChildJob(QStringLiteral("start"), {path});
+
+    QCOMPARE(QString::fromUtf8(text),
+             box("Critical", {}, getErrorText(APP_ERR_READ_FILE), path + ": " + otherSuffix(), "Ok", "Ok")
+                 + "\nJUST_OPEN");
 }
 
 // Every cell of every role of model, times times: what the window asks while it paints.
@@ -1318,9 +1357,19 @@ void TstFileCommands::defaultLogLevelStaysShort()
 
 // The exports of a child: "pdf" (report, cut) writes the report of a plant described "Report" once
 // to measure it, then again under the limit; "csv" (folder) exports and "save" (plant file) saves as
-// under a limit of 64 bytes. Answers the boxes (and for the PDF any dialog after the first).
+// under a limit of 64 bytes. Answers the boxes (and for the PDF any dialog after the first). "start"
+// (name) starts the program as if the name had been given on its command line.
 QByteArray TstFileCommands::exportJob(const QString &job, const QStringList &args)
 {
+    if (job == QLatin1String("start")) {
+        // The name the constructor keeps from the command line, opened by the start.
+        app()->setPlantFileName(args.value(0));
+        ScriptedPrompt prompt({PromptRequest::Ok});
+        QTimer::singleShot(0, [] { app()->exit(0); });
+        app()->run();
+        prompt.asked << app()->rootWindow()->property("workingAreaStat").toString();
+        return prompt.asked.join(QLatin1Char('\n')).toUtf8();
+    }
     QTimer::singleShot(0, [] { app()->exit(0); });
     app()->run();
     app()->ensurePlant();

@@ -19,8 +19,10 @@
 #include "configuration.h"
 #include "modeltext.h"
 #include "plant.h"
+#include "plantbuilder.h"
 #include "plantcontent.h"
 #include "qmltestcontext.h"
+#include "scriptedprompt.h"
 #include "zdcpumodel.h"
 #include "zdgenericpoint.h"
 #include "zdplantmodel.h"
@@ -120,6 +122,8 @@ private slots:
     void errorOverlayFollowsUpdates();
     void search_data();
     void search();
+    void checkShowsFirstError_data();
+    void checkShowsFirstError();
     void plantLoopSignalsReachTree();
     void filtersAnnounced_data();
     void filtersAnnounced();
@@ -367,6 +371,64 @@ void TstPageState::search()
     QCOMPARE(app()->getLastSearchTargetType(), found ? args[0] : lastType);
     QCOMPARE(sensors.count() + modules.count(), found && args[0] >= 2 ? 1 : 0);
     QCOMPARE(pageText(), found ? selected : QStringLiteral("PLANT_ACTIVE_GEN_INFO 1"));
+}
+
+// The check button: every formula checked, the first in error shown on its page (the groups come
+// before the points, as in the tree) and a box with the number of errors, or that there are none.
+void TstPageState::checkShowsFirstError_data()
+{
+    QTest::addColumn<QString>("groupFormula");  // of the last group, a reverse one
+    QTest::addColumn<QString>("moduleFormula"); // of module 7 on loop 2 of CPU 3
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shown");         // the page, and the selection the search announced ("%1" the last group)
+
+    const QString none = QStringLiteral("Information|Check programming errors|No programming errors||Ok|default Ok");
+    const auto found = [](int n) {
+        return QStringLiteral("Warning|Check programming errors|Programming errors found: %1. The first one is shown."
+                              "||Ok|default Ok")
+            .arg(n);
+    };
+    QTest::newRow("no formula") << "" << "" << none << "PLANT_ACTIVE_GEN_INFO 1 -";
+    QTest::newRow("formulas that compile") << "OR(Z1)" << "OR(Z2)" << none << "PLANT_ACTIVE_GEN_INFO 1 -";
+    QTest::newRow("a group") << "Z1" << "OR(Z2)" << found(1) << "PLANT_ACTIVE_GROUPS_DATA_PAGE_SELECTED 5 group %1";
+    QTest::newRow("a module") << "" << "Z1" << found(1) << "PLANT_ACTIVE_CPU_DATA_PAGE 9 module 3 2 7";
+    QTest::newRow("both: the group first") << "Z1" << "Z1" << found(2)
+                                           << "PLANT_ACTIVE_GROUPS_DATA_PAGE_SELECTED 5 group %1";
+}
+
+void TstPageState::checkShowsFirstError()
+{
+    QFETCH(QString, groupFormula);
+    QFETCH(QString, moduleFormula);
+    QFETCH(QString, box);
+    QFETCH(QString, shown);
+    openThreeCpuPlant();
+    Plant *plant = app()->plant();
+    const int last = plant->groups.count();
+    plant->groups.group(last - 1)->setCBE(groupFormula);
+    testutil::putPoint(*plant, 2, 1, ZD_FAMILY_MODULE, 7, testutil::moduleType(ZD_PROTOCOL_ADV, 128, testutil::kCon),
+                       [&](ZDGenericPoint &m) { m.setCBE(moduleFormula); });
+    plant->setModified(Plant::MOD_CBE);
+    clickRow(0);
+
+    QSignalSpy groups(app(), &ZDQkApp::selectGroupIndex);
+    QSignalSpy modules(app(), &ZDQkApp::selectModule);
+    testutil::ScriptedPrompt prompt({PromptRequest::Ok});
+    QVERIFY(QMetaObject::invokeMethod(app(), "checkProgrammingErrors"));
+
+    QCOMPARE(prompt.asked, QStringList{box});
+    QString selection = QStringLiteral("-");
+    if (!groups.isEmpty())
+        selection = QStringLiteral("group %1").arg(groups.first().at(0).toInt());
+    else if (!modules.isEmpty())
+        selection = QStringLiteral("module %1 %2 %3")
+                        .arg(modules.first().at(0).toInt())
+                        .arg(modules.first().at(1).toInt())
+                        .arg(modules.first().at(2).toInt());
+    QCOMPARE(pageText() + QLatin1Char(' ') + selection, shown.contains(QLatin1String("%1")) ? shown.arg(last) : shown);
+    QCOMPARE(groups.count() + modules.count(), selection == QLatin1String("-") ? 0 : 1);
+    // Checked: nothing left to check until the next formula edit.
+    QVERIFY(!plant->isCBESystemModified());
 }
 
 void TstPageState::plantLoopSignalsReachTree()

@@ -163,6 +163,8 @@ private slots:
     void languageSwitch_data();
     void languageSwitch();
     void unknownLanguageKeepsTranslation();
+    void rightToLeftLanguagesMirrorWindow_data();
+    void rightToLeftLanguagesMirrorWindow();
     void mousePosition_data();
     void mousePosition();
     void geometrySavedOnQuit();
@@ -774,6 +776,45 @@ void TstZDQkApp::unknownLanguageKeepsTranslation()
     QCOMPARE(languages.count(), 0);
     QCOMPARE(ZDParametersReference::GetActualLanguage(), QStringLiteral("en"));
     QCOMPARE(qtTrId("NEW_PLANT_FILE"), QStringLiteral("New System File"));
+}
+
+// Arabic and Hebrew are written from right to left: the window mirrors (the tool bar starts at the
+// right edge), and back in English it is as it was.
+void TstZDQkApp::rightToLeftLanguagesMirrorWindow_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("Arabic") << "zdq7_ar.qm" << true;
+    QTest::newRow("Hebrew") << "zdq7_iw.qm" << true;
+    QTest::newRow("Portuguese") << "zdq7_pt.qm" << false;
+}
+
+void TstZDQkApp::rightToLeftLanguagesMirrorWindow()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, mirrored);
+    QQuickWindow *window = app()->rootWindow();
+    QQuickItem *open = findItem(window->contentItem(), QStringLiteral("openButton"));
+    QVERIFY(open);
+    const auto side = [&] {
+        const qreal middle = open->mapToScene(QPointF(open->width() / 2, 0)).x();
+        return QString::fromLatin1(middle > window->width() / 2 ? "right" : "left");
+    };
+    const auto direction = [&] {
+        return QStringLiteral("%1 %2 %3")
+            .arg(QGuiApplication::layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr")
+            .arg(window->property("rightToLeft").toBool() ? "mirrored" : "plain")
+            .arg(side());
+    };
+    QCOMPARE(direction(), QStringLiteral("ltr plain left"));
+
+    app()->onSelectLanguage(file);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(direction(), mirrored ? QStringLiteral("rtl mirrored right") : QStringLiteral("ltr plain left"));
+
+    app()->onSelectLanguage(QStringLiteral("zdq7_en.qm"));
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(direction(), QStringLiteral("ltr plain left"));
 }
 
 void TstZDQkApp::mousePosition_data()

@@ -189,6 +189,11 @@ QString fileProblemText(FileProblem problem)
     return QString();
 }
 
+QString unknownSuffixText(const QString &plantExtension)
+{
+    return qtTrId("FILE_PROBLEM_SUFFIX").arg(plantExtension);
+}
+
 QString systemErrorText(int error, const QString &fallback)
 {
     switch (error) {

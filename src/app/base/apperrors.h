@@ -41,6 +41,8 @@ enum class FileProblem {
 
 // Translated words of a problem.
 QString fileProblemText(FileProblem problem);
+// The words for a file whose name ends neither in the plant extension nor in ".bin".
+QString unknownSuffixText(const QString &plantExtension);
 // Translated words of a system error number (errno) of a read or a write; fallback when there are
 // none of its own.
 QString systemErrorText(int error, const QString &fallback);

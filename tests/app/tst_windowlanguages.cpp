@@ -1,0 +1,363 @@
+// The window in every language: the start screen, the menus, the tool tips and every page of a
+// plant show no English text where the language has a text of its own, and the CSV export written
+// in the language has no English file name or title. A text counts as English when it reads as an
+// English text of the translations (placeholders matching anything) and as no text of the language.
+// The window of each language is rendered into <build>/gallery/languages/window_<code>.png.
+#include <QtTest>
+
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <functional>
+#include <memory>
+
+#include "configuration.h"
+#include "csvfile.h"
+#include "csvreader.h"
+#include "plant.h"
+#include "zdlanguagetitle.h"
+#include "zdqkapp.h"
+
+using AppCall = std::function<void(ZDQkApp &)>;
+
+namespace {
+
+// Preset 10: networked, so that the CPU pages show all their boxes.
+constexpr int kPreset = 10;
+
+// Texts that are English in the window on purpose, per language: none so far.
+const QMap<QString, QSet<QString>> kAllowed = {};
+
+ZDQkApp *app()
+{
+    return ZDQkApp::instance();
+}
+
+// The texts of a translation file, by id.
+QMap<QString, QString> translationTexts(const QString &code)
+{
+    QMap<QString, QString> out;
+    QFile f(QStringLiteral(TESSIVO_SOURCE_DIR "/translations/zdq7_") + code + QStringLiteral(".ts"));
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&f);
+    QString id;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("message"))
+            id = xml.attributes().value(QLatin1String("id")).toString();
+        else if (xml.name() == QLatin1String("translation"))
+            out.insert(id, xml.readElementText());
+    }
+    return out;
+}
+
+// The texts of one language as the window may show them: each whole, trimmed, and those with
+// placeholders as patterns in which a placeholder stands for any text.
+class TextSet
+{
+public:
+    explicit TextSet(const QMap<QString, QString> &texts)
+    {
+        static const QRegularExpression placeholder(QStringLiteral("%(?:L?\\d+|n)"));
+        for (const QString &text : texts) {
+            const QString t = text.trimmed();
+            if (t.isEmpty())
+                continue;
+            if (!t.contains(placeholder)) {
+                m_whole.insert(t);
+                continue;
+            }
+            QString pattern;
+            int from = 0;
+            auto it = placeholder.globalMatch(t);
+            while (it.hasNext()) {
+                const QRegularExpressionMatch m = it.next();
+                pattern += QRegularExpression::escape(t.mid(from, m.capturedStart() - from)) + QStringLiteral(".*");
+                from = m.capturedEnd();
+            }
+            pattern += QRegularExpression::escape(t.mid(from));
+            // A text that is mostly placeholders would read as any text.
+            static const QRegularExpression letters(QStringLiteral("\\p{L}"));
+            if (QString(t).remove(placeholder).count(letters) < 3)
+                continue;
+            m_patterns << QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                             QRegularExpression::DotMatchesEverythingOption);
+        }
+    }
+
+    bool contains(const QString &text) const
+    {
+        if (m_whole.contains(text))
+            return true;
+        for (const QRegularExpression &p : m_patterns)
+            if (p.match(text).hasMatch())
+                return true;
+        return false;
+    }
+
+private:
+    QSet<QString> m_whole;
+    QList<QRegularExpression> m_patterns;
+};
+
+QQuickItem *findItem(QQuickItem *from, const QString &name)
+{
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// The texts the items under `item` show: "text" of every shown item that is not transparent, and
+// the tool tip of every shown item that has one.
+void shownTexts(QQuickItem *item, qreal opacity, QStringList &out)
+{
+    if (!item->isVisible())
+        return;
+    opacity *= item->opacity();
+    if (opacity <= 0)
+        return;
+    for (const char *property : {"text", "toolTipText"}) {
+        const QVariant v = item->property(property);
+        if (v.userType() == QMetaType::QString)
+            out << v.toString();
+    }
+    for (QQuickItem *child : item->childItems())
+        shownTexts(child, opacity, out);
+}
+
+// The titles and entries of the menu bar, its submenus included.
+QStringList menuTexts(QQuickWindow *window)
+{
+    QQmlExpression expression(qmlContext(window), window,
+                              QStringLiteral("(function() {"
+                                             "  var out = [];"
+                                             "  function walk(menu) {"
+                                             "    out.push(menu.title);"
+                                             "    for (var i = 0; i < menu.items.length; ++i) {"
+                                             "      var item = menu.items[i];"
+                                             "      if (item.type === MenuItemType.Menu) walk(item);"
+                                             "      else if (item.type === MenuItemType.Item && item.visible) out.push(item.text);"
+                                             "    }"
+                                             "  }"
+                                             "  for (var m = 0; m < menuBar.menus.length; ++m) walk(menuBar.menus[m]);"
+                                             "  return out;"
+                                             "})()"));
+    const QStringList texts = expression.evaluate().toStringList();
+    if (expression.hasError())
+        qWarning() << expression.error().toString();
+    return texts;
+}
+
+QImage grab(QQuickItem *root)
+{
+    const QSharedPointer<QQuickItemGrabResult> result = root->grabToImage();
+    if (!result)
+        return QImage();
+    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
+    return ready.wait(5000) ? result->image() : QImage();
+}
+
+} // namespace
+
+class TstWindowLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void startAndMenus_data() { languages(); }
+    void startAndMenus();
+    void pagesAndExport_data() { languages(); }
+    void pagesAndExport();
+
+private:
+    static void languages();
+    // The texts of the language and of English, then the language installed.
+    void useLanguage(const QString &code);
+    // The texts of the window shown in the language that read as English, each after where it was.
+    QStringList englishIn(const QString &where, const QStringList &texts) const;
+    QStringList englishInWindow(const QString &where) const;
+    QStringList englishInExport(const QString &folder) const;
+    void openPlant();
+
+    std::unique_ptr<TextSet> m_english;
+    std::unique_ptr<TextSet> m_language;
+    QSet<QString> m_allowed;
+};
+
+void TstWindowLanguages::initTestCase()
+{
+    QVERIFY(app()->rootWindow());
+    QVERIFY(!translationTexts(QStringLiteral("en")).isEmpty());
+    QVERIFY(QDir().mkpath(QStringLiteral(TESSIVO_GALLERY_DIR "/languages")));
+}
+
+void TstWindowLanguages::cleanupTestCase()
+{
+    app()->onSelectLanguage(QStringLiteral("zdq7_en.qm"));
+}
+
+QStringList TstWindowLanguages::englishIn(const QString &where, const QStringList &texts) const
+{
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    QStringList out;
+    for (const QString &text : texts) {
+        const QString t = text.trimmed();
+        if (t.contains(letter) && m_english->contains(t) && !m_language->contains(t) && !m_allowed.contains(t))
+            out << where + QStringLiteral(": ") + t;
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+QStringList TstWindowLanguages::englishInWindow(const QString &where) const
+{
+    QStringList texts;
+    shownTexts(app()->rootWindow()->contentItem(), 1.0, texts);
+    return englishIn(where, texts);
+}
+
+// The file names and every field of every file of an export in the folder.
+QStringList TstWindowLanguages::englishInExport(const QString &folder) const
+{
+    QStringList out;
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        out << englishIn(QStringLiteral("file name"), {QFileInfo(file).completeBaseName()});
+        QStringList fields;
+        for (const QStringList &row : CsvReader::readFile(QDir(folder).filePath(file)))
+            fields << row;
+        out << englishIn(file, fields);
+    }
+    return out;
+}
+
+// A networked plant of three CPUs, shown.
+void TstWindowLanguages::openPlant()
+{
+    QVERIFY(Configuration::instance()->setConfig(kPreset, true));
+    app()->ensurePlant();
+    Plant *plant = app()->plant();
+    plant->newPlant();
+    plant->setPlantType(1, false);
+    for (int i = 0; i < 3; ++i) {
+        plant->cpuSystem.cpu(i)->setEnabled(true);
+        plant->cpuSystem.cpu(i)->setLibCount(1);
+    }
+    plant->setDescription(QStringLiteral("Warehouse North"));
+    app()->refreshModels();
+    app()->rootWindow()->setProperty("workingAreaStat", QStringLiteral("PLANT_ACTIVE"));
+    QTRY_VERIFY(findItem(app()->rootWindow()->contentItem(), QStringLiteral("plantTree")));
+}
+
+// English itself passes by construction; its rows render the window for comparison.
+void TstWindowLanguages::languages()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"ar", "es", "fr", "hu", "it", "iw", "nl", "no", "pt", "ro", "en"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TstWindowLanguages::useLanguage(const QString &code)
+{
+    m_english = std::make_unique<TextSet>(translationTexts(QStringLiteral("en")));
+    m_language = std::make_unique<TextSet>(translationTexts(code));
+    m_allowed = kAllowed.value(code);
+    app()->onSelectLanguage(QStringLiteral("zdq7_") + code + QStringLiteral(".qm"));
+}
+
+// The start screen without a plant, and the menus.
+void TstWindowLanguages::startAndMenus()
+{
+    QFETCH(QString, code);
+    QQuickWindow *window = app()->rootWindow();
+    QCOMPARE(window->property("workingAreaStat").toString(), QStringLiteral("JUST_OPEN"));
+    useLanguage(code);
+    QTRY_VERIFY(findItem(window->contentItem(), QStringLiteral("startPage")));
+    QTest::qWait(20);
+    QStringList found = englishInWindow(QStringLiteral("start"));
+    found << englishIn(QStringLiteral("menu"), menuTexts(window));
+    QCOMPARE(found.join(QLatin1Char('\n')), QString());
+}
+
+// Every page of a plant, and the CSV export.
+void TstWindowLanguages::pagesAndExport()
+{
+    QFETCH(QString, code);
+    QQuickWindow *window = app()->rootWindow();
+    if (!app()->plant())
+        openPlant();
+    useLanguage(code);
+
+    QStringList found;
+    const std::pair<const char *, AppCall> pages[] = {
+        {"plant information", [](ZDQkApp &a) { a.onPlantInfoPageSelected(); }},
+        {"general parameters", [](ZDQkApp &a) { a.onGeneralParametersPageSelected(); }},
+        {"passwords", [](ZDQkApp &a) { a.onPwdMngPageSelected(); }},
+        {"zones", [](ZDQkApp &a) { a.onGeneralAreasPageSelected(); }},
+        {"groups", [](ZDQkApp &a) { a.onGeneralGroupsPageSelected(); }},
+        {"repeaters", [](ZDQkApp &a) { a.onRepeatersPageSelected(); }},
+        {"CPUs", [](ZDQkApp &a) { a.onGeneralCPUsPageSelected(); }},
+        {"CPU 1", [](ZDQkApp &a) { a.onCpuPageSelected(0); }},
+        {"loop 1", [](ZDQkApp &a) { a.onLoopPageSelected(0, 0); }},
+        {"annunciators", [](ZDQkApp &a) { a.onAnnunciatorPageSelected(0); }},
+    };
+    for (const auto &page : pages) {
+        page.second(*app());
+        const QString state = window->property("workingAreaStat").toString();
+        QQuickItem *loader = findItem(window->contentItem(), QStringLiteral("page_") + state);
+        QVERIFY2(loader, qPrintable(state));
+        QTRY_VERIFY2(loader->property("item").value<QQuickItem *>(), qPrintable(state));
+        QTest::qWait(20);
+        found << englishInWindow(QString::fromLatin1(page.first));
+    }
+
+    QTemporaryDir folder;
+    CsvFrame frame;
+    frame.programName = ZDLanguageTitle::getApplicationFileName();
+    frame.version = ZDLanguageTitle::versionText();
+    QVERIFY(app()->plant()->exportToFolder(folder.path(), frame, {}));
+    found << englishInExport(folder.path());
+
+    // The general parameters, the page with the most labels, to be looked at.
+    app()->onGeneralParametersPageSelected();
+    QTest::qWait(50);
+    const QImage shot = grab(window->contentItem());
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.save(QStringLiteral(TESSIVO_GALLERY_DIR "/languages/window_") + code + QStringLiteral(".png")));
+
+    found.removeDuplicates();
+    QCOMPARE(found.join(QLatin1Char('\n')), QString());
+}
+
+int main(int argc, char **argv)
+{
+    char *appArgv[] = {argv[0], nullptr};
+    int appArgc = 1;
+    ZDQkApp application(appArgc, appArgv);
+    TstWindowLanguages tc;
+    int result = 0;
+    QTimer::singleShot(0, [&] {
+        result = QTest::qExec(&tc, argc, argv);
+        application.exit(0);
+    });
+    QTEST_SET_MAIN_SOURCE_PATH
+    const int code = application.run();
+    return result != 0 ? result : code;
+}
+
+#include "tst_windowlanguages.moc"
