@@ -532,7 +532,8 @@ TreeView {
                 anchors.fill: parent
                 anchors.margins: 2
                 visible: parent.mimic && styleData.selected
-                model: root.zoneList
+                // The zone list only while shown, as in the point table.
+                model: visible ? root.zoneList : null
                 textRole: "display"
                 validator: IntValidator { bottom: 1; top: root.zoneList ? root.zoneList.rowCount() - 1 : 1 }
                 onVisibleChanged: if (visible) editText = String(parent.start)

@@ -477,7 +477,9 @@ Item {
                     anchors.fill: parent
                     anchors.margins: 2
                     visible: parent.shown && styleData.selected
-                    model: typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
+                    // The zone list only while shown: a box holds a menu entry per zone, and each
+                    // hidden row would rebuild all of them whenever the zones change.
+                    model: visible && typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
                     textRole: "areaDescription"
                     currentIndex: Math.max(0, parent.zone)
                     onActiveFocusChanged: root.zoneEditing = activeFocus
@@ -497,8 +499,8 @@ Item {
                     }
                     onVisibleChanged: {
                         // A field made for another row may still hold that row's text.
-                        if (visible && model)
-                            editText = model.data(model.index(Math.max(0, parent.zone), 0), 257)
+                        if (visible && typeof theAreaListMdl !== "undefined")
+                            editText = theAreaListMdl.data(theAreaListMdl.index(Math.max(0, parent.zone), 0), 257)
                         if (visible && styleData.row === root.continueRow && root.continueEditor === "zone") {
                             root.continueRow = -1
                             forceActiveFocus()
