@@ -144,12 +144,6 @@ QString otherSuffix()
     return "not a plant file: the name must end in " + ext() + " (plant) or .bin (panel image)";
 }
 
-QString saveDialog(const QString &proposedBase)
-{
-    return QStringLiteral("save|Save As...|") + lastFolder() + QLatin1Char('/') + proposedBase + ext()
-        + QStringLiteral("|File filter (*") + ext() + QLatin1Char(')');
-}
-
 // A brand other than the current one, offered by the panel model when it offers one.
 int otherBrand()
 {

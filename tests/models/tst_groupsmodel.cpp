@@ -297,7 +297,7 @@ void TstGroupsModel::edits()
             used << QStringLiteral("%1:'%2'%3").arg(p + 1).arg(g->description()).arg(g->doubleConsent() ? "+" : "");
     }
     QCOMPARE(used.join(QLatin1Char(' ')), groups);
-    QCOMPARE(m_plant->getModificationStat() & Plant::MOD_GROUPS, uint(emitted.isEmpty() ? 0 : Plant::MOD_GROUPS));
+    QCOMPARE(m_plant->getModificationStat() & Plant::MOD_GROUPS, emitted.isEmpty() ? 0u : uint(Plant::MOD_GROUPS));
 }
 
 // A formula set on group 1 is checked against the plant: its icon, tool tip and stored status.

@@ -138,7 +138,7 @@ void TstRepeaterModel::edits()
     }
     QCOMPARE(on.join(QLatin1Char(' ')), enabled);
     QCOMPARE(described.join(QLatin1Char(' ')), texts);
-    QCOMPARE(m_plant->getModificationStat(), uint(emitted.isEmpty() ? 0 : Plant::MOD_REPEATERS));
+    QCOMPARE(m_plant->getModificationStat(), emitted.isEmpty() ? 0u : uint(Plant::MOD_REPEATERS));
 }
 
 void TstRepeaterModel::withoutPlant()

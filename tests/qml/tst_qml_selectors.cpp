@@ -97,7 +97,8 @@ private:
     bool clickItem(QQuickItem *item, bool twice = false);
     bool doubleClick(const QString &text)
     {
-        QTest::qWaitFor([&] { return findText(m_view->rootObject(), text) != nullptr; }, 5000);
+        if (!QTest::qWaitFor([&] { return findText(m_view->rootObject(), text) != nullptr; }, 5000))
+            return false;
         return clickItem(findText(m_view->rootObject(), text), true);
     }
     bool save(const QString &name);
@@ -155,7 +156,8 @@ bool TstQmlSelectors::clickItem(QQuickItem *item, bool twice)
 bool TstQmlSelectors::click(const QString &text)
 {
     // A row appears once the view has laid it out with a frame.
-    QTest::qWaitFor([&] { return findText(m_view->rootObject(), text) != nullptr; }, 5000);
+    if (!QTest::qWaitFor([&] { return findText(m_view->rootObject(), text) != nullptr; }, 5000))
+        return false;
     return clickItem(findText(m_view->rootObject(), text));
 }
 
