@@ -16,6 +16,10 @@ Rectangle {
     signal elementClicked(var index)
 
     color: "transparent"
+    // The tree keeps its left-to-right layout in a mirrored window: the view draws its branch
+    // marks only there.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     ZDTheme { id: theme }
 
@@ -162,6 +166,8 @@ Rectangle {
                     Text {
                         objectName: "nodeTitle"
                         width: parent.width
+                        // Beside the icon also for a right-to-left text.
+                        horizontalAlignment: Text.AlignLeft
                         visible: text !== ""
                         text: textCell.title
                         elide: Text.ElideRight
@@ -173,6 +179,7 @@ Rectangle {
                     Text {
                         objectName: "nodeText"
                         width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         visible: text !== ""
                         text: styleData.value ? styleData.value : ""
                         elide: Text.ElideRight

@@ -614,7 +614,10 @@ void ZDFileCommands::onXlsExportBtnClicked()
         frame.programName = ZDLanguageTitle::getApplicationFileName();
         frame.version = ZDLanguageTitle::versionText();
         frame.failure = std::make_shared<CsvFailure>();
-        exported = plant()->exportToFolder(folder, frame, &XMLmodifier::exportTopology);
+        const std::shared_ptr<CsvFailure> failure = frame.failure;
+        exported = plant()->exportToFolder(folder, frame, [failure](const QString &to) {
+            return XMLmodifier::exportTopology(to, failure.get());
+        });
     }
     if (!exported) {
         const CsvFailure &failure = *frame.failure;

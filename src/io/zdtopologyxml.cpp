@@ -3,6 +3,7 @@
 #include "KRData/KRConf.h"
 #include "KRData/tables.h"
 #include "configuration.h"
+#include "csvfile.h"
 #include "csvreader.h"
 #include "wholefile.h"
 #include "zdparametersreference.h"
@@ -188,7 +189,7 @@ XMLmodifier::Rows XMLmodifier::readCsv(const QString &path, const QString &separ
     return CsvReader::readFile(path, separator);
 }
 
-bool XMLmodifier::exportTopology(const QString &folderName)
+bool XMLmodifier::exportTopology(const QString &folderName, CsvFailure *failure)
 {
     QString folder = folderName;
     if (!folder.endsWith(QLatin1Char('/')))
@@ -228,17 +229,22 @@ bool XMLmodifier::exportTopology(const QString &folderName)
     doc.appendChild(root);
 
     WholeFile out(folder + Configuration::instance()->appName() + QStringLiteral("Plant.xml"));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning().noquote() << "Open the file for writing failed:" << out.fileName() << out.errorString();
+    // Logs why the file was not written and notes it for the caller's box.
+    const auto failed = [&out, failure](const char *what) {
+        qWarning().noquote() << what << out.fileName() << out.errorString();
+        if (failure && failure->fileName.isEmpty()) {
+            failure->fileName = out.fileName();
+            failure->reason = out.reason();
+        }
         return false;
-    }
+    };
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
+        return failed("Open the file for writing failed:");
     QTextStream stream(out.device());
     stream << doc.toString(1);
     stream.flush();
-    if (stream.status() != QTextStream::Ok || !out.commit()) {
-        qWarning().noquote() << "Writing failed:" << out.fileName() << out.errorString();
-        return false;
-    }
+    if (stream.status() != QTextStream::Ok || !out.commit())
+        return failed("Writing failed:");
     qDebug().noquote() << "Writing is done";
     return true;
 }

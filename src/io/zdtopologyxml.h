@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+struct CsvFailure;
+
 class XMLmodifier : public QObject
 {
     Q_OBJECT
@@ -20,8 +22,9 @@ public:
     // Writes folder + application name + "Plant.xml" from the CSV files in folder: one "PanelData"
     // per run of loop files of a CPU, one "Device" per detector or module row, one "Module" per
     // channel row. The files are read with the CSV token of the settings, as they were written;
-    // files that are missing read as empty. False (logged) when the file could not be written.
-    static bool exportTopology(const QString &folder);
+    // files that are missing read as empty. False (logged, and noted in failure when it holds no
+    // earlier one) when the file could not be written.
+    static bool exportTopology(const QString &folder, CsvFailure *failure = nullptr);
 
     // Column 1 of the first row whose column 0 is the number key (0 when key is none); empty when
     // there is no such row or it has no column 1.

@@ -1108,7 +1108,9 @@ void TstFileCommands::loopTypeQuestion()
 // The CSV export: the folder's files, the question to open it, and the failures.
 void TstFileCommands::csvExport_data()
 {
-    QTest::addColumn<QString>("folder");    // "ok" a folder, "missing" one that does not exist, "" cancelled
+    // "ok" a folder, "xml" one where a folder stands in the topology file's way, "missing" one that
+    // does not exist, "" cancelled
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("urlOpens");
     QTest::addColumn<QStringList>("boxes");
@@ -1126,6 +1128,9 @@ void TstFileCommands::csvExport_data()
     QTest::newRow("folder fails") << "missing" << 0 << false
                                   << QStringList{writeErrorBox(title, "<target>: cannot be written: the folder does not exist")}
                                   << false;
+    QTest::newRow("topology file fails") << "xml" << 0 << false
+                                         << QStringList{writeErrorBox(title, "<xml>: cannot be written: it is a folder")}
+                                         << false;
 }
 
 void TstFileCommands::csvExport()
@@ -1136,20 +1141,25 @@ void TstFileCommands::csvExport()
     QFETCH(QStringList, boxes);
     QFETCH(bool, urlAsked);
     QTemporaryDir dir;
-    const QString target = folder.isEmpty() ? QString() : folder == QLatin1String("ok") ? dir.path() : dir.filePath("missing");
+    const bool made = folder == QLatin1String("ok") || folder == QLatin1String("xml");
+    const QString target = folder.isEmpty() ? QString() : made ? dir.path() : dir.filePath("missing");
+    const QString xml = dir.filePath(Configuration::instance()->appName() + QStringLiteral("Plant.xml"));
+    if (folder == QLatin1String("xml"))
+        QVERIFY(QDir().mkdir(xml));
     ScriptedPrompt prompt({answer, PromptRequest::Ok});
     ScriptedFileDialogs dialogs({target});
     dialogs.urlOpens = urlOpens;
     boxes.replaceInStrings(QStringLiteral("<target>"), target);
+    boxes.replaceInStrings(QStringLiteral("<xml>"), xml);
     app()->onXlsExportBtnClicked();
     QCOMPARE(dialogs.asked.value(0), "folder|Select a folder to save the files|" + m_dir.path());
     QCOMPARE(prompt.asked, boxes);
     QCOMPARE(dialogs.asked.contains("url|" + QUrl::fromLocalFile(target).toString()), urlAsked);
     const QStringList written = QDir(dir.path()).entryList(QDir::Files);
-    QCOMPARE(written.isEmpty(), folder != QLatin1String("ok"));
+    QCOMPARE(written.isEmpty(), !made);
     // The CSV files, then the topology file read back from them.
     QCOMPARE(written.filter(QStringLiteral(".xml")).size(), folder == QLatin1String("ok") ? 1 : 0);
-    QCOMPARE(written.filter(QStringLiteral(".csv")).size() >= 4, folder == QLatin1String("ok"));
+    QCOMPARE(written.filter(QStringLiteral(".csv")).size() >= 4, made);
 }
 
 // The PDF report: written and shown, or the box of a file it cannot write.

@@ -368,7 +368,7 @@ void TstTopologyXml::exportedPlant()
     CsvFrame frame;
     frame.programName = QStringLiteral("Tessivo Acme");
     frame.version = QStringLiteral("2.7");
-    QVERIFY(plant.exportToFolder(dir.path(), frame, &XMLmodifier::exportTopology));
+    QVERIFY(plant.exportToFolder(dir.path(), frame, [](const QString &to) { return XMLmodifier::exportTopology(to); }));
     const QStringList written = QDir(dir.path()).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
     for (const QString &name : files)
         QVERIFY2(written.contains(name), qPrintable(written.join(QLatin1Char('|'))));
