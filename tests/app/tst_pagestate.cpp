@@ -25,6 +25,7 @@
 #include "scriptedprompt.h"
 #include "zdcpumodel.h"
 #include "zdgenericpoint.h"
+#include "zdparametersreference.h"
 #include "zdplantmodel.h"
 #include "zdpointmodel.h"
 #include "zdqkapp.h"
@@ -130,6 +131,7 @@ private slots:
     void deviceListDrop_data();
     void deviceListDrop();
     void pointModelsFollowTheLoopPage();
+    void cpuOrderKeptOnReopen();
 
 private:
     ZDPlantModel *model() const { return app()->plantModel(); }
@@ -502,6 +504,47 @@ void TstPageState::deviceListDrop()
     else
         app()->onCpuPageSelected(1);
     QCOMPARE(app()->isDragValid(url), valid);
+}
+
+// The CPUs keep their order through save and reopen: the CPU page's boxes (the rows of the CPU
+// table) and the tree's CPU nodes.
+void TstPageState::cpuOrderKeptOnReopen()
+{
+    openThreeCpuPlant();
+    Plant *plant = app()->plant();
+    plant->cpuSystem.cpu(0)->setDescription(QStringLiteral("North"));
+    plant->cpuSystem.cpu(2)->setDescription(QStringLiteral("South"));
+    app()->refreshModels();
+    const auto order = [this] {
+        auto *cpus = qobject_cast<ZDCPUModel *>(
+            app()->engine()->rootContext()->contextProperty(QStringLiteral("cpusModelData")).value<QObject *>());
+        QStringList out;
+        if (!cpus)
+            return QStringLiteral("no CPU table");
+        for (int r = 0; r < cpus->rowCount(); ++r) {
+            const QModelIndex i = cpus->index(r, 0);
+            out << cpus->data(i, ZDCPUModel::itemIndex).toString() + QLatin1Char(' ')
+                    + cpus->data(i, ZDCPUModel::itemDescription).toString();
+        }
+        out << QStringLiteral("|");
+        const int description = model()->roleNames().key("itemDescription");
+        const QModelIndex panel = model()->index(1, 0);
+        for (int r = 0; r < model()->rowCount(panel); ++r)
+            out << model()->data(model()->index(r, 0, panel), description).toString();
+        return out.join(QLatin1String(", "));
+    };
+    const QString before = order();
+    QVERIFY2(before.contains(QLatin1String("North")) && before.contains(QLatin1String("South")), qPrintable(before));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("site") + ZDParametersReference().getDefaultFileExtensione());
+    QCOMPARE(plant->saveToFile(path), APP_ERR_NONE);
+    plant->clearModified(~0u);
+    testutil::ScriptedPrompt prompt({PromptRequest::Ok});
+    app()->openFile(path);
+    QCOMPARE(prompt.asked, QStringList());
+    QCOMPARE(app()->plantFileName(), path);
+    QCOMPARE(order(), before);
 }
 
 // The loop page loads its loop into the three point models; a point page selects the point's loop,
