@@ -51,6 +51,9 @@ void BM_OpenInProgram(benchmark::State &state)
     for (auto _ : state) {
         app->openFile(f.file);
         QCoreApplication::processEvents();
+        // What the event loop does after the command: the old plant's items deleted later go now
+        // (the benchmarks run inside one of the loop's calls, where processEvents keeps them).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     if (!app->plant() || app->plant()->cpuSystem.cpu(0)->getLoop(0).sensors().empty())
         return state.SkipWithError("the plant was not opened");
