@@ -792,7 +792,7 @@ Item {
 
     Component {
         id: pasteDialog
-        PasteSpecialDlg {
+        SelectivePasteDlg {
             onApplyFilter: root.applyFilter(filter)
         }
     }
