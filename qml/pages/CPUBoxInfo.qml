@@ -4,7 +4,8 @@ import "../controls"
 // One row of the CPU table ("cpusModelData"): a CPU after the main one. Enable state, LIB count,
 // description and power alert are written into the row, which takes them to the plant (or
 // refuses them); the board type goes to the plant directly. A click on the picture selects the
-// CPU in the plant tree.
+// CPU in the plant tree. The editors of a disabled CPU are not shown, so they are made only while
+// the CPU is enabled.
 Rectangle {
     id: root
 
@@ -16,13 +17,18 @@ Rectangle {
     readonly property bool cpuEnabled: enable.ctrlChecked
     property var libChoices: []
     property var boardChoices: []
+    // The row's values as last read, for the editors.
+    property int libCount: 0
+    property int boardType: 255
+    property string descriptionText: ""
+    property bool upsPresent: false
 
     function refresh() {
         if (!cpuModel)
             return
         enable.ctrlChecked = cpuModel.itemEnableStat
-        description.text = cpuModel.itemDescription
-        ups.ctrlChecked = cpuModel.itemUPSPresent
+        descriptionText = cpuModel.itemDescription
+        upsPresent = cpuModel.itemUPSPresent
         const choices = []
         if (plant) {
             // The board's counts, and the CPU's own count when the board does not offer it.
@@ -35,8 +41,10 @@ Rectangle {
             }
         }
         libChoices = choices
-        libs.show(cpuModel.itemLibCount)
-        board.show(plant ? plant.getCPUType(cpuIndex) : 255)
+        libCount = cpuModel.itemLibCount
+        boardType = plant ? plant.getCPUType(cpuIndex) : 255
+        if (editors.item)
+            editors.item.show()
     }
 
     function libName(count) {
@@ -125,10 +133,28 @@ Rectangle {
             }
         }
 
-        Column {
+        Loader {
+            id: editors
             width: parent.width
+            active: root.cpuEnabled
+            visible: active
+            sourceComponent: editorColumn
+            onLoaded: item.show()
+        }
+    }
+
+    Component {
+        id: editorColumn
+
+        Column {
             spacing: 6
-            visible: root.cpuEnabled
+
+            function show() {
+                libs.show(root.libCount)
+                board.show(root.boardType)
+                description.text = root.descriptionText
+                ups.ctrlChecked = root.upsPresent
+            }
 
             ParameterComboBox {
                 id: board

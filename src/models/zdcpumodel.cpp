@@ -95,26 +95,24 @@ bool ZDCPUModel::setData(const QModelIndex &index, const QVariant &value, int ro
         qDebug() << "Come mai sono qui: controllare !";
         return refuse(index.row());
     }
-    CPUDevice &cpu = *m_cpus.cpu(index.row() + 1);
+    const CPUDevice &cpu = *m_cpus.cpu(index.row() + 1);
     switch (role) {
-    case itemEnableStat: return setEnabled(index, cpu, value.toBool());
+    case itemEnableStat: return setEnabled(index, value.toBool());
     case itemLibCount: return setLibCount(index, cpu, value.toUInt());
     case itemUPSPresent:
         if (cpu.ups() == value.toBool())
             return refuse(index.row());
-        cpu.setUPS(value.toBool());
-        return accept(index, cpu, role);
+        return accept(index, role, [on = value.toBool()](CPUDevice &c) { c.setUPS(on); });
     case itemDescription:
         if (cpu.description() == value.toString())
             return refuse(index.row());
-        cpu.setDescription(value.toString());
-        return accept(index, cpu, role);
+        return accept(index, role, [text = value.toString()](CPUDevice &c) { c.setDescription(text); });
     default: // icon, index text and SIB state are read-only
         return refuse(index.row());
     }
 }
 
-bool ZDCPUModel::setEnabled(const QModelIndex &index, CPUDevice &cpu, bool on)
+bool ZDCPUModel::setEnabled(const QModelIndex &index, bool on)
 {
     if (on) {
         const Plant *plant = this->plant();
@@ -124,24 +122,21 @@ bool ZDCPUModel::setEnabled(const QModelIndex &index, CPUDevice &cpu, bool on)
         qDebug() << "Set CPU INSTALLED " << cpuIndex << "true";
         markInstalled(cpuIndex);
     }
-    cpu.setEnabled(on);
-    return accept(index, cpu, itemEnableStat);
+    return accept(index, itemEnableStat, [on](CPUDevice &c) { c.setEnabled(on); });
 }
 
-bool ZDCPUModel::setLibCount(const QModelIndex &index, CPUDevice &cpu, unsigned count)
+bool ZDCPUModel::setLibCount(const QModelIndex &index, const CPUDevice &cpu, unsigned count)
 {
+    const auto edit = [count](CPUDevice &c) { c.setLibCount(count); };
     const unsigned current = unsigned(cpu.getActiveLibCount());
-    if (count < current) {
-        cpu.setLibCount(count);
-        return accept(index, cpu, itemLibCount);
-    }
+    if (count < current)
+        return accept(index, itemLibCount, edit);
     const Plant *plant = this->plant();
     if (count == current || !plant)
         return refuse(index.row());
     if (!loopsFit(*plant, (qint64(count) - current) * ZDLib::loopsPerBoard()))
         return refuse(index.row());
-    cpu.setLibCount(count);
-    return accept(index, cpu, itemLibCount);
+    return accept(index, itemLibCount, edit);
 }
 
 bool ZDCPUModel::loopsFit(const Plant &plant, qint64 extraLoops)
@@ -159,10 +154,18 @@ bool ZDCPUModel::refuse(int row)
     return false;
 }
 
-bool ZDCPUModel::accept(const QModelIndex &index, const CPUDevice &cpu, int role)
+bool ZDCPUModel::accept(const QModelIndex &index, int role, const std::function<void(CPUDevice &)> &edit)
 {
+    CPUDevice &row = *m_cpus.cpu(index.row() + 1);
+    // The copy holds no loops, and the plant's may have changed since it was made: the edit is
+    // made on the plant's CPU, so that what goes back into the plant keeps its loops.
+    const Plant *source = plant() ? plant() : m_source.data();
+    const CPUDevice *current = source ? source->cpuSystem.cpu(index.row() + 1) : nullptr;
+    CPUDevice edited = current && current->number() == row.number() ? CPUDevice(*current) : CPUDevice(row);
+    edit(edited);
+    row = edited.withoutLoops();
     const QVector<int> roles{role};
-    emit cpuDeviceModified(CPUDevice(cpu), roles);
+    emit cpuDeviceModified(edited, roles);
     emit dataChanged(index, index, roles);
     return false;
 }
@@ -170,8 +173,10 @@ bool ZDCPUModel::accept(const QModelIndex &index, const CPUDevice &cpu, int role
 void ZDCPUModel::rebuildModel(const Plant *plant)
 {
     resetRows([&] {
-        if (plant)
-            m_cpus = plant->cpuSystem;
+        if (plant) {
+            m_cpus = CPUSystem::withoutLoops(plant->cpuSystem);
+            m_source = plant;
+        }
     });
 }
 
@@ -197,7 +202,7 @@ void ZDCPUModel::updateCPU(const CPUDevice &dev, const QVector<int> &roles)
             if (cpu)
                 cpu->setEnabled(dev.isEnabled());
             break;
-        case itemLibCount: m_cpus.updateCPU(dev); break;
+        case itemLibCount: m_cpus.updateCPU(dev.withoutLoops()); break;
         case itemUPSPresent:
             if (cpu)
                 cpu->setUPS(dev.ups());

@@ -1,11 +1,14 @@
-// The plant's secondary CPUs (every CPU but the first), edited on a copy of the plant's CPU system.
-// Row r is the CPU at position r + 1, CPU number r + 2. An accepted edit goes out as
-// cpuDeviceModified for the application object to write into the plant; a refused or idle one
-// comes back to the page as revertData. The plant handed in gives the loop limits, and its
+// The plant's secondary CPUs (every CPU but the first), edited on a copy of the plant's CPU system
+// without its loops. Row r is the CPU at position r + 1, CPU number r + 2. An accepted edit goes out
+// as cpuDeviceModified, made on the plant's own CPU, for the application object to write into the
+// plant; a refused or idle one comes back to the page as revertData. The plant handed in gives the loop limits, and its
 // description, SIB, LIB count and power-alert changes reach the rows by themselves.
 #pragma once
 
+#include <QPointer>
 #include <QVector>
+
+#include <functional>
 
 #include "cpusystem.h"
 #include "plantlink.h"
@@ -66,13 +69,16 @@ protected:
 private:
     // Emits revertData for the row; false.
     bool refuse(int row);
-    // Emits cpuDeviceModified with the CPU and the role, then dataChanged of the index; false.
-    bool accept(const QModelIndex &index, const CPUDevice &cpu, int role);
-    bool setEnabled(const QModelIndex &index, CPUDevice &cpu, bool on);
-    bool setLibCount(const QModelIndex &index, CPUDevice &cpu, unsigned count);
+    // Makes the edit on the plant's CPU of the row (on the copy's without a plant), takes the
+    // result into the copy and emits cpuDeviceModified with it and the role, then dataChanged of
+    // the index; false.
+    bool accept(const QModelIndex &index, int role, const std::function<void(CPUDevice &)> &edit);
+    bool setEnabled(const QModelIndex &index, bool on);
+    bool setLibCount(const QModelIndex &index, const CPUDevice &cpu, unsigned count);
     // Whether the plant can take `extraLoops` more loops; shows the loop-limit message when
     // it cannot.
     static bool loopsFit(const Plant &plant, qint64 extraLoops);
 
     CPUSystem m_cpus;
+    QPointer<const Plant> m_source; // the plant copied last
 };

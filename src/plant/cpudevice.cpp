@@ -69,6 +69,23 @@ CPUDevice &CPUDevice::operator=(const CPUDevice &other)
     return *this;
 }
 
+CPUDevice CPUDevice::withoutLoops() const
+{
+    CPUDevice c;
+    c.m_enabled = m_enabled;
+    c.m_description = m_description;
+    c.m_sib = m_sib;
+    c.m_number = m_number;
+    c.m_libs.reserve(m_libs.size());
+    for (const ZDLib &lib : m_libs)
+        c.m_libs.push_back(lib.withoutLoops());
+    c.m_annunciators = m_annunciators;
+    c.m_viewers = m_viewers;
+    c.m_ups = m_ups;
+    c.m_boardType = m_boardType;
+    return c;
+}
+
 // ---- setters ----
 
 bool CPUDevice::setEnabled(bool on)

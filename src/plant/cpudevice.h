@@ -32,6 +32,8 @@ public:
     // Takes over everything but the board code, which stays this record's own.
     CPUDevice &operator=(const CPUDevice &other);
     virtual ~CPUDevice() = default;
+    // A full copy but for the loops of its LIBs (ZDLib::withoutLoops).
+    CPUDevice withoutLoops() const;
 
     // Setters; the bool ones answer true.
     virtual bool setEnabled(bool on);

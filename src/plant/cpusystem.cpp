@@ -40,6 +40,15 @@ CPUSystem CPUSystem::enabledOnly(const CPUSystem &other)
     return out;
 }
 
+CPUSystem CPUSystem::withoutLoops(const CPUSystem &other)
+{
+    CPUSystem out;
+    out.m_cpus.reserve(other.m_cpus.size());
+    for (const CPUDevice &d : other.m_cpus)
+        out.m_cpus.push_back(d.withoutLoops());
+    return out;
+}
+
 // ---- whole list ----
 
 void CPUSystem::clear()

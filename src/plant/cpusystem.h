@@ -20,6 +20,8 @@ public:
     // A list of the enabled records of other only, in order: positions then no longer follow
     // the CPU numbers, so the per-index operations do not apply to it.
     static CPUSystem enabledOnly(const CPUSystem &other);
+    // Every record of other without the loops of its LIBs (CPUDevice::withoutLoops).
+    static CPUSystem withoutLoops(const CPUSystem &other);
 
     virtual void clear();
     // count new records numbered 1 to count.

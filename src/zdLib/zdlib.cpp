@@ -65,6 +65,15 @@ ZDLib::ZDLib(unsigned cpuIndex, unsigned idx)
         createLoops();
 }
 
+ZDLib ZDLib::withoutLoops() const
+{
+    ZDLib board;
+    board.m_enabled = m_enabled;
+    board.m_idx = m_idx;
+    board.m_cpuIndex = m_cpuIndex;
+    return board;
+}
+
 void ZDDroppedRecords::add(const QString &record)
 {
     if (m_count < kListed)

@@ -43,6 +43,9 @@ public:
     ZDLib &operator=(ZDLib &&) noexcept = default;
     virtual ~ZDLib() = default;
 
+    // The board's flags and numbers without its loops, for lists that show boards, not devices.
+    ZDLib withoutLoops() const;
+
     // Loops a board carries in the image's panel family (1 or 2).
     static int loopsPerBoard();
 
@@ -99,6 +102,7 @@ public:
     bool exportCSV(const QString &folder, const CsvFrame &frame) const;
 
 private:
+    ZDLib() = default;
     void createLoops();
     // The loop that holds CPU loop number `loopNumber` (1-based) when it is on this board.
     ZDLoop *loopOf(int cpu, int loopNumber);

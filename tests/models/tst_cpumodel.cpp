@@ -118,6 +118,8 @@ private slots:
     void withoutPlant_data();
     void withoutPlant();
     void installedCountsAtOnce();
+    void editKeepsThePlantsLoops_data();
+    void editKeepsThePlantsLoops();
     void updateCPU_data();
     void updateCPU();
     void followsThePlant_data();
@@ -359,6 +361,42 @@ void TstCpuModel::installedCountsAtOnce()
                                              "revert(2)"));
     QCOMPARE(prompt.asked, QStringList{kLoopBox});
     QCOMPARE(m_plant->getActiveLoopCount(), kLoopLimit);
+}
+
+void TstCpuModel::editKeepsThePlantsLoops_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("after"); // CPU 2 in the plant
+
+    QTest::newRow("description") << 263 << QVariant(QStringLiteral("Hall")) << "#2 on libs=2 ups=0 'Hall'";
+    QTest::newRow("UPS") << 262 << QVariant(true) << "#2 on libs=2 ups=1 ''";
+    QTest::newRow("more LIBs") << 260 << QVariant(3) << "#2 on libs=3 ups=0 ''";
+    QTest::newRow("install again") << 259 << QVariant(true) << "#2 on libs=2 ups=0 ''";
+}
+
+// A loop changed in the plant after the table was filled stays changed when a CPU edit of the
+// table is written into the plant, as the application object does.
+void TstCpuModel::editKeepsThePlantsLoops()
+{
+    QFETCH(int, role);
+    QFETCH(QVariant, value);
+    QFETCH(QString, after);
+
+    setLibs(*m_plant, 1, 2);
+    ZDCPUModel model(m_plant.get());
+    model.setPlant(m_plant.get());
+    connect(&model, &ZDCPUModel::cpuDeviceModified, [this](const CPUDevice &dev) { m_plant->updateCPU(dev); });
+    CPUDevice *cpu = m_plant->cpuSystem.cpu(1);
+    QVERIFY(cpu->isLoopOpen(0) && cpu->isLoopOpen(3));
+    QVERIFY(cpu->setLoopOpen(0, false) && cpu->setLoopOpen(3, false));
+
+    QVERIFY(!model.setData(model.index(0, 0), value, role));
+    cpu = m_plant->cpuSystem.cpu(1);
+    QCOMPARE(cpuText(*cpu), after);
+    QVERIFY(!cpu->isLoopOpen(0));
+    QVERIFY(!cpu->isLoopOpen(3));
+    QCOMPARE(cpuText(*model.cpuSystem().cpu(1)), after);
 }
 
 void TstCpuModel::updateCPU_data()
