@@ -1,7 +1,8 @@
 // Opening the largest plant inside the program (tests/common/largestplant.h): the application object with its
 // window, models and plant tree, the log on, beside the library's open of the same file (the plant
-// file into the image, the image into a plant) in the same run. The growth of the resident size
-// over the first open is a counter.
+// file into the image, the image into a plant) in the same run. An empty plant of the same preset
+// is opened first: the growth of the resident size over the program's start and over the program
+// holding the empty plant (its pages made) are counters.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -19,8 +20,10 @@
 namespace {
 
 struct Fixture {
-    QString file; // the plant file
+    QString file;      // the plant file
+    QString emptyFile; // a plant of the same preset without CPUs, loops, formulas or names
     long rssBefore = 0; // resident size before the program's first open
+    long rssEmpty = 0;  // resident size with the empty plant open
 };
 
 Fixture &fixture()
@@ -42,22 +45,50 @@ long residentSize()
     return resident * sysconf(_SC_PAGESIZE);
 }
 
+// Opens `file` in the program as the File menu does, then lets the event loop delete what the
+// command left for later.
+bool openInProgram(const QString &file)
+{
+    ZDQkApp *app = ZDQkApp::instance();
+    if (file.isEmpty() || !app)
+        return false;
+    app->openFile(file);
+    QCoreApplication::processEvents();
+    // The benchmarks run inside one of the loop's calls, where processEvents keeps them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return app->plant() != nullptr;
+}
+
+double megabytes(long bytes)
+{
+    return double(bytes) / (1 << 20);
+}
+
+void BM_OpenEmptyInProgram(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        if (!openInProgram(f.emptyFile))
+            return state.SkipWithError("the empty plant was not opened");
+    }
+    f.rssEmpty = residentSize();
+    state.counters["growthMB"] = megabytes(f.rssEmpty - f.rssBefore);
+}
+BENCHMARK(BM_OpenEmptyInProgram)->Unit(benchmark::kMillisecond);
+
 void BM_OpenInProgram(benchmark::State &state)
 {
     Fixture &f = fixture();
-    ZDQkApp *app = ZDQkApp::instance();
-    if (f.file.isEmpty() || !app)
-        return state.SkipWithError("no plant file");
     for (auto _ : state) {
-        app->openFile(f.file);
-        QCoreApplication::processEvents();
-        // What the event loop does after the command: the old plant's items deleted later go now
-        // (the benchmarks run inside one of the loop's calls, where processEvents keeps them).
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!openInProgram(f.file))
+            return state.SkipWithError("the plant was not opened");
     }
-    if (!app->plant() || app->plant()->cpuSystem.cpu(0)->getLoop(0).sensors().empty())
+    const Plant *plant = ZDQkApp::instance()->plant();
+    if (!plant || plant->cpuSystem.cpu(0)->getLoop(0).sensors().empty())
         return state.SkipWithError("the plant was not opened");
-    state.counters["growthMB"] = double(residentSize() - f.rssBefore) / (1 << 20);
+    state.counters["growthMB"] = megabytes(residentSize() - f.rssBefore);
+    if (f.rssEmpty > 0)
+        state.counters["aboveEmptyMB"] = megabytes(residentSize() - f.rssEmpty);
 }
 BENCHMARK(BM_OpenInProgram)->Unit(benchmark::kMillisecond);
 
@@ -97,6 +128,10 @@ int main(int argc, char **argv)
         const QString file = dir.filePath(QStringLiteral("largest") + Configuration::instance()->getFileExtension());
         if (plant && plant->saveToFile(file) == 0)
             fixture().file = file;
+        const std::unique_ptr<Plant> empty = testutil::samplePlant(true, QStringLiteral("Empty Plant"));
+        const QString emptyFile = dir.filePath(QStringLiteral("empty") + Configuration::instance()->getFileExtension());
+        if (empty && empty->saveToFile(emptyFile) == 0)
+            fixture().emptyFile = emptyFile;
     }
     ZDQkApp app(appArgc, appArgv);
     // The library's debug log into a file beside the application log.
