@@ -2,17 +2,25 @@
 // in the same run: compile beside writing the same bytes ("CFG_IN.BIN" and "ModbusMap.csv") with
 // one CRC-16 per record, open beside reading the plant file, inflating it and one CRC-16 per
 // record. Each runs with the log off (debug and info disabled, the library's debug log silent)
-// and on (the application log and the library's debug log written to files).
+// and on (the application log and the library's debug log written to files). With the log on the
+// floor also writes the log lines one operation writes, one write call per line, as the log flushes
+// every line.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <zlib.h>
 
 #include <cstdio>
+#include <functional>
 
 #include "KRData/KRConfIO.h"
 #include "OS/debuglog.h"
@@ -121,6 +129,95 @@ void BM_Open(benchmark::State &state)
 }
 BENCHMARK(BM_Open)->ArgName("log")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The log files the log-on runs write to.
+QStringList logFiles()
+{
+    return {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/zdq7.log"),
+            logDir().filePath(QStringLiteral("oslog.txt"))};
+}
+
+// The lines the log files gain while `operation` runs with the log on, after a first run: as in
+// the benchmark's own runs, what the first run leaves in the caches is there.
+QList<QByteArray> logLinesOf(const std::function<bool()> &operation)
+{
+    setLog(true);
+    if (!operation())
+        return {};
+    QList<qint64> sizes;
+    for (const QString &path : logFiles())
+        sizes << QFileInfo(path).size();
+    if (!operation())
+        return {};
+    os_DbgLog().flush();
+    // A line of a message with line breaks goes out in the same write call as the message's first
+    // line: the application log starts each message with its date, the library's with "[".
+    QList<QByteArray> lines;
+    for (int k = 0; k < logFiles().size(); ++k) {
+        QFile file(logFiles().at(k));
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(sizes.at(k)))
+            return {};
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine();
+            const bool first = k == 0 ? line.size() > 4 && line.at(4) == '-' && line.at(0) == '2' : line.startsWith('[');
+            if (first || lines.isEmpty())
+                lines << line;
+            else
+                lines.last() += line;
+        }
+    }
+    return lines;
+}
+
+struct LogLines {
+    QList<QByteArray> compile, open;
+    qint64 compileBytes = 0, openBytes = 0;
+};
+
+qint64 byteCount(const QList<QByteArray> &lines)
+{
+    qint64 n = 0;
+    for (const QByteArray &line : lines)
+        n += line.size();
+    return n;
+}
+
+// What one compile and one open write to the log.
+const LogLines &logLines()
+{
+    static const LogLines lines = [] {
+        Fixture &f = fixture();
+        LogLines x;
+        if (!f.plant)
+            return x;
+        x.compile = logLinesOf([&] {
+            return f.plant->copyTo() && export_cfg(KRConf::instance(), f.cfg.toLocal8Bit().constData()) == 0
+                && KRConf::instance()->modbus().write_map(f.map.toLocal8Bit().constData()) == 0;
+        });
+        x.open = logLinesOf([&] { return f.plant->loadFromFile(f.file) == 0 && f.plant->copyFrom() == 0; });
+        x.compileBytes = byteCount(x.compile);
+        x.openBytes = byteCount(x.open);
+        return x;
+    }();
+    return lines;
+}
+
+// Writes the lines into a file of their own, emptied first, one write call each.
+bool writeLines(const QString &path, const QList<QByteArray> &lines)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (const QByteArray &line : lines)
+        ok = ok && ::write(fd, line.constData(), size_t(line.size())) == ssize_t(line.size());
+    return ::close(fd) == 0 && ok;
+}
+
+QString floorLog()
+{
+    return logDir().filePath(QStringLiteral("floor.log"));
+}
+
 // One CRC-16 per record of a configuration file.
 uint32_t crcs(const uint8_t *p, size_t size)
 {
@@ -147,29 +244,45 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return std::fclose(f) == 0 && n == size_t(bytes.size());
 }
 
-// Compile's floor: write "CFG_IN.BIN" and "ModbusMap.csv" with one CRC-16 per record.
+// Compile's floor: write "CFG_IN.BIN" and "ModbusMap.csv" with one CRC-16 per record; with the log
+// on, also the log lines of one compile.
 void BM_Floor_Compile(benchmark::State &state)
 {
     Fixture &f = fixture();
     if (f.cfgBytes.isEmpty())
         return state.SkipWithError("the sample plant could not be built");
+    const bool log = state.range(0) != 0;
+    const QList<QByteArray> lines = log ? logLines().compile : QList<QByteArray>();
+    if (log && lines.isEmpty())
+        return state.SkipWithError("no log lines");
+    setLog(false);
+    const QString logFile = floorLog();
     for (auto _ : state) {
         benchmark::DoNotOptimize(crcs(reinterpret_cast<const uint8_t *>(f.cfgBytes.constData()), size_t(f.cfgBytes.size())));
-        if (!writeFile(f.cfg, f.cfgBytes) || !writeFile(f.map, f.mapBytes))
+        if (!writeFile(f.cfg, f.cfgBytes) || !writeFile(f.map, f.mapBytes) || !writeLines(logFile, lines))
             return state.SkipWithError("write failed");
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * (f.cfgBytes.size() + f.mapBytes.size()));
+    const qint64 logBytes = log ? logLines().compileBytes : 0;
+    state.SetBytesProcessed(int64_t(state.iterations()) * (f.cfgBytes.size() + f.mapBytes.size() + logBytes));
+    state.counters["logLines"] = lines.size();
+    state.counters["logMB"] = double(logBytes) / (1 << 20);
 }
-BENCHMARK(BM_Floor_Compile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_Compile)->ArgName("log")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Open's floor: read the plant file, inflate the configuration file in it (magic, version, the
 // length of the packed bytes, their big-endian unpacked length, the zlib stream) and one CRC-16
-// per record.
+// per record; with the log on, also write the log lines of one open.
 void BM_Floor_Open(benchmark::State &state)
 {
     Fixture &f = fixture();
     if (!f.plant)
         return state.SkipWithError("the sample plant could not be built");
+    const bool log = state.range(0) != 0;
+    const QList<QByteArray> lines = log ? logLines().open : QList<QByteArray>();
+    if (log && lines.isEmpty())
+        return state.SkipWithError("no log lines");
+    setLog(false);
+    const QString logFile = floorLog();
     constexpr int kPacked = 4 + 2 + 4 + 4;
     std::vector<uint8_t> out;
     for (auto _ : state) {
@@ -185,9 +298,13 @@ void BM_Floor_Open(benchmark::State &state)
         if (uncompress(out.data(), &size, p + kPacked, uLong(bytes.size() - kPacked)) != Z_OK)
             return state.SkipWithError("inflate failed");
         benchmark::DoNotOptimize(crcs(out.data(), size));
+        if (!writeLines(logFile, lines))
+            return state.SkipWithError("write failed");
     }
+    state.counters["logLines"] = lines.size();
+    state.counters["logMB"] = double(log ? logLines().openBytes : 0) / (1 << 20);
 }
-BENCHMARK(BM_Floor_Open)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_Open)->ArgName("log")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
