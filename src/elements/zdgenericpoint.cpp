@@ -6,6 +6,9 @@
 #include <QDebug>
 #include <QStringBuilder>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 constexpr int kCbeNotCompiled = 0xFFFF;
@@ -494,8 +497,14 @@ void ZDGenericPoint::splitInto(int count)
 
 bool ZDGenericPoint::setSubPoint(const ZDGenericSubPoint &sub)
 {
-    // A copy: `sub` may live in our own channel list, which grows below.
-    const ZDGenericSubPoint src(sub);
+    // `sub` may be this point or live in its channel list, which changes below: then a copy.
+    const std::less<const ZDGenericPoint *> before;
+    const bool own = static_cast<const ZDGenericPoint *>(&sub) == this
+        || (!channels.empty() && !before(&sub, channels.data()) && before(&sub, channels.data() + channels.size()));
+    std::optional<ZDGenericSubPoint> copy;
+    if (own)
+        copy.emplace(sub);
+    const ZDGenericSubPoint &src = own ? *copy : sub;
     const int c = src.subIdx;
     const int n = int(channels.size());
     if (c < 1)
