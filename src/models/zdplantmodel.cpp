@@ -43,9 +43,8 @@ const ZDLoop *loopOf(const CPUDevice &cpu, int loopNumber)
     return lib ? lib->loop((loopNumber - 1) % perLib) : nullptr;
 }
 
-QString loopImage(const CPUDevice &cpu, int loopNumber)
+QString loopImage(const ZDLoop *loop)
 {
-    const ZDLoop *loop = loopOf(cpu, loopNumber);
     if (loop) {
         switch (loop->type) {
         case ZD_LOOP_ADV:
@@ -229,10 +228,19 @@ void ZDPlantModel::rebuildModel(const Plant *plant)
         m_plantItem.clear();
         m_repeatersItem.clear();
         m_description = plant ? plant->description : QString();
-        if (plant)
+        if (plant) {
+            m_source = plant;
             buildTree(plant);
+        }
     });
     m_lastIndex = QModelIndex();
+}
+
+const ZDLoop *ZDPlantModel::plantLoop(const ZDLoopItem &loop) const
+{
+    const Plant *plant = this->plant() ? this->plant() : m_source.data();
+    const CPUDevice *cpu = plant ? plant->cpuSystem.cpu(loop.cpu.number() - 1) : nullptr;
+    return cpu ? loopOf(*cpu, loop.loopNumber) : nullptr;
 }
 
 void ZDPlantModel::buildTree(const Plant *plant)
@@ -317,7 +325,7 @@ void ZDPlantModel::addLoopItems(const CPUDevice &cpu, ZDCPUItem *cpuItem, int fr
 {
     const int count = loopCount(cpu);
     for (int n = from; n <= count; ++n) {
-        auto *loop = new ZDLoopItem({loopImage(cpu, n), QString()}, cpuItem, n);
+        auto *loop = new ZDLoopItem({loopImage(loopOf(cpu, n)), QString()}, cpuItem, n);
         if (notify)
             insertItem(cpuItem, cpuItem->childCount(), loop);
         else
@@ -365,7 +373,7 @@ void ZDPlantModel::updateCPUItem(const CPUDevice &cpu)
         return;
     }
     const bool libsChanged = cpu.getActiveLibCount() != node->cpu.getActiveLibCount();
-    node->cpu = cpu;
+    node->cpu = cpu.withoutLoops();
     if (!libsChanged) {
         itemChanged(node);
         return;
@@ -386,7 +394,7 @@ void ZDPlantModel::updateCPULoopCount(const CPUDevice &cpu)
     const int after = loopCount(cpu);
     if (after == before)
         return;
-    node->cpu = cpu;
+    node->cpu = cpu.withoutLoops();
     if (after > before) {
         addLoopItems(cpu, node, before + 1, true);
     } else {
@@ -400,7 +408,7 @@ void ZDPlantModel::updateCPULoopCount(const CPUDevice &cpu)
 void ZDPlantModel::updateCPUDescription(const CPUDevice &cpu)
 {
     if (ZDCPUItem *node = findCPUItem(cpu)) {
-        node->cpu = cpu;
+        node->cpu = cpu.withoutLoops();
         itemChanged(node, {itemDescription});
     }
 }
@@ -410,10 +418,9 @@ void ZDPlantModel::updateActiveLoopPoints(const QList<const ZDGenericPoint *> &p
     ZDModelItem *current = currentItem();
     if (!current || current->type() != ZDModelItem::LOOP)
         return;
-    auto *loop = static_cast<ZDLoopItem *>(current);
-    for (const ZDGenericPoint *point : points)
-        loop->cpu.setPointIfSameCPU(point);
-    itemChanged(loop, {itemDescription});
+    // The loop node reads its points from the plant.
+    Q_UNUSED(points);
+    itemChanged(static_cast<ZDLoopItem *>(current), {itemDescription});
 }
 
 void ZDPlantModel::retranslateLoopItems()
@@ -458,10 +465,9 @@ void ZDPlantModel::onLoopTypeChanged(uint cpuIndex, uint loopIndex, int newVal)
 {
     qDebug(">>>");
     ZDLoopItem *loop = findLoopItem(int(cpuIndex) + 1, int(loopIndex) + 1);
-    if (loop && loop->parentItem()) {
-        loop->cpu.setLoopType(loop->loopNumber - 1, newVal);
+    Q_UNUSED(newVal);
+    if (loop && loop->parentItem())
         itemChanged(loop, {itemIconImagePath, itemDescription});
-    }
     qDebug("<<<");
 }
 
@@ -469,10 +475,9 @@ void ZDPlantModel::onLoopOpenFlagChanged(uint cpuIndex, uint loopIndex, bool new
 {
     qDebug(">>>");
     ZDLoopItem *loop = findLoopItem(int(cpuIndex) + 1, int(loopIndex) + 1);
-    if (loop && loop->parentItem()) {
-        loop->cpu.setLoopOpen(loop->loopNumber - 1, newVal);
+    Q_UNUSED(newVal);
+    if (loop && loop->parentItem())
         itemChanged(loop, {itemIconImagePath});
-    }
     qDebug("<<<");
 }
 
@@ -490,8 +495,7 @@ QVariant ZDPlantModel::data(const QModelIndex &index, int role) const
         if (node->type() == ZDModelItem::PLANT && plant())
             return plantImage(*plant());
         if (node->type() == ZDModelItem::LOOP) {
-            const auto *loop = static_cast<const ZDLoopItem *>(node);
-            return loopImage(loop->cpu, loop->loopNumber);
+            return loopImage(plantLoop(*static_cast<const ZDLoopItem *>(node)));
         }
         if (node->type() == ZDModelItem::CPU) {
             const CPUDevice &cpu = static_cast<const ZDCPUItem *>(node)->cpu;
@@ -512,9 +516,9 @@ QVariant ZDPlantModel::data(const QModelIndex &index, int role) const
             return cpuLabel(cpu, Configuration::getCpuTypeName(boardType(cpu.number())));
         }
         if (node->type() == ZDModelItem::LOOP) {
-            const auto *loop = static_cast<const ZDLoopItem *>(node);
-            const int sensors = loop->cpu.countLoopPoints(loop->loopNumber - 1, 7, ZD_FAMILY_SENSOR, 1);
-            const int modules = loop->cpu.countLoopPoints(loop->loopNumber - 1, 7, ZD_FAMILY_MODULE, 3);
+            const ZDLoop *loop = plantLoop(*static_cast<const ZDLoopItem *>(node));
+            const int sensors = loop ? int(loop->countPoints(7, ZD_FAMILY_SENSOR, 1)) : 0;
+            const int modules = loop ? int(loop->countPoints(7, ZD_FAMILY_MODULE, 3)) : 0;
             if (sensors <= 0 && modules <= 0)
                 return QString();
             return qtTrId("SHORT_LABEL_SENSOR") + QStringLiteral(": ") + QString::number(sensors) + QLatin1Char('\n')

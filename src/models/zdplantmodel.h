@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QModelIndex>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -58,12 +59,13 @@ using ZDGrupsItem = ZDPageItem<ZDModelItem::GROUPS>;
 using ZDRepeatersItem = ZDPageItem<ZDModelItem::REPEATERS>;
 using ZDCPUsItem = ZDPageItem<ZDModelItem::CPUS>;
 
-// A CPU with its own copy of the CPU record; the copy's number identifies the node.
+// A CPU with its own copy of the CPU record without its loops (CPUDevice::withoutLoops); the copy's
+// number identifies the node.
 class ZDCPUItem : public ZDModelItem
 {
 public:
     ZDCPUItem(const QVariantList &data, const CPUDevice &cpu, TreeItem *parent)
-        : ZDModelItem(data, parent), cpu(cpu)
+        : ZDModelItem(data, parent), cpu(cpu.withoutLoops())
     {
     }
     int type() const override { return CPU; }
@@ -71,8 +73,8 @@ public:
     CPUDevice cpu;
 };
 
-// Loop `loopNumber` (1-based within the CPU) of its CPU node's copy of the CPU record: the loop
-// nodes of a CPU share that one copy.
+// Loop `loopNumber` (1-based within the CPU) of its CPU node's copy of the CPU record. Its type,
+// open flag and points are read from the plant's CPU of that number.
 class ZDLoopItem : public ZDModelItem
 {
 public:
@@ -148,7 +150,7 @@ public:
     // Appends or removes loop nodes at the end of the CPU's node.
     void updateCPULoopCount(const CPUDevice &cpu);
     void updateCPUDescription(const CPUDevice &cpu);
-    // Points edited on the loop page into the current loop node's CPU copy.
+    // Points edited on the loop page: the current loop node's text is read again.
     void updateActiveLoopPoints(const QList<const ZDGenericPoint *> &points);
     void retranslateLoopItems();
     void updateGroupsItem();
@@ -211,6 +213,9 @@ protected:
 private:
     ZDModelItem *nodeOf(const QModelIndex &index) const;
     ZDCPUItem *findCPUItem(int cpuNumber) const;
+    // The loop of a loop node in the plant handed in (else the plant the tree was built from);
+    // null without either or the loop.
+    const ZDLoop *plantLoop(const ZDLoopItem &loop) const;
     void buildTree(const Plant *plant);
     void addPlantItem(const Plant *plant);
     ZDModelItem *addPageItem(ZDModelItem *page, TreeItem *parent);
@@ -225,6 +230,7 @@ private:
     void forgetSelection();
 
     QString m_description;
+    QPointer<const Plant> m_source; // the plant the tree was built from
     TreeItemRef m_cpusItem;
     TreeItemRef m_currentItem;
     TreeItemRef m_plantItem;

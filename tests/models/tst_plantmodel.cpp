@@ -186,6 +186,7 @@ private slots:
     void loopImages();
     void loopLabels_data();
     void loopLabels();
+    void loopNodesReadThePlant();
     void updates_data();
     void updates();
     void followsThePlant_data();
@@ -405,6 +406,40 @@ void TstPlantModel::loopLabels()
     ZDPlantModel model(m_plant.get());
     model.setPlant(m_plant.get());
     QCOMPARE(model.data(at(model, QStringLiteral("1/0/1")), ZDPlantModel::itemDescription).toString(), label);
+}
+
+// A loop node reads its loop from the plant: points stored after the tree was built show once the
+// loop page announces them, open flag and type once the plant signals them. The CPU node's copy
+// holds no loops.
+void TstPlantModel::loopNodesReadThePlant()
+{
+    m_plant->cpuSystem.cpu(0)->setLoopType(0, ZD_LOOP_ZEFA);
+    ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QModelIndex loop = at(model, QStringLiteral("1/0/1"));
+    const auto shown = [&] {
+        return model.data(loop, ZDPlantModel::itemIconImagePath).toString() + QLatin1Char(' ')
+            + model.data(loop, ZDPlantModel::itemDescription).toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    };
+    QCOMPARE(shown(), QStringLiteral("loopZefaClose.png "));
+    model.selectLoopItem(1, 1);
+    History history(model);
+
+    QVERIFY(m_plant->setCPULoopType(0, 0, ZD_LOOP_ADV));
+    QCOMPARE(shown(), QStringLiteral("loopAdvancedClose.png "));
+    addPoint(*m_plant, ZD_FAMILY_SENSOR, 1, 1, 4);
+    addPoint(*m_plant, ZD_FAMILY_MODULE, 1, 1, 7);
+    model.updateActiveLoopPoints({});
+    m_plant->setCPULoopOpenFlag(0, 0, true);
+    QCOMPARE(history.text(),
+             QStringLiteral("changed(loop1.1 [257,258]) changed(loop1.1 [258]) changed(loop1.1 [257])"));
+    QCOMPARE(shown(), QStringLiteral("loopAdvancedOpen.png Detectors: 1 Modules: 1"));
+
+    const auto *cpu = static_cast<const ZDCPUItem *>(model.getItem(at(model, QStringLiteral("1/0"))));
+    QCOMPARE(cpu->cpu.number(), 1);
+    QCOMPARE(cpu->cpu.getActiveLibCount(), 1);
+    QVERIFY(!cpu->cpu.loop(0));
 }
 
 // Each update operation on a plant with CPUs 1 (one LIB) and 3 (two LIBs): what the view is told
