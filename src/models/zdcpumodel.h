@@ -1,8 +1,9 @@
 // The plant's secondary CPUs (every CPU but the first), edited on a copy of the plant's CPU system
-// without its loops. Row r is the CPU at position r + 1, CPU number r + 2. An accepted edit goes out
-// as cpuDeviceModified, made on the plant's own CPU, for the application object to write into the
-// plant; a refused or idle one comes back to the page as revertData. The plant handed in gives the loop limits, and its
-// description, SIB, LIB count and power-alert changes reach the rows by themselves.
+// without its loops. Row r is the CPU at position r + 1, CPU number r + 2. An accepted edit goes
+// out as cpuDeviceModified, made on the plant's own CPU, for the application object to write into
+// the plant; a refused or idle one comes back to the page as revertData. The plant handed in gives
+// the loop limits, and its description, SIB, LIB count and power-alert changes reach the rows by
+// themselves.
 #pragma once
 
 #include <QPointer>

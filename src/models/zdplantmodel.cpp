@@ -494,9 +494,8 @@ QVariant ZDPlantModel::data(const QModelIndex &index, int role) const
     case itemIconImagePath:
         if (node->type() == ZDModelItem::PLANT && plant())
             return plantImage(*plant());
-        if (node->type() == ZDModelItem::LOOP) {
+        if (node->type() == ZDModelItem::LOOP)
             return loopImage(plantLoop(*static_cast<const ZDLoopItem *>(node)));
-        }
         if (node->type() == ZDModelItem::CPU) {
             const CPUDevice &cpu = static_cast<const ZDCPUItem *>(node)->cpu;
             const int board = boardType(cpu.number());
