@@ -9,7 +9,6 @@
 #include <QQmlContext>
 #include <QJSValue>
 #include <QQuickItem>
-#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QStyleHints>
@@ -21,7 +20,9 @@
 #include "plant.h"
 #include "plantbuilder.h"
 #include "plantcontent.h"
+#include "programloop.h"
 #include "qmltestcontext.h"
+#include "quickitems.h"
 #include "scriptedprompt.h"
 #include "zdcpumodel.h"
 #include "zdgenericpoint.h"
@@ -32,6 +33,8 @@
 
 using AppCall = std::function<void(ZDQkApp &)>;
 Q_DECLARE_METATYPE(AppCall)
+
+using testutil::findItem;
 
 namespace {
 
@@ -57,16 +60,6 @@ void setState(const char *value)
 QString pageText()
 {
     return QStringLiteral("%1 %2").arg(state()).arg(app()->pageCode());
-}
-
-QQuickItem *findItem(QQuickItem *from, const QString &name)
-{
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem *child : from->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
 }
 
 QQuickItem *tree()
@@ -270,11 +263,7 @@ void TstPageState::clickRowsInTheView()
 
     clickRow(3);
     QTest::qWait(100);
-    const QSharedPointer<QQuickItemGrabResult> grab = app()->rootWindow()->contentItem()->grabToImage();
-    QVERIFY(grab);
-    QSignalSpy ready(grab.data(), &QQuickItemGrabResult::ready);
-    QVERIFY(ready.wait(5000));
-    const QImage shot = grab->image();
+    const QImage shot = testutil::grabImage(app()->rootWindow()->contentItem());
     QVERIFY(!shot.isNull());
     const QDir out(QStringLiteral(TESSIVO_GALLERY_DIR));
     QVERIFY(out.mkpath(QStringLiteral(".")));
@@ -594,14 +583,8 @@ int main(int argc, char **argv)
     int appArgc = 1;
     ZDQkApp application(appArgc, appArgv);
     TstPageState tc;
-    int result = 0;
-    QTimer::singleShot(0, [&] {
-        result = QTest::qExec(&tc, argc, argv);
-        application.exit(0);
-    });
     QTEST_SET_MAIN_SOURCE_PATH
-    const int code = application.run();
-    return result != 0 ? result : code;
+    return testutil::execInProgramLoop(application, tc, argc, argv);
 }
 
 #include "tst_pagestate.moc"

@@ -4,7 +4,8 @@
 
 #include <QRegularExpression>
 #include <QTranslator>
-#include <QXmlStreamReader>
+
+#include "tsmessages.h"
 
 namespace {
 
@@ -49,24 +50,7 @@ QString sourceDir()
 // Id and English text of every message of the English file.
 QList<QPair<QString, QString>> englishMessages(bool *ok)
 {
-    QList<QPair<QString, QString>> out;
-    QFile f(sourceDir() + QStringLiteral("/translations/zdq7_en.ts"));
-    *ok = f.open(QIODevice::ReadOnly);
-    if (!*ok)
-        return out;
-    QXmlStreamReader xml(&f);
-    QString id;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("message"))
-            id = xml.attributes().value(QLatin1String("id")).toString();
-        else if (xml.name() == QLatin1String("translation"))
-            out.append({id, xml.readElementText()});
-    }
-    *ok = !xml.hasError() && !out.isEmpty();
-    return out;
+    return testutil::tsMessages(sourceDir(), QStringLiteral("en"), ok);
 }
 
 QStringList placeholders(const QString &text)

@@ -9,11 +9,9 @@
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
-#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <functional>
 #include <memory>
@@ -22,10 +20,15 @@
 #include "csvfile.h"
 #include "csvreader.h"
 #include "plant.h"
+#include "programloop.h"
+#include "quickitems.h"
+#include "tsmessages.h"
 #include "zdlanguagetitle.h"
 #include "zdqkapp.h"
 
 using AppCall = std::function<void(ZDQkApp &)>;
+using testutil::findItem;
+using testutil::grabImage;
 
 namespace {
 
@@ -44,20 +47,8 @@ ZDQkApp *app()
 QMap<QString, QString> translationTexts(const QString &code)
 {
     QMap<QString, QString> out;
-    QFile f(QStringLiteral(TESSIVO_SOURCE_DIR "/translations/zdq7_") + code + QStringLiteral(".ts"));
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    QXmlStreamReader xml(&f);
-    QString id;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("message"))
-            id = xml.attributes().value(QLatin1String("id")).toString();
-        else if (xml.name() == QLatin1String("translation"))
-            out.insert(id, xml.readElementText());
-    }
+    for (const auto &message : testutil::tsMessages(QStringLiteral(TESSIVO_SOURCE_DIR), code))
+        out.insert(message.first, message.second);
     return out;
 }
 
@@ -110,16 +101,6 @@ private:
     QList<QRegularExpression> m_patterns;
 };
 
-QQuickItem *findItem(QQuickItem *from, const QString &name)
-{
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem *child : from->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
 // The texts the items under `item` show: "text" of every shown item that is not transparent, and
 // the tool tip of every shown item that has one.
 void shownTexts(QQuickItem *item, qreal opacity, QStringList &out)
@@ -159,15 +140,6 @@ QStringList menuTexts(QQuickWindow *window)
     if (expression.hasError())
         qWarning() << expression.error().toString();
     return texts;
-}
-
-QImage grab(QQuickItem *root)
-{
-    const QSharedPointer<QQuickItemGrabResult> result = root->grabToImage();
-    if (!result)
-        return QImage();
-    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
-    return ready.wait(5000) ? result->image() : QImage();
 }
 
 } // namespace
@@ -336,7 +308,7 @@ void TstWindowLanguages::pagesAndExport()
     // The general parameters, the page with the most labels, to be looked at.
     app()->onGeneralParametersPageSelected();
     QTest::qWait(50);
-    const QImage shot = grab(window->contentItem());
+    const QImage shot = grabImage(window->contentItem());
     QVERIFY(!shot.isNull());
     QVERIFY(shot.save(QStringLiteral(TESSIVO_GALLERY_DIR "/languages/window_") + code + QStringLiteral(".png")));
 
@@ -350,14 +322,8 @@ int main(int argc, char **argv)
     int appArgc = 1;
     ZDQkApp application(appArgc, appArgv);
     TstWindowLanguages tc;
-    int result = 0;
-    QTimer::singleShot(0, [&] {
-        result = QTest::qExec(&tc, argc, argv);
-        application.exit(0);
-    });
     QTEST_SET_MAIN_SOURCE_PATH
-    const int code = application.run();
-    return result != 0 ? result : code;
+    return testutil::execInProgramLoop(application, tc, argc, argv);
 }
 
 #include "tst_windowlanguages.moc"

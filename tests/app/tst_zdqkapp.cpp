@@ -23,6 +23,7 @@
 #include "modeltext.h"
 #include "plant.h"
 #include "qmltestcontext.h"
+#include "quickitems.h"
 #include "scriptedprompt.h"
 #include "zdparameters.h"
 #include "zdlog.h"
@@ -36,6 +37,8 @@
 
 using PlantEdit = std::function<void(Plant &)>;
 Q_DECLARE_METATYPE(PlantEdit)
+
+using testutil::findItem;
 
 namespace {
 
@@ -98,17 +101,6 @@ QVariant cpuRow(int position, int role)
 {
     auto *cpus = qobject_cast<ZDCPUModel *>(published("cpusModelData"));
     return cpus ? cpus->data(cpus->index(position - 1, 0), role) : QVariant();
-}
-
-// The first item of the window with that object name.
-QQuickItem *findItem(QQuickItem *from, const QString &name)
-{
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem *child : from->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
 }
 
 // What the window shows of the plant: whom it binds, and the tool bar's save and check state.

@@ -7,11 +7,11 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickItemGrabResult>
 #include <QQuickView>
 
 #include "configuration.h"
 #include "qmltestcontext.h"
+#include "quickitems.h"
 #include "zdthememdl.h"
 
 class TstQmlGallery : public QObject
@@ -29,13 +29,7 @@ private:
 QImage TstQmlGallery::grab(QQuickView &view)
 {
     QTest::qWait(100);
-    const QSharedPointer<QQuickItemGrabResult> result = view.rootObject()->grabToImage();
-    if (!result)
-        return QImage();
-    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
-    if (!ready.wait(5000))
-        return QImage();
-    return result->image();
+    return testutil::grabImage(view.rootObject());
 }
 
 void TstQmlGallery::render()

@@ -11,7 +11,6 @@
 #include <QQmlExpression>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 
 #include <functional>
@@ -20,23 +19,15 @@
 #include "configuration.h"
 #include "plant.h"
 #include "qmltestcontext.h"
+#include "quickitems.h"
 #include "zdthememdl.h"
 
 using PlantEdit = std::function<void(Plant &)>;
 Q_DECLARE_METATYPE(PlantEdit)
 
-namespace {
+using testutil::findItem;
 
-// The first item of the scene with that object name.
-QQuickItem *findItem(QQuickItem *from, const QString &name)
-{
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem *child : from->childItems())
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    return nullptr;
-}
+namespace {
 
 QQuickItem *item(QQuickWindow *window, const char *name)
 {
@@ -65,14 +56,11 @@ QVariant call(QObject *object, const char *method, const QVariant &a = QVariant(
     return result;
 }
 
+// The item as drawn once images and layouts have settled.
 QImage grab(QQuickItem *root)
 {
     QTest::qWait(100);
-    const QSharedPointer<QQuickItemGrabResult> result = root->grabToImage();
-    if (!result)
-        return QImage();
-    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
-    return ready.wait(5000) ? result->image() : QImage();
+    return testutil::grabImage(root);
 }
 
 } // namespace

@@ -8,13 +8,13 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickItemGrabResult>
 #include <QQuickView>
 
 #include "configuration.h"
 #include "englishtranslation.h"
 #include "plant.h"
 #include "plantpagesetup.h"
+#include "quickitems.h"
 #include "zdcpumodel.h"
 #include "zdthememdl.h"
 
@@ -60,13 +60,7 @@ void TstQmlPageGallery::initTestCase()
 QImage TstQmlPageGallery::grab(QQuickView &view)
 {
     QTest::qWait(150);
-    const QSharedPointer<QQuickItemGrabResult> result = view.rootObject()->grabToImage();
-    if (!result)
-        return QImage();
-    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
-    if (!ready.wait(5000))
-        return QImage();
-    return result->image();
+    return testutil::grabImage(view.rootObject());
 }
 
 void TstQmlPageGallery::render_data()

@@ -9,7 +9,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickItemGrabResult>
 #include <QQuickView>
 
 #include <memory>
@@ -20,6 +19,7 @@
 #include "plant.h"
 #include "plantcontent.h"
 #include "qmltestcontext.h"
+#include "quickitems.h"
 #include "walktestmodel.h"
 
 namespace {
@@ -164,14 +164,9 @@ bool TstQmlSelectors::click(const QString &text)
 bool TstQmlSelectors::save(const QString &name)
 {
     QTest::qWait(100);
-    const QSharedPointer<QQuickItemGrabResult> result = m_view->rootObject()->grabToImage();
-    if (!result)
-        return false;
-    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
-    if (!ready.wait(5000))
-        return false;
+    const QImage shot = testutil::grabImage(m_view->rootObject());
     const QDir out(QStringLiteral(TESSIVO_GALLERY_DIR));
-    return out.mkpath(QStringLiteral(".")) && result->image().save(out.filePath(name));
+    return !shot.isNull() && out.mkpath(QStringLiteral(".")) && shot.save(out.filePath(name));
 }
 
 void TstQmlSelectors::targetPicker()

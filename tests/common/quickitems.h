@@ -1,0 +1,36 @@
+// The items of a Qt Quick scene, found by object name and drawn into an image.
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QSharedPointer>
+#include <QSignalSpy>
+#include <QString>
+
+namespace testutil {
+
+// The first item at or below `from` with that object name; null when there is none.
+inline QQuickItem *findItem(QQuickItem *from, const QString &name)
+{
+    if (!from)
+        return nullptr;
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// The item as drawn; a null image when the grab fails or takes more than five seconds.
+inline QImage grabImage(QQuickItem *item)
+{
+    const QSharedPointer<QQuickItemGrabResult> result = item ? item->grabToImage() : nullptr;
+    if (!result)
+        return QImage();
+    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
+    return ready.wait(5000) ? result->image() : QImage();
+}
+
+} // namespace testutil
