@@ -170,7 +170,6 @@ QList<QByteArray> logLinesOf(const std::function<bool()> &operation)
 
 struct LogLines {
     QList<QByteArray> compile, open;
-    qint64 compileBytes = 0, openBytes = 0;
 };
 
 qint64 byteCount(const QList<QByteArray> &lines)
@@ -194,8 +193,6 @@ const LogLines &logLines()
                 && KRConf::instance()->modbus().write_map(f.map.toLocal8Bit().constData()) == 0;
         });
         x.open = logLinesOf([&] { return f.plant->loadFromFile(f.file) == 0 && f.plant->copyFrom() == 0; });
-        x.compileBytes = byteCount(x.compile);
-        x.openBytes = byteCount(x.open);
         return x;
     }();
     return lines;
@@ -211,6 +208,26 @@ bool writeLines(const QString &path, const QList<QByteArray> &lines)
     for (const QByteArray &line : lines)
         ok = ok && ::write(fd, line.constData(), size_t(line.size())) == ssize_t(line.size());
     return ::close(fd) == 0 && ok;
+}
+
+// The lines a floor writes: none with the log off, else those of one operation (null when there
+// are none). The floor writes them itself, so the log is off while it runs.
+const QList<QByteArray> *floorLines(benchmark::State &state, QList<QByteArray> LogLines::*operation)
+{
+    static const QList<QByteArray> none;
+    const QList<QByteArray> *lines = state.range(0) != 0 ? &(logLines().*operation) : &none;
+    setLog(false);
+    if (state.range(0) != 0 && lines->isEmpty()) {
+        state.SkipWithError("no log lines");
+        return nullptr;
+    }
+    return lines;
+}
+
+void countLog(benchmark::State &state, const QList<QByteArray> &lines)
+{
+    state.counters["logLines"] = lines.size();
+    state.counters["logMB"] = double(byteCount(lines)) / (1 << 20);
 }
 
 QString floorLog()
@@ -251,21 +268,17 @@ void BM_Floor_Compile(benchmark::State &state)
     Fixture &f = fixture();
     if (f.cfgBytes.isEmpty())
         return state.SkipWithError("the sample plant could not be built");
-    const bool log = state.range(0) != 0;
-    const QList<QByteArray> lines = log ? logLines().compile : QList<QByteArray>();
-    if (log && lines.isEmpty())
-        return state.SkipWithError("no log lines");
-    setLog(false);
+    const QList<QByteArray> *lines = floorLines(state, &LogLines::compile);
+    if (!lines)
+        return;
     const QString logFile = floorLog();
     for (auto _ : state) {
         benchmark::DoNotOptimize(crcs(reinterpret_cast<const uint8_t *>(f.cfgBytes.constData()), size_t(f.cfgBytes.size())));
-        if (!writeFile(f.cfg, f.cfgBytes) || !writeFile(f.map, f.mapBytes) || !writeLines(logFile, lines))
+        if (!writeFile(f.cfg, f.cfgBytes) || !writeFile(f.map, f.mapBytes) || !writeLines(logFile, *lines))
             return state.SkipWithError("write failed");
     }
-    const qint64 logBytes = log ? logLines().compileBytes : 0;
-    state.SetBytesProcessed(int64_t(state.iterations()) * (f.cfgBytes.size() + f.mapBytes.size() + logBytes));
-    state.counters["logLines"] = lines.size();
-    state.counters["logMB"] = double(logBytes) / (1 << 20);
+    state.SetBytesProcessed(int64_t(state.iterations()) * (f.cfgBytes.size() + f.mapBytes.size() + byteCount(*lines)));
+    countLog(state, *lines);
 }
 BENCHMARK(BM_Floor_Compile)->ArgName("log")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -277,11 +290,9 @@ void BM_Floor_Open(benchmark::State &state)
     Fixture &f = fixture();
     if (!f.plant)
         return state.SkipWithError("the sample plant could not be built");
-    const bool log = state.range(0) != 0;
-    const QList<QByteArray> lines = log ? logLines().open : QList<QByteArray>();
-    if (log && lines.isEmpty())
-        return state.SkipWithError("no log lines");
-    setLog(false);
+    const QList<QByteArray> *lines = floorLines(state, &LogLines::open);
+    if (!lines)
+        return;
     const QString logFile = floorLog();
     constexpr int kPacked = 4 + 2 + 4 + 4;
     std::vector<uint8_t> out;
@@ -298,11 +309,10 @@ void BM_Floor_Open(benchmark::State &state)
         if (uncompress(out.data(), &size, p + kPacked, uLong(bytes.size() - kPacked)) != Z_OK)
             return state.SkipWithError("inflate failed");
         benchmark::DoNotOptimize(crcs(out.data(), size));
-        if (!writeLines(logFile, lines))
+        if (!writeLines(logFile, *lines))
             return state.SkipWithError("write failed");
     }
-    state.counters["logLines"] = lines.size();
-    state.counters["logMB"] = double(log ? logLines().openBytes : 0) / (1 << 20);
+    countLog(state, *lines);
 }
 BENCHMARK(BM_Floor_Open)->ArgName("log")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -309,7 +309,7 @@ int PlantTestFiller::findAreaWithRoom(int n) const
     return -1;
 }
 
-int PlantTestFiller::pairDeviceCount(const ZDLoop *loop) const
+int PlantTestFiller::pairCount(const ZDLoop *loop, bool inputModulesOnly) const
 {
     if (!m_plant || !loop || loop->cpuIndex < 1 || loop->loopIndex < 1)
         return 0;
@@ -317,22 +317,12 @@ int PlantTestFiller::pairDeviceCount(const ZDLoop *loop) const
     const int number = loop->loopIndex;
     const int partner = number % 2 != 0 ? number + 1 : number - 1;
     int n = 0;
-    for (const int l : {number, partner})
-        n += int(m_plant->getActiveSensorCount(cpu, uint(l - 1)) + m_plant->getActiveModuleCount(cpu, uint(l - 1)));
-    return n;
-}
-
-int PlantTestFiller::pairInputCount(const ZDLoop *loop) const
-{
-    if (!m_plant || !loop || loop->cpuIndex < 1 || loop->loopIndex < 1)
-        return 0;
-    const uint cpu = uint(loop->cpuIndex - 1);
-    const int number = loop->loopIndex;
-    const int partner = number % 2 != 0 ? number + 1 : number - 1;
-    int n = 0;
-    for (const int l : {number, partner})
-        n += int(m_plant->getActiveSensorCount(cpu, uint(l - 1))
-                 + m_plant->getActiveModuleCount(cpu, uint(l - 1), PointType::PT_INPUT));
+    for (const int l : {number, partner}) {
+        const uint index = uint(l - 1);
+        n += int(m_plant->getActiveSensorCount(cpu, index)
+                 + (inputModulesOnly ? m_plant->getActiveModuleCount(cpu, index, PointType::PT_INPUT)
+                                     : m_plant->getActiveModuleCount(cpu, index)));
+    }
     return n;
 }
 

@@ -61,8 +61,10 @@ public:
     // 32); -1 when none has.
     int findAreaWithRoom(int n) const;
     // Devices (inputs) of the loop and its partner loop; 0 without plant or loop.
-    int pairDeviceCount(const ZDLoop *loop) const;
-    int pairInputCount(const ZDLoop *loop) const;
+    int pairDeviceCount(const ZDLoop *loop) const { return pairCount(loop, false); }
+    int pairInputCount(const ZDLoop *loop) const { return pairCount(loop, true); }
+    // Detectors and modules, or detectors and input modules, of the loop and its partner loop.
+    int pairCount(const ZDLoop *loop, bool inputModulesOnly) const;
     // The four below want a loop.
     // Module addresses no configured point takes; on a ZEFA loop, and for a point of series 2, a
     // point takes the addresses of its channels.
