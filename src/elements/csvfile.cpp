@@ -64,8 +64,8 @@ bool CsvFile::close()
 
 void CsvFile::noteFailure()
 {
-    if (m_frame.failure && m_frame.failure->fileName.isEmpty())
-        *m_frame.failure = {m_file->fileName(), m_file->reason()};
+    if (m_frame.failure)
+        m_frame.failure->note(m_file->fileName(), m_file->reason());
 }
 
 QString CsvFile::field(const QString &text, const QString &separator, Quoting quoting)

@@ -13,6 +13,13 @@
 struct CsvFailure {
     QString fileName;
     QString reason;
+
+    // Keeps the file and its reason unless a failure is noted already.
+    void note(const QString &file, const QString &why)
+    {
+        if (fileName.isEmpty())
+            *this = {file, why};
+    }
 };
 
 // What the frame lines name. The caller fills it: the separator from the settings' CSV

@@ -232,10 +232,8 @@ bool XMLmodifier::exportTopology(const QString &folderName, CsvFailure *failure)
     // Logs why the file was not written and notes it for the caller's box.
     const auto failed = [&out, failure](const char *what) {
         qWarning().noquote() << what << out.fileName() << out.errorString();
-        if (failure && failure->fileName.isEmpty()) {
-            failure->fileName = out.fileName();
-            failure->reason = out.reason();
-        }
+        if (failure)
+            failure->note(out.fileName(), out.reason());
         return false;
     };
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
