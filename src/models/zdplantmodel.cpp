@@ -33,16 +33,6 @@ int boardType(int number)
     return KRConf::instance()->cpu_type(uint32_t(number - 1));
 }
 
-// Loop `loopNumber` (1-based) of a CPU record by LIB and loop position; null without either.
-const ZDLoop *loopOf(const CPUDevice &cpu, int loopNumber)
-{
-    const int perLib = ZDLib::loopsPerBoard();
-    if (loopNumber < 1 || perLib < 1)
-        return nullptr;
-    const ZDLib *lib = cpu.lib((loopNumber - 1) / perLib);
-    return lib ? lib->loop((loopNumber - 1) % perLib) : nullptr;
-}
-
 QString loopImage(const ZDLoop *loop)
 {
     if (loop) {
@@ -97,7 +87,7 @@ int cpusErrorFlag(const CPUSystem &cpus)
 
 int loopErrorFlag(const CPUDevice *cpu, int loopNumber)
 {
-    const ZDLoop *loop = cpu ? loopOf(*cpu, loopNumber) : nullptr;
+    const ZDLoop *loop = cpu ? cpu->loop(loopNumber - 1) : nullptr;
     if (!loop)
         return 0;
     if (loop->hasCBEErrors() || loop->hasInvalidTorvaInputs())
@@ -240,7 +230,7 @@ const ZDLoop *ZDPlantModel::plantLoop(const ZDLoopItem &loop) const
 {
     const Plant *plant = this->plant() ? this->plant() : m_source.data();
     const CPUDevice *cpu = plant ? plant->cpuSystem.cpu(loop.cpu.number() - 1) : nullptr;
-    return cpu ? loopOf(*cpu, loop.loopNumber) : nullptr;
+    return cpu ? cpu->loop(loop.loopNumber - 1) : nullptr;
 }
 
 void ZDPlantModel::buildTree(const Plant *plant)
@@ -325,7 +315,7 @@ void ZDPlantModel::addLoopItems(const CPUDevice &cpu, ZDCPUItem *cpuItem, int fr
 {
     const int count = loopCount(cpu);
     for (int n = from; n <= count; ++n) {
-        auto *loop = new ZDLoopItem({loopImage(loopOf(cpu, n)), QString()}, cpuItem, n);
+        auto *loop = new ZDLoopItem({loopImage(cpu.loop(n - 1)), QString()}, cpuItem, n);
         if (notify)
             insertItem(cpuItem, cpuItem->childCount(), loop);
         else

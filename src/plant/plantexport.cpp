@@ -30,9 +30,9 @@ bool Plant::exportToFolder(const QString &folderName, const CsvFrame &frame, con
     const QFileInfo target(folder);
     if (folder.isEmpty() || !target.isDir() || !target.isWritable()) {
         qCritical().noquote() << "Plant::exportToFolder: not a writable folder:" << folderName;
-        if (frame.failure && frame.failure->fileName.isEmpty())
-            *frame.failure = {folderName, systemErrorText(!target.exists() ? ENOENT : !target.isDir() ? ENOTDIR : EACCES,
-                                                          QString())};
+        if (frame.failure)
+            frame.failure->note(folderName, systemErrorText(!target.exists() ? ENOENT : !target.isDir() ? ENOTDIR : EACCES,
+                                                            QString()));
         lastError = kCannotWrite;
         return false;
     }
