@@ -1,14 +1,19 @@
 // TessivoSim: the CBE simulator from the command line. Loads a plant file or a configuration file
 // into the configuration image, plays a script against it and writes the report.
 #include <QByteArray>
+#include <QFileInfo>
+#include <QString>
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "KRData/KRConf.h"
 #include "KRData/KRConfIO.h"
@@ -18,6 +23,7 @@
 #include "cbe/cberuntime.h"
 #include "cbe/cbesim.h"
 #include "plantcontainer.h"
+#include "wholefile.h"
 
 namespace {
 
@@ -140,6 +146,35 @@ bool loadImage(const std::string &path, std::string &error)
     return true;
 }
 
+// Whether two paths name one existing file: by its canonical path, or by device and inode (a hard
+// link, a symbolic link).
+bool sameFile(const std::string &a, const std::string &b)
+{
+    const QFileInfo fa(QString::fromLocal8Bit(a.c_str()));
+    const QFileInfo fb(QString::fromLocal8Bit(b.c_str()));
+    if (!fa.exists() || !fb.exists())
+        return false;
+    if (fa.canonicalFilePath() == fb.canonicalFilePath())
+        return true;
+    struct stat sa = {}, sb = {};
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_ino != 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// The report written whole: it replaces the file at its path only once every byte is written.
+class ReportFile final : public CBESimReport
+{
+public:
+    explicit ReportFile(const std::string &path) : m_file(QString::fromLocal8Bit(path.c_str())) {}
+    bool open() { return m_file.open(); }
+    bool write(const char *text, size_t size) override { return m_file.write(text, qint64(size)); }
+    bool finish() override { return m_file.commit(); }
+    std::string errorString() const { return m_file.errorString().toLocal8Bit().toStdString(); }
+
+private:
+    WholeFile m_file;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -170,6 +205,20 @@ int main(int argc, char **argv)
         std::fputs(kUsageText, stderr);
         return kUsage;
     }
+    // The report never replaces an input.
+    const char *inputNames[2] = {"plant file", "script"};
+    for (int i = 0; i < 2; ++i) {
+        if (sameFile(files[2], files[i])) {
+            std::fprintf(stderr, "TessivoSim: the report %s is the %s %s: name another file for the report\n",
+                         files[2].c_str(), inputNames[i], files[i].c_str());
+            return kUsage;
+        }
+    }
+#ifdef SIGXFSZ
+    // A file that may not grow further fails its write (EFBIG) and is reported, instead of ending the
+    // program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 
     // The library's own log lines of the import stay off the console, which carries the report.
     os_DbgLog().setConsole(false);
@@ -183,12 +232,16 @@ int main(int argc, char **argv)
     if (!script)
         return fail("cannot open " + files[1] + ": " + std::strerror(errno));
 
+    ReportFile report(files[2]);
+    if (!report.open())
+        return fail("cannot create the report " + files[2] + ": " + report.errorString());
+
     CBEVirtualClock virtualClock(int64_t(std::time(nullptr)));
     CBE_SetClock(fast ? &virtualClock : nullptr);
-    const int rc = CBE_Simulate(script.get(), files[2].c_str());
+    const int rc = CBE_SimulateInto(script.get(), report, files[2].c_str());
     CBE_SetClock(nullptr);
     std::fflush(stdout);
     if (rc != 0)
-        return fail("cannot create the report " + files[2]);
+        return fail("cannot write the report " + files[2] + ": " + report.errorString());
     return 0;
 }

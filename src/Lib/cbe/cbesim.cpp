@@ -8,7 +8,10 @@
 #include "cbe/cbesim.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <iterator>
@@ -100,6 +103,17 @@ void log_append(const char *text)
     s.log[s.logPos] = '\0';
 }
 
+// Text to the report of the run, if there is one; a failed write is remembered and nothing more is
+// written there.
+void report_text(const char *text)
+{
+    Sim &s = sim();
+    if (!s.report || s.reportFailed)
+        return;
+    if (!s.report->write(text, std::strlen(text)))
+        s.reportFailed = true;
+}
+
 // A report line of its own (no time stamp): to the log buffer and the console as an ERROR (0) or a
 // WARNING (1), and to the report file.
 void report_issue(int type, const char *fmt, ...) OS_PRINTF_FMT(2, 3);
@@ -111,8 +125,8 @@ void report_issue(int type, const char *fmt, ...)
     std::vsnprintf(msg, sizeof msg, fmt, ap);
     va_end(ap);
     CBE_LogMsg(type, "%s", msg);
-    if (sim().report)
-        std::fprintf(sim().report, "\n%s: %s", type == 0 ? "ERROR" : "WARNING", msg);
+    report_text(type == 0 ? "\nERROR: " : "\nWARNING: ");
+    report_text(msg);
 }
 
 // ---- time ----
@@ -593,12 +607,48 @@ bool starts_with(const char *text, const char *prefix)
 
 enum LineResult { NOT_RECOGNISED = 0, RECOGNISED = 1, OUT_OF_RANGE = 2 };
 
-// The simulated clock set from a broken-down local time; false when it cannot be converted.
+// The numbers of `text` read as sscanf reads "%d" at each '#' of `pattern`, its other characters
+// matched as they stand: how many numbers were read before the text stopped matching. *overflow
+// tells that a number read does not fit an int (its value is then of no use).
+int scan_numbers(const char *text, const char *pattern, int *values, bool *overflow)
+{
+    int count = 0;
+    *overflow = false;
+    for (const char *p = pattern; *p; ++p) {
+        if (*p != '#') {
+            if (*text != *p)
+                break;
+            ++text;
+            continue;
+        }
+        char *end = nullptr;
+        errno = 0;
+        const long long v = std::strtoll(text, &end, 10);
+        if (end == text)
+            break;
+        if (errno == ERANGE || v < INT_MIN || v > INT_MAX)
+            *overflow = true;
+        values[count++] = v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : int(v);
+        text = end;
+    }
+    return count;
+}
+
+// The years the simulated clock can show and the date record can hold.
+constexpr int CLOCK_FIRST_YEAR = 1970;
+constexpr int CLOCK_LAST_YEAR = 9999;
+
+// The simulated clock set from a broken-down local time, fields out of range carried into the next
+// as the C library converts them; false when the result cannot be converted or falls outside the
+// years the clock shows.
 bool set_clock(struct tm &tm, const char *what)
 {
     tm.tm_isdst = -1;
+    errno = 0;
     const time_t t = mktime(&tm);
-    if (t == time_t(-1))
+    if (t == time_t(-1) && errno != 0)
+        return false;
+    if (tm.tm_year < CLOCK_FIRST_YEAR - 1900 || tm.tm_year > CLOCK_LAST_YEAR - 1900)
         return false;
     CBE_ResetSimClock(int64_t(t));
     char text[64];
@@ -617,28 +667,33 @@ struct tm simulated_local()
 LineResult command_time(const char *value)
 {
     CBE_SimPrint("[%8.8ld]exec<%s>\n", CBE_SimMs(), "time");
-    int hour = 0, minute = 0, second = 0;
-    const int n = std::sscanf(value, "%d:%d:%d", &hour, &minute, &second);
+    int v[3] = {};
+    bool overflow = false;
+    const int n = scan_numbers(value, "#:#:#", v, &overflow);
     if (n < 2)
         return NOT_RECOGNISED;
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || (n == 3 && (second < 0 || second > 59)))
+    if (overflow)
         return OUT_OF_RANGE;
+    // Hours, minutes and seconds beyond the clock carry into the next field, as a date's do.
     struct tm tm = simulated_local();
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
+    tm.tm_hour = v[0];
+    tm.tm_min = v[1];
     if (n == 3)
-        tm.tm_sec = second;
+        tm.tm_sec = v[2];
     return set_clock(tm, "time") ? RECOGNISED : OUT_OF_RANGE;
 }
 
 LineResult command_date(const char *value)
 {
     CBE_SimPrint("[%8.8ld]exec<%s>\n", CBE_SimMs(), "date");
-    int month = 0, day = 0, year = 0;
-    if (std::sscanf(value, "%d.%d.%d", &month, &day, &year) < 3)
+    int v[3] = {};
+    bool overflow = false;
+    if (scan_numbers(value, "#.#.#", v, &overflow) < 3)
         return NOT_RECOGNISED;
+    const int month = v[0], day = v[1], year = v[2];
     // Month and day beyond the calendar carry into the next field, as the C library converts them.
-    if (month < 1 || month > 99 || day < 1 || day > 99 || year < 1970 || year > 9999)
+    if (overflow || month < 1 || month > 99 || day < 1 || day > 99 || year < CLOCK_FIRST_YEAR ||
+        year > CLOCK_LAST_YEAR)
         return OUT_OF_RANGE;
     struct tm tm = simulated_local();
     tm.tm_mon = month - 1;
@@ -652,9 +707,10 @@ LineResult command_delay(const char *value)
     Sim &s = sim();
     CBE_SimPrint("[%8.8ld]exec<%s>\n", CBE_SimMs(), "delay");
     int seconds = 0;
-    if (std::sscanf(value, "%d", &seconds) != 1)
+    bool overflow = false;
+    if (scan_numbers(value, "#", &seconds, &overflow) != 1)
         return NOT_RECOGNISED;
-    if (seconds > int(CBE_SIM_DELAY_MAX_S))
+    if (overflow || seconds > int(CBE_SIM_DELAY_MAX_S))
         return OUT_OF_RANGE;
     const int ms = seconds < 0 ? 0 : seconds * 1000;
     s.delay = ms <= int(CBE_SIM_COMMAND_MS) - 1 ? CBE_SIM_COMMAND_MS : uint32_t(ms);
@@ -699,11 +755,12 @@ constexpr PointValue kModuleValues[] = {
 LineResult command_point(const char *line, const char *value, bool module, int cpu, int loop, int address)
 {
     CBE_SimPrint("[%8.8ld]exec<%s>\n", CBE_SimMs(), line);
-    if (cpu < 1 || cpu > 64 || loop < 1 || loop > 8 || address < 1 || address > 256)
-        return OUT_OF_RANGE;
     KRConf *conf = KRConf::instance();
-    const PointRef ref = conf->get_point_ref(uint8_t(cpu - 1), uint8_t(loop - 1), module ? 1 : 0,
-                                             uint8_t(address - 1), KRData::SUB_ANY);
+    // Numbers beyond the device space name no device, as an address without one does.
+    const bool inSpace = cpu >= 1 && cpu <= 64 && loop >= 1 && loop <= 8 && address >= 1 && address <= 256;
+    const PointRef ref = inSpace ? conf->get_point_ref(uint8_t(cpu - 1), uint8_t(loop - 1), module ? 1 : 0,
+                                                       uint8_t(address - 1), KRData::SUB_ANY)
+                                 : PointRef();
     if (ref.address() >= KRData::DEVICE_ADDRESS_LIMIT) {
         CBE_SimPrint(module ? "\nERROR: <C%dL%dM%d> non configurato\n" : "\nERROR: <C%dL%dS%d> non configurato\n", cpu,
                      loop, address);
@@ -736,8 +793,17 @@ LineResult command_point(const char *line, const char *value, bool module, int c
     return RECOGNISED;
 }
 
-// Reads and executes one line; `due` is the moment it was due.
-void script_line(FILE *script, uint32_t due)
+// The end of a line that was executed: the command timer restarts now, so that the next line waits
+// its delay from here however long this one took.
+void line_done()
+{
+    Sim &s = sim();
+    s.commandTimer = now_ms();
+    s.skipping = false;
+}
+
+// Reads and executes one line.
+void script_line(FILE *script)
 {
     Sim &s = sim();
     ++s.line;
@@ -756,14 +822,12 @@ void script_line(FILE *script, uint32_t due)
             while (c != '\n' && c != EOF)
                 c = std::fgetc(script);
             report_issue(0, "Linea %d troppo lunga (oltre %d caratteri)\n", int(s.line), int(CBE_SIM_LINE_MAX));
-            s.commandTimer = due;
-            s.skipping = false;
+            line_done();
             return;
         }
     }
     if (length <= 3 || buf[0] == '#') {
         s.skipping = true;
-        s.skipDue = due;
         return;
     }
     // The line end (and the carriage return before it) is not part of the line.
@@ -780,7 +844,8 @@ void script_line(FILE *script, uint32_t due)
         std::memcpy(key, buf, keyLength);
         key[keyLength] = '\0';
         const char *value = equals + 1;
-        int cpu = 0, loop = 0, address = 0;
+        int n[3] = {};
+        bool overflow = false;
         if (starts_with(key, "time"))
             result = command_time(value);
         else if (starts_with(key, "date"))
@@ -792,17 +857,17 @@ void script_line(FILE *script, uint32_t due)
             result = RECOGNISED;
         } else if (starts_with(key, "cmd"))
             result = command_cmd(buf, value);
-        else if (std::sscanf(buf, "C%dL%dS%d", &cpu, &loop, &address) == 3)
-            result = command_point(buf, value, false, cpu, loop, address);
-        else if (std::sscanf(buf, "C%dL%dM%d", &cpu, &loop, &address) == 3)
-            result = command_point(buf, value, true, cpu, loop, address);
+        // A device number that does not fit an int is no device address: a syntax error.
+        else if (scan_numbers(buf, "C#L#S#", n, &overflow) == 3)
+            result = overflow ? NOT_RECOGNISED : command_point(buf, value, false, n[0], n[1], n[2]);
+        else if (scan_numbers(buf, "C#L#M#", n, &overflow) == 3)
+            result = overflow ? NOT_RECOGNISED : command_point(buf, value, true, n[0], n[1], n[2]);
     }
     if (result == OUT_OF_RANGE)
         report_issue(0, "Valore fuori limite linea %d: \"%s\"\n", int(s.line), buf);
     else if (result == NOT_RECOGNISED)
         CBE_SimSyntaxError(s.report, buf);
-    s.commandTimer = due;
-    s.skipping = false;
+    line_done();
 }
 
 // A warning when the image holds no compiled formula at all.
@@ -868,9 +933,8 @@ void run(FILE *script)
 
         // 1. A script line.
         if (!s.ended && (s.skipping || diff(now, s.commandTimer) > int32_t(s.delay))) {
-            const uint32_t due = s.skipping ? s.skipDue : s.commandTimer + s.delay + 1;
             s.delay = CBE_SIM_COMMAND_MS;
-            script_line(script, due);
+            script_line(script);
         }
         // 2a. Module step.
         module_step(now);
@@ -927,28 +991,72 @@ void run(FILE *script)
 
 // ---- the run ----
 
-int CBE_Simulate(FILE *script, const char *reportPath)
+namespace {
+
+// The report file of CBE_Simulate.
+class FileReport final : public CBESimReport
 {
-    Runtime &r = rt();
+public:
+    explicit FileReport(FILE *f) : m_file(f) {}
+    ~FileReport() override
+    {
+        if (m_file)
+            std::fclose(m_file);
+    }
+    bool write(const char *text, size_t size) override { return std::fwrite(text, 1, size, m_file) == size; }
+    bool finish() override
+    {
+        const bool flushed = std::fflush(m_file) == 0 && !std::ferror(m_file);
+        const bool closed = std::fclose(m_file) == 0;
+        m_file = nullptr;
+        return flushed && closed;
+    }
+
+private:
+    FILE *m_file;
+};
+
+// The start of a run up to its report: the report timer and D.
+void start_run()
+{
     Sim &s = sim();
-    CBEClock *clock = CBE_Clock();
-    s.reportTimer = clock->ms();
+    s.reportTimer = CBE_Clock()->ms();
     if (!s.directRead) {
         s.direct = CBE_DirectGroups();
         s.directRead = true;
     }
-    FILE *report = reportPath ? std::fopen(reportPath, "w") : nullptr;
-    if (!report) {
+}
+
+} // namespace
+
+int CBE_Simulate(FILE *script, const char *reportPath)
+{
+    start_run();
+    FILE *f = reportPath ? std::fopen(reportPath, "w") : nullptr;
+    if (!f) {
         CBE_LogMsg(0, "Errore creazione file <%s>!\n", reportPath ? reportPath : "");
         FlushLog();
         return 1;
     }
-    s.report = report;
+    FileReport report(f);
+    return CBE_SimulateInto(script, report, reportPath);
+}
+
+int CBE_SimulateInto(FILE *script, CBESimReport &report, const char *reportName)
+{
+    Runtime &r = rt();
+    Sim &s = sim();
+    CBEClock *clock = CBE_Clock();
+    start_run();
+    s.report = &report;
+    s.reportFailed = false;
 
     char text[64];
     CBE_SimPrint("%s", date_text(clock->calendar(), text));
-    std::fprintf(report, "%s V%1.2f (KRData V0x%4.4X)\n\n", "KRJ2Struct", 2.03, RECORD_VERSION);
-    CBE_SimPrint("Simulazione CBE: file <%s>\n", reportPath);
+    char title[64];
+    std::snprintf(title, sizeof title, "%s V%1.2f (KRData V0x%4.4X)\n\n", "KRJ2Struct", 2.03, RECORD_VERSION);
+    report_text(title);
+    CBE_SimPrint("Simulazione CBE: file <%s>\n", reportName);
     CBE_SimPrint("########## inizio simulazione #########\n");
     CBE_SimPrint("# simulazione CPU1\n");
     CBE_SimPrint("# simulazione LL1\n");
@@ -985,10 +1093,12 @@ int CBE_Simulate(FILE *script, const char *reportPath)
                      r.overflows[CBE_Q_LL], r.overflows[CBE_Q_CPU], r.overflows[CBE_Q_LIB]);
     CBE_SimPrint("######## simulazione completata #######\n");
     std::fflush(stdout);
-    std::fclose(report);
+    const bool written = !s.reportFailed && report.finish();
     s.report = nullptr;
+    if (!written)
+        CBE_LogMsg(0, "Errore scrittura file <%s>!\n", reportName);
     FlushLog();
-    return 0;
+    return written ? 0 : 1;
 }
 
 void CBE_SimPrint(const char *fmt, ...)
@@ -999,11 +1109,10 @@ void CBE_SimPrint(const char *fmt, ...)
     std::vsnprintf(line, sizeof line, fmt, ap);
     va_end(ap);
     std::fputs(line, stdout);
-    if (sim().report)
-        std::fputs(line, sim().report);
+    report_text(line);
 }
 
-void CBE_SimReport(FILE *)
+void CBE_SimReport(CBESimReport *)
 {
     Sim &s = sim();
     KRConf *conf = KRConf::instance();
@@ -1037,7 +1146,7 @@ void CBE_SimReport(FILE *)
     }
 }
 
-void CBE_SimSyntaxError(FILE *report, const char *line)
+void CBE_SimSyntaxError(CBESimReport *report, const char *line)
 {
     char text[CBE_SIM_LINE_MAX + 1];
     std::snprintf(text, sizeof text, "%s", line ? line : "");
@@ -1046,8 +1155,12 @@ void CBE_SimSyntaxError(FILE *report, const char *line)
         text[length - 1] = '\0';
     const int number = int(sim().line);
     CBE_LogMsg(0, "Errore sintassi linea %d: \"%s\"\n", number, text);
-    if (report)
-        std::fprintf(report, "\nERROR: Errore sintassi linea %d: \"%s\"\n", number, text);
+    char message[2 * CBE_SIM_LINE_MAX];
+    std::snprintf(message, sizeof message, "\nERROR: Errore sintassi linea %d: \"%s\"\n", number, text);
+    if (report == sim().report)
+        report_text(message);
+    else if (report)
+        report->write(message, std::strlen(message));
 }
 
 void CBE_SimReportPointExcl(bool exclude, const PointRef &ref, uint16_t zone)

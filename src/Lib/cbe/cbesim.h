@@ -16,6 +16,7 @@
 // time of its own and gives the time stamps of an ideal host.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -26,14 +27,28 @@ constexpr uint32_t CBE_SIM_LINE_MAX = 255;
 constexpr uint32_t CBE_SIM_COMMAND_MS = 500;
 constexpr uint32_t CBE_SIM_DELAY_MAX_S = 86400;
 
-// 0 after a complete run, 1 when the report cannot be created.
+// Where a run's report goes: its bytes in order. write() answers false once the report has failed;
+// finish() writes out what is left and answers whether the whole report was written.
+class CBESimReport
+{
+public:
+    virtual ~CBESimReport() = default;
+    virtual bool write(const char *text, size_t size) = 0;
+    virtual bool finish() = 0;
+};
+
+// 0 after a complete run; 1 when the report cannot be created, or when any of its bytes or its
+// close failed ("Errore scrittura file" in the log: the run itself goes to its end).
 int CBE_Simulate(FILE *script, const char *reportPath);
+// The run into a report the caller opened; the header names it `reportName`. 0 after a complete run,
+// 1 when a write or the report's finish() failed.
+int CBE_SimulateInto(FILE *script, CBESimReport &report, const char *reportName);
 
 // One report line (at most 255 characters): to standard output and, during a run, to the report.
 void CBE_SimPrint(const char *fmt, ...) OS_PRINTF_FMT(1, 2);
 // Module outputs and group statuses of the CPU image that differ from the last ones reported.
-void CBE_SimReport(FILE *report);
-void CBE_SimSyntaxError(FILE *report, const char *line);
+void CBE_SimReport(CBESimReport *report);
+void CBE_SimSyntaxError(CBESimReport *report, const char *line);
 void CBE_SimReportPointExcl(bool exclude, const KRData::PointRef &ref, uint16_t zone);
 void CBE_SimReportZoneExcl(bool exclude, uint16_t zone);
 void CBE_SimReportTone(uint8_t tone, uint8_t volume, uint16_t firstZone, uint16_t lastZone);

@@ -12,6 +12,7 @@
 #include "cbe/cberuntime.h"
 
 class CBEHostClock;
+class CBESimReport;
 
 namespace cbe {
 
@@ -47,7 +48,8 @@ struct Sim {
     uint32_t calendarBase = 0;
 
     // The report of the run and the log buffer.
-    FILE *report = nullptr;
+    CBESimReport *report = nullptr;
+    bool reportFailed = false;    // a write to the report failed
     std::unique_ptr<char[]> log;  // LOG_SIZE bytes once anything is logged (log_buffer())
     uint32_t logPos = 0;
     uint32_t logErrors = 0;
@@ -69,7 +71,6 @@ struct Sim {
     uint32_t moduleMax = 0;
     bool ended = false;
     bool skipping = false;        // a comment or blank line was read: the next one follows at once
-    uint32_t skipDue = 0;         // when the line after it was due
     uint64_t reverseCalls = 0;
 
     // Module scan position and its settling.

@@ -3,6 +3,8 @@
 // module commands, resets, and lines that are not recognised, too long or out of range.
 #include <QtTest>
 
+#include <limits>
+
 #include "cbe/cbeclock.h"
 #include "cbe/cbesim.h"
 #include "cbe/cbestate.h"
@@ -36,6 +38,51 @@ void buildImage()
     setGroup(2, compileGroup("(C1L1M4)", 2, true));
 }
 
+// The report between the BEGIN line and the END line (both left out).
+QString linesOfRun(const QString &report)
+{
+    const int begin = report.indexOf(QStringLiteral("BEGIN simulation"));
+    const int from = report.indexOf('\n', begin) + 1;
+    const int to = report.lastIndexOf('[', report.indexOf(QStringLiteral("END simulation")));
+    return begin < 0 || to < from ? report : report.mid(from, to - from);
+}
+
+// A report that takes `room` bytes and fails every write after them; `finishes` is its finish().
+class FailingReport final : public CBESimReport
+{
+public:
+    FailingReport(qint64 room, bool finishes) : m_room(room), m_finishes(finishes) {}
+    bool write(const char *text, size_t size) override
+    {
+        if (qint64(size) > m_room) {
+            m_room = 0;
+            return false;
+        }
+        m_room -= qint64(size);
+        bytes.append(text, int(size));
+        return true;
+    }
+    bool finish() override { return m_finishes; }
+    QByteArray bytes;
+
+private:
+    qint64 m_room;
+    bool m_finishes;
+};
+
+// The virtual clock of a slow host: every wait ends late, by 0 to 78 ms in turn.
+class LateClock final : public CBEClock
+{
+public:
+    uint32_t ms() override { return m_clock.ms(); }
+    int64_t calendar() override { return m_clock.calendar(); }
+    void wait_until(uint32_t due) override { m_clock.wait_until(due + (m_waits++ % 7) * 13); }
+
+private:
+    CBEVirtualClock m_clock{cbesim::kCalendar};
+    uint32_t m_waits = 0;
+};
+
 } // namespace
 
 class TstCbeSimScript : public QObject
@@ -48,6 +95,14 @@ private slots:
     void reportMatchesGolden();
     void cachesOutliveTheRun();
     void reportThatCannotBeCreatedEndsTheRun();
+    void reportThatCannotBeWrittenFailsTheRun_data();
+    void reportThatCannotBeWrittenFailsTheRun();
+    void fullDeviceFailsTheReportFile();
+    void deviceNumbers_data();
+    void deviceNumbers();
+    void clockLinesCarry_data();
+    void clockLinesCarry();
+    void linesOfASlowHostWaitFromTheEndOfTheLineBefore();
     void oneHourRunsQuickly();
     void outputSwitchingItselfStillLetsTheRunEnd();
     void lostEventsAreReportedAtTheEnd();
@@ -83,7 +138,8 @@ void TstCbeSimScript::reportMatchesGolden_data()
     QTest::newRow("Windows line ends, a line too long, a last line without its end")
         << (QByteArray("C1L1S1=ALARM\r\ncomment=") + QByteArray(300, 'x') + "\ncmd=TIMESTAMP\r\nC1L1S1=NORM")
         << "lines.txt";
-    QTest::newRow("values out of range") << QByteArray("delay=100000\ntime=25:00\ndate=13.40.1969\n") << "range.txt";
+    QTest::newRow("a delay and a date out of range, a time past midnight carried")
+        << QByteArray("delay=100000\ntime=25:00\ndate=13.40.1969\n") << "range.txt";
 }
 
 void TstCbeSimScript::reportMatchesGolden()
@@ -121,6 +177,153 @@ void TstCbeSimScript::reportThatCannotBeCreatedEndsTheRun()
              QStringLiteral("\nERROR: Errore creazione file </nonexistent/folder/report.txt>!\n"));
     QCOMPARE(int(CBE_LogErrors()), 1);
     QVERIFY(QString::fromLatin1(out.take()).contains(QStringLiteral("[FlushLog]Errore creazione file <>!\n")));
+}
+
+void TstCbeSimScript::reportThatCannotBeWrittenFailsTheRun_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::addColumn<bool>("finishes");
+    QTest::newRow("no byte written") << qint64(0) << true;
+    QTest::newRow("a write fails during the run") << qint64(400) << true;
+    QTest::newRow("every write taken, the close fails") << qint64(1) << false;
+}
+
+// The run goes to its end (the console carries every line) and answers 1, with the reason in the log.
+void TstCbeSimScript::reportThatCannotBeWrittenFailsTheRun()
+{
+    QFETCH(qint64, room);
+    QFETCH(bool, finishes);
+    CBE_ResetState();
+    CBEVirtualClock clock(cbesim::kCalendar);
+    CBE_SetClock(&clock);
+    QByteArray script("C1L1S1=ALARM\ncomment=end\n");
+    FILE *f = fmemopen(script.data(), size_t(script.size()), "r");
+    FailingReport report(finishes ? room : std::numeric_limits<qint64>::max(), finishes);
+    testutil::StdoutCapture out;
+    const int rc = CBE_SimulateInto(f, report, "r.txt");
+    std::fclose(f);
+    CBE_SetClock(nullptr);
+    QCOMPARE(rc, 1);
+    QVERIFY(report.bytes.size() <= room || !finishes);
+    const QString console = QString::fromLatin1(out.take());
+    QVERIFY(console.contains(QStringLiteral("# end\n")));
+    QVERIFY(console.contains(QStringLiteral("######## simulazione completata #######\n\nERROR: Errore scrittura file <r.txt>!\n")));
+    QVERIFY(QString::fromLatin1(CBE_LogText()).endsWith(QStringLiteral("\nERROR: Errore scrittura file <r.txt>!\n")));
+}
+
+// A report file whose bytes fail when they are written out (a full disk) is no complete run.
+void TstCbeSimScript::fullDeviceFailsTheReportFile()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")) || QFileInfo(QStringLiteral("/dev/full")).isFile())
+        QSKIP("no /dev/full device");
+    CBE_ResetState();
+    CBEVirtualClock clock(cbesim::kCalendar);
+    CBE_SetClock(&clock);
+    QByteArray script("C1L1S1=ALARM\n");
+    FILE *f = fmemopen(script.data(), size_t(script.size()), "r");
+    testutil::StdoutCapture out;
+    const int rc = CBE_Simulate(f, "/dev/full");
+    std::fclose(f);
+    CBE_SetClock(nullptr);
+    QCOMPARE(rc, 1);
+    QVERIFY(QString::fromLatin1(CBE_LogText()).endsWith(QStringLiteral("\nERROR: Errore scrittura file </dev/full>!\n")));
+}
+
+void TstCbeSimScript::deviceNumbers_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("lines");   // the report between the BEGIN and END lines
+    const auto absent = [](const char *line, const char *device) {
+        return QStringLiteral("[00000501]exec<%1>\n\nERROR: <%2> non configurato\n").arg(QLatin1String(line), QLatin1String(device));
+    };
+    const auto syntax = [](const char *line) {
+        return QStringLiteral("\nERROR: Errore sintassi linea 1: \"%1\"\n").arg(QLatin1String(line));
+    };
+    QTest::newRow("CPU 0") << QByteArray("C0L1S1=ALARM") << absent("C0L1S1=ALARM", "C0L1S1");
+    QTest::newRow("CPU 65") << QByteArray("C65L1S1=ALARM") << absent("C65L1S1=ALARM", "C65L1S1");
+    QTest::newRow("negative CPU") << QByteArray("C-1L1S1=ALARM") << absent("C-1L1S1=ALARM", "C-1L1S1");
+    QTest::newRow("loop 0") << QByteArray("C1L0S1=ALARM") << absent("C1L0S1=ALARM", "C1L0S1");
+    QTest::newRow("loop 9") << QByteArray("C1L9S1=ALARM") << absent("C1L9S1=ALARM", "C1L9S1");
+    QTest::newRow("detector 0") << QByteArray("C1L1S0=ALARM") << absent("C1L1S0=ALARM", "C1L1S0");
+    QTest::newRow("detector 160") << QByteArray("C1L1S160=ALARM") << absent("C1L1S160=ALARM", "C1L1S160");
+    QTest::newRow("detector 257") << QByteArray("C1L1S257=ALARM") << absent("C1L1S257=ALARM", "C1L1S257");
+    QTest::newRow("module 0") << QByteArray("C1L1M0=ON") << absent("C1L1M0=ON", "C1L1M0");
+    QTest::newRow("largest CPU number") << QByteArray("C2147483647L1S1=ALARM")
+                                        << absent("C2147483647L1S1=ALARM", "C2147483647L1S1");
+    // Numbers that do not fit: no device is named, not even the one they would wrap to.
+    QTest::newRow("CPU 2^32 + 1") << QByteArray("C4294967297L1S1=ALARM") << syntax("C4294967297L1S1=ALARM");
+    QTest::newRow("CPU 2^31") << QByteArray("C2147483648L1S1=ALARM") << syntax("C2147483648L1S1=ALARM");
+    QTest::newRow("loop 2^32 + 1") << QByteArray("C1L4294967297S1=ALARM") << syntax("C1L4294967297S1=ALARM");
+    QTest::newRow("module 2^32 + 3") << QByteArray("C1L1M4294967299=ON") << syntax("C1L1M4294967299=ON");
+    QTest::newRow("a configured detector") << QByteArray("C1L1S1=ALARM")
+                                           << QStringLiteral("[00000501]exec<C1L1S1=ALARM>\n[00000506]C1L1M4=ON\n"
+                                                             "[00000506]G1=ON\n");
+}
+
+void TstCbeSimScript::deviceNumbers()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, lines);
+    const cbesim::Run run = cbesim::simulate(line + '\n');
+    QCOMPARE(run.rc, 0);
+    QCOMPARE(linesOfRun(run.report), lines);
+}
+
+void TstCbeSimScript::clockLinesCarry_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("lines");   // the report between the BEGIN and END lines
+    const auto set = [](const char *what, const char *date) {
+        return QStringLiteral("[00000501]exec<%1>\n[00000501]set %1=%2\n").arg(QLatin1String(what), QLatin1String(date));
+    };
+    const auto refused = [](const char *what, const char *line) {
+        return QStringLiteral("[00000501]exec<%1>\n\nERROR: Valore fuori limite linea 1: \"%2\"\n")
+            .arg(QLatin1String(what), QLatin1String(line));
+    };
+    // The simulated clock reads Thu Jan  1 00:00:00 1970 at 501 ms.
+    QTest::newRow("hour 25") << QByteArray("time=25:00") << set("time", "Fri Jan  2 01:00:00 1970");
+    QTest::newRow("minute and second 60") << QByteArray("time=23:60:60") << set("time", "Fri Jan  2 00:01:00 1970");
+    QTest::newRow("a day of seconds") << QByteArray("time=0:0:86400") << set("time", "Fri Jan  2 00:00:00 1970");
+    QTest::newRow("second 60") << QByteArray("time=8:30:60") << set("time", "Thu Jan  1 08:31:00 1970");
+    QTest::newRow("month 13, day 40") << QByteArray("date=13.40.2026") << set("date", "Tue Feb  9 00:00:00 2027");
+    QTest::newRow("before the clock's first year") << QByteArray("time=-1:00") << refused("time", "time=-1:00");
+    QTest::newRow("after the clock's last year") << QByteArray("time=2147483647:0")
+                                                 << refused("time", "time=2147483647:0");
+    QTest::newRow("a date carried past year 9999") << QByteArray("date=99.99.9999")
+                                                   << refused("date", "date=99.99.9999");
+    QTest::newRow("hour 2^31") << QByteArray("time=2147483648:0") << refused("time", "time=2147483648:0");
+    QTest::newRow("month 2^32 + 1") << QByteArray("date=4294967297.1.2024") << refused("date", "date=4294967297.1.2024");
+    QTest::newRow("delay 2^32 + 1 s") << QByteArray("delay=4294967297") << refused("delay", "delay=4294967297");
+}
+
+void TstCbeSimScript::clockLinesCarry()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, lines);
+    const cbesim::Run run = cbesim::simulate(line + '\n');
+    QCOMPARE(run.rc, 0);
+    QCOMPARE(linesOfRun(run.report), lines);
+}
+
+// Each line waits its 500 ms (more than the command delay) from the end of the line before, however
+// late a slow host woke for it.
+void TstCbeSimScript::linesOfASlowHostWaitFromTheEndOfTheLineBefore()
+{
+    CBE_ResetState();
+    LateClock clock;
+    QByteArray script;
+    for (int i = 0; i < 12; ++i)
+        script += i % 2 ? "C1L1S1=NORM\n" : "C1L1S1=ALARM\n";
+    const cbesim::Run run = cbesim::simulate(script, clock);
+    QCOMPARE(run.rc, 0);
+    const QRegularExpression exec(QStringLiteral("^\\[(\\d{8})\\]exec<"), QRegularExpression::MultilineOption);
+    QList<int> stamps;
+    for (auto it = exec.globalMatch(run.report); it.hasNext();)
+        stamps << it.next().captured(1).toInt();
+    QCOMPARE(stamps.size(), 12);
+    for (int i = 1; i < stamps.size(); ++i)
+        QVERIFY2(stamps.at(i) - stamps.at(i - 1) > 500,
+                 qPrintable(QStringLiteral("lines at %1 and %2 ms").arg(stamps.at(i - 1)).arg(stamps.at(i))));
 }
 
 // An hour of script time on the virtual clock takes a fraction of that in host time.
