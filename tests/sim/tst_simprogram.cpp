@@ -4,6 +4,8 @@
 
 #include <QProcess>
 
+#include <unistd.h>
+
 #include "KRData/KRConf.h"
 #include "KRData/KRConfIO.h"
 #include "cbesimrun.h"
@@ -36,12 +38,20 @@ struct Result {
     QString report;   // report.txt of the run's folder, when there is one
 };
 
-// The program in `dir`, writing its report as "report.txt" there unless told otherwise.
-Result runProgram(const QTemporaryDir &dir, const QStringList &args)
+// The program in `dir`, writing its report as "report.txt" there unless told otherwise; with a file
+// size limit of `limitBlocks` 512-byte blocks (SIGXFSZ ignored, so a write past it fails) when given.
+Result runProgram(const QTemporaryDir &dir, const QStringList &args, int limitBlocks = -1)
 {
     QProcess p;
     p.setWorkingDirectory(dir.path());
-    p.start(QStringLiteral(TESSIVO_SIM_PROGRAM), args);
+    if (limitBlocks < 0)
+        p.start(QStringLiteral(TESSIVO_SIM_PROGRAM), args);
+    else
+        p.start(QStringLiteral("/bin/sh"),
+                QStringList{QStringLiteral("-c"),
+                            QStringLiteral("trap '' XFSZ; ulimit -f %1 && exec \"$0\" \"$@\"").arg(limitBlocks),
+                            QStringLiteral(TESSIVO_SIM_PROGRAM)} +
+                    args);
     Result r;
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
         return r;
@@ -91,6 +101,10 @@ private slots:
     void configurationFileGivesTheSameReport();
     void filesThatCannotBeUsedAreRefused_data();
     void filesThatCannotBeUsedAreRefused();
+    void reportThatCannotBeWrittenFails_data();
+    void reportThatCannotBeWrittenFails();
+    void reportNamingAnInputIsRefused_data();
+    void reportNamingAnInputIsRefused();
     void helpNamesTheScriptKeys();
     void wrongCommandLineIsAUsageError_data();
     void wrongCommandLineIsAUsageError();
@@ -168,7 +182,8 @@ void TstSimProgram::filesThatCannotBeUsedAreRefused_data()
     QTest::newRow("missing script") << "sample.zd" << "absent.txt" << "report.txt"
                                     << "TessivoSim: cannot open absent.txt: No such file or directory\n";
     QTest::newRow("report that cannot be created") << "sample.zd" << kScript << "no/such/folder/report.txt"
-                                                   << "TessivoSim: cannot create the report no/such/folder/report.txt\n";
+                                                   << "TessivoSim: cannot create the report no/such/folder/report.txt: No "
+                                                      "such file or directory\n";
 }
 
 void TstSimProgram::filesThatCannotBeUsedAreRefused()
@@ -200,6 +215,74 @@ void TstSimProgram::filesThatCannotBeUsedAreRefused()
     QCOMPARE(r.err, message);
     if (report == QStringLiteral("report.txt"))
         QVERIFY(!QFile::exists(dir.filePath(report)));
+}
+
+void TstSimProgram::reportThatCannotBeWrittenFails_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("limitBlocks");   // file size limit in 512-byte blocks, -1 none
+    QTest::addColumn<QString>("message");
+    if (QFileInfo::exists(QStringLiteral("/dev/full")) && !QFileInfo(QStringLiteral("/dev/full")).isFile())
+        QTest::newRow("full device") << "/dev/full" << -1
+                                     << "TessivoSim: cannot write the report /dev/full: No space left on device\n";
+    // The report (1199 bytes) cut at 512 bytes: the old report stays as it was.
+    QTest::newRow("file size limit") << "report.txt" << 1
+                                     << "TessivoSim: cannot write the report report.txt: File too large\n";
+}
+
+void TstSimProgram::reportThatCannotBeWrittenFails()
+{
+    QFETCH(QString, report);
+    QFETCH(int, limitBlocks);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QByteArray old("the report of an earlier run\n");
+    writeAll(dir.filePath(QStringLiteral("report.txt")), old);
+    const Result r = runProgram(dir, {QStringLiteral("--fast"), kSample, kScript, report}, limitBlocks);
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.err, message);
+    // The run went to its end on the console.
+    QVERIFY(r.out.contains(QStringLiteral("######## simulazione completata #######\n")));
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("report.txt"))), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.txt")});
+}
+
+void TstSimProgram::reportNamingAnInputIsRefused_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("message");
+    // In the run's folder: plant.zd, script.txt, a hard link to the plant, a symbolic link to the script.
+    const QString plant = "TessivoSim: the report %1 is the plant file plant.zd: name another file for the report\n";
+    const QString script = "TessivoSim: the report %1 is the script script.txt: name another file for the report\n";
+    QTest::newRow("the plant file") << "plant.zd" << plant.arg("plant.zd");
+    QTest::newRow("the script") << "script.txt" << script.arg("script.txt");
+    QTest::newRow("the plant file by another path") << "sub/../plant.zd" << plant.arg("sub/../plant.zd");
+    QTest::newRow("a hard link to the plant file") << "hardlink.zd" << plant.arg("hardlink.zd");
+    QTest::newRow("a symbolic link to the script") << "symlink.txt" << script.arg("symlink.txt");
+}
+
+void TstSimProgram::reportNamingAnInputIsRefused()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QByteArray sample = readAll(kSample);
+    const QByteArray script = readAll(kScript);
+    QVERIFY(!sample.isEmpty() && !script.isEmpty());
+    writeAll(dir.filePath(QStringLiteral("plant.zd")), sample);
+    writeAll(dir.filePath(QStringLiteral("script.txt")), script);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QCOMPARE(link(QFile::encodeName(dir.filePath(QStringLiteral("plant.zd"))).constData(),
+                  QFile::encodeName(dir.filePath(QStringLiteral("hardlink.zd"))).constData()),
+             0);
+    QVERIFY(QFile::link(QStringLiteral("script.txt"), dir.filePath(QStringLiteral("symlink.txt"))));
+    const Result r = runProgram(dir, {QStringLiteral("--fast"), QStringLiteral("plant.zd"), QStringLiteral("script.txt"),
+                                      report});
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.err, message);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("plant.zd"))), sample);
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("script.txt"))), script);
 }
 
 void TstSimProgram::helpNamesTheScriptKeys()

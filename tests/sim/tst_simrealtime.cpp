@@ -3,7 +3,7 @@
 // the whole run took beyond its 4.5 s (a script line waits from the one before, so a host that
 // lags late in the run carries the lag to its end; lines of one moment may come in two reports on
 // a real host: their order is not compared); the other lines in their order. The header's date (the host's calendar) and the three measured cycle maxima (the
-// host's speed) are not compared.
+// host's speed) are not compared. Lines are more than 500 ms apart however late the host.
 #include <QtTest>
 
 #include <QRegularExpression>
@@ -86,6 +86,16 @@ void TstSimRealTime::hostClockRunGivesTheVirtualRunsLines()
     }
     qInfo("largest difference of a time stamp: %d ms", largest);
     QCOMPARE(expected.size(), 18);
+
+    // However late the host, each line waited more than 500 ms from the line before.
+    const QRegularExpression exec(QStringLiteral("^\\[(\\d{8})\\]exec<"), QRegularExpression::MultilineOption);
+    QList<int> stamps;
+    for (auto it = exec.globalMatch(real.report); it.hasNext();)
+        stamps << it.next().captured(1).toInt();
+    QCOMPARE(stamps.size(), 4);
+    for (int i = 1; i < stamps.size(); ++i)
+        QVERIFY2(stamps.at(i) - stamps.at(i - 1) > 500,
+                 qPrintable(QStringLiteral("lines at %1 and %2 ms").arg(stamps.at(i - 1)).arg(stamps.at(i))));
 }
 
 QTEST_GUILESS_MAIN(TstSimRealTime)
