@@ -14,6 +14,7 @@
 #include "cbe/cbeclock.h"
 #include "cbe/cberuntime.h"
 #include "cbe/cbesim.h"
+#include "cbe/cbestate.h"
 
 namespace cbesim {
 
@@ -60,6 +61,18 @@ inline Run simulate(const QByteArray &script)
     CBE_ResetState();
     CBEVirtualClock clock(kCalendar);
     return simulate(script, clock);
+}
+
+// A run on a virtual clock from a fresh runtime state that visits every millisecond and runs every
+// scan in full: the report must be the one of simulate().
+inline Run simulateStepping(const QByteArray &script)
+{
+    CBE_ResetState();
+    cbe::rt().sim.stepping = true;
+    CBEVirtualClock clock(kCalendar);
+    Run run = simulate(script, clock);
+    cbe::rt().sim.stepping = false;
+    return run;
 }
 
 // The header every report starts with on the virtual clock of kCalendar.

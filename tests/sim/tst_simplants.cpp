@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <random>
 
 #include "cbesimrun.h"
 #include "simplants.h"
@@ -25,6 +26,53 @@ QString golden(const QString &name)
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("<no golden %1>").arg(name);
 }
 
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
+// A script of `lines` lines drawn from `seed` (the same on every host): detector and module commands
+// (some for devices the plants lack), delays mostly short (the longest outlasts a DEL of 5 s), clock lines just before the minutes and
+// days the time windows turn at, resets, time stamps, comments, blank and unrecognised lines.
+QByteArray randomScript(quint32 seed, int lines)
+{
+    std::mt19937 random(seed);
+    const auto pick = [&random](uint32_t n) { return int(random() % n); };
+    static const char *const detector[] = {"NORM", "ALARM", "PRE", "FAULT"};
+    static const char *const module[] = {"OFF", "ON", "FAULT"};
+    static const char *const dates[] = {"3.4.2024", "12.31.2024", "3.5.2024", "13.40.2026"};
+    static const int hours[] = {21, 22, 23, 0, 5, 6};
+    QByteArray script;
+    for (int i = 0; i < lines; ++i) {
+        const int kind = pick(100);
+        if (kind < 35)
+            script += QByteArray("C1L1S") + QByteArray::number(1 + pick(6)) + '=' + detector[pick(4)];
+        else if (kind < 55)
+            script += QByteArray("C1L1M") + QByteArray::number(1 + pick(8)) + '=' + module[pick(3)];
+        else if (kind < 70)
+            script += "delay=" + QByteArray::number(pick(8) == 0 ? 5 + pick(8) : pick(3));
+        else if (kind < 78)
+            script += "time=" + QByteArray::number(hours[pick(6)]) + ":59:" + QByteArray::number(50 + pick(10));
+        else if (kind < 82)
+            script += QByteArray("date=") + dates[pick(4)];
+        else if (kind < 86)
+            script += "cmd=RESET";
+        else if (kind < 89)
+            script += "cmd=TIMESTAMP";
+        else if (kind < 93)
+            script += "# a comment";
+        else if (kind < 96)
+            script += "";
+        else if (kind < 98)
+            script += "C2L1S1=ALARM";
+        else
+            script += "foo=1";
+        script += '\n';
+    }
+    return script;
+}
+
 } // namespace
 
 class TstSimPlants : public QObject
@@ -35,6 +83,8 @@ private slots:
     void initTestCase();
     void reportMatchesGolden_data();
     void reportMatchesGolden();
+    void steppingGivesTheSameReport_data();
+    void steppingGivesTheSameReport();
 };
 
 void TstSimPlants::initTestCase()
@@ -90,6 +140,45 @@ void TstSimPlants::reportMatchesGolden()
     const cbesim::Run run = cbesim::simulate(script);
     QCOMPARE(run.rc, 0);
     CBESIM_COMPARE_REPORT(run.report, ::golden(golden));
+}
+
+// Jumping over the moments where nothing can change gives the report of the run that visits every
+// millisecond and runs every scan in full: for every scenario above, the sample script, and long
+// random scripts on every plant.
+void TstSimPlants::steppingGivesTheSameReport_data()
+{
+    reportMatchesGolden_data();
+    QTest::newRow("the sample script") << LayoutFn(simplants::groupsAndOutputs)
+                                       << readAll(QStringLiteral(TESSIVO_SIM_EXAMPLES "/sample-script.txt")) << "";
+    const struct {
+        const char *name;
+        LayoutFn layout;
+    } plants[] = {{"groups and outputs", simplants::groupsAndOutputs},
+                  {"delays", simplants::delays},
+                  {"time windows", simplants::timeWindows},
+                  {"cascade", simplants::cascade},
+                  {"exclusions and tones", simplants::exclusionsAndTones}};
+    quint32 seed = 0;
+    for (const auto &plant : plants) {
+        ++seed;
+        QTest::addRow("random script %u, %s", seed, plant.name) << plant.layout << randomScript(seed, 200) << "";
+    }
+}
+
+void TstSimPlants::steppingGivesTheSameReport()
+{
+    QFETCH(LayoutFn, layout);
+    QFETCH(QByteArray, script);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    simplants::compile(layout(), dir);
+    if (QTest::currentTestFailed())
+        return;
+    const cbesim::Run jumping = cbesim::simulate(script);
+    const cbesim::Run stepping = cbesim::simulateStepping(script);
+    QCOMPARE(jumping.rc, 0);
+    QCOMPARE(stepping.rc, 0);
+    CBESIM_COMPARE_REPORT(jumping.report, stepping.report);
 }
 
 QTEST_GUILESS_MAIN(TstSimPlants)

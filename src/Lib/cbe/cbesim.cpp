@@ -222,7 +222,7 @@ bool module_quiet(uint32_t now)
 {
     const Runtime &r = rt();
     const Sim &s = sim();
-    return s.moduleSettled && r.gen == s.moduleGen &&
+    return !s.stepping && s.moduleSettled && r.gen == s.moduleGen &&
            (!s.moduleHasDue || diff(r.tick, s.moduleDueTick) < 0) &&
            (!s.moduleCalendar || diff(now, s.moduleCalendarMs) < 0);
 }
@@ -232,7 +232,7 @@ bool reverse_quiet(uint32_t t)
 {
     const Runtime &r = rt();
     const Sim &s = sim();
-    return s.reverseSettled && r.gen == s.reverseGen &&
+    return !s.stepping && s.reverseSettled && r.gen == s.reverseGen &&
            (!s.reverseHasDue || diff(r.tick, s.reverseDueTick) < 0) &&
            (!s.reverseCalendar || diff(t, s.reverseCalendarMs) < 0);
 }
@@ -454,7 +454,7 @@ uint32_t quiet_until(uint32_t limit)
     const Runtime &r = rt();
     const Sim &s = sim();
     const uint32_t none = s.clockTimer;
-    if (!s.reverseSettled || r.gen != s.reverseGen || diff(limit, s.clockTimer + SLOT_MS) < 0)
+    if (s.stepping || !s.reverseSettled || r.gen != s.reverseGen || diff(limit, s.clockTimer + SLOT_MS) < 0)
         return none;
     uint32_t last = s.clockTimer + (limit - s.clockTimer) / SLOT_MS * SLOT_MS;
     if (s.reverseHasDue) {
@@ -960,7 +960,7 @@ void run(FILE *script)
         // 2g. The report.
         if (diff(now, s.reportTimer) > int32_t(REPORT_MS)) {
             s.reportTimer = grid_restart(s.reportTimer, REPORT_MS + 1, now);
-            if (s.reportDirty) {
+            if (s.reportDirty || s.stepping) {
                 s.reportDirty = false;
                 CBE_SimReport(s.report);
             }

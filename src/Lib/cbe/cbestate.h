@@ -99,6 +99,10 @@ struct Sim {
     uint32_t passNow = 0;         // the millisecond the current pass started at
     uint32_t instantMs = 0;
     uint32_t instantCycles = 0;   // module cycles completed in this millisecond
+
+    // The clock visits every millisecond and every scan and report runs in full, settled or not:
+    // the reference the quiet shortcuts and jumps above are held to (the same report, far slower).
+    bool stepping = false;
 };
 
 struct Runtime {
