@@ -40,7 +40,7 @@ const char kHelpText[] =
     "\n"
     "  <plant file>   a plant file, or a configuration file whose name ends in \".bin\"\n"
     "  <script>       the commands, one \"key=value\" a line; \"#\" starts a comment\n"
-    "  <report>       the report, created or replaced\n"
+    "  <report>       the report, created or replaced once written whole; never an input\n"
     "  --fast         run on a virtual clock: no waiting, the same time stamps as in real time\n"
     "  --help         this text\n"
     "\n"
@@ -54,7 +54,7 @@ const char kHelpText[] =
     "  C<cpu>L<loop>S<address>=NORM|ALARM|PRE|FAULT   a detector\n"
     "  C<cpu>L<loop>M<address>=OFF|ON|FAULT          a module\n"
     "The run ends 2.5 s after the last line. Exit status: 0 after a complete run, 1 when a file\n"
-    "cannot be read or written, 2 for a wrong command line.\n";
+    "cannot be read or written, 2 for a wrong command line (a report naming an input too).\n";
 
 int fail(const std::string &message)
 {

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -73,6 +75,27 @@ inline Run simulateStepping(const QByteArray &script)
     Run run = simulate(script, clock);
     cbe::rt().sim.stepping = false;
     return run;
+}
+
+// The time stamps of the report's exec lines, in order.
+inline QList<int> execStamps(const QString &report)
+{
+    static const QRegularExpression exec(QStringLiteral("^\\[(\\d{8})\\]exec<"),
+                                         QRegularExpression::MultilineOption);
+    QList<int> stamps;
+    for (auto it = exec.globalMatch(report); it.hasNext();)
+        stamps << it.next().captured(1).toInt();
+    return stamps;
+}
+
+// The first two exec lines 500 ms or less apart, or nothing.
+inline QString linesTooClose(const QString &report)
+{
+    const QList<int> stamps = execStamps(report);
+    for (int i = 1; i < stamps.size(); ++i)
+        if (stamps.at(i) - stamps.at(i - 1) <= 500)
+            return QStringLiteral("lines at %1 and %2 ms").arg(stamps.at(i - 1)).arg(stamps.at(i));
+    return QString();
 }
 
 // The header every report starts with on the virtual clock of kCalendar.

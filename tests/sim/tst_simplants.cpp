@@ -41,8 +41,9 @@ QByteArray randomScript(quint32 seed, int lines)
     const auto pick = [&random](uint32_t n) { return int(random() % n); };
     static const char *const detector[] = {"NORM", "ALARM", "PRE", "FAULT"};
     static const char *const module[] = {"OFF", "ON", "FAULT"};
-    static const char *const dates[] = {"3.4.2024", "12.31.2024", "3.5.2024", "13.40.2026"};
-    static const int hours[] = {21, 22, 23, 0, 5, 6};
+    // A Monday, the last day of 2024, a Tuesday, a date carried into 2027.
+    static const char *const dates[] = {"3.4.2024", "3.4.2024", "12.31.2024", "3.5.2024", "13.40.2026"};
+    static const int hours[] = {21, 5, 22, 23, 0};
     QByteArray script;
     for (int i = 0; i < lines; ++i) {
         const int kind = pick(100);
@@ -53,9 +54,9 @@ QByteArray randomScript(quint32 seed, int lines)
         else if (kind < 70)
             script += "delay=" + QByteArray::number(pick(8) == 0 ? 5 + pick(8) : pick(3));
         else if (kind < 78)
-            script += "time=" + QByteArray::number(hours[pick(6)]) + ":59:" + QByteArray::number(50 + pick(10));
+            script += "time=" + QByteArray::number(hours[pick(5)]) + ":59:" + QByteArray::number(55 + pick(5));
         else if (kind < 82)
-            script += QByteArray("date=") + dates[pick(4)];
+            script += QByteArray("date=") + dates[pick(5)];
         else if (kind < 86)
             script += "cmd=RESET";
         else if (kind < 89)

@@ -88,14 +88,8 @@ void TstSimRealTime::hostClockRunGivesTheVirtualRunsLines()
     QCOMPARE(expected.size(), 18);
 
     // However late the host, each line waited more than 500 ms from the line before.
-    const QRegularExpression exec(QStringLiteral("^\\[(\\d{8})\\]exec<"), QRegularExpression::MultilineOption);
-    QList<int> stamps;
-    for (auto it = exec.globalMatch(real.report); it.hasNext();)
-        stamps << it.next().captured(1).toInt();
-    QCOMPARE(stamps.size(), 4);
-    for (int i = 1; i < stamps.size(); ++i)
-        QVERIFY2(stamps.at(i) - stamps.at(i - 1) > 500,
-                 qPrintable(QStringLiteral("lines at %1 and %2 ms").arg(stamps.at(i - 1)).arg(stamps.at(i))));
+    QCOMPARE(cbesim::execStamps(real.report).size(), 4);
+    QCOMPARE(cbesim::linesTooClose(real.report), QString());
 }
 
 QTEST_GUILESS_MAIN(TstSimRealTime)

@@ -3,14 +3,16 @@
 // a report of every module output and group that changes, with millisecond time stamps.
 //
 // Script: lines of at most 255 characters, each "key=value", a comment ("#...") or blank.
-//   time=h:m[:s]      the simulated clock's time of day (hours 0-23, minutes and seconds 0-59)
+//   time=h:m[:s]      the simulated clock's time of day (values beyond the day carried over)
 //   date=m.d.yyyy     the simulated clock's date (month and day 1-99, carried over; year 1970-9999)
+//   Either is refused when the clock would leave the years 1970 to 9999.
 //   delay=s           seconds before the next line (at least 0.5 s, at most 86400 s)
 //   comment=text      copied to the report
 //   cmd=RESET         both sides initialised again; cmd=TIMESTAMP the simulated time
 //   C<c>L<l>S<a>=NORM|ALARM|PRE|FAULT   a detector
-//   C<c>L<l>M<a>=OFF|ON|FAULT           a module
-// Lines are read 500 ms apart (or the delay given); the run ends 2.5 s after the last line.
+//   C<c>L<l>M<a>=OFF|ON|FAULT           a module (numbers beyond the device space: not configured)
+// Lines are read more than 500 ms (or the delay given) after the end of the line before; the run
+// ends 2.5 s after the last line.
 //
 // All time is read from the runtime's clock (CBE_SetClock): on a virtual clock the run takes no
 // time of its own and gives the time stamps of an ideal host.

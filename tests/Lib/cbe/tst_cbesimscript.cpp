@@ -98,10 +98,8 @@ private slots:
     void reportThatCannotBeWrittenFailsTheRun_data();
     void reportThatCannotBeWrittenFailsTheRun();
     void fullDeviceFailsTheReportFile();
-    void deviceNumbers_data();
-    void deviceNumbers();
-    void clockLinesCarry_data();
-    void clockLinesCarry();
+    void oneLineReport_data();
+    void oneLineReport();
     void linesOfASlowHostWaitFromTheEndOfTheLineBefore();
     void oneHourRunsQuickly();
     void outputSwitchingItselfStillLetsTheRunEnd();
@@ -229,27 +227,30 @@ void TstCbeSimScript::fullDeviceFailsTheReportFile()
     QVERIFY(QString::fromLatin1(CBE_LogText()).endsWith(QStringLiteral("\nERROR: Errore scrittura file </dev/full>!\n")));
 }
 
-void TstCbeSimScript::deviceNumbers_data()
+void TstCbeSimScript::oneLineReport_data()
 {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("lines");   // the report between the BEGIN and END lines
-    const auto absent = [](const char *line, const char *device) {
-        return QStringLiteral("[00000501]exec<%1>\n\nERROR: <%2> non configurato\n").arg(QLatin1String(line), QLatin1String(device));
+
+    // Device numbers.
+    const auto key = [](const char *line) { return QString::fromLatin1(line).section('=', 0, 0); };
+    const auto absent = [&key](const char *line) {
+        return QStringLiteral("[00000501]exec<%1>\n\nERROR: <%2> non configurato\n").arg(QLatin1String(line), key(line));
     };
     const auto syntax = [](const char *line) {
         return QStringLiteral("\nERROR: Errore sintassi linea 1: \"%1\"\n").arg(QLatin1String(line));
     };
-    QTest::newRow("CPU 0") << QByteArray("C0L1S1=ALARM") << absent("C0L1S1=ALARM", "C0L1S1");
-    QTest::newRow("CPU 65") << QByteArray("C65L1S1=ALARM") << absent("C65L1S1=ALARM", "C65L1S1");
-    QTest::newRow("negative CPU") << QByteArray("C-1L1S1=ALARM") << absent("C-1L1S1=ALARM", "C-1L1S1");
-    QTest::newRow("loop 0") << QByteArray("C1L0S1=ALARM") << absent("C1L0S1=ALARM", "C1L0S1");
-    QTest::newRow("loop 9") << QByteArray("C1L9S1=ALARM") << absent("C1L9S1=ALARM", "C1L9S1");
-    QTest::newRow("detector 0") << QByteArray("C1L1S0=ALARM") << absent("C1L1S0=ALARM", "C1L1S0");
-    QTest::newRow("detector 160") << QByteArray("C1L1S160=ALARM") << absent("C1L1S160=ALARM", "C1L1S160");
-    QTest::newRow("detector 257") << QByteArray("C1L1S257=ALARM") << absent("C1L1S257=ALARM", "C1L1S257");
-    QTest::newRow("module 0") << QByteArray("C1L1M0=ON") << absent("C1L1M0=ON", "C1L1M0");
+    QTest::newRow("CPU 0") << QByteArray("C0L1S1=ALARM") << absent("C0L1S1=ALARM");
+    QTest::newRow("CPU 65") << QByteArray("C65L1S1=ALARM") << absent("C65L1S1=ALARM");
+    QTest::newRow("negative CPU") << QByteArray("C-1L1S1=ALARM") << absent("C-1L1S1=ALARM");
+    QTest::newRow("loop 0") << QByteArray("C1L0S1=ALARM") << absent("C1L0S1=ALARM");
+    QTest::newRow("loop 9") << QByteArray("C1L9S1=ALARM") << absent("C1L9S1=ALARM");
+    QTest::newRow("detector 0") << QByteArray("C1L1S0=ALARM") << absent("C1L1S0=ALARM");
+    QTest::newRow("detector 160") << QByteArray("C1L1S160=ALARM") << absent("C1L1S160=ALARM");
+    QTest::newRow("detector 257") << QByteArray("C1L1S257=ALARM") << absent("C1L1S257=ALARM");
+    QTest::newRow("module 0") << QByteArray("C1L1M0=ON") << absent("C1L1M0=ON");
     QTest::newRow("largest CPU number") << QByteArray("C2147483647L1S1=ALARM")
-                                        << absent("C2147483647L1S1=ALARM", "C2147483647L1S1");
+                                        << absent("C2147483647L1S1=ALARM");
     // Numbers that do not fit: no device is named, not even the one they would wrap to.
     QTest::newRow("CPU 2^32 + 1") << QByteArray("C4294967297L1S1=ALARM") << syntax("C4294967297L1S1=ALARM");
     QTest::newRow("CPU 2^31") << QByteArray("C2147483648L1S1=ALARM") << syntax("C2147483648L1S1=ALARM");
@@ -258,45 +259,32 @@ void TstCbeSimScript::deviceNumbers_data()
     QTest::newRow("a configured detector") << QByteArray("C1L1S1=ALARM")
                                            << QStringLiteral("[00000501]exec<C1L1S1=ALARM>\n[00000506]C1L1M4=ON\n"
                                                              "[00000506]G1=ON\n");
-}
 
-void TstCbeSimScript::deviceNumbers()
-{
-    QFETCH(QByteArray, line);
-    QFETCH(QString, lines);
-    const cbesim::Run run = cbesim::simulate(line + '\n');
-    QCOMPARE(run.rc, 0);
-    QCOMPARE(linesOfRun(run.report), lines);
-}
-
-void TstCbeSimScript::clockLinesCarry_data()
-{
-    QTest::addColumn<QByteArray>("line");
-    QTest::addColumn<QString>("lines");   // the report between the BEGIN and END lines
-    const auto set = [](const char *what, const char *date) {
-        return QStringLiteral("[00000501]exec<%1>\n[00000501]set %1=%2\n").arg(QLatin1String(what), QLatin1String(date));
+    // Clock lines carry what is beyond a field into the next; refused only beyond the clock's years.
+    const auto set = [&key](const char *line, const char *date) {
+        return QStringLiteral("[00000501]exec<%1>\n[00000501]set %1=%2\n").arg(key(line), QLatin1String(date));
     };
-    const auto refused = [](const char *what, const char *line) {
+    const auto refused = [&key](const char *line) {
         return QStringLiteral("[00000501]exec<%1>\n\nERROR: Valore fuori limite linea 1: \"%2\"\n")
-            .arg(QLatin1String(what), QLatin1String(line));
+            .arg(key(line), QLatin1String(line));
     };
     // The simulated clock reads Thu Jan  1 00:00:00 1970 at 501 ms.
-    QTest::newRow("hour 25") << QByteArray("time=25:00") << set("time", "Fri Jan  2 01:00:00 1970");
-    QTest::newRow("minute and second 60") << QByteArray("time=23:60:60") << set("time", "Fri Jan  2 00:01:00 1970");
-    QTest::newRow("a day of seconds") << QByteArray("time=0:0:86400") << set("time", "Fri Jan  2 00:00:00 1970");
-    QTest::newRow("second 60") << QByteArray("time=8:30:60") << set("time", "Thu Jan  1 08:31:00 1970");
-    QTest::newRow("month 13, day 40") << QByteArray("date=13.40.2026") << set("date", "Tue Feb  9 00:00:00 2027");
-    QTest::newRow("before the clock's first year") << QByteArray("time=-1:00") << refused("time", "time=-1:00");
+    QTest::newRow("hour 25") << QByteArray("time=25:00") << set("time=25:00", "Fri Jan  2 01:00:00 1970");
+    QTest::newRow("minute and second 60") << QByteArray("time=23:60:60") << set("time=23:60:60", "Fri Jan  2 00:01:00 1970");
+    QTest::newRow("a day of seconds") << QByteArray("time=0:0:86400") << set("time=0:0:86400", "Fri Jan  2 00:00:00 1970");
+    QTest::newRow("second 60") << QByteArray("time=8:30:60") << set("time=8:30:60", "Thu Jan  1 08:31:00 1970");
+    QTest::newRow("month 13, day 40") << QByteArray("date=13.40.2026") << set("date=13.40.2026", "Tue Feb  9 00:00:00 2027");
+    QTest::newRow("before the clock's first year") << QByteArray("time=-1:00") << refused("time=-1:00");
     QTest::newRow("after the clock's last year") << QByteArray("time=2147483647:0")
-                                                 << refused("time", "time=2147483647:0");
+                                                 << refused("time=2147483647:0");
     QTest::newRow("a date carried past year 9999") << QByteArray("date=99.99.9999")
-                                                   << refused("date", "date=99.99.9999");
-    QTest::newRow("hour 2^31") << QByteArray("time=2147483648:0") << refused("time", "time=2147483648:0");
-    QTest::newRow("month 2^32 + 1") << QByteArray("date=4294967297.1.2024") << refused("date", "date=4294967297.1.2024");
-    QTest::newRow("delay 2^32 + 1 s") << QByteArray("delay=4294967297") << refused("delay", "delay=4294967297");
+                                                   << refused("date=99.99.9999");
+    QTest::newRow("hour 2^31") << QByteArray("time=2147483648:0") << refused("time=2147483648:0");
+    QTest::newRow("month 2^32 + 1") << QByteArray("date=4294967297.1.2024") << refused("date=4294967297.1.2024");
+    QTest::newRow("delay 2^32 + 1 s") << QByteArray("delay=4294967297") << refused("delay=4294967297");
 }
 
-void TstCbeSimScript::clockLinesCarry()
+void TstCbeSimScript::oneLineReport()
 {
     QFETCH(QByteArray, line);
     QFETCH(QString, lines);
@@ -316,14 +304,8 @@ void TstCbeSimScript::linesOfASlowHostWaitFromTheEndOfTheLineBefore()
         script += i % 2 ? "C1L1S1=NORM\n" : "C1L1S1=ALARM\n";
     const cbesim::Run run = cbesim::simulate(script, clock);
     QCOMPARE(run.rc, 0);
-    const QRegularExpression exec(QStringLiteral("^\\[(\\d{8})\\]exec<"), QRegularExpression::MultilineOption);
-    QList<int> stamps;
-    for (auto it = exec.globalMatch(run.report); it.hasNext();)
-        stamps << it.next().captured(1).toInt();
-    QCOMPARE(stamps.size(), 12);
-    for (int i = 1; i < stamps.size(); ++i)
-        QVERIFY2(stamps.at(i) - stamps.at(i - 1) > 500,
-                 qPrintable(QStringLiteral("lines at %1 and %2 ms").arg(stamps.at(i - 1)).arg(stamps.at(i))));
+    QCOMPARE(cbesim::execStamps(run.report).size(), 12);
+    QCOMPARE(cbesim::linesTooClose(run.report), QString());
 }
 
 // An hour of script time on the virtual clock takes a fraction of that in host time.
