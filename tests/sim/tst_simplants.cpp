@@ -151,6 +151,11 @@ void TstSimPlants::steppingGivesTheSameReport_data()
     reportMatchesGolden_data();
     QTest::newRow("the sample script") << LayoutFn(simplants::groupsAndOutputs)
                                        << readAll(QStringLiteral(TESSIVO_SIM_EXAMPLES "/sample-script.txt")) << "";
+    QByteArray apart;
+    const char *const commands[] = {"C1L1S1=ALARM", "C1L1S2=ALARM", "C1L1M5=ON", "C1L1S1=NORM", "C1L1M5=OFF", "C1L1S2=NORM"};
+    for (int i = 0; i < 12; ++i)
+        apart += QByteArray(commands[i % 6]) + "\ndelay=5\n";
+    QTest::newRow("commands 5 s apart") << LayoutFn(simplants::groupsAndOutputs) << apart << "";
     const struct {
         const char *name;
         LayoutFn layout;
