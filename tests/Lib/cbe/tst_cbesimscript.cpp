@@ -47,6 +47,20 @@ QString linesOfRun(const QString &report)
     return begin < 0 || to < from ? report : report.mid(from, to - from);
 }
 
+// `run` (a call of the simulator) given the script, on a virtual clock from a fresh state; its answer.
+template <typename Run>
+int runScript(QByteArray script, Run run)
+{
+    CBE_ResetState();
+    CBEVirtualClock clock(cbesim::kCalendar);
+    CBE_SetClock(&clock);
+    FILE *f = fmemopen(script.data(), size_t(script.size()), "r");
+    const int rc = run(f);
+    std::fclose(f);
+    CBE_SetClock(nullptr);
+    return rc;
+}
+
 // A report that takes `room` bytes and fails every write after them; `finishes` is its finish().
 class FailingReport final : public CBESimReport
 {
@@ -162,15 +176,8 @@ void TstCbeSimScript::cachesOutliveTheRun()
 
 void TstCbeSimScript::reportThatCannotBeCreatedEndsTheRun()
 {
-    CBE_ResetState();
-    CBEVirtualClock clock(cbesim::kCalendar);
-    CBE_SetClock(&clock);
-    QByteArray script("C1L1S1=ALARM\n");
-    FILE *f = fmemopen(script.data(), size_t(script.size()), "r");
     testutil::StdoutCapture out;
-    QCOMPARE(CBE_Simulate(f, "/nonexistent/folder/report.txt"), 1);
-    std::fclose(f);
-    CBE_SetClock(nullptr);
+    QCOMPARE(runScript("C1L1S1=ALARM\n", [](FILE *f) { return CBE_Simulate(f, "/nonexistent/folder/report.txt"); }), 1);
     QCOMPARE(QString::fromLatin1(CBE_LogText()),
              QStringLiteral("\nERROR: Errore creazione file </nonexistent/folder/report.txt>!\n"));
     QCOMPARE(int(CBE_LogErrors()), 1);
@@ -183,7 +190,7 @@ void TstCbeSimScript::reportThatCannotBeWrittenFailsTheRun_data()
     QTest::addColumn<bool>("finishes");
     QTest::newRow("no byte written") << qint64(0) << true;
     QTest::newRow("a write fails during the run") << qint64(400) << true;
-    QTest::newRow("every write taken, the close fails") << qint64(1) << false;
+    QTest::newRow("every write taken, the close fails") << std::numeric_limits<qint64>::max() << false;
 }
 
 // The run goes to its end (the console carries every line) and answers 1, with the reason in the log.
@@ -191,18 +198,11 @@ void TstCbeSimScript::reportThatCannotBeWrittenFailsTheRun()
 {
     QFETCH(qint64, room);
     QFETCH(bool, finishes);
-    CBE_ResetState();
-    CBEVirtualClock clock(cbesim::kCalendar);
-    CBE_SetClock(&clock);
-    QByteArray script("C1L1S1=ALARM\ncomment=end\n");
-    FILE *f = fmemopen(script.data(), size_t(script.size()), "r");
-    FailingReport report(finishes ? room : std::numeric_limits<qint64>::max(), finishes);
+    FailingReport report(room, finishes);
     testutil::StdoutCapture out;
-    const int rc = CBE_SimulateInto(f, report, "r.txt");
-    std::fclose(f);
-    CBE_SetClock(nullptr);
-    QCOMPARE(rc, 1);
-    QVERIFY(report.bytes.size() <= room || !finishes);
+    QCOMPARE(runScript("C1L1S1=ALARM\ncomment=end\n", [&report](FILE *f) { return CBE_SimulateInto(f, report, "r.txt"); }),
+             1);
+    QVERIFY(report.bytes.size() <= room);
     const QString console = QString::fromLatin1(out.take());
     QVERIFY(console.contains(QStringLiteral("# end\n")));
     QVERIFY(console.contains(QStringLiteral("######## simulazione completata #######\n\nERROR: Errore scrittura file <r.txt>!\n")));
@@ -214,16 +214,8 @@ void TstCbeSimScript::fullDeviceFailsTheReportFile()
 {
     if (!QFileInfo::exists(QStringLiteral("/dev/full")) || QFileInfo(QStringLiteral("/dev/full")).isFile())
         QSKIP("no /dev/full device");
-    CBE_ResetState();
-    CBEVirtualClock clock(cbesim::kCalendar);
-    CBE_SetClock(&clock);
-    QByteArray script("C1L1S1=ALARM\n");
-    FILE *f = fmemopen(script.data(), size_t(script.size()), "r");
     testutil::StdoutCapture out;
-    const int rc = CBE_Simulate(f, "/dev/full");
-    std::fclose(f);
-    CBE_SetClock(nullptr);
-    QCOMPARE(rc, 1);
+    QCOMPARE(runScript("C1L1S1=ALARM\n", [](FILE *f) { return CBE_Simulate(f, "/dev/full"); }), 1);
     QVERIFY(QString::fromLatin1(CBE_LogText()).endsWith(QStringLiteral("\nERROR: Errore scrittura file </dev/full>!\n")));
 }
 
