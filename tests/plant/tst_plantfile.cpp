@@ -86,6 +86,17 @@ QByteArray imageState(KRConf &image)
     return state + QByteArray::fromStdString(map);
 }
 
+// `plant` filled and saved into dir, then the image under another model: the file's path, empty
+// when it was not saved.
+QString savedFilled(const QTemporaryDir &dir, Plant &plant)
+{
+    const QString path = dir.filePath(QStringLiteral("plant.vzd"));
+    testutil::fillPlant(plant);
+    if (plant.saveToFile(path) != APP_ERR_NONE || !testutil::useModel(9, false))
+        return QString();
+    return path;
+}
+
 QByteArray container(const QByteArray &packed)
 {
     QByteArray length(4, '\0');
@@ -153,12 +164,9 @@ void TstPlantFile::savedHead()
 void TstPlantFile::saveAndOpen()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("plant.vzd"));
     Plant saved;
-    testutil::fillPlant(saved);
-    QCOMPARE(saved.saveToFile(path), APP_ERR_NONE);
-
-    QVERIFY(testutil::useModel(9, false));
+    const QString path = savedFilled(dir, saved);
+    QVERIFY(!path.isEmpty());
     Plant opened;
     QCOMPARE(opened.loadFromFile(path), APP_ERR_NONE);
     QCOMPARE(KRConf::instance()->model(), testutil::kModelQ7);
@@ -173,16 +181,14 @@ void TstPlantFile::saveAndOpen()
 void TstPlantFile::openedImageIsTheFilesOwn()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("plant.vzd"));
     Plant saved;
-    testutil::fillPlant(saved);
-    QCOMPARE(saved.saveToFile(path), APP_ERR_NONE);
+    const QString path = savedFilled(dir, saved);
+    QVERIFY(!path.isEmpty());
     const QByteArray config = plantfile::unpack(readAll(path)).config;
     KRConf read;
     QCOMPARE(read.init_model(KRCONF_MODEL_UNSET), 0);
     QVERIFY(import_cfg_data(&read, reinterpret_cast<const uint8_t *>(config.constData()), size_t(config.size())) <= 0);
 
-    QVERIFY(testutil::useModel(9, false));
     Plant opened;
     QCOMPARE(opened.loadFromFile(path), APP_ERR_NONE);
     KRConf &image = *KRConf::instance();
