@@ -87,7 +87,8 @@ CRC16_TARGET uint16_t crc16_folded(const uint8_t *p, size_t len, uint16_t crc)
     return static_cast<uint16_t>(_mm_extract_epi32(x1, 1));
 }
 
-const bool kFolding = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+// Until this is set (before static initialisation reaches it) the tables serve.
+const bool kFolding = (__builtin_cpu_init(), __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1"));
 #endif
 
 } // namespace
