@@ -4,7 +4,8 @@
 // record. Each runs with the log off (debug and info disabled, the library's debug log silent)
 // and on (the application log and the library's debug log written to files). With the log on the
 // floor also writes the log lines one operation writes, one write call per line, as the log flushes
-// every line.
+// every line. Beside them, with the log off, the same floors with nothing of the project's code:
+// plain stdio, zlib and a CRC-16 of their own (BM_Floor_CompilePlain, BM_Floor_OpenPlain).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -21,6 +22,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "KRData/KRConfIO.h"
 #include "OS/debuglog.h"
@@ -315,6 +318,139 @@ void BM_Floor_Open(benchmark::State &state)
     countLog(state, *lines);
 }
 BENCHMARK(BM_Floor_Open)->ArgName("log")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The floors as a program of its own measures them, with nothing of this project's code: plain
+// stdio, zlib and a CRC-16/MODBUS of its own, log off. Each record's CRC is checked against the one
+// the file holds, so the work cannot be left out.
+namespace plain {
+
+// CRC-16/MODBUS (reflected 0xA001, start 0xFFFF), eight bytes a step.
+class Crc16
+{
+public:
+    Crc16()
+    {
+        for (unsigned i = 0; i < 256; ++i) {
+            uint16_t c = uint16_t(i);
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? uint16_t((c >> 1) ^ 0xA001) : uint16_t(c >> 1);
+            m_t[0][i] = c;
+        }
+        for (int s = 1; s < 8; ++s)
+            for (unsigned i = 0; i < 256; ++i)
+                m_t[s][i] = uint16_t((m_t[s - 1][i] >> 8) ^ m_t[0][m_t[s - 1][i] & 0xFF]);
+    }
+    uint16_t operator()(const uint8_t *p, size_t n) const
+    {
+        uint16_t crc = 0xFFFF;
+        for (; n >= 8; n -= 8, p += 8)
+            crc = uint16_t(m_t[7][p[0] ^ (crc & 0xFF)] ^ m_t[6][p[1] ^ (crc >> 8)] ^ m_t[5][p[2]] ^ m_t[4][p[3]]
+                           ^ m_t[3][p[4]] ^ m_t[2][p[5]] ^ m_t[1][p[6]] ^ m_t[0][p[7]]);
+        for (; n > 0; --n, ++p)
+            crc = uint16_t((crc >> 8) ^ m_t[0][(crc ^ *p) & 0xFF]);
+        return crc;
+    }
+
+private:
+    uint16_t m_t[8][256];
+};
+
+uint32_t le32(const uint8_t *p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// One CRC-16 per record of a configuration file (an 8-byte header, then records of type u8,
+// length u32, CRC u16 and the image): false when a record is cut short or its CRC differs.
+bool checkRecords(const uint8_t *p, size_t size)
+{
+    static const Crc16 crc;
+    constexpr size_t kHeader = 8, kRecord = 7;
+    if (size < kHeader)
+        return false;
+    for (size_t pos = kHeader; pos < size;) {
+        if (size - pos < kRecord)
+            return false;
+        const uint32_t len = le32(p + pos + 1);
+        const uint16_t stored = uint16_t(p[pos + 5] | p[pos + 6] << 8);
+        pos += kRecord;
+        if (len > size - pos || crc(p + pos, len) != stored)
+            return false;
+        pos += len;
+    }
+    return true;
+}
+
+bool writeFile(const std::string &path, const QByteArray &bytes)
+{
+    std::FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const size_t n = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f);
+    return std::fclose(f) == 0 && n == size_t(bytes.size());
+}
+
+bool readFile(const std::string &path, std::vector<uint8_t> &bytes)
+{
+    std::FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(f) : -1;
+    ok = size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        bytes.resize(size_t(size));
+        ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    }
+    return std::fclose(f) == 0 && ok;
+}
+
+} // namespace plain
+
+// Compile's floor with nothing of the project: "CFG_IN.BIN" and "ModbusMap.csv" written with plain
+// stdio, one CRC-16 per record.
+void BM_Floor_CompilePlain(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    if (f.cfgBytes.isEmpty())
+        return state.SkipWithError("the sample plant could not be built");
+    setLog(false);
+    const std::string cfg = QFile::encodeName(f.cfg).toStdString(), map = QFile::encodeName(f.map).toStdString();
+    for (auto _ : state) {
+        if (!plain::checkRecords(reinterpret_cast<const uint8_t *>(f.cfgBytes.constData()), size_t(f.cfgBytes.size())))
+            return state.SkipWithError("CRC differs");
+        if (!plain::writeFile(cfg, f.cfgBytes) || !plain::writeFile(map, f.mapBytes))
+            return state.SkipWithError("write failed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * (f.cfgBytes.size() + f.mapBytes.size()));
+}
+BENCHMARK(BM_Floor_CompilePlain)->Unit(benchmark::kMillisecond);
+
+// Open's floor with nothing of the project: the plant file read with plain stdio, the
+// configuration file in it inflated with zlib (after magic u32, version u16, packed length u32 and
+// the big-endian unpacked length u32), one CRC-16 per record.
+void BM_Floor_OpenPlain(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    if (!f.plant)
+        return state.SkipWithError("the sample plant could not be built");
+    setLog(false);
+    const std::string file = QFile::encodeName(f.file).toStdString();
+    constexpr size_t kPacked = 4 + 2 + 4 + 4;
+    std::vector<uint8_t> bytes, out;
+    for (auto _ : state) {
+        if (!plain::readFile(file, bytes) || bytes.size() < kPacked)
+            return state.SkipWithError("no file");
+        const uint8_t *p = bytes.data();
+        out.resize(uLongf(p[10]) << 24 | uLongf(p[11]) << 16 | uLongf(p[12]) << 8 | p[13]);
+        uLongf size = uLongf(out.size());
+        if (uncompress(out.data(), &size, p + kPacked, uLong(bytes.size() - kPacked)) != Z_OK)
+            return state.SkipWithError("inflate failed");
+        if (!plain::checkRecords(out.data(), size))
+            return state.SkipWithError("CRC differs");
+    }
+}
+BENCHMARK(BM_Floor_OpenPlain)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

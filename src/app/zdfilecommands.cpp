@@ -393,7 +393,7 @@ void ZDFileCommands::openAsked(const QString &fileName)
 
     WaitCursor wait;
     qDebug().noquote() << QStringLiteral("openFile") << QStringLiteral("File selezionato:") << fileName;
-    QByteArray config;
+    CheckedConfig config;
     QString problem;
     int code = readChecked(fileName, image, config, problem);
     if (code != APP_ERR_NONE) {
@@ -422,7 +422,7 @@ void ZDFileCommands::openAsked(const QString &fileName)
     openSucceeded(fileName, image);
 }
 
-int ZDFileCommands::readChecked(const QString &name, bool image, QByteArray &config, QString &problem)
+int ZDFileCommands::readChecked(const QString &name, bool image, CheckedConfig &config, QString &problem)
 {
     const uint32_t start = os_GetMsTick();
     int model = KRCONF_MODEL_UNSET;
@@ -738,12 +738,11 @@ QString ZDFileCommands::compileInto(const QString &cfgPath, const QString &mapPa
     if (withMap) {
         std::string mapBytes;
         image->modbus().write_map(mapBytes);
-        if (!(map.open() && map.write(QByteArray::fromStdString(mapBytes)) && map.flush()))
+        if (!(map.open() && map.write(mapBytes.data(), qint64(mapBytes.size())) && map.flush()))
             return notWritten(map, reason);
     }
     WholeFile cfg(cfgPath);
-    if (!(cfg.open() && cfg.write(QByteArray::fromRawData(reinterpret_cast<const char *>(cfgBytes.data()),
-                                                           int(cfgBytes.size())))
+    if (!(cfg.open() && cfg.write(reinterpret_cast<const char *>(cfgBytes.data()), qint64(cfgBytes.size()))
           && cfg.flush()))
         return notWritten(cfg, reason);
     if (withMap && !map.commit())

@@ -9,6 +9,7 @@
 
 #include "zdfiledialogs.h"
 
+class CheckedConfig;
 class Plant;
 class QQuickWindow;
 class ZDLanguageTitle;
@@ -84,10 +85,10 @@ private:
     void pickAndOpen(const char *captionId, const QString &filter, const char *slotName);
     // openFile after the save question.
     void openAsked(const QString &fileName);
-    // Reads and checks a plant file or an image whole, changing nothing: 0 with the configuration
-    // file in config, or the AppErrorCode that refuses it (260 for a panel model no preset serves).
-    // problem: what is wrong with a refused file, in words.
-    int readChecked(const QString &name, bool image, QByteArray &config, QString &problem);
+    // Reads and checks a plant file or an image whole, changing nothing: 0 with the checked
+    // configuration file in config, or the AppErrorCode that refuses it (260 for a panel model no
+    // preset serves). problem: what is wrong with a refused file, in words.
+    int readChecked(const QString &name, bool image, CheckedConfig &config, QString &problem);
     void openSucceeded(const QString &name, bool image);
     // Back to the reset plant in an image of model, on every view, under the default name.
     void openFailed(int code, int model);

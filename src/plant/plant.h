@@ -31,6 +31,31 @@ public:
     QString name;
 };
 
+class KRConf;
+
+// A configuration file that Plant::readConfigFile read and checked whole, with the image it was
+// read into: Plant::loadConfig hands that image to the program instead of reading the file again.
+class CheckedConfig
+{
+public:
+    CheckedConfig();
+    // Bytes read elsewhere: loadConfig reads them into the program's image.
+    explicit CheckedConfig(const QByteArray &bytes);
+    ~CheckedConfig();
+    CheckedConfig(CheckedConfig &&other) noexcept;
+    CheckedConfig &operator=(CheckedConfig &&other) noexcept;
+
+    // The configuration file.
+    const QByteArray &bytes() const { return m_bytes; }
+    bool isEmpty() const { return m_bytes.isEmpty(); }
+    void clear();
+
+private:
+    friend class Plant;
+    QByteArray m_bytes;
+    std::unique_ptr<KRConf> m_image; // the image holding the bytes, until loadConfig takes it over
+};
+
 // One instance lives for the whole run: created on the first new plant, open or brand change and
 // afterwards reset in place. A change made through a slot or a property marks the modification
 // mask and emits the value's change signal (passwords have none); the transfers from the image and
@@ -273,15 +298,16 @@ public:
     // For 258, *reason (when given) says why in words.
     AppErrorCode saveToFile(const QString &path, QString *reason = nullptr);
     // A plant file (container true) or a bare configuration file, read and checked whole in an
-    // image of its own; nothing of the program changes. 0 with the configuration file in config and
-    // the panel model it holds in *model; 257 unreadable, truncated or corrupt file; 259 not a plant
-    // file; 260 version other than 512; 264 CRC error; 265 bad content; 266 no configuration file;
-    // 0xFFFF otherwise.
-    static AppErrorCode readConfigFile(const QString &path, bool container, QByteArray &config,
+    // image of its own; nothing of the program changes. 0 with the configuration file and that
+    // image in config and the panel model it holds in *model; 257 unreadable, truncated or corrupt
+    // file; 259 not a plant file; 260 version other than 512; 264 CRC error; 265 bad content;
+    // 266 no configuration file; 0xFFFF otherwise. After a refusal config is empty.
+    static AppErrorCode readConfigFile(const QString &path, bool container, CheckedConfig &config,
                                        int *model = nullptr);
-    // A configuration file that readConfigFile accepted into the configuration image, after
-    // KRConf::init_model(255): 0, else the code of readConfigFile.
-    static AppErrorCode loadConfig(const QByteArray &config);
+    // A configuration file that readConfigFile accepted into the configuration image, as
+    // KRConf::init_model(255) and the file would leave it: the checked image is taken over (config
+    // keeps its bytes); bytes without one are read. 0, else the code of readConfigFile.
+    static AppErrorCode loadConfig(CheckedConfig &config);
     // readConfigFile, then loadConfig: the file into the configuration image; the plant is not
     // changed, copyFrom takes it over afterwards. After a refusal the image is as it was.
     AppErrorCode loadFromFile(const QString &path, bool container = true);

@@ -215,6 +215,7 @@ void Plant::writeBackPointsCBE()
         DeviceProgImage &prog = devices->prog();
         if (prog.cpu == kUnassigned || prog.ll == kUnassigned)
             continue;
+        CPUDevice *cpu = cpuSystem.cpu(prog.cpu);
         uint32_t n = 0;
         for (; n < KRData::DEVICE_RECORDS; ++n) {
             DeviceProgRec &rec = prog.rec[n];
@@ -223,8 +224,10 @@ void Plant::writeBackPointsCBE()
             const bool module = rec.get_kind() == DEVICE_KIND_MODULE;
             const int channel = module ? rec.get_param(1) : 0;
             const int loop = perBoard * prog.ll + rec.get_side();
-            const ZDGenericPoint *point = cpuSystem.getPoint(prog.cpu, loop, rec.get_address(),
-                                                             module ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR);
+            // The board of the loop, with the loops per board read once above.
+            ZDLib *lib = cpu && perBoard > 0 ? cpu->lib(loop / perBoard) : nullptr;
+            const ZDGenericPoint *point =
+                lib ? lib->point(loop, rec.get_address(), module ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR) : nullptr;
             if (!point)
                 break;
             if (point->channels.empty())

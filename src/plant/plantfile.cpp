@@ -110,6 +110,22 @@ AppErrorCode importResult(int rc)
 
 } // namespace
 
+CheckedConfig::CheckedConfig() = default;
+
+CheckedConfig::CheckedConfig(const QByteArray &bytes) : m_bytes(bytes) {}
+
+CheckedConfig::~CheckedConfig() = default;
+
+CheckedConfig::CheckedConfig(CheckedConfig &&other) noexcept = default;
+
+CheckedConfig &CheckedConfig::operator=(CheckedConfig &&other) noexcept = default;
+
+void CheckedConfig::clear()
+{
+    m_bytes.clear();
+    m_image.reset();
+}
+
 void setLegacyPlantReaderFactory(LegacyPlantReaderFactory factory)
 {
     legacyFactory() = std::move(factory);
@@ -143,7 +159,7 @@ AppErrorCode Plant::saveToFile(const QString &path, QString *reason)
                                     file.errorString());
 }
 
-AppErrorCode Plant::readConfigFile(const QString &path, bool container, QByteArray &config, int *model)
+AppErrorCode Plant::readConfigFile(const QString &path, bool container, CheckedConfig &config, int *model)
 {
     config.clear();
     QFile file(path);
@@ -185,7 +201,7 @@ AppErrorCode Plant::readConfigFile(const QString &path, bool container, QByteArr
     }
 
     // The whole file is read into an image of its own: the program's image is not touched.
-    const auto scratch = std::make_unique<KRConf>();
+    auto scratch = std::make_unique<KRConf>();
     scratch->init_model(KRCONF_MODEL_UNSET);
     const AppErrorCode rc = importResult(
         import_cfg_data(scratch.get(), reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size())));
@@ -195,16 +211,24 @@ AppErrorCode Plant::readConfigFile(const QString &path, bool container, QByteArr
     }
     if (model)
         *model = scratch->model();
-    config = std::move(bytes);
+    config.m_bytes = std::move(bytes);
+    config.m_image = std::move(scratch);
     return APP_ERR_NONE;
 }
 
-AppErrorCode Plant::loadConfig(const QByteArray &config)
+AppErrorCode Plant::loadConfig(CheckedConfig &config)
 {
     KRConf *image = KRConf::instance();
+    if (config.m_image) {
+        // The image the file was checked in holds what reading it again would give.
+        image->swap_image(*config.m_image);
+        config.m_image.reset();
+        return APP_ERR_NONE;
+    }
     image->init_model(KRCONF_MODEL_UNSET);
+    const QByteArray &bytes = config.bytes();
     const AppErrorCode rc = importResult(
-        import_cfg_data(image, reinterpret_cast<const uint8_t *>(config.constData()), size_t(config.size())));
+        import_cfg_data(image, reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size())));
     if (rc != APP_ERR_NONE)
         qCritical().noquote() << "Configuration file refused by the image:" << rc;
     return rc;
@@ -212,7 +236,7 @@ AppErrorCode Plant::loadConfig(const QByteArray &config)
 
 AppErrorCode Plant::loadFromFile(const QString &path, bool container)
 {
-    QByteArray config;
+    CheckedConfig config;
     const AppErrorCode rc = readConfigFile(path, container, config);
     return rc != APP_ERR_NONE ? rc : loadConfig(config);
 }

@@ -828,7 +828,7 @@ void TstLegacyPlant::presetsNineAndTenRefuseOlderFiles()
     config->set_configNumber(preset);
     CountingFactory factory;
     factory.install();
-    QByteArray out("untouched");
+    CheckedConfig out(QByteArray("untouched"));
     const QByteArray image = imageNow();
     const AppErrorCode rc = Plant::readConfigFile(write(legacy::file(wholeBody().bytes())), true, out);
     config->set_configNumber(before);
@@ -845,7 +845,7 @@ void TstLegacyPlant::presetThreeWithoutAReaderRefuses()
     const int before = config->configNumber();
     config->set_configNumber(3);
     setLegacyPlantReaderFactory(nullptr);
-    QByteArray out;
+    CheckedConfig out(QByteArray("untouched"));
     const AppErrorCode rc = Plant::readConfigFile(write(legacy::file(wholeBody().bytes())), true, out);
     config->set_configNumber(before);
     QCOMPARE(rc, 260);
@@ -873,7 +873,7 @@ void TstLegacyPlant::presetsThreeToSixReachTheReader()
     config->set_configNumber(preset);
     CountingFactory factory;
     factory.install();
-    QByteArray config3;
+    CheckedConfig config3;
     const QByteArray image = imageNow();
     Body b = wholeBody();
     QByteArray body = b.bytes();

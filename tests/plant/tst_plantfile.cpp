@@ -47,6 +47,56 @@ const QByteArray kHead = hex("75c4f013" "0002");
 // one stored block, Adler-32.
 const QByteArray kPackedAbc = hex("00000003" "7801" "010300fcff" "616263" "024d0127");
 
+// Everything later steps read from an image: the configuration file, CRCs, valid bits, model and
+// network flag, zone status, every zone's devices and counters (each device naming the image it is
+// listed in, and its name read through it), the Modbus map.
+QByteArray imageState(KRConf &image)
+{
+    std::vector<uint8_t> file;
+    if (export_cfg_data(&image, file) != 0)
+        return QByteArray("not exported");
+    QByteArray state(reinterpret_cast<const char *>(file.data()), int(file.size()));
+    state += QByteArray(reinterpret_cast<const char *>(image.conf().crcList), int(sizeof image.conf().crcList));
+    state += QByteArray(reinterpret_cast<const char *>(image.conf().valid), int(sizeof image.conf().valid));
+    state += QString("\nmodel %1 network %2 all valid %3\n")
+                 .arg(image.model())
+                 .arg(image.network())
+                 .arg(image.conf().allValid)
+                 .toLatin1();
+    state += QByteArray(reinterpret_cast<const char *>(image.status().image()), int(KRStatus::SIZE));
+    for (uint32_t z = 0; z < Zones::COUNT; ++z) {
+        const Zone &zone = image.zones()[z];
+        state += QString("\nzone %1: %2 %3 %4 %5 %6:")
+                     .arg(z)
+                     .arg(zone.count())
+                     .arg(zone.detectors)
+                     .arg(zone.inputs)
+                     .arg(zone.outputs)
+                     .arg(zone.activeCount)
+                     .toLatin1();
+        for (const DeviceEntry &e : zone.devices()) {
+            char name[40] = {};
+            e.get_name(name);
+            state += QByteArray(reinterpret_cast<const char *>(e.ref), int(sizeof e.ref)).toHex() + ' '
+                + QByteArray(name) + (e.conf == &image ? " here;" : " elsewhere;");
+        }
+    }
+    std::string map;
+    image.modbus().write_map(map);
+    return state + QByteArray::fromStdString(map);
+}
+
+// `plant` filled and saved into dir, then the image under another model: the file's path, empty
+// when it was not saved.
+QString savedFilled(const QTemporaryDir &dir, Plant &plant)
+{
+    const QString path = dir.filePath(QStringLiteral("plant.vzd"));
+    testutil::fillPlant(plant);
+    if (plant.saveToFile(path) != APP_ERR_NONE || !testutil::useModel(9, false))
+        return QString();
+    return path;
+}
+
 QByteArray container(const QByteArray &packed)
 {
     QByteArray length(4, '\0');
@@ -70,6 +120,7 @@ private slots:
     void unpackHandWritten();
     void savedHead();
     void saveAndOpen();
+    void openedImageIsTheFilesOwn();
     void refusals_data();
     void refusals();
     void configurationFileWithoutContainer();
@@ -113,18 +164,47 @@ void TstPlantFile::savedHead()
 void TstPlantFile::saveAndOpen()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("plant.vzd"));
     Plant saved;
-    testutil::fillPlant(saved);
-    QCOMPARE(saved.saveToFile(path), APP_ERR_NONE);
-
-    QVERIFY(testutil::useModel(9, false));
+    const QString path = savedFilled(dir, saved);
+    QVERIFY(!path.isEmpty());
     Plant opened;
     QCOMPARE(opened.loadFromFile(path), APP_ERR_NONE);
     QCOMPARE(KRConf::instance()->model(), testutil::kModelQ7);
     Plant loaded;
     QCOMPARE(loaded.copyFrom(), APP_ERR_NONE);
     testutil::compareLines(testutil::plantText(loaded), testutil::plantText(saved));
+}
+
+// The image an open leaves is the one the file was checked in, taken over: it holds what reading
+// the file into a cleared image gives, and stays the program's own, so that a device cleared
+// afterwards changes its device index, zone lists and Modbus map alike.
+void TstPlantFile::openedImageIsTheFilesOwn()
+{
+    QTemporaryDir dir;
+    Plant saved;
+    const QString path = savedFilled(dir, saved);
+    QVERIFY(!path.isEmpty());
+    const QByteArray config = plantfile::unpack(readAll(path)).config;
+    KRConf read;
+    QCOMPARE(read.init_model(KRCONF_MODEL_UNSET), 0);
+    QVERIFY(import_cfg_data(&read, reinterpret_cast<const uint8_t *>(config.constData()), size_t(config.size())) <= 0);
+
+    Plant opened;
+    QCOMPARE(opened.loadFromFile(path), APP_ERR_NONE);
+    KRConf &image = *KRConf::instance();
+    const QByteArray state = imageState(image);
+    QVERIFY(state.contains(" here;"));
+    QVERIFY(!state.contains(" elsewhere;"));
+    QCOMPARE(state, imageState(read));
+
+    const KRData::DevSlot first{image.get_device_prog_id(0, 0), 0};
+    QVERIFY(first.block < KRData::BOARD_BLOCKS);
+    QVERIFY(image.is_device_present(first.block, first.record));
+    QCOMPARE(image.clear_device(first), 0);
+    QCOMPARE(read.clear_device(first), 0);
+    const QByteArray cleared = imageState(image);
+    QVERIFY(cleared != state);
+    QCOMPARE(cleared, imageState(read));
 }
 
 void TstPlantFile::refusals_data()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "OS/debuglog.h"
 #include "OS/result.h"
@@ -179,6 +180,16 @@ int DataBlock::install(IFace *obj, const uint16_t *crc)
         unlock();
     on_change(ChangeEvent{CHANGE_INSTALLED, m_dataType, 0, obj->length()});
     return LIB_OK;
+}
+
+void DataBlock::swap_iface(DataBlock &other)
+{
+    std::swap(m_iface, other.m_iface);
+    std::swap(m_dirty, other.m_dirty);
+    if (m_iface)
+        m_iface->move_to(this);
+    if (other.m_iface)
+        other.m_iface->move_to(&other);
 }
 
 void DataBlock::set_file_name(const char *name)

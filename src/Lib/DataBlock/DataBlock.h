@@ -45,6 +45,11 @@ public:
         const uint8_t *image() const { return m_image.get(); }
         DataBlock *block() const { return m_block; }
 
+    protected:
+        friend class DataBlock;
+        // The object now belongs to `block` (its image goes with it).
+        virtual void move_to(DataBlock *block) { m_block = block; }
+
     private:
         uint32_t m_length;
         uint16_t m_version;
@@ -88,6 +93,10 @@ public:
     // The same for an object whose image is known to have CRC `crc` (checked by the caller): the
     // CRC is taken as it is, not computed again.
     int set_iface(IFace *obj, uint16_t crc);
+
+    // Exchanges the data objects (with their dirty marks) of two blocks without locking, change
+    // events or CRC reports: each object then belongs to its new block.
+    void swap_iface(DataBlock &other);
 
     // Reading a block from a file of its own.
     void set_file_name(const char *name);

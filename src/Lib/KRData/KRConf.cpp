@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "KRData/blockaccess.h"
 #include "KRData/krxprog.h"
@@ -369,6 +370,23 @@ int KRConf::init_model(int model)
         return rc;
     post_load();
     return LIB_OK;
+}
+
+void KRConf::swap_image(KRConf &other)
+{
+    if (&other == this)
+        return;
+    for (uint32_t t = KIND_KRX; t <= KIND_DEVICE_STATUS; ++t)
+        m_conf[t]->swap_iface(*other.m_conf[t]);
+    std::swap(m_conf.valid, other.m_conf.valid);
+    std::swap(m_conf.allValid, other.m_conf.allValid);
+    std::swap(m_conf.crcList, other.m_conf.crcList);
+    std::swap(m_model, other.m_model);
+    std::swap(m_network, other.m_network);
+    std::swap(m_snapshot, other.m_snapshot);
+    m_status.swap(other.m_status);
+    m_zones.swap(other.m_zones);
+    m_modbus.swap(other.m_modbus);
 }
 
 int KRConf::post_load(KRData::ProgressFn progress, void *context)

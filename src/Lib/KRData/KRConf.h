@@ -102,6 +102,12 @@ public:
     void set_hooks_suspended(bool on) { m_hooksSuspended = on; }
     bool hooks_suspended() const { return m_hooksSuspended; }
 
+    // Exchanges everything a file and post_load give an image with `other`: the data objects of
+    // blocks 2-199, their CRCs and valid bits, model, network flag, zone lists and status, Modbus
+    // lists. Nothing is checked, locked or announced; neither image may be in the middle of a
+    // change. An image read and checked on its own is taken over this way.
+    void swap_image(KRConf &other);
+
     // A complete default image for a model: defaults of blocks 2-198, then post_load.
     int init_model(int model);
     // After loading: network flag, device index, coherence checks (forced), zone status.

@@ -149,21 +149,36 @@ private:
     std::optional<BlockHold> m_holds[LAST_TYPE - FIRST_TYPE + 1];
 };
 
-// Where a writer puts the bytes of a configuration file.
+// Where a writer puts the bytes of a configuration file: collected in memory, so that a file takes
+// them in one write.
 class CfgOut
 {
 public:
+    explicit CfgOut(std::vector<uint8_t> &bytes) : m_bytes(bytes) { m_bytes.clear(); }
     virtual ~CfgOut() = default;
-    virtual bool write(const void *src, size_t n) = 0;
+    CfgOut(const CfgOut &) = delete;
+    CfgOut &operator=(const CfgOut &) = delete;
+
+    // Room for n more bytes, so that the file is copied once.
+    void reserve(size_t n) { m_bytes.reserve(m_bytes.size() + n); }
+    void write(const void *src, size_t n)
+    {
+        const auto *p = static_cast<const uint8_t *>(src);
+        m_bytes.insert(m_bytes.end(), p, p + n);
+    }
     // True when every byte written reached its place.
-    virtual bool close() = 0;
+    virtual bool close() { return true; }
+
+protected:
+    std::vector<uint8_t> &m_bytes;
 };
 
-// A file opened for writing; removed again unless close() succeeds.
+// A file opened for writing, which takes the bytes collected in `buffer` in one write at close();
+// removed again unless close() succeeds.
 class OutFile : public CfgOut
 {
 public:
-    explicit OutFile(const char *path) : m_path(path ? path : "")
+    OutFile(const char *path, std::vector<uint8_t> &buffer) : CfgOut(buffer), m_path(path ? path : "")
     {
         if (!m_path.empty())
             m_file = std::fopen(m_path.c_str(), "wb");
@@ -171,7 +186,8 @@ public:
             std::error_code ec;
             // A failed write removes what it left behind, but only a plain file.
             m_regular = std::filesystem::is_regular_file(std::filesystem::u8path(m_path), ec);
-            std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
+            // One write of the whole file: no buffer of the stream's own.
+            std::setvbuf(m_file, nullptr, _IONBF, 0);
         }
     }
     ~OutFile() override
@@ -182,14 +198,14 @@ public:
             discard();
         }
     }
-    OutFile(const OutFile &) = delete;
-    OutFile &operator=(const OutFile &) = delete;
 
     bool is_open() const { return m_file != nullptr; }
-    bool write(const void *src, size_t n) override { return std::fwrite(src, 1, n, m_file) == n; }
     bool close() override
     {
-        const bool ok = std::fclose(m_file) == 0;
+        bool ok = m_bytes.empty() || std::fwrite(m_bytes.data(), 1, m_bytes.size(), m_file) == m_bytes.size();
+        if (!ok)
+            IO_LOG("write failed!\n");
+        ok = std::fclose(m_file) == 0 && ok;
         m_file = nullptr;
         if (!ok)
             discard();
@@ -208,29 +224,11 @@ private:
     bool m_regular = false;
 };
 
-// The bytes of a configuration file collected in memory.
-class OutMemory : public CfgOut
-{
-public:
-    explicit OutMemory(std::vector<uint8_t> &bytes) : m_bytes(bytes) { m_bytes.clear(); }
-
-    bool write(const void *src, size_t n) override
-    {
-        const auto *p = static_cast<const uint8_t *>(src);
-        m_bytes.insert(m_bytes.end(), p, p + n);
-        return true;
-    }
-    bool close() override { return true; }
-
-private:
-    std::vector<uint8_t> &m_bytes;
-};
-
 // The two file layouts: v2/v3 records (a header before each image) and v1 (a CRC after each image).
 enum class Layout { Records, V1 };
 
-// Writes one block in `layout` from its image under its read lock; 0 or 1000.
-int write_block(KRConfBlock *block, CfgOut &out, Layout layout)
+// Writes one block in `layout` from its image under its read lock.
+void write_block(KRConfBlock *block, CfgOut &out, Layout layout)
 {
     const ReadAccess<DataBlock::IFace> obj(block);
     const uint32_t type = block->dataType();
@@ -242,28 +240,28 @@ int write_block(KRConfBlock *block, CfgOut &out, Layout layout)
     rec[0] = uint8_t(type);
     put_u32_le(rec + 1, length);
     put_u16_le(rec + 5, crc);
-    if (layout == Layout::Records && !out.write(rec, sizeof rec))
-        return IO_FAIL(LIB_ERR_GENERAL, "write elem_header failed!\n");
+    if (layout == Layout::Records)
+        out.write(rec, sizeof rec);
     for (uint32_t offset = 0; layout == Layout::V1 && offset < length; offset += CFG_CHUNK_SIZE)
         os_DbgMask(1, "L_ExportCfg dataType=%d offset=%d\n", int(type), int(offset));
-    // One write per image: stdio hands it on in one piece.
-    if (length && !out.write(image, length))
-        return IO_FAIL(LIB_ERR_GENERAL, "write failed!\n");
+    if (length)
+        out.write(image, length);
     os_DbgMask(1, "L_ExportCfg dataType=%d crc=%04X\n", int(type), unsigned(crc));
-    if (layout == Layout::V1 && !out.write(rec + 5, 2))
-        return IO_FAIL(LIB_ERR_GENERAL, "write crc failed!\n");
-    return LIB_OK;
+    if (layout == Layout::V1)
+        out.write(rec + 5, 2);
 }
 
-// Writes blocks 2-199 in `layout` and closes the file; 0 or 1000.
+// Writes blocks 2-199 in `layout` and closes the file; 0 or 1000 (a write or the close failed).
 int write_blocks(KRConf *conf, CfgOut &out, Layout layout, CfgExportProgressFn progress, void *context)
 {
+    size_t size = 0;
+    for (uint32_t t = FIRST_TYPE; t <= LAST_TYPE; ++t)
+        size += (layout == Layout::Records ? CFG_RECORD_HEADER_SIZE : 2) + conf->conf()[t]->get_length();
+    out.reserve(size);
     for (uint32_t t = FIRST_TYPE; t <= LAST_TYPE; ++t) {
         if (progress)
             progress(context, t);
-        const int rc = write_block(conf->conf()[t], out, layout);
-        if (rc != LIB_OK)
-            return rc;
+        write_block(conf->conf()[t], out, layout);
     }
     if (!out.close())
         return IO_FAIL(LIB_ERR_GENERAL, "close failed!\n");
@@ -519,8 +517,7 @@ int write_v3(KRConf *conf, uint16_t version, CfgOut &out, CfgExportProgressFn pr
     put_u16_le(head + 4, version);
     head[6] = CFG_V3_RECORDS;
     head[7] = uint8_t(conf->model());
-    if (!out.write(head, sizeof head))
-        return IO_FAIL(LIB_ERR_WRITE, "write header failed!\n");
+    out.write(head, sizeof head);
     return write_blocks(conf, out, Layout::Records, progress, context);
 }
 
@@ -594,7 +591,8 @@ int export_bin_v3(KRConf *conf, const char *path, CfgExportProgressFn progress, 
     const int rc = image_version(conf, &version);
     if (rc != LIB_OK)
         return rc;
-    OutFile out(path);
+    std::vector<uint8_t> bytes;
+    OutFile out(path, bytes);
     if (!out.is_open())
         return IO_FAIL(LIB_ERR_NOT_FOUND, "Can't open file\n");
     return write_v3(conf, version, out, progress, context);
@@ -610,7 +608,7 @@ int export_cfg_data(KRConf *conf, std::vector<uint8_t> &bytes, CfgExportProgress
     const int rc = image_version(conf, &version);
     if (rc != LIB_OK)
         return rc;
-    OutMemory out(bytes);
+    CfgOut out(bytes);
     const int written = write_v3(conf, version, out, progress, context);
     if (written != LIB_OK)
         bytes.clear();
@@ -627,7 +625,8 @@ int export_bin_v1(KRConf *conf, const char *path, CfgExportProgressFn progress, 
     os_DbgMask(1, "Export Cfg\n");
     if (!conf)
         return LIB_ERR_INVALID;
-    OutFile out(path);
+    std::vector<uint8_t> bytes;
+    OutFile out(path, bytes);
     if (!out.is_open())
         return IO_FAIL(LIB_ERR_NOT_FOUND, "Can't open file\n");
     return write_blocks(conf, out, Layout::V1, progress, context);

@@ -50,9 +50,9 @@ int import_cfg(KRConf *conf, const char *path, CfgImportProgressFn progress = nu
 int import_cfg_data(KRConf *conf, const uint8_t *data, size_t size, CfgImportProgressFn progress = nullptr,
                     void *context = nullptr);
 
-// Writes the image as v3: LIB_OK, LIB_ERR_NOT_FOUND no path or file not creatable,
-// LIB_ERR_INVALID blocks at differing record versions, LIB_ERR_WRITE header not written,
-// LIB_ERR_GENERAL write or close failure (the partial file is removed).
+// Writes the image as v3, the whole file in one write: LIB_OK, LIB_ERR_NOT_FOUND no path or file
+// not creatable, LIB_ERR_INVALID blocks at differing record versions, LIB_ERR_GENERAL write or close
+// failure (the partial file is removed).
 int export_cfg(KRConf *conf, const char *path, CfgExportProgressFn progress = nullptr, void *context = nullptr);
 // export_cfg into memory: bytes holds the whole v3 file on LIB_OK, nothing otherwise.
 int export_cfg_data(KRConf *conf, std::vector<uint8_t> &bytes, CfgExportProgressFn progress = nullptr,

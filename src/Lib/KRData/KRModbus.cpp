@@ -349,6 +349,18 @@ void KRModbus::clear()
     m_analogDevices.clear();
 }
 
+void KRModbus::swap(KRModbus &other)
+{
+    m_devices.swap(other.m_devices);
+    m_analogDevices.swap(other.m_analogDevices);
+    for (KRModbus *map : {this, &other}) {
+        for (DeviceEntry &e : map->m_devices)
+            e.conf = map->m_owner;
+        for (DeviceEntry &e : map->m_analogDevices)
+            e.conf = map->m_owner;
+    }
+}
+
 int KRModbus::add(const DeviceEntry &entry)
 {
     try {

@@ -27,6 +27,9 @@ public:
     // LIB_ERR_NO_OBJECT when there is no memory for it (nothing appended).
     int add(const DeviceEntry &entry);
 
+    // Exchanges both lists with another map; the devices then name the image of their new map.
+    void swap(KRModbus &other);
+
     const std::vector<DeviceEntry> &devices() const { return m_devices; }
     const std::vector<DeviceEntry> &analog_devices() const { return m_analogDevices; }
 

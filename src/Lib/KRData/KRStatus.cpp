@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "KRData/KRConf.h"
 #include "KRData/tables.h"
@@ -34,6 +35,13 @@ KRStatus::KRStatus(KRConf *owner) : m_owner(owner)
 KRStatus::~KRStatus()
 {
     os_RWLockFree(m_lock);
+}
+
+void KRStatus::swap(KRStatus &other)
+{
+    std::swap(m_image, other.m_image);
+    std::swap(m_mirror, other.m_mirror);
+    std::swap(m_crc, other.m_crc);
 }
 
 uint32_t KRStatus::max_zone() const

@@ -39,6 +39,9 @@ public:
     // Writes a range, recomputes the CRC and reports changed zone bytes to the callback.
     int set_data(uint32_t offset, uint32_t length, const void *src);
     void set_callback(Callback callback) { m_callback = callback; }
+    // Exchanges the status images and CRCs with another table; the sensitivity level and the
+    // callback stay.
+    void swap(KRStatus &other);
 
     // The model's highest zone number (0 while the model has no zones).
     uint32_t max_zone() const;

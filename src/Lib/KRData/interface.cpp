@@ -21,6 +21,13 @@ int IFace::get_data(void *dst, uint32_t length, uint32_t offset)
     return m_confBlock->get_data(dst, length, offset);
 }
 
+void IFace::move_to(DataBlock *block)
+{
+    DataBlock::IFace::move_to(block);
+    m_confBlock = dynamic_cast<KRConfBlock *>(block);
+    m_conf = m_confBlock ? m_confBlock->conf() : nullptr;
+}
+
 void IFace::notify(uint32_t kind, uint32_t offset, uint32_t length)
 {
     if (!m_confBlock || m_confBlock->iface() != this)

@@ -28,6 +28,9 @@ public:
     // Kinds 1 and 2 also mark the block dirty, so its CRC is recomputed at the next unlock.
     void notify(uint32_t kind, uint32_t offset, uint32_t length);
 
+protected:
+    void move_to(DataBlock *block) override;
+
 private:
     KRConf *m_conf;
     KRConfBlock *m_confBlock;

@@ -1,6 +1,7 @@
 #include "zone.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "KRData/KRConf.h"
 #include "KRData/KRStatus.h"
@@ -52,6 +53,22 @@ void Zone::clear()
     inputs = 0;
     outputs = 0;
     unlock();
+}
+
+void Zone::swap(Zone &other)
+{
+    m_devices.swap(other.m_devices);
+    m_spare.swap(other.m_spare);
+    m_chunks.swap(other.m_chunks);
+    std::swap(m_max, other.m_max);
+    std::swap(activeCount, other.activeCount);
+    std::swap(detectors, other.detectors);
+    std::swap(inputs, other.inputs);
+    std::swap(outputs, other.outputs);
+    for (DeviceEntry &e : m_devices)
+        e.conf = owner;
+    for (DeviceEntry &e : other.m_devices)
+        e.conf = other.owner;
 }
 
 Zone::Key Zone::key_of(const DeviceEntry &e)
@@ -215,6 +232,13 @@ void Zones::clear()
 {
     for (uint32_t z = 0; z < COUNT; ++z)
         m_zones[z].clear();
+}
+
+void Zones::swap(Zones &other)
+{
+    std::swap(m_zone0Status, other.m_zone0Status);
+    for (uint32_t z = 0; z < COUNT; ++z)
+        m_zones[z].swap(other.m_zones[z]);
 }
 
 void Zones::lock_all()

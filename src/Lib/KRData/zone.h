@@ -41,6 +41,10 @@ public:
     // bit value 2 in the status table for zones 1 to 2001, the zone-0 byte of the table for zone 0.
     void update_status(const KRData::IF_DeviceAuxProg &aux, Zones &table);
 
+    // Exchanges the lists and counters with a zone of the same number in another table; the devices
+    // then name the image of their new zone.
+    void swap(Zone &other);
+
     const List &devices() const { return m_devices; }
     size_t count() const { return m_devices.size(); }
 
@@ -96,6 +100,8 @@ public:
     uint32_t max_zone() const;
 
     void clear();
+    // Exchanges every zone's lists, counters and the zone-0 status with another table.
+    void swap(Zones &other);
     void lock_all();
     void unlock_all();
     // 0, or LIB_ERR_RANGE for a zone above 2001 (nothing listed).

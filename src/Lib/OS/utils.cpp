@@ -4,6 +4,11 @@
 
 #include <zlib.h>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define CRC16_FOLDING 1
+#endif
+
 namespace {
 
 // Slicing tables of CRC-16/MODBUS: v[0] is the byte-wise table, v[k][i] the register after byte i
@@ -28,11 +33,77 @@ struct Crc16Tables {
 
 constexpr Crc16Tables kCrc16;
 
+#ifdef CRC16_FOLDING
+// CRC-16/MODBUS by carry-less multiplication: it is the reflected 32-bit CRC of the polynomial times
+// x^16, whose register keeps the CRC-16 register in its low half. 64 bytes are folded a step
+// (Intel, "Fast CRC Computation for Generic Polynomials Using PCLMULQDQ"). The constants, bit-reflected,
+// for P = x^32 + x^31 + x^18 + x^16: x^544, x^480, x^160, x^96 and x^64 mod P shifted left by one,
+// x^64 div P, and P itself.
+constexpr int64_t kFold4Lo = 0x1b0c2, kFold4Hi = 0xbffa;   // x^544, x^480
+constexpr int64_t kFold1Lo = 0x1d0c2, kFold1Hi = 0x18cc2;  // x^160, x^96
+constexpr int64_t kFold64 = 0x1bc02;                       // x^64
+constexpr int64_t kBarrettMu = 0x1cfffbfff, kBarrettPoly = 0x14003;
+
+#define CRC16_TARGET __attribute__((target("pclmul,sse4.1")))
+
+CRC16_TARGET inline __m128i load16(const uint8_t *p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+}
+
+// x folded over 128 bits by the constants in k, then `next` added.
+CRC16_TARGET inline __m128i fold(__m128i x, __m128i k, __m128i next)
+{
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11)), next);
+}
+
+// The register after len bytes (at least 64, a multiple of 16).
+CRC16_TARGET uint16_t crc16_folded(const uint8_t *p, size_t len, uint16_t crc)
+{
+    const __m128i k4 = _mm_set_epi64x(kFold4Hi, kFold4Lo);
+    const __m128i k1 = _mm_set_epi64x(kFold1Hi, kFold1Lo);
+    const __m128i k64 = _mm_set_epi64x(0, kFold64);
+    const __m128i barrett = _mm_set_epi64x(kBarrettMu, kBarrettPoly);
+    const __m128i low32 = _mm_set_epi32(0, 0, 0, -1);
+
+    __m128i x1 = _mm_xor_si128(load16(p), _mm_cvtsi32_si128(crc));
+    __m128i x2 = load16(p + 16), x3 = load16(p + 32), x4 = load16(p + 48);
+    for (p += 64, len -= 64; len >= 64; p += 64, len -= 64) {
+        x1 = fold(x1, k4, load16(p));
+        x2 = fold(x2, k4, load16(p + 16));
+        x3 = fold(x3, k4, load16(p + 32));
+        x4 = fold(x4, k4, load16(p + 48));
+    }
+    x1 = fold(x1, k1, x2);
+    x1 = fold(x1, k1, x3);
+    x1 = fold(x1, k1, x4);
+    for (; len >= 16; p += 16, len -= 16)
+        x1 = fold(x1, k1, load16(p));
+    // 128 bits to 64, to 32, then Barrett's reduction to the register.
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(k1, x1, 0x01));
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 4), _mm_clmulepi64_si128(_mm_and_si128(x1, low32), k64, 0x00));
+    const __m128i q = _mm_and_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, low32), barrett, 0x10), low32);
+    x1 = _mm_xor_si128(x1, _mm_clmulepi64_si128(q, barrett, 0x00));
+    return static_cast<uint16_t>(_mm_extract_epi32(x1, 1));
+}
+
+// Until this is set (before static initialisation reaches it) the tables serve.
+const bool kFolding = (__builtin_cpu_init(), __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1"));
+#endif
+
 } // namespace
 
 uint16_t crc16_update(const void *buf, uint32_t len, uint16_t crc)
 {
     const auto *p = static_cast<const uint8_t *>(buf);
+#ifdef CRC16_FOLDING
+    if (len >= 64 && kFolding) {
+        const uint32_t n = len & ~uint32_t(15);
+        crc = crc16_folded(p, n, crc);
+        p += n;
+        len -= n;
+    }
+#endif
     const auto &t = kCrc16.v;
     for (; len >= kSlices; len -= kSlices, p += kSlices) {
         crc = static_cast<uint16_t>(t[15][p[0] ^ (crc & 0xFF)] ^ t[14][p[1] ^ (crc >> 8)] ^ t[13][p[2]] ^

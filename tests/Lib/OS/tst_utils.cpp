@@ -86,15 +86,18 @@ uint32_t crc32Bitwise(const QByteArray &a)
     return ~reg;
 }
 
-// Lengths 0..64 at odd and even offsets into a buffer, then longer random buffers.
+// Lengths 0..64 at odd and even offsets into a buffer, every length up to 4 x 64 + 16 at an odd
+// offset (each count of 64-byte steps, 16-byte steps and bytes left), then longer random buffers.
 void referenceRows()
 {
     QTest::addColumn<QByteArray>("buffer");
     QTest::addColumn<int>("offset");
-    const QByteArray base = randomBytes(64 + 8, 7);
+    const QByteArray base = randomBytes(4 * 64 + 16 + 8, 7);
     for (int offset : {0, 1, 3, 7})
         for (int n = 0; n <= 64; ++n)
             QTest::addRow("len %d at %d", n, offset) << base.mid(0, offset + n) << offset;
+    for (int n = 65; n <= 4 * 64 + 16; ++n)
+        QTest::addRow("len %d at 5", n) << base.mid(0, 5 + n) << 5;
     for (int n : {255, 4097, 70001})
         for (uint32_t seed : {1u, 2u})
             QTest::addRow("random %d seed %u", n, seed) << randomBytes(n + 1, seed) << int(seed & 1);
