@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -35,6 +36,7 @@
 #include "zdfiledialogs.h"
 #include "zdlanguagetitle.h"
 #include "zdmessageboxprompt.h"
+#include "zdplantmodel.h"
 #include "zdqkapp.h"
 
 using AppCall = std::function<void(ZDQkApp &)>;
@@ -51,8 +53,8 @@ const QMap<QString, QSet<QString>> kAllowed = {};
 
 // The framework's texts that a language writes as English does, per language.
 const QMap<QString, QSet<QString>> kSameAsEnglish = {
-    {"ar", {"OK"}}, {"es", {"OK", "No"}}, {"fr", {"OK"}}, {"hu", {"OK"}}, {"it", {"OK", "No"}},
-    {"iw", {"OK"}}, {"nl", {"OK"}}, {"no", {"OK"}}, {"pt", {"OK"}},
+    {"ar", {"OK"}}, {"es", {"OK", "No"}}, {"fr", {"OK", "Type"}}, {"hu", {"OK"}}, {"it", {"OK", "No"}},
+    {"iw", {"OK"}}, {"nl", {"OK", "Type"}}, {"no", {"OK", "Type"}}, {"pt", {"OK"}},
 };
 
 // Qt ships no Romanian catalogue: its own texts stay English in Romanian.
@@ -367,19 +369,29 @@ void TstWindowLanguages::startAndMenus()
     QCOMPARE(found.join(QLatin1Char('\n')), QString());
 }
 
-// Every page of a plant, and the CSV export. The pages were made in the language of the row
-// before (English for the first), shown once more after the switch.
+// Every page of a plant, and the CSV export, after a switch from English with the loop page shown
+// (the pages live on through the switch).
 void TstWindowLanguages::pagesAndExport()
 {
     QFETCH(QString, code);
     QQuickWindow *window = app()->rootWindow();
-    if (!app()->plant()) {
-        app()->onSelectLanguage(QStringLiteral("zdq7_en.qm"));
+    app()->onSelectLanguage(QStringLiteral("zdq7_en.qm"));
+    if (!app()->plant())
         openPlant();
-    }
-    // The loop page shown while the language changes.
+    // Loop 1 of CPU 1 chosen in the plant tree, as a click on its node does.
+    auto *tree = qobject_cast<ZDPlantModel *>(
+        app()->engine()->rootContext()->contextProperty(QStringLiteral("elementTreeViewModel")).value<QObject *>());
+    QVERIFY(tree);
+    tree->selectLoopItem(1, 1);
     app()->onLoopPageSelected(0, 0);
-    QTest::qWait(20);
+    const auto loopShown = [window] {
+        QQuickItem *page = findItem(window->contentItem(), QStringLiteral("page_PLANT_ACTIVE_CPU_DATA_PAGE"));
+        for (QQuickItem *cell : testutil::findItems(page, QStringLiteral("typeCell0")))
+            if (cell->isVisible())
+                return true;
+        return false;
+    };
+    QTRY_VERIFY(loopShown());
     useLanguage(code);
     QTest::qWait(20);
     QStringList found = englishInWindow(QStringLiteral("loop 1 while switching"));
