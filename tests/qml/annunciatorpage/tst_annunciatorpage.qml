@@ -476,6 +476,7 @@ TablePageFrame {
                 heights.push(Math.round(viewers.rowHeight * 100) / 100)
             }
             compare(heights.join(" "), "36 43.2 51.84 62.21 72 57.6 46.08 36.86 29.49 24 24")
+            viewers.zoomFactor = 1
         }
 
         // Viewers 17 to 32 of a VT plant: the plant keeps 16 viewers, so enabling one is refused on the
@@ -526,6 +527,7 @@ TablePageFrame {
                     typeColumn = viewers.getColumn(c)
             }
             verify(typeColumn)
+            const width = typeColumn.width
             typeColumn.width = 60
             const text = cell(viewers, "typeText_", 0)
             tryVerify(function() { return text.truncated })
@@ -533,6 +535,7 @@ TablePageFrame {
             typeColumn.width = 400
             tryVerify(function() { return !text.truncated })
             compare(findChild(text, "cellTip").locToolTipText, "")
+            typeColumn.width = width
         }
 
         // Both tabs in both themes at 960 x 720: the annunciator tab (opened for the test) with a
