@@ -666,6 +666,10 @@ void TstPageState::loopCountsFollowEachEdit()
         QTRY_VERIFY((first = findItem(table, QStringLiteral("indexCell%1").arg(row))) && first->isVisible());
         QTest::mouseClick(app()->rootWindow(), Qt::LeftButton, Qt::NoModifier,
                           first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint());
+        // The row selected and the table holding the keys before Delete.
+        const auto *selection = table->property("selection").value<QObject *>();
+        QVERIFY(selection);
+        QTRY_VERIFY(selection->property("hasSelection").toBool() && table->hasActiveFocus());
         QTest::keyClick(app()->rootWindow(), Qt::Key_Delete);
         QTRY_COMPARE(loopText(), QString::fromLatin1(after));
     }
