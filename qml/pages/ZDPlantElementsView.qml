@@ -126,7 +126,7 @@ Rectangle {
             alternateBackgroundColor: "transparent"
             indentation: 16
             transientScrollBars: false
-            // The arrows in the text colour of the theme.
+            // The arrows in the text colours of the theme, on the highlight as its text.
             branchDelegate: Item {
                 width: 16
                 height: 16
@@ -134,7 +134,7 @@ Rectangle {
                     objectName: "branchMark"
                     anchors.centerIn: parent
                     text: styleData.isExpanded ? "\u25BE" : "\u25B8"
-                    color: theme.editTextColor
+                    color: styleData.selected ? theme.editTextColorSelected : theme.editTextColor
                     font.pixelSize: 16
                 }
             }
