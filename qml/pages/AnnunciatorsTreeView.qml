@@ -314,6 +314,7 @@ TreeView {
         }
         incrementControl: Item {}
         decrementControl: Item {}
+        corner: Item {}
         branchDelegate: Item {
             width: 16
             Text {

@@ -156,6 +156,7 @@ Rectangle {
             }
             incrementControl: Item {}
             decrementControl: Item {}
+            corner: Item {}
         }
         onDoubleClicked: {
             if (isExpanded(index))

@@ -653,11 +653,21 @@ void TstPageState::loopCountsFollowEachEdit()
 
     QQuickItem *page = findItem(app()->rootWindow()->contentItem(), QStringLiteral("page_PLANT_ACTIVE_CPU_DATA_PAGE"));
     QVERIFY(page);
+    // The detectors' tab of the loop page (an earlier case may have left the modules' shown).
+    QQuickItem *bar = nullptr;
+    QTRY_VERIFY((bar = findItem(page, QStringLiteral("tabBar"))) && bar->isVisible());
+    QQuickItem *tab = findItem(bar, QStringLiteral("tab0"));
+    QVERIFY(tab);
+    QTest::mouseClick(app()->rootWindow(), Qt::LeftButton, Qt::NoModifier,
+                      tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2)).toPoint());
     QQuickItem *table = nullptr;
-    for (QQuickItem *t : testutil::findItems(page, QStringLiteral("pointTable")))
-        if (t->isVisible())
-            table = t;
-    QVERIFY(table);
+    const auto sensorTable = [&] {
+        for (QQuickItem *t : testutil::findItems(page, QStringLiteral("sensorTable")))
+            if (t->isVisible())
+                table = findItem(t, QStringLiteral("pointTable"));
+        return table != nullptr;
+    };
+    QTRY_VERIFY(sensorTable());
     testutil::ScriptedPrompt prompt({PromptRequest::Ok, PromptRequest::Ok, PromptRequest::Yes, PromptRequest::Yes});
     // The detectors at addresses 1 and 2 removed with the Delete key, one after the other.
     const std::pair<int, const char *> removals[] = {{0, "Detectors: 2, Modules: 0"}, {1, "Detectors: 1, Modules: 0"}};
