@@ -9,6 +9,7 @@ PACKAGES=(
   qml-module-qtquick-window2 qml-module-qtquick-dialogs qml-module-qtqml-models2
   qml-module-qttest fonts-dejavu-core
   libbackward-cpp-dev libdw-dev libbenchmark-dev zlib1g-dev
+  qttranslations5-l10n
   poppler-utils fonts-liberation
   xvfb xauth xdotool
 )

@@ -1917,6 +1917,22 @@ Do you want to proceed</source>
         <source>The maximum number of filtered and unfiltered viewers was reached.</source>
         <translation>تم بلوغ الحد الأقصى لعدد شاشات LCD المكررة المرشّحة وغير المرشّحة.</translation>
     </message>
+    <message id="USR_ERR_VIEWER_NOT_KEPT">
+        <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
+        <translation>تحتفظ اللوحة بشاشات LCD المكررة من 1 إلى 16 فقط: لا يمكن تفعيل الشاشات من 17 إلى 32.</translation>
+    </message>
+    <message id="MIMIC_ZONE_LOWERED">
+        <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
+        <translation>تم خفض منطقة البداية %1 إلى %2: تعرض لوحة المحاكاة 80 منطقة وفي المنشأة %3.</translation>
+    </message>
+    <message id="MIMIC_ZONE_REFUSED">
+        <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
+        <translation>تم رفض منطقة البداية %1: في المنشأة المناطق من 1 إلى %2.</translation>
+    </message>
+    <message id="ANNUNCIATOR_TAB_VT_TIP">
+        <source>Not available for panels of the VT family.</source>
+        <translation>غير متاح للوحات عائلة VT.</translation>
+    </message>
     <message id="USR_ERR_ATTEMPT_TO_DEL_NON_EMPTY">
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>هل أنت متأكد من إزالة عنصر غير فارغ</translation>

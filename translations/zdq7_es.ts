@@ -1917,6 +1917,22 @@ Do you want to proceed</source>
         <source>The maximum number of filtered and unfiltered viewers was reached.</source>
         <translation>Se ha alcanzado el número máximo de repetidores LCD filtrados y sin filtrar.</translation>
     </message>
+    <message id="USR_ERR_VIEWER_NOT_KEPT">
+        <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
+        <translation>La central solo guarda los repetidores LCD del 1 al 16: los repetidores del 17 al 32 no se pueden habilitar.</translation>
+    </message>
+    <message id="MIMIC_ZONE_LOWERED">
+        <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
+        <translation>Zona inicial %1 reducida a %2: un panel sinóptico muestra 80 zonas y la instalación tiene %3.</translation>
+    </message>
+    <message id="MIMIC_ZONE_REFUSED">
+        <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
+        <translation>Zona inicial %1 rechazada: la instalación tiene las zonas de 1 a %2.</translation>
+    </message>
+    <message id="ANNUNCIATOR_TAB_VT_TIP">
+        <source>Not available for panels of the VT family.</source>
+        <translation>No disponible para las centrales de la familia VT.</translation>
+    </message>
     <message id="USR_ERR_ATTEMPT_TO_DEL_NON_EMPTY">
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>¿Seguro que desea eliminar un elemento que no está vacío</translation>

@@ -1917,6 +1917,22 @@ Voulez-vous continuer</translation>
         <source>The maximum number of filtered and unfiltered viewers was reached.</source>
         <translation>Le nombre maximal de répétiteurs LCD filtrés et non filtrés est atteint.</translation>
     </message>
+    <message id="USR_ERR_VIEWER_NOT_KEPT">
+        <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
+        <translation>La centrale ne conserve que les répétiteurs LCD 1 à 16 : les répétiteurs 17 à 32 ne peuvent pas être activés.</translation>
+    </message>
+    <message id="MIMIC_ZONE_LOWERED">
+        <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
+        <translation>Zone de départ %1 abaissée à %2 : un tableau synoptique affiche 80 zones et l'installation en compte %3.</translation>
+    </message>
+    <message id="MIMIC_ZONE_REFUSED">
+        <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
+        <translation>Zone de départ %1 refusée : l'installation a les zones 1 à %2.</translation>
+    </message>
+    <message id="ANNUNCIATOR_TAB_VT_TIP">
+        <source>Not available for panels of the VT family.</source>
+        <translation>Non disponible pour les centrales de la famille VT.</translation>
+    </message>
     <message id="USR_ERR_ATTEMPT_TO_DEL_NON_EMPTY">
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Voulez-vous vraiment supprimer un élément non vide</translation>

@@ -1917,6 +1917,22 @@ Folytatja</translation>
         <source>The maximum number of filtered and unfiltered viewers was reached.</source>
         <translation>Elérte a szűrt és szűretlen LCD-ismétlők legnagyobb számát.</translation>
     </message>
+    <message id="USR_ERR_VIEWER_NOT_KEPT">
+        <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
+        <translation>A központ csak az 1–16. LCD-ismétlőt tárolja: a 17–32. ismétlő nem engedélyezhető.</translation>
+    </message>
+    <message id="MIMIC_ZONE_LOWERED">
+        <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
+        <translation>A kezdőzóna (%1) helyett %2: a szinoptikus tabló 80 zónát mutat, a rendszerben %3 zóna van.</translation>
+    </message>
+    <message id="MIMIC_ZONE_REFUSED">
+        <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
+        <translation>A kezdőzóna (%1) elutasítva: a rendszer zónái: 1 – %2.</translation>
+    </message>
+    <message id="ANNUNCIATOR_TAB_VT_TIP">
+        <source>Not available for panels of the VT family.</source>
+        <translation>A VT családba tartozó központoknál nem érhető el.</translation>
+    </message>
     <message id="USR_ERR_ATTEMPT_TO_DEL_NON_EMPTY">
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Biztosan eltávolít egy nem üres elemet</translation>

@@ -1917,6 +1917,22 @@ Procedere</translation>
         <source>The maximum number of filtered and unfiltered viewers was reached.</source>
         <translation>È stato raggiunto il numero massimo di ripetitori LCD filtrati e non filtrati.</translation>
     </message>
+    <message id="USR_ERR_VIEWER_NOT_KEPT">
+        <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
+        <translation>La centrale memorizza solo i ripetitori LCD da 1 a 16: i ripetitori da 17 a 32 non possono essere abilitati.</translation>
+    </message>
+    <message id="MIMIC_ZONE_LOWERED">
+        <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
+        <translation>Zona iniziale %1 abbassata a %2: un pannello sinottico mostra 80 zone e l'impianto ne ha %3.</translation>
+    </message>
+    <message id="MIMIC_ZONE_REFUSED">
+        <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
+        <translation>Zona iniziale %1 rifiutata: l'impianto ha le zone da 1 a %2.</translation>
+    </message>
+    <message id="ANNUNCIATOR_TAB_VT_TIP">
+        <source>Not available for panels of the VT family.</source>
+        <translation>Non disponibile per le centrali della famiglia VT.</translation>
+    </message>
     <message id="USR_ERR_ATTEMPT_TO_DEL_NON_EMPTY">
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Eliminare davvero un elemento non vuoto</translation>

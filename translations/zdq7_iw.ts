@@ -1917,6 +1917,22 @@ Do you want to proceed</source>
         <source>The maximum number of filtered and unfiltered viewers was reached.</source>
         <translation>הושג המספר המרבי של צגי LCD משניים עם סינון ובלי סינון.</translation>
     </message>
+    <message id="USR_ERR_VIEWER_NOT_KEPT">
+        <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
+        <translation>הרכזת שומרת רק צגי LCD משניים 1 עד 16: לא ניתן להפעיל צגים 17 עד 32.</translation>
+    </message>
+    <message id="MIMIC_ZONE_LOWERED">
+        <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
+        <translation>אזור ההתחלה %1 הונמך ל-%2: לוח מימיקה מציג 80 אזורים ובמתקן יש %3.</translation>
+    </message>
+    <message id="MIMIC_ZONE_REFUSED">
+        <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
+        <translation>אזור ההתחלה %1 נדחה: במתקן יש אזורים 1 עד %2.</translation>
+    </message>
+    <message id="ANNUNCIATOR_TAB_VT_TIP">
+        <source>Not available for panels of the VT family.</source>
+        <translation>לא זמין לרכזות ממשפחת VT.</translation>
+    </message>
     <message id="USR_ERR_ATTEMPT_TO_DEL_NON_EMPTY">
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>האם אתה בטוח שברצונך להסיר פריט שאינו ריק</translation>

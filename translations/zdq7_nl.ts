@@ -1917,6 +1917,22 @@ Wilt u doorgaan</translation>
         <source>The maximum number of filtered and unfiltered viewers was reached.</source>
         <translation>Het maximale aantal gefilterde en ongefilterde LCD-nevenpanelen is bereikt.</translation>
     </message>
+    <message id="USR_ERR_VIEWER_NOT_KEPT">
+        <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
+        <translation>De centrale bewaart alleen LCD-nevenpanelen 1 tot en met 16: nevenpanelen 17 tot en met 32 kunnen niet worden ingeschakeld.</translation>
+    </message>
+    <message id="MIMIC_ZONE_LOWERED">
+        <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
+        <translation>Beginzone %1 verlaagd naar %2: een synoptisch paneel toont 80 zones en de installatie heeft er %3.</translation>
+    </message>
+    <message id="MIMIC_ZONE_REFUSED">
+        <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
+        <translation>Beginzone %1 geweigerd: de installatie heeft de zones 1 tot en met %2.</translation>
+    </message>
+    <message id="ANNUNCIATOR_TAB_VT_TIP">
+        <source>Not available for panels of the VT family.</source>
+        <translation>Niet beschikbaar voor centrales van de VT-familie.</translation>
+    </message>
     <message id="USR_ERR_ATTEMPT_TO_DEL_NON_EMPTY">
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Weet u zeker dat u een niet-leeg element wilt verwijderen</translation>

@@ -1917,6 +1917,22 @@ Vil du fortsette</translation>
         <source>The maximum number of filtered and unfiltered viewers was reached.</source>
         <translation>Maksimalt antall filtrerte og ufiltrerte LCD-tablåer er nådd.</translation>
     </message>
+    <message id="USR_ERR_VIEWER_NOT_KEPT">
+        <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
+        <translation>Sentralen lagrer bare LCD-tablå 1 til 16: tablå 17 til 32 kan ikke aktiveres.</translation>
+    </message>
+    <message id="MIMIC_ZONE_LOWERED">
+        <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
+        <translation>Startsone %1 senket til %2: et mimikkpanel viser 80 soner, og anlegget har %3.</translation>
+    </message>
+    <message id="MIMIC_ZONE_REFUSED">
+        <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
+        <translation>Startsone %1 avvist: anlegget har sonene 1 til %2.</translation>
+    </message>
+    <message id="ANNUNCIATOR_TAB_VT_TIP">
+        <source>Not available for panels of the VT family.</source>
+        <translation>Ikke tilgjengelig for sentraler i VT-familien.</translation>
+    </message>
     <message id="USR_ERR_ATTEMPT_TO_DEL_NON_EMPTY">
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Er du sikker på at du vil fjerne et element som ikke er tomt</translation>

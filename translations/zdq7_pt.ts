@@ -1917,6 +1917,22 @@ Pretende continuar</translation>
         <source>The maximum number of filtered and unfiltered viewers was reached.</source>
         <translation>Foi atingido o número máximo de repetidores LCD filtrados e não filtrados.</translation>
     </message>
+    <message id="USR_ERR_VIEWER_NOT_KEPT">
+        <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
+        <translation>A central guarda apenas os repetidores LCD 1 a 16: os repetidores 17 a 32 não podem ser ativados.</translation>
+    </message>
+    <message id="MIMIC_ZONE_LOWERED">
+        <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
+        <translation>Zona inicial %1 reduzida para %2: um painel sinóptico mostra 80 zonas e a instalação tem %3.</translation>
+    </message>
+    <message id="MIMIC_ZONE_REFUSED">
+        <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
+        <translation>Zona inicial %1 recusada: a instalação tem as zonas 1 a %2.</translation>
+    </message>
+    <message id="ANNUNCIATOR_TAB_VT_TIP">
+        <source>Not available for panels of the VT family.</source>
+        <translation>Não disponível para as centrais da família VT.</translation>
+    </message>
     <message id="USR_ERR_ATTEMPT_TO_DEL_NON_EMPTY">
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Tem a certeza de que pretende remover um elemento não vazio</translation>

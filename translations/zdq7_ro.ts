@@ -1917,6 +1917,22 @@ Doriți să continuați</translation>
         <source>The maximum number of filtered and unfiltered viewers was reached.</source>
         <translation>S-a atins numărul maxim de repetoare LCD filtrate și nefiltrate.</translation>
     </message>
+    <message id="USR_ERR_VIEWER_NOT_KEPT">
+        <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
+        <translation>Centrala păstrează doar repetoarele LCD de la 1 la 16: repetoarele de la 17 la 32 nu pot fi activate.</translation>
+    </message>
+    <message id="MIMIC_ZONE_LOWERED">
+        <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
+        <translation>Zona de început %1 coborâtă la %2: un panou sinoptic arată 80 de zone, iar instalația are %3.</translation>
+    </message>
+    <message id="MIMIC_ZONE_REFUSED">
+        <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
+        <translation>Zona de început %1 refuzată: instalația are zonele de la 1 la %2.</translation>
+    </message>
+    <message id="ANNUNCIATOR_TAB_VT_TIP">
+        <source>Not available for panels of the VT family.</source>
+        <translation>Indisponibil pentru centralele din familia VT.</translation>
+    </message>
     <message id="USR_ERR_ATTEMPT_TO_DEL_NON_EMPTY">
         <source>Are you sure you want to remove a non-empty item</source>
         <translation>Sigur doriți să eliminați un element care nu este gol</translation>

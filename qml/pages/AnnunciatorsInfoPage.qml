@@ -21,6 +21,10 @@ Item {
     readonly property alias viewerTree: viewerTree
     readonly property alias annunciatorTree: annunciatorTree
 
+    // For the window's information bar.
+    signal infoMessage(string message)
+    signal infoCleared()
+
     function refreshCpu() {
         selCPUindex = viewers ? viewers.getSelectedCPUAddress() - 1 : -1
         description.text = plant && selCPUindex >= 0 ? plant.getCPUDescription(selCPUindex) : ""
@@ -119,6 +123,13 @@ Item {
                     enabled: parent.usable
                     onClicked: root.currentTab = index
                 }
+                // Why the tab cannot be used.
+                ZDToolTipHandler {
+                    objectName: "tabTip" + index
+                    anchors.fill: parent
+                    enablePointing: false
+                    locToolTipText: parent.usable ? "" : qsTrId("ANNUNCIATOR_TAB_VT_TIP") + lang.empty()
+                }
             }
         }
     }
@@ -142,6 +153,8 @@ Item {
             isViewer: true
             modelData: root.viewers
             otherModel: root.annunciators
+            onInfoMessage: root.infoMessage(message)
+            onInfoCleared: root.infoCleared()
         }
 
         AnnunciatorsTreeView {
@@ -153,6 +166,8 @@ Item {
             isViewer: false
             modelData: root.annunciators
             otherModel: root.viewers
+            onInfoMessage: root.infoMessage(message)
+            onInfoCleared: root.infoCleared()
         }
     }
 }

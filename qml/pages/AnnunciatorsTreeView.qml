@@ -29,6 +29,13 @@ TreeView {
     property int revision: 0
     // The zone list of the zone-range editor.
     property QtObject zoneList: typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
+    // The row whose starting-zone box takes the focus when it shows (after Return in the row above).
+    property int continueRow: -1
+
+    // Why a starting zone was lowered or refused, for the information bar; cleared by a zone
+    // stored as chosen.
+    signal infoMessage(string message)
+    signal infoCleared()
 
     // A role of a cell's row; undefined while the row is gone or has no index. The index is
     // taken again from the model: the view may still hold one of a row being removed.
@@ -89,7 +96,9 @@ TreeView {
     function copy() {
         updateMenu()
         if (menuBitmask & 0x2) {
-            indexForCopy = selectionModel.currentIndex
+            // An index of its own: the selection's current index follows the next click.
+            const current = selectionModel.currentIndex
+            indexForCopy = modelData.index(current.row, current.column, current.parent)
             updateMenu()
         }
     }
@@ -160,20 +169,42 @@ TreeView {
             expand(modelData.index(r, 0))
     }
 
+    // Ctrl and the wheel: forward by 1.2, backward by 0.8, the row height between 24 and 72.
     function zoom(up) {
-        zoomFactor = Math.max(24 / baseRowHeight, Math.min(72 / baseRowHeight, zoomFactor + (up ? 0.1 : -0.1)))
+        zoomFactor = Math.max(24 / baseRowHeight, Math.min(72 / baseRowHeight, zoomFactor * (up ? 1.2 : 0.8)))
     }
 
+    // A mimic's starting zone from its box (a zone number, or an entry of the zone list, whose
+    // text begins with it): 1 to the last zone, lowered so that its 80 zones end at the last one.
+    // The information bar says why a zone was lowered or refused.
     function startingZoneChosen(text) {
         if (!modelData || !zoneList)
             return
-        const count = zoneList.rowCount()
-        let zone = parseInt(text, 10)
-        if (isNaN(zone) || zone < 1 || zone > count - 1)
+        const last = zoneList.rowCount() - 1
+        const typed = String(text).trim()
+        const zone = parseInt(typed, 10)
+        if (isNaN(zone) || zone < 1 || zone > last) {
+            infoMessage(qsTrId("MIMIC_ZONE_REFUSED").arg(typed).arg(last))
             return
-        if (zone > count - 80)
-            zone = count - 80
-        modelData.setStartingZone(selected(), zone)
+        }
+        const stored = Math.max(1, Math.min(zone, last - 79))
+        modelData.setStartingZone(selected(), stored)
+        if (stored !== zone)
+            infoMessage(qsTrId("MIMIC_ZONE_LOWERED").arg(zone).arg(stored).arg(last))
+        else
+            infoCleared()
+    }
+
+    // Return in a starting-zone box: the next unit row current and selected, its box open.
+    function continueOnNextRow(index) {
+        if (!modelData || !index || !index.valid)
+            return
+        const next = modelData.index(index.row + 1, 0, index.parent)
+        if (!next.valid)
+            return
+        continueRow = next.row
+        selectionModel.setCurrentIndex(next, ItemSelectionModel.ClearAndSelect | ItemSelectionModel.Rows)
+        __listView.positionViewAtIndex(next.row, ListView.Contain)
     }
 
     // The row that holds an open picker is raised above the rows below it, which would
@@ -264,6 +295,26 @@ TreeView {
         alternateBackgroundColor: "transparent"
         textColor: theme.editTextColor
         indentation: 16
+        transientScrollBars: false
+        scrollBarBackground: Rectangle {
+            implicitWidth: 12
+            implicitHeight: 12
+            color: "transparent"
+        }
+        handle: Item {
+            implicitWidth: 12
+            implicitHeight: 12
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 2
+                radius: 4
+                color: theme.boxBorderColor
+                opacity: 0.7
+            }
+        }
+        incrementControl: Item {}
+        decrementControl: Item {}
+        corner: Item {}
         branchDelegate: Item {
             width: 16
             Text {
@@ -298,12 +349,20 @@ TreeView {
 
     // The mouse of a cell: the cell's row is pressed like a row of the tree; on a selected row the
     // editor below gets the click.
+    // A text cut short shows its whole text as tool tip.
     component CellText: Text {
+        id: cellText
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         color: theme.editTextColor
         font.family: theme.fontFamily
         font.pixelSize: theme.fontSizeCell
+        ZDToolTipHandler {
+            objectName: "cellTip"
+            anchors.fill: parent
+            enablePointing: false
+            locToolTipText: cellText.truncated ? cellText.text : ""
+        }
     }
 
     TableViewColumn {
@@ -442,7 +501,9 @@ TreeView {
         role: "description"
         title: qsTrId("Descrizione") + lang.empty()
         width: 240
+        // The editors of a selected row are made when the row is selected.
         delegate: Item {
+            id: descriptionCell
             readonly property bool filterRow: root.rowData(styleData.index, 262) === true
             readonly property bool enabledUnit: !filterRow && root.rowData(styleData.index, 259) === true
             readonly property string value: styleData.value !== undefined ? styleData.value : ""
@@ -455,30 +516,34 @@ TreeView {
                                        : parent.enabledUnit ? parent.value : ""
             }
 
-            ZDDescriptionField {
-                objectName: "description_" + styleData.row
+            Loader {
                 anchors.fill: parent
                 anchors.margins: 2
-                visible: styleData.selected && parent.enabledUnit
-                storedText: parent.value
-                placeholderText: qsTrId("Descrizione") + lang.empty()
-                validator: RegExpValidator { regExp: /[A-Za-z0-9 .,+\-\\*|?!#%()àèìòù_$&°:;'=\/]*/ }
-                onCommitted: {
-                    if (visible && text !== parent.value)
-                        root.modelData.setDescription(root.selected(), text)
+                active: styleData.selected && descriptionCell.enabledUnit
+                sourceComponent: ZDDescriptionField {
+                    objectName: "description_" + styleData.row
+                    storedText: descriptionCell.value
+                    placeholderText: qsTrId("Descrizione") + lang.empty()
+                    validator: RegExpValidator { regExp: /[A-Za-z0-9 .,+\-\\*|?!#%()àèìòù_$&°:;'=\/]*/ }
+                    onCommitted: {
+                        if (visible && text !== descriptionCell.value)
+                            root.modelData.setDescription(root.selected(), text)
+                    }
                 }
             }
 
-            CComboBox {
-                objectName: "filterType_" + styleData.row
+            Loader {
                 anchors.fill: parent
                 anchors.margins: 2
-                editable: false
-                visible: styleData.selected && parent.filterRow
-                model: typeof zdEvtFilterModel !== "undefined" ? zdEvtFilterModel : null
-                textRole: "filterName"
-                onVisibleChanged: if (visible) currentIndex = find(root.filterTypeText(styleData.index))
-                onActivated: root.modelData.setFilterType(root.selected(), index)
+                active: styleData.selected && descriptionCell.filterRow
+                sourceComponent: CComboBox {
+                    objectName: "filterType_" + styleData.row
+                    editable: false
+                    model: typeof zdEvtFilterModel !== "undefined" ? zdEvtFilterModel : null
+                    textRole: "filterName"
+                    Component.onCompleted: currentIndex = find(root.filterTypeText(styleData.index))
+                    onActivated: root.modelData.setFilterType(root.selected(), index)
+                }
             }
         }
     }
@@ -493,20 +558,24 @@ TreeView {
             readonly property var names: [qsTrId("VIEWERVT") + lang.empty(),
                                           qsTrId("VIEWERVT") + " M (" + qsTrId("MIMIC") + ")" + lang.empty()]
             CellText {
+                objectName: "typeText_" + styleData.row
                 anchors.fill: parent
                 anchors.leftMargin: 6
                 visible: parent.enabledUnit && !styleData.selected
                 text: styleData.value === 1 ? parent.names[1] : parent.names[0]
             }
-            CComboBox {
-                objectName: "viewerType_" + styleData.row
+            Loader {
+                id: typeLoader
                 anchors.fill: parent
                 anchors.margins: 2
-                editable: false
-                visible: parent.enabledUnit && styleData.selected
-                model: parent.names
-                currentIndex: styleData.value === 1 ? 1 : 0
-                onActivated: root.modelData.setViewerType(root.selected(), index)
+                active: parent.enabledUnit && styleData.selected
+                sourceComponent: CComboBox {
+                    objectName: "viewerType_" + styleData.row
+                    editable: false
+                    model: typeLoader.parent.names
+                    currentIndex: styleData.value === 1 ? 1 : 0
+                    onActivated: root.modelData.setViewerType(root.selected(), index)
+                }
             }
         }
     }
@@ -517,28 +586,43 @@ TreeView {
         width: 160
         visible: root.vtViewer
         delegate: Item {
+            id: zoneCell
             readonly property bool mimic: root.rowData(styleData.index, 259) === true
                                           && root.rowData(styleData.index, 269) === 1
             readonly property int start: styleData.value !== undefined ? styleData.value : 0
             CellText {
+                objectName: "zoneText_" + styleData.row
                 anchors.fill: parent
                 anchors.leftMargin: 6
                 visible: parent.mimic && !styleData.selected
                 text: parent.start + " - " + (parent.start + 79)
             }
-            CComboBox {
-                id: zoneBox
-                objectName: "startingZone_" + styleData.row
+            // The box with the zone list only while the row is selected.
+            Loader {
                 anchors.fill: parent
                 anchors.margins: 2
-                visible: parent.mimic && styleData.selected
-                // The zone list only while shown, as in the point table.
-                model: visible ? root.zoneList : null
-                textRole: "display"
-                validator: IntValidator { bottom: 1; top: root.zoneList ? root.zoneList.rowCount() - 1 : 1 }
-                onVisibleChanged: if (visible) editText = String(parent.start)
-                onActivated: root.startingZoneChosen(String(index))
-                onTextAccepted: root.startingZoneChosen(editText)
+                active: zoneCell.mimic && styleData.selected
+                sourceComponent: CComboBox {
+                    objectName: "startingZone_" + styleData.row
+                    model: root.zoneList
+                    textRole: "areaDescription"
+                    currentIndex: zoneCell.start
+                    // Digits, or an entry's text; a number past the zones is refused with a word.
+                    validator: RegExpValidator { regExp: /[0-9]*(: .*)?/ }
+                    Component.onCompleted: {
+                        editText = String(zoneCell.start)
+                        if (styleData.row === root.continueRow) {
+                            root.continueRow = -1
+                            forceActiveFocus()
+                            selectAll()
+                        }
+                    }
+                    onActivated: root.startingZoneChosen(String(index))
+                    onTextAccepted: {
+                        root.startingZoneChosen(editText)
+                        Qt.callLater(root.continueOnNextRow, styleData.index)
+                    }
+                }
             }
         }
     }
@@ -551,6 +635,7 @@ TreeView {
                                                         + addColumn.width + removeColumn.width + descriptionColumn.width))
         visible: !root.isViewer
         delegate: Item {
+            id: targetCell
             readonly property int mask: root.rowData(styleData.index, 262) === true
                                         ? root.rowData(styleData.index, 264) : 0
             readonly property string value: styleData.value !== undefined ? styleData.value : ""
@@ -561,18 +646,20 @@ TreeView {
                 visible: parent.mask > 0 && !styleData.selected
                 text: parent.value
             }
-            ZDDeviceTreeView {
-                id: picker
-                objectName: "target_" + styleData.row
+            Loader {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 4
-                visible: parent.mask > 0 && styleData.selected
-                modelFilter: parent.mask
-                ignoreMouseEvent: false
-                textValue: parent.value !== "" ? parent.value : qsTrId("DEVICE_SELECTION") + lang.empty()
-                onCurrentStateChanged: root.raiseRow(picker, currentState === "dropDown")
-                onSelectedItem: root.modelData.selectTarget(styleData.index, getCPUAddress(), getLoopAddress(),
-                                                            getPointAddress(), getSubAddress(), getAreaAddress())
+                active: targetCell.mask > 0 && styleData.selected
+                sourceComponent: ZDDeviceTreeView {
+                    id: picker
+                    objectName: "target_" + styleData.row
+                    modelFilter: targetCell.mask
+                    ignoreMouseEvent: false
+                    textValue: targetCell.value !== "" ? targetCell.value : qsTrId("DEVICE_SELECTION") + lang.empty()
+                    onCurrentStateChanged: root.raiseRow(picker, currentState === "dropDown")
+                    onSelectedItem: root.modelData.selectTarget(styleData.index, getCPUAddress(), getLoopAddress(),
+                                                                getPointAddress(), getSubAddress(), getAreaAddress())
+                }
             }
         }
     }

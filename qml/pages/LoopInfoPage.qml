@@ -241,10 +241,9 @@ Item {
         spacing: 2
 
         Repeater {
-            model: [
-                { text: root.apollo ? qsTrId("Sensori") + " & " + qsTrId("Moduli") : qsTrId("Sensori"), picture: "sensore.png" },
-                { text: qsTrId("Moduli"), picture: "Moduli.png" }
-            ]
+            // The labels are translated where they are shown (tabLabel), so that they follow a
+            // change of the language.
+            model: ["sensore.png", "Moduli.png"]
 
             Rectangle {
                 objectName: "tab" + index
@@ -264,7 +263,7 @@ Item {
                     width: 26
                     height: 26
                     fillMode: Image.PreserveAspectFit
-                    source: theme.resource(modelData.picture)
+                    source: theme.resource(modelData)
                     opacity: parent.current ? 1 : 0.7
                 }
 
@@ -274,7 +273,9 @@ Item {
                     anchors.left: tabPicture.right
                     anchors.leftMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.text + lang.empty()
+                    text: (index === 1 ? qsTrId("Moduli")
+                                       : root.apollo ? qsTrId("Sensori") + " & " + qsTrId("Moduli") : qsTrId("Sensori"))
+                          + lang.empty()
                     color: theme.editTextColor
                     opacity: parent.current ? 1 : 0.7
                     font.family: theme.fontFamily

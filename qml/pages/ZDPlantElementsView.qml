@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
 import QtQml.Models 2.15
 import "../controls"
 
@@ -37,6 +38,17 @@ Rectangle {
         return -1
     }
 
+    // The current row back on the selected node once the rows have moved (when its parent
+    // closed, the row stays), without a page request.
+    function followSelectedRow() {
+        treeView.rowsMoving = false
+        const row = rowOf(selectionModel.currentIndex)
+        treeView.ignoreSelChange = true
+        if (row >= 0)
+            treeView.__listView.currentIndex = row
+        treeView.ignoreSelChange = false
+    }
+
     // A row the model chose: expanded up to it and made current, without a page request. Rows
     // that move while the parents expand do not ask either.
     function selectFromModel(index) {
@@ -66,6 +78,9 @@ Rectangle {
 
         // Set while the model itself moves the current row.
         property bool ignoreSelChange: false
+        // Set while a node opens or closes: the rows move under the current row, which is put
+        // back on the selected node afterwards, without a page request.
+        property bool rowsMoving: false
         // Read again by every row's flags and tool tip.
         property int errorsRevision: 0
         property int languageRevision: 0
@@ -94,10 +109,54 @@ Rectangle {
             }
         }
 
-        onClicked: root.elementClicked(index)
+        // A click on a node's arrow only opens or closes it.
+        onClicked: {
+            if (!__mouseArea.branchDecorationContains(__mouseArea.mouseX, __mouseArea.mouseY))
+                root.elementClicked(index)
+        }
         onCurrentIndexChanged: {
+            if (rowsMoving && !ignoreSelChange)
+                return
             if (!ignoreSelChange)
                 root.elementClicked(currentIndex)
+        }
+
+        style: TreeViewStyle {
+            backgroundColor: "transparent"
+            alternateBackgroundColor: "transparent"
+            indentation: 16
+            transientScrollBars: false
+            // The arrows in the text colours of the theme, on the highlight as its text.
+            branchDelegate: Item {
+                width: 16
+                height: 16
+                Text {
+                    objectName: "branchMark"
+                    anchors.centerIn: parent
+                    text: styleData.isExpanded ? "\u25BE" : "\u25B8"
+                    color: styleData.selected ? theme.editTextColorSelected : theme.editTextColor
+                    font.pixelSize: 16
+                }
+            }
+            scrollBarBackground: Rectangle {
+                implicitWidth: 12
+                implicitHeight: 12
+                color: "transparent"
+            }
+            handle: Item {
+                implicitWidth: 12
+                implicitHeight: 12
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    radius: 4
+                    color: theme.boxBorderColor
+                    opacity: 0.7
+                }
+            }
+            incrementControl: Item {}
+            decrementControl: Item {}
+            corner: Item {}
         }
         onDoubleClicked: {
             if (isExpanded(index))
@@ -192,6 +251,13 @@ Rectangle {
         }
     }
 
+    Connections {
+        target: treeView.__model
+        function onRowsAboutToBeInserted() { treeView.rowsMoving = true }
+        function onRowsAboutToBeRemoved() { treeView.rowsMoving = true }
+        function onRowsInserted() { Qt.callLater(root.followSelectedRow) }
+        function onRowsRemoved() { Qt.callLater(root.followSelectedRow) }
+    }
     Connections {
         target: elementTreeViewModel
         function onItemSelected(itemIndex) { root.selectFromModel(itemIndex) }

@@ -30,7 +30,9 @@ Item {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         text: root.storedText !== "" ? root.storedText : qsTrId("CBE_UNDEFINED") + watch.empty()
-        color: root.selected ? theme.editTextColorSelected : theme.editTextColor
+        // The tables draw their selected row as a translucent band: the cell's usual text
+        // colour stays readable on it (the selected-text colour is for a full highlight).
+        color: theme.editTextColor
         font.family: theme.fontFamily
         font.pointSize: Math.max(1, (root.height - 8) / 2)
     }

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -34,6 +35,52 @@ const NativeName kNativeNames[] = {
 QString storedLanguage()
 {
     return ZDParametersReference::GetActualLanguage();
+}
+
+// Qt's own texts (the standard buttons of the message boxes, the file dialog) come from the
+// catalogues in Qt's translations folder. The languages whose catalogue has another name, first
+// choice first: Hebrew under its current code, Norwegian in Nynorsk (no Bokmål catalogue is
+// shipped), Portuguese of Portugal completed by that of Brazil.
+QStringList qtCatalogues(const QString &code)
+{
+    if (code == QLatin1String("iw"))
+        return {QStringLiteral("he")};
+    if (code == QLatin1String("no"))
+        return {QStringLiteral("nb"), QStringLiteral("nn")};
+    if (code == QLatin1String("pt"))
+        return {QStringLiteral("pt_PT"), QStringLiteral("pt_BR")};
+    return {code};
+}
+
+const char kQtTranslation[] = "qtTranslation";
+
+// Replaces the installed Qt catalogues (children of owner) by those of the language; none for
+// English, whose texts are Qt's own. The first choice is installed last, so it is asked first.
+void switchQtTranslation(const QString &code, QObject *owner)
+{
+    const auto previous = owner->findChildren<QTranslator *>(QLatin1String(kQtTranslation), Qt::FindDirectChildrenOnly);
+    for (QTranslator *t : previous) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    if (code == QLatin1String("en"))
+        return;
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    const QStringList names = qtCatalogues(code);
+    bool any = false;
+    for (auto it = names.crbegin(); it != names.crend(); ++it) {
+        auto *t = new QTranslator(owner);
+        if (!t->load(QStringLiteral("qt_") + *it, folder)) {
+            delete t;
+            continue;
+        }
+        t->setObjectName(QLatin1String(kQtTranslation));
+        QCoreApplication::installTranslator(t);
+        any = true;
+    }
+    if (!any)
+        qInfo().noquote() << QStringLiteral("No Qt translation for \"%1\" in %2: Qt's own texts stay in English")
+                                 .arg(code, folder);
 }
 
 } // namespace
@@ -108,6 +155,7 @@ bool ZDLanguageModel::switchTranslation(QTranslator *&translator, const QString 
     }
     translator = next;
     QCoreApplication::installTranslator(translator);
+    switchQtTranslation(languageCode(fileName), owner);
     ZDParametersReference().setActualLanguage(languageCode(fileName));
     return true;
 }

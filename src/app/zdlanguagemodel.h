@@ -49,8 +49,9 @@ public:
 
     // Loads fileName into a new translator (a child of owner). Only when it loads does it
     // take the place of `translator` (removed from the application and deleted), get
-    // installed, and its code become the stored language. Otherwise a warning is logged and
-    // the installed translation and the stored language stay as they are.
+    // installed, with Qt's own catalogue of the language beside it (the standard buttons and the
+    // file dialog; none for English), and its code become the stored language. Otherwise a
+    // warning is logged and the installed translation and the stored language stay as they are.
     static bool switchTranslation(QTranslator *&translator, const QString &fileName, QObject *owner,
                                   const QString &folder = defaultTranslationsFolder());
 

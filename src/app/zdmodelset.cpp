@@ -380,8 +380,12 @@ void ZDModelSet::onPointsChanged(QList<const ZDGenericPoint *> pts)
 {
     if (m_plant)
         m_plant->applyPointsChange(pts);
-    if (m_plantModel)
+    if (m_plantModel) {
+        // The loop node counts the plant's points: it reads them again now that the plant holds
+        // them (newPointActivated came before).
+        m_plantModel->updateActiveLoopPoints(pts);
         m_plantModel->updateErrors();
+    }
 }
 
 void ZDModelSet::onNewPointActivated(QList<const ZDGenericPoint *> pts)

@@ -28,6 +28,13 @@ void showLimit(const char *textId)
     promptAsk(box);
 }
 
+// Whether the plant keeps the unit of this row: the panel's block holds units 1 to 16 of each
+// kind, while the viewer tree of VT configurations shows 32 rows.
+bool keptByPlant(const ZDAnnunciatorDeviceItem *device)
+{
+    return device->id >= 1 && device->id <= ZDAnnunciatorsSystem::kImageUnits;
+}
+
 } // namespace
 
 // Unit rows whose own row or filter rows an edit changed.
@@ -162,6 +169,8 @@ void ZDAnnunciatorsModel::enableDevices(const QModelIndexList &selection, bool e
     ZDAnnunciatorsSystem removed = newReport();
     int enabledNow = 0;
     bool mayEnable = true;
+    // A row the plant cannot keep was refused (told once per call).
+    bool refusedSlot = false;
     Refresh refresh;
     for (const QModelIndex &i : selection) {
         ZDAnnunciatorDev *n = static_cast<ZDAnnunciatorDev *>(liveItem(i));
@@ -175,6 +184,12 @@ void ZDAnnunciatorsModel::enableDevices(const QModelIndexList &selection, bool e
             if (enable) {
                 if (!mayEnable)
                     continue;
+                if (!keptByPlant(d)) {
+                    if (!refusedSlot)
+                        showLimit(QT_TRID_NOOP("USR_ERR_VIEWER_NOT_KEPT"));
+                    refusedSlot = true;
+                    continue;
+                }
                 if (limited && totalCount + enabledNow > kMaxEnabledUnits - 1) {
                     showLimit(QT_TRID_NOOP("USR_ERR_TOO_MANY_VIEWER"));
                     mayEnable = false;
@@ -399,6 +414,7 @@ void ZDAnnunciatorsModel::copy(const QModelIndex &from, const QModelIndexList &t
         return;
     ZDAnnunciatorsSystem changed = newReport();
     Refresh refresh;
+    bool refusedSlot = false;
     for (const QModelIndex &i : toSelection) {
         ZDAnnunciatorDev *target = static_cast<ZDAnnunciatorDev *>(liveItem(i));
         if (!target || target == source || target->type() != source->type())
@@ -418,6 +434,13 @@ void ZDAnnunciatorsModel::copy(const QModelIndex &from, const QModelIndexList &t
             auto *d = static_cast<ZDAnnunciatorDeviceItem *>(target);
             if (s->unit == d->unit)
                 continue;
+            // The paste enables a disabled target: not one the plant cannot keep.
+            if (!d->isEnabled() && !keptByPlant(d)) {
+                if (!refusedSlot)
+                    showLimit(QT_TRID_NOOP("USR_ERR_VIEWER_NOT_KEPT"));
+                refusedSlot = true;
+                continue;
+            }
             pasteDevice(s, d);
             report(changed, d);
             refresh.add(d);

@@ -612,6 +612,15 @@ void ZDPointModel::updateErrorFlags()
 void ZDPointModel::onApplicationLanguageChanged()
 {
     const TreeItem *top = root();
+    // The type texts are translated: every row and channel row reads its type again.
+    for (int r = 0; r < top->childCount(); ++r) {
+        const QModelIndex rowIndex = index(r, 0);
+        const int children = rowCount(rowIndex);
+        if (children > 0)
+            emit dataChanged(index(0, 0, rowIndex), index(children - 1, kColumns - 1, rowIndex), {hardwareType});
+    }
+    if (top->childCount() > 0)
+        emit dataChanged(index(0, 0), index(top->childCount() - 1, kColumns - 1), {hardwareType});
     auto signalFormula = [this](const TreeItem *item) {
         const ZDGenericPoint *p = static_cast<const ZDPointMdlItem *>(item)->point();
         if (p && !p->cbeFormula.isEmpty()) {

@@ -7,6 +7,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlExpression>
 #include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -125,6 +126,8 @@ private slots:
     void deviceListDrop();
     void pointModelsFollowTheLoopPage();
     void cpuOrderKeptOnReopen();
+    void expandArrowKeepsThePage();
+    void loopCountsFollowEachEdit();
 
 private:
     ZDPlantModel *model() const { return app()->plantModel(); }
@@ -575,6 +578,111 @@ void TstPageState::pointModelsFollowTheLoopPage()
     reloads.clear();
     emit app()->plant()->loopTypeChanged(0, 0, 1);
     QCOMPARE(reloads.count(), 1);
+}
+
+// The arrow of a row: the branch mark of the view at that row.
+QPoint arrowPoint(int row)
+{
+    QQuickItem *view = tree();
+    for (QQuickItem *mark : testutil::findItems(view, QStringLiteral("branchMark"))) {
+        if (!mark->isVisible())
+            continue;
+        const QPointF centre = mark->mapToScene(QPointF(mark->width() / 2, mark->height() / 2));
+        const QPointF inView = view->mapFromScene(centre);
+        if (int(inView.y()) / kRowHeight == row)
+            return centre.toPoint();
+    }
+    return {};
+}
+
+// A click on the arrow of a node above the page shown opens it: the page, the highlighted row and
+// the view's current row stay on the node shown.
+void TstPageState::expandArrowKeepsThePage()
+{
+    openThreeCpuPlant();
+    QTest::mouseDClick(app()->rootWindow(), Qt::LeftButton, Qt::NoModifier, rowPoint(1));
+    QTRY_COMPARE(tree()->property("__listView").value<QObject *>()->property("count").toInt(), 5);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    clickRow(4);
+    const auto shown = [] {
+        QObject *list = tree()->property("__listView").value<QObject *>();
+        const int current = list->property("currentIndex").toInt();
+        QStringList selected;
+        for (int row = 0; row < list->property("count").toInt(); ++row) {
+            const bool isSelected = QQmlExpression(qmlContext(tree()), tree(),
+                                                   QStringLiteral("selection.isSelected(__model.mapRowToModelIndex(%1))").arg(row))
+                                        .evaluate()
+                                        .toBool();
+            if (isSelected)
+                selected << QString::number(row);
+        }
+        return QStringLiteral("%1 | current row %2 | selected %3").arg(pageText()).arg(current).arg(selected.join(','));
+    };
+    QCOMPARE(shown(), QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE 8 | current row 4 | selected 4"));
+    const QPoint arrow = arrowPoint(2);
+    QVERIFY(!arrow.isNull());
+    QSignalSpy requests(app()->rootWindow(), SIGNAL(onPlantElementsClicked(QVariant)));
+    QTest::mouseClick(app()->rootWindow(), Qt::LeftButton, Qt::NoModifier, arrow);
+    // CPU 1 opened with its annunciators and two loops: CPU 3 is now row 7.
+    QTRY_COMPARE(tree()->property("__listView").value<QObject *>()->property("count").toInt(), 8);
+    QTRY_COMPARE(shown(), QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE 8 | current row 7 | selected 7"));
+    QTest::qWait(50);
+    QCOMPARE(requests.count(), 0);
+    QCOMPARE(model()->currentItem(), model()->findCPUItem(*app()->plant()->cpuSystem.cpu(2)));
+}
+
+// The loop node counts the loop's detectors and modules after each edit on the loop page.
+void TstPageState::loopCountsFollowEachEdit()
+{
+    openThreeCpuPlant();
+    Plant *plant = app()->plant();
+    for (int address : {1, 2, 3})
+        testutil::putPoint(*plant, 0, 0, ZD_FAMILY_SENSOR, address, testutil::detectorType(ZD_PROTOCOL_ADV, 20));
+    app()->refreshModels();
+    QTRY_VERIFY(tree());
+    model()->selectLoopItem(1, 1);
+    app()->onLoopPageSelected(0, 0);
+    const auto loopText = [] {
+        QStringList texts;
+        for (QQuickItem *t : testutil::findItems(tree(), QStringLiteral("nodeText")))
+            if (t->isVisible() && t->property("text").toString().contains(QLatin1String("Detectors")))
+                texts << t->property("text").toString().replace(QLatin1Char('\n'), QLatin1String(", "));
+        return texts.join(QLatin1String(" / "));
+    };
+    QTRY_COMPARE(loopText(), QStringLiteral("Detectors: 3, Modules: 0"));
+
+    QQuickItem *page = findItem(app()->rootWindow()->contentItem(), QStringLiteral("page_PLANT_ACTIVE_CPU_DATA_PAGE"));
+    QVERIFY(page);
+    // The detectors' tab of the loop page (an earlier case may have left the modules' shown).
+    QQuickItem *bar = nullptr;
+    QTRY_VERIFY((bar = findItem(page, QStringLiteral("tabBar"))) && bar->isVisible());
+    QQuickItem *tab = findItem(bar, QStringLiteral("tab0"));
+    QVERIFY(tab);
+    QTest::mouseClick(app()->rootWindow(), Qt::LeftButton, Qt::NoModifier,
+                      tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2)).toPoint());
+    QQuickItem *table = nullptr;
+    const auto sensorTable = [&] {
+        for (QQuickItem *t : testutil::findItems(page, QStringLiteral("sensorTable")))
+            if (t->isVisible())
+                table = findItem(t, QStringLiteral("pointTable"));
+        return table != nullptr;
+    };
+    QTRY_VERIFY(sensorTable());
+    testutil::ScriptedPrompt prompt({PromptRequest::Ok, PromptRequest::Ok, PromptRequest::Yes, PromptRequest::Yes});
+    // The detectors at addresses 1 and 2 removed with the Delete key, one after the other.
+    const std::pair<int, const char *> removals[] = {{0, "Detectors: 2, Modules: 0"}, {1, "Detectors: 1, Modules: 0"}};
+    for (const auto &[row, after] : removals) {
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY((first = findItem(table, QStringLiteral("indexCell%1").arg(row))) && first->isVisible());
+        QTest::mouseClick(app()->rootWindow(), Qt::LeftButton, Qt::NoModifier,
+                          first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint());
+        // The row selected and the table holding the keys before Delete.
+        const auto *selection = table->property("selection").value<QObject *>();
+        QVERIFY(selection);
+        QTRY_VERIFY(selection->property("hasSelection").toBool() && table->hasActiveFocus());
+        QTest::keyClick(app()->rootWindow(), Qt::Key_Delete);
+        QTRY_COMPARE(loopText(), QString::fromLatin1(after));
+    }
 }
 
 int main(int argc, char **argv)

@@ -1,11 +1,20 @@
 // The window in every language: the start screen, the menus, the tool tips and every page of a
-// plant show no English text where the language has a text of its own, and the CSV export written
-// in the language has no English file name or title. A text counts as English when it reads as an
-// English text of the translations (placeholders matching anything) and as no text of the language.
-// The window of each language is rendered into <build>/gallery/languages/window_<code>.png.
+// plant show no English text where the language has a text of its own, also after a switch of
+// the language while the pages are shown, and the CSV export written in the language has no
+// English file name or title. A text counts as English when it reads as an English text of the
+// translations (placeholders matching anything) and as no text of the language. The framework's
+// own texts (the buttons of the message boxes, the file dialogs) count as English when the same box
+// shows them alike in English. The window of each language is rendered into
+// <build>/gallery/languages/window_<code>.png, the save dialog into save_<code>.png.
 #include <QtTest>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QLabel>
+#include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -18,12 +27,16 @@
 
 #include "configuration.h"
 #include "csvfile.h"
+#include "plantcontent.h"
 #include "csvreader.h"
 #include "plant.h"
 #include "programloop.h"
 #include "quickitems.h"
 #include "tsmessages.h"
+#include "zdfiledialogs.h"
 #include "zdlanguagetitle.h"
+#include "zdmessageboxprompt.h"
+#include "zdplantmodel.h"
 #include "zdqkapp.h"
 
 using AppCall = std::function<void(ZDQkApp &)>;
@@ -37,6 +50,15 @@ constexpr int kPreset = 10;
 
 // Texts that are English in the window on purpose, per language: none so far.
 const QMap<QString, QSet<QString>> kAllowed = {};
+
+// The framework's texts that a language writes as English does, per language.
+const QMap<QString, QSet<QString>> kSameAsEnglish = {
+    {"ar", {"OK"}}, {"es", {"OK", "No"}}, {"fr", {"OK", "Type"}}, {"hu", {"OK"}}, {"it", {"OK", "No"}},
+    {"iw", {"OK"}}, {"nl", {"OK", "Type"}}, {"no", {"OK", "Type"}}, {"pt", {"OK"}},
+};
+
+// Qt ships no Romanian catalogue: its own texts stay English in Romanian.
+const QSet<QString> kNoFrameworkCatalogue = {"ro"};
 
 ZDQkApp *app()
 {
@@ -110,13 +132,89 @@ void shownTexts(QQuickItem *item, qreal opacity, QStringList &out)
     opacity *= item->opacity();
     if (opacity <= 0)
         return;
-    for (const char *property : {"text", "toolTipText"}) {
+    for (const char *property : {"text", "toolTipText", "title"}) {
         const QVariant v = item->property(property);
         if (v.userType() == QMetaType::QString)
             out << v.toString();
     }
     for (QQuickItem *child : item->childItems())
         shownTexts(child, opacity, out);
+}
+
+// The texts a modal box or dialog shows: labels, buttons, tool tips and the headers of its
+// views, without mnemonics; hidden widgets left out.
+QStringList widgetTexts(QWidget *top)
+{
+    QList<QWidget *> widgets = top->findChildren<QWidget *>();
+    widgets.prepend(top);
+    QStringList out;
+    for (QWidget *w : qAsConst(widgets)) {
+        if (w != top && !w->isVisibleTo(top))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            out << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            out << button->text();
+        out << w->toolTip();
+        if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model()) {
+            for (int c = 0; c < view->model()->columnCount(); ++c)
+                out << view->model()->headerData(c, Qt::Horizontal).toString();
+        }
+    }
+    QStringList texts;
+    for (QString t : qAsConst(out)) {
+        t = t.remove(QLatin1Char('&')).trimmed();
+        if (!t.isEmpty())
+            texts << t;
+    }
+    texts.removeDuplicates();
+    return texts;
+}
+
+// The texts of the modal box that `open` shows, which is then closed; `shot` gets its picture.
+QStringList modalTexts(const std::function<void()> &open, QImage *shot = nullptr)
+{
+    QStringList texts;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!box || seen)
+            return;
+        seen = true;
+        texts = widgetTexts(box);
+        if (shot)
+            *shot = box->grab().toImage();
+        box->reject();
+    });
+    poll.start();
+    open();
+    return seen ? texts : QStringList{QStringLiteral("no box shown")};
+}
+
+// The boxes and dialogs of the framework that the program shows: questions with every standard
+// button, and the file dialogs.
+QStringList frameworkTexts(const QString &folder, QImage *saveShot = nullptr)
+{
+    QStringList texts;
+    ZDMessageBoxPrompt prompt;
+    for (int buttons : {PromptRequest::Save | PromptRequest::Discard | PromptRequest::Cancel,
+                        PromptRequest::Yes | PromptRequest::No | PromptRequest::Ok}) {
+        PromptRequest request;
+        request.icon = PromptRequest::Question;
+        request.textId = QStringLiteral("Exit");
+        request.buttons = buttons;
+        texts << modalTexts([&] { prompt.ask(request); });
+    }
+    ZDWidgetFileDialogs dialogs;
+    texts << modalTexts([&] { dialogs.openFileName(QStringLiteral("-"), folder, QStringLiteral("*.vzd")); });
+    texts << modalTexts([&] { dialogs.saveFileName(QStringLiteral("-"), folder + QStringLiteral("/a.vzd"),
+                                                   QStringLiteral("*.vzd")); },
+                        saveShot);
+    texts << modalTexts([&] { dialogs.folderName(QStringLiteral("-"), folder); });
+    texts.removeDuplicates();
+    return texts;
 }
 
 // The titles and entries of the menu bar, its submenus included.
@@ -155,6 +253,8 @@ private slots:
     void startAndMenus();
     void pagesAndExport_data() { languages(); }
     void pagesAndExport();
+    void frameworkBoxes_data() { languages(); }
+    void frameworkBoxes();
 
 private:
     static void languages();
@@ -231,6 +331,9 @@ void TstWindowLanguages::openPlant()
         plant->cpuSystem.cpu(i)->setLibCount(1);
     }
     plant->setDescription(QStringLiteral("Warehouse North"));
+    // A detector and a module on loop 1 of CPU 1: the loop page shows their types.
+    testutil::putPoint(*plant, 0, 0, ZD_FAMILY_SENSOR, 1, testutil::detectorType(ZD_PROTOCOL_ADV, 20));
+    testutil::putPoint(*plant, 0, 0, ZD_FAMILY_MODULE, 2, testutil::moduleType(ZD_PROTOCOL_ADV, 128, testutil::kMon));
     app()->refreshModels();
     app()->rootWindow()->setProperty("workingAreaStat", QStringLiteral("PLANT_ACTIVE"));
     QTRY_VERIFY(findItem(app()->rootWindow()->contentItem(), QStringLiteral("plantTree")));
@@ -266,16 +369,33 @@ void TstWindowLanguages::startAndMenus()
     QCOMPARE(found.join(QLatin1Char('\n')), QString());
 }
 
-// Every page of a plant, and the CSV export.
+// Every page of a plant, and the CSV export, after a switch from English with the loop page shown
+// (the pages live on through the switch).
 void TstWindowLanguages::pagesAndExport()
 {
     QFETCH(QString, code);
     QQuickWindow *window = app()->rootWindow();
+    app()->onSelectLanguage(QStringLiteral("zdq7_en.qm"));
     if (!app()->plant())
         openPlant();
+    // Loop 1 of CPU 1 chosen in the plant tree, as a click on its node does.
+    auto *tree = qobject_cast<ZDPlantModel *>(
+        app()->engine()->rootContext()->contextProperty(QStringLiteral("elementTreeViewModel")).value<QObject *>());
+    QVERIFY(tree);
+    tree->selectLoopItem(1, 1);
+    app()->onLoopPageSelected(0, 0);
+    const auto loopShown = [window] {
+        QQuickItem *page = findItem(window->contentItem(), QStringLiteral("page_PLANT_ACTIVE_CPU_DATA_PAGE"));
+        for (QQuickItem *cell : testutil::findItems(page, QStringLiteral("typeCell0")))
+            if (cell->isVisible())
+                return true;
+        return false;
+    };
+    QTRY_VERIFY(loopShown());
     useLanguage(code);
+    QTest::qWait(20);
+    QStringList found = englishInWindow(QStringLiteral("loop 1 while switching"));
 
-    QStringList found;
     const std::pair<const char *, AppCall> pages[] = {
         {"plant information", [](ZDQkApp &a) { a.onPlantInfoPageSelected(); }},
         {"general parameters", [](ZDQkApp &a) { a.onGeneralParametersPageSelected(); }},
@@ -313,6 +433,35 @@ void TstWindowLanguages::pagesAndExport()
     QVERIFY(shot.save(QStringLiteral(TESSIVO_GALLERY_DIR "/languages/window_") + code + QStringLiteral(".png")));
 
     found.removeDuplicates();
+    QCOMPARE(found.join(QLatin1Char('\n')), QString());
+}
+
+// The framework's message boxes and file dialogs speak the language: no text that the same box
+// shows in English, unless the language writes it alike.
+void TstWindowLanguages::frameworkBoxes()
+{
+    QFETCH(QString, code);
+    if (code == QLatin1String("en"))
+        return;
+    QTemporaryDir folder;
+    app()->onSelectLanguage(QStringLiteral("zdq7_en.qm"));
+    const QStringList english = frameworkTexts(folder.path());
+    QVERIFY2(english.contains(QStringLiteral("Discard")) && english.contains(QStringLiteral("Look in:")),
+             qPrintable(english.join(QLatin1Char('|'))));
+    app()->onSelectLanguage(QStringLiteral("zdq7_") + code + QStringLiteral(".qm"));
+    QImage shot;
+    const QStringList shown = frameworkTexts(folder.path(), &shot);
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.save(QStringLiteral(TESSIVO_GALLERY_DIR "/languages/save_") + code + QStringLiteral(".png")));
+    if (kNoFrameworkCatalogue.contains(code))
+        return;
+    QStringList found;
+    for (const QString &t : shown) {
+        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+        if (t.contains(letter) && english.contains(t) && !kSameAsEnglish.value(code).contains(t)
+            && !t.startsWith(QLatin1Char('/')) && t != QStringLiteral("-"))
+            found << t;
+    }
     QCOMPARE(found.join(QLatin1Char('\n')), QString());
 }
 

@@ -23,6 +23,19 @@ inline QQuickItem *findItem(QQuickItem *from, const QString &name)
     return nullptr;
 }
 
+// Every item at or below `from` with that object name, in tree order.
+inline QList<QQuickItem *> findItems(QQuickItem *from, const QString &name)
+{
+    QList<QQuickItem *> out;
+    if (!from)
+        return out;
+    if (from->objectName() == name)
+        out << from;
+    for (QQuickItem *child : from->childItems())
+        out << findItems(child, name);
+    return out;
+}
+
 // The item as drawn; a null image when the grab fails or takes more than five seconds.
 inline QImage grabImage(QQuickItem *item)
 {

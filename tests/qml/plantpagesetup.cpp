@@ -78,6 +78,8 @@ void PlantPageSetup::newPlant(bool networked)
     if (Configuration::instance()->has_network_type())
         m_plant->setPlantType(networked ? 1 : 0, false);
     m_context.cpuModel()->rebuildModel(m_plant.get());
+    // The zones of the new plant, as the program rebuilds its lists for a new plant.
+    m_context.areaList()->rebuildModel();
     m_walkTest->rebuildModel();
     emit m_context.app()->newPlant();
 }

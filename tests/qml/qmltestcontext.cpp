@@ -102,6 +102,12 @@ ZDCPUModel *QmlTestContext::cpuModel()
     return m_cpus.get();
 }
 
+ZDAreaListModel *QmlTestContext::areaList()
+{
+    create();
+    return m_areaList.get();
+}
+
 AppStandIn *QmlTestContext::app()
 {
     create();

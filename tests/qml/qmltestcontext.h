@@ -92,6 +92,8 @@ public:
     void setPlant(QObject *plant) { m_plant = plant; }
     // The CPU table of the pages; install rebuilds it over the plant set.
     ZDCPUModel *cpuModel();
+    // The zone list ("theAreaListMdl"), over the plant set.
+    ZDAreaListModel *areaList();
 
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine) { install(engine); }

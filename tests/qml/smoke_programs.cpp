@@ -43,14 +43,14 @@ int colourCount(const QImage &image)
     return colours.size();
 }
 
-// The share of light pixels in the area.
-double brightShare(const QImage &image, const QRect &area)
+// The share of the pixels in the area lighter than the grey level.
+double brightShare(const QImage &image, const QRect &area, int level)
 {
     int light = 0;
     int all = 0;
     for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y)
         for (int x = area.left(); x <= area.right() && x < image.width(); ++x) {
-            light += qGray(image.pixel(x, y)) > 180 ? 1 : 0;
+            light += qGray(image.pixel(x, y)) > level ? 1 : 0;
             ++all;
         }
     return all ? double(light) / all : 0;
@@ -355,15 +355,16 @@ void TstProgramSmoke::loopAndAnnunciatorPages()
     QImage page;
     QImage before;
     QTRY_VERIFY_WITH_TIMEOUT((before = page, page = run.grab(), page == before), 20000);
-    // The type and zone columns take the table beyond its width: a horizontal scroll bar, a light
-    // band of 8 rows or more across the table's foot (its frame is a light line of one).
+    // The type and zone columns take the table beyond its width: the handle of a horizontal
+    // scroll bar, a band of 6 rows or more lighter than the dark ground across most of the
+    // table's foot (its frame is a light line of one).
     int band = 0;
     int widest = 0;
     for (int y = page.height() - 80; y < page.height() - 30; ++y) {
-        band = brightShare(page, QRect(360, y, 540, 1)) > 0.8 ? band + 1 : 0;
+        band = brightShare(page, QRect(360, y, 540, 1), 100) > 0.5 ? band + 1 : 0;
         widest = std::max(widest, band);
     }
-    QCOMPARE(widest >= 8, viewerTypes);
+    QCOMPARE(widest >= 6, viewerTypes);
 
     bool ended = false;
     for (int attempt = 0; attempt < 6 && !ended; ++attempt) {

@@ -366,6 +366,178 @@ TablePageFrame {
             compare(tree.selectionModel.selectedIndexes.length, 0)
         }
 
+        SignalSpy {
+            id: infoSpy
+            target: page
+            signalName: "infoMessage"
+        }
+
+        // The viewer tab of the VT preset with the viewers of `rows` enabled as mimic panels, the
+        // first of them selected.
+        function mimics(rows) {
+            const viewers = page.viewerTree
+            page.vt = true
+            showTab(0)
+            for (let i = 0; i < rows.length; ++i) {
+                const r = rows[i]
+                clickRow(viewers, r)
+                mouseClick(cell(viewers, "enable_", r))
+                const type = cell(viewers, "viewerType_", r)
+                type.forceActiveFocus()
+                keyClick(Qt.Key_Down)
+                tryCompare(type, "currentIndex", 1)
+            }
+            clickRow(viewers, rows[0])
+            infoSpy.clear()
+            return viewers
+        }
+
+        // The starting-zone box of a selected mimic row, its text replaced by typing `text`.
+        function typeZone(viewers, row, text) {
+            const box = cell(viewers, "startingZone_", row)
+            mouseClick(box, 10, box.height / 2)
+            verify(box.activeFocus)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            type(text)
+            return box
+        }
+
+        // The zone list's entries read as the zone list does, and a choice moved with the keys takes
+        // the zone of the entry.
+        function test_startingZoneListShowsTheZones() {
+            const viewers = mimics([0])
+            compare(zoneList().rowCount(), 2001)
+            const box = cell(viewers, "startingZone_", 0)
+            tryCompare(box, "count", 2001)
+            compare([box.textAt(0), box.textAt(1), box.textAt(2), box.textAt(2000)].join("|"),
+                    zoneList().data(zoneList().index(0, 0), 257) + "|1|2|2000")
+            mouseClick(box, 10, box.height / 2)
+            keyClick(Qt.Key_Down)
+            compare(pageTest.unitsText(), "viewer 1 '' zone2 type1 {}")
+            compare(infoSpy.count, 0)
+        }
+
+        function zoneList() {
+            return page.viewerTree.zoneList
+        }
+
+        function test_startingZoneTyped_data() {
+            return [
+                { tag: "a zone that fits", typed: "1200", units: "viewer 1 '' zone1200 type1 {}", shown: "1200 - 1279",
+                  message: "" },
+                { tag: "lowered so that the 80 zones end at the last", typed: "1990", units: "viewer 1 '' zone1921 type1 {}",
+                  shown: "1921 - 2000",
+                  message: "Starting zone 1990 lowered to 1921: a mimic panel shows 80 zones and the plant has 2000." },
+                { tag: "the last zone", typed: "2000", units: "viewer 1 '' zone1921 type1 {}", shown: "1921 - 2000",
+                  message: "Starting zone 2000 lowered to 1921: a mimic panel shows 80 zones and the plant has 2000." },
+                { tag: "past the last zone: refused", typed: "2500", units: "viewer 1 '' zone1 type1 {}", shown: "1 - 80",
+                  message: "Starting zone 2500 refused: the plant has zones 1 to 2000." },
+                { tag: "zone 0: refused", typed: "0", units: "viewer 1 '' zone1 type1 {}", shown: "1 - 80",
+                  message: "Starting zone 0 refused: the plant has zones 1 to 2000." },
+            ]
+        }
+
+        // A zone typed and stored with Return: kept, lowered or refused, and the information bar
+        // told why whenever the zone is not the one typed.
+        function test_startingZoneTyped(data) {
+            const viewers = mimics([0])
+            typeZone(viewers, 0, data.typed)
+            keyClick(Qt.Key_Return)
+            compare(pageTest.unitsText(), data.units)
+            compare(infoSpy.count > 0 ? infoSpy.signalArguments[infoSpy.count - 1][0] : "", data.message)
+            clickRow(viewers, 2)
+            compare(cell(viewers, "zoneText_", 0).text, data.shown)
+        }
+
+        // Return stores the zone, selects the next row and leaves its box open for the next zone.
+        function test_returnGoesOnToTheNextRow() {
+            const viewers = mimics([0, 1, 2])
+            typeZone(viewers, 0, "30")
+            keyClick(Qt.Key_Return)
+            tryVerify(function() { return viewers.selectionModel.isSelected(page.viewers.index(1, 0)) })
+            const next = cell(viewers, "startingZone_", 1)
+            tryVerify(function() { return next.activeFocus })
+            type("40")
+            keyClick(Qt.Key_Return)
+            tryVerify(function() { return cell(viewers, "startingZone_", 2).activeFocus })
+            type("50")
+            keyClick(Qt.Key_Return)
+            compare(pageTest.unitsText(), "viewer 1 '' zone30 type1 {}\n  viewer 2 '' zone40 type1 {}\n  viewer 3 '' zone50 type1 {}")
+        }
+
+        // Ctrl and the wheel step the rows by 1.2 and 0.8 between 24 and 72 pixels.
+        function test_ctrlWheelZooms() {
+            const viewers = page.viewerTree
+            page.vt = true
+            showTab(0)
+            const heights = [viewers.rowHeight]
+            for (const step of [1, 1, 1, 1, -1, -1, -1, -1, -1, -1]) {
+                mouseWheel(viewers, viewers.width / 2, viewers.height / 2, 0, 120 * step, Qt.NoButton, Qt.ControlModifier)
+                heights.push(Math.round(viewers.rowHeight * 100) / 100)
+            }
+            compare(heights.join(" "), "36 43.2 51.84 62.21 72 57.6 46.08 36.86 29.49 24 24")
+            viewers.zoomFactor = 1
+        }
+
+        // Viewers 17 to 32 of a VT plant: the plant keeps 16 viewers, so enabling one is refused on the
+        // spot with a word, and the row stays disabled; a paste onto it is refused alike.
+        function test_viewerThePlantCannotKeepIsRefused() {
+            const viewers = page.viewerTree
+            page.vt = true
+            showTab(0)
+            clickRow(viewers, 15)
+            mouseClick(cell(viewers, "enable_", 15))
+            mouseClick(cell(viewers, "description_", 15))
+            type("Lobby")
+            keyClick(Qt.Key_Return)
+            clickRow(viewers, 16)
+            pageTest.script([0x1])
+            mouseClick(cell(viewers, "enable_", 16))
+            const refusal = "Critical||The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.||Ok|default Ok"
+            compare(pageTest.asked(), refusal)
+            compare(pageTest.unitsText(), "viewer 16 'Lobby' zone1 type0 {}")
+            compare(page.viewers.data(page.viewers.index(16, 0), 259), false)
+
+            clickRow(viewers, 15)
+            keyClick(Qt.Key_C, Qt.ControlModifier)
+            clickRow(viewers, 16)
+            pageTest.script([0x1])
+            keyClick(Qt.Key_V, Qt.ControlModifier)
+            compare(pageTest.asked(), refusal + "\n" + refusal)
+            compare(pageTest.unitsText(), "viewer 16 'Lobby' zone1 type0 {}")
+            compare(page.viewers.data(page.viewers.index(16, 0), 259), false)
+        }
+
+        // The greyed annunciator tab of a VT plant says why it cannot be used; usable tabs say nothing.
+        function test_greyedTabSaysWhy() {
+            page.vt = true
+            compare(findChild(page, "tabTip1").locToolTipText, "Not available for panels of the VT family.")
+            compare(findChild(page, "tabTip0").locToolTipText, "")
+            page.vt = false
+            compare(findChild(page, "tabTip1").locToolTipText, "")
+        }
+
+        // A value cut short by its column shows its whole text as tool tip.
+        function test_cutShortCellShowsItsText() {
+            const viewers = mimics([0])
+            clickRow(viewers, 1)
+            let typeColumn = null
+            for (let c = 0; c < viewers.columnCount; ++c) {
+                if (viewers.getColumn(c).role === "viewerType")
+                    typeColumn = viewers.getColumn(c)
+            }
+            verify(typeColumn)
+            const width = typeColumn.width
+            typeColumn.width = 60
+            const text = cell(viewers, "typeText_", 0)
+            tryVerify(function() { return text.truncated })
+            compare(findChild(text, "cellTip").locToolTipText, "VT-LCD7 M (Mimic panel)")
+            typeColumn.width = 400
+            tryVerify(function() { return !text.truncated })
+            compare(findChild(text, "cellTip").locToolTipText, "")
+            typeColumn.width = width
+        }
+
         // Both tabs in both themes at 960 x 720: the annunciator tab (opened for the test) with a
         // unit, three filters with their targets and a repeated one, its first filter selected,
         // then with its target picker open; the viewer tab of the VT preset with its type and
