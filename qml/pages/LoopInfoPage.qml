@@ -28,6 +28,10 @@ Item {
     readonly property alias cbeBox: cbeBox
     readonly property QtObject editor: typeof cbeEditor !== "undefined" ? cbeEditor : null
 
+    // For the information bar of the window (the CBE editing box's errors).
+    signal infoMessage(string message)
+    signal infoCleared()
+
     function updateData(cpuIndex, loopIndex) {
         localCPUIndex = cpuIndex
         localLoopIndex = loopIndex
@@ -90,6 +94,10 @@ Item {
         if (!tabs.cbeEditBoxVisible)
             return
         tabs.cbeEditBoxVisible = false
+        if (cbeBox.errorStat) {
+            cbeBox.errorStat = false
+            infoCleared()
+        }
         currentTable().focusTable()
     }
 
@@ -359,6 +367,8 @@ Item {
                 selectedIndexes: tabs.cbeSelectedIndexes
                 onCbeBoxEnterClicked: root.applyCBE(cbe)
                 onCbeBoxQuitClicked: root.hideCBEEditBox()
+                onInfoMessage: root.infoMessage(message)
+                onInfoCleared: root.infoCleared()
             }
         }
     }

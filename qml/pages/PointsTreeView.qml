@@ -224,6 +224,17 @@ Item {
         dropDown.openAt(p.x, p.y, cell.width, cell.height, String(sensorModelData.data(index, 258)), index)
     }
 
+    // The row of the zone list whose text is text; -1 when none.
+    function zoneOfText(text) {
+        const list = typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
+        const rows = list ? list.rowCount() : 0
+        for (let r = 0; r < rows; ++r) {
+            if (list.data(list.index(r, 0), 257) === text)
+                return r
+        }
+        return -1
+    }
+
     function typeTreeFor(index) {
         if (!sensorModelData)
             return null
@@ -471,36 +482,37 @@ Item {
                         ? String(root.ask("getPointAreaIndexStr", styleData.index))
                         : qsTrId("PT_NOT_ASSIGNED") + lang.empty()
                 }
-                CComboBox {
+                ZDListBox {
                     id: zoneBox
                     objectName: "areaCombo" + styleData.row
                     anchors.fill: parent
                     anchors.margins: 2
                     visible: parent.shown && styleData.selected
-                    // The zone list only while shown: a box holds a menu entry per zone, and each
-                    // hidden row would rebuild all of them whenever the zones change.
+                    // The list makes only the rows in sight: a plant may hold 2000 zones.
                     model: visible && typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
-                    textRole: "areaDescription"
+                    textRole: 257
                     currentIndex: Math.max(0, parent.zone)
+                    font.pixelSize: root.textSize
                     onActiveFocusChanged: root.zoneEditing = activeFocus
                     onActivated: {
                         if (styleData.selected && root.sensorModelData && index >= 0 && index < count)
                             root.sensorModelData.setPointAreaIndex(root.selectedIndexes(), index)
-                        // The choice replaced the binding: the box follows the stored zone again.
-                        currentIndex = Qt.binding(function() { return Math.max(0, parent.zone) })
                     }
-                    onTextAccepted: {
+                    onAccepted: {
                         // A zone number, or the text of a row of the list.
-                        const typed = parseInt(editText, 10)
-                        const zone = String(typed) === editText.trim() ? typed : find(editText)
-                        if (styleData.selected && root.sensorModelData && zone >= 0 && zone < count)
+                        const typed = parseInt(text, 10)
+                        const zone = String(typed) === text.trim() ? typed : root.zoneOfText(text)
+                        const taken = styleData.selected && root.sensorModelData && zone >= 0 && zone < count
+                        if (taken)
                             root.sensorModelData.setPointAreaIndex(root.selectedIndexes(), zone)
-                        Qt.callLater(root.continueOnNextRow, styleData.row, "zone")
+                        // The stored zone again; a text that names no zone stays on this row.
+                        restore()
+                        if (taken)
+                            Qt.callLater(root.continueOnNextRow, styleData.row, "zone")
+                        else
+                            field.selectAll()
                     }
                     onVisibleChanged: {
-                        // A field made for another row may still hold that row's text.
-                        if (visible && typeof theAreaListMdl !== "undefined")
-                            editText = theAreaListMdl.data(theAreaListMdl.index(Math.max(0, parent.zone), 0), 257)
                         if (visible && styleData.row === root.continueRow && root.continueEditor === "zone") {
                             root.continueRow = -1
                             forceActiveFocus()

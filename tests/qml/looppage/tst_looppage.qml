@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQml.Models 2.15
 import QtTest 1.15
+import QtQuick.Window 2.15
 import "qrc:/qml/controls"
 import "qrc:/qml/pages"
 
@@ -664,6 +665,133 @@ Rectangle {
                 compare(loopTest.fastInputs(0, 6, 0), data.expected.replace("OR", "AND"))
                 flick.contentX = 0
             }
+        }
+
+        // The detectors of addresses 1 and 2 (rows 0 and 1), described "A" and "B", no zone.
+        function twoDetectors() {
+            loopTest.putPoint(0, true, 1, 1, 65, 2, 1, "A")
+            loopTest.putPoint(0, true, 2, 1, 65, 2, 1, "B")
+            page.updateData(0, 0)
+        }
+
+        // Opens the zone list of row (selected) with its arrow.
+        function openZoneList(t, row) {
+            const box = cell(t, "areaCombo", row)
+            tryVerify(function() { return box.visible })
+            mouseClick(findChild(box, "listBoxArrow"))
+            tryVerify(function() { return box.listShown })
+            return box
+        }
+
+        // The list's row for zone (0: none), scrolled into sight.
+        function zoneListRow(box, zone) {
+            box.list.positionViewAtIndex(zone, ListView.Contain)
+            tryVerify(function() { return findChild(box.list, "listBoxRow" + zone) !== null })
+            return findChild(box.list, "listBoxRow" + zone)
+        }
+
+        function test_zoneList_data() {
+            // zone: the row clicked in the list (null: a click on the title band instead).
+            return [
+                { tag: "zone 2 clicked", zone: 2, keys: [], expected: " z2 " },
+                { tag: "the last of 2000 zones, End in the list", zone: 2000, keys: [Qt.Key_End], expected: " z2000 " },
+                { tag: "a click outside closes it", zone: null, keys: [], expected: " z-1 " },
+                { tag: "Escape closes it", zone: null, keys: [Qt.Key_Escape], expected: " z-1 " },
+            ]
+        }
+
+        // The zone list of a plant with 2000 zones opens in the page at once, with only the rows in
+        // sight made; a click on a row stores that zone; a click elsewhere, or Escape, closes the list
+        // and changes nothing.
+        function test_zoneList(data) {
+            twoDetectors()
+            compare(theAreaListMdl.rowCount(), 2001)
+            const t = page.sensorTable
+            clickRow(t, 0)
+            const before = loopTest.loopText(0, 0)
+            const box = openZoneList(t, 0)
+            const popup = findChild(box.Window.contentItem, "listBoxPopup")
+            verify(popup && popup.visible, "the list in the window")
+            verify(box.list.contentItem.children.length < 40, box.list.contentItem.children.length + " rows made")
+            for (const key of data.keys)
+                keyClick(key)
+            if (data.zone !== null) {
+                mouseClick(zoneListRow(box, data.zone))
+            } else if (data.keys.length === 0) {
+                const band = findChild(page, "titleBand")
+                mouseClick(band, band.width - 20, 10)
+            }
+            tryVerify(function() { return !box.listShown })
+            compare(loopTest.loopText(0, 0), before.replace(before.split("\n")[0], before.split("\n")[0].replace(" z-1 ", data.expected)))
+            compare(t.selectedIndexes().length, 1)
+        }
+
+        function test_wheelOverZoneBox_data() {
+            return [
+                { tag: "after a pick in another row: nothing", clickInto: false, expected: " z-1 " },
+                { tag: "clicked into: steps", clickInto: true, expected: " z3 " },
+            ]
+        }
+
+        // Row 0's zone picked from its list, then row 1 selected by its "#" cell: three notches of the
+        // wheel over row 1's zone box change its zone only when the user clicked into the box; Escape
+        // afterwards leaves the plant as it was.
+        function test_wheelOverZoneBox(data) {
+            twoDetectors()
+            const t = page.sensorTable
+            clickRow(t, 0)
+            const first = openZoneList(t, 0)
+            mouseClick(zoneListRow(first, 1))
+            tryVerify(function() { return !first.listShown })
+            clickRow(t, 1)
+            const box = cell(t, "areaCombo", 1)
+            tryVerify(function() { return box.visible })
+            if (data.clickInto)
+                mouseClick(box, 10, box.height / 2)
+            const picked = loopTest.loopText(0, 0)
+            compare(picked.split("\n")[0].indexOf(" z1 ") > 0, true, picked)
+            for (let i = 0; i < 3; ++i)
+                mouseWheel(box, box.width / 2, box.height / 2, 0, -120)
+            const lines = picked.split("\n")
+            lines[1] = lines[1].replace(" z-1 ", data.expected)
+            compare(loopTest.loopText(0, 0), lines.join("\n"))
+            keyClick(Qt.Key_Escape)
+            compare(loopTest.loopText(0, 0), lines.join("\n"))
+        }
+
+        function test_formulaKeys_data() {
+            return [
+                // "x" gives XGRP, which waits for its operands: the keypad's ENTER is off.
+                { tag: "module, XGRP unfinished: refused", module: true, keys: [Qt.Key_X], stored: null },
+                { tag: "detector, G7: stored", module: false, keys: [Qt.Key_G, Qt.Key_7], stored: "(G7)" },
+                // The empty "()" of a direct formula is no formula, as ENTER makes it.
+                { tag: "detector, nothing typed: no formula", module: false, keys: [], stored: "" },
+            ]
+        }
+
+        // Return in the CBE editing box does what the keypad's ENTER does: a finished formula is
+        // stored and the box closes; an unfinished one stays in the box, nothing is stored and the
+        // information bar says why.
+        function test_formulaKeys(data) {
+            loopTest.putPoint(0, !data.module, 1, 1, data.module ? 128 : 65, data.module ? 21 : 2, 1, "A")
+            page.updateData(0, 0)
+            page.showTab(data.module ? 1 : 0)
+            const t = table()
+            const before = loopTest.loopText(0, 0)
+            clickRow(t, 0)
+            mouseClick(cell(t, "cbeCell", 0))
+            tryVerify(function() { return page.cbeBox.visible })
+            const messages = []
+            const note = function(m) { messages.push(m) }
+            page.infoMessage.connect(note)
+            for (const key of data.keys)
+                keyClick(key)
+            const typed = findChild(page.cbeBox, "expression").text
+            keyClick(Qt.Key_Return)
+            page.infoMessage.disconnect(note)
+            compare(page.cbeBox.visible, data.stored === null, typed)
+            compare(loopTest.loopText(0, 0), data.stored === null ? before : before.replace("cbe''", "cbe'" + data.stored + "'"))
+            compare(messages.length > 0 && messages[0] !== "", data.stored === null, messages.join("|"))
         }
 
         function test_pageKeys_data() {
