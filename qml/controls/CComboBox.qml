@@ -21,7 +21,11 @@ ComboBox {
 
     editable: true
     onAccepted: endEditing(false)
-    Keys.onTabPressed: endEditing(true)
+    Keys.onTabPressed: {
+        endEditing(true)
+        // The focus moves on as Tab moves it from any control.
+        event.accepted = false
+    }
 
     ZDWheelGuard {}
 

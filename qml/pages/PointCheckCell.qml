@@ -2,8 +2,8 @@ import QtQuick 2.15
 import "../controls"
 
 // A check box (no texts) or a switch (textOn / textOff) of a point-table cell, shown when `shown`;
-// a click in a selected row reports the new state for the selection.
-Item {
+// a click in a selected row, or Space or Return on the cell, reports the new state for the selection.
+PointCell {
     id: root
 
     // As a table's item delegate it takes these from styleData.
@@ -13,7 +13,6 @@ Item {
     readonly property bool cellSelected: inTable && styleData.selected
     readonly property int cellRow: inTable ? styleData.row : -1
 
-    property Item table: null
     property string name
     property bool shown: false
     property string textOn
@@ -24,6 +23,8 @@ Item {
     signal switched(bool on)
 
     objectName: name + root.cellRow
+    tabStop: root.shown && root.cellSelected
+    onTriggered: root.switched(!root.checkedStat)
     opacity: table && table.ask("isValid", root.cellIndex) ? 1 : 0.4
 
     ZDTheme { id: theme }

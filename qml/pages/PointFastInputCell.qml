@@ -3,7 +3,7 @@ import "../controls"
 
 // A fast-input partner of a module row (device 0 or 1): the detector address or "ID_PT_NONE",
 // and in a selected row a choice over the loop's fast-input detectors.
-Item {
+PointCell {
     id: root
 
     // As a table's item delegate it takes these from styleData.
@@ -13,7 +13,6 @@ Item {
     readonly property bool cellSelected: inTable && styleData.selected
     readonly property int cellRow: inTable ? styleData.row : -1
 
-    property Item table: null
     property int device: 0
     readonly property QtObject pointModel: table ? table.sensorModelData : null
     readonly property bool shown: table !== null && table.isModuleRow(root.cellIndex) && table.ask("isValid", root.cellIndex)
@@ -33,6 +32,8 @@ Item {
     }
 
     objectName: "fastInput" + device + "_" + root.cellRow
+    tabStop: root.shown && root.cellSelected
+    editor: combo
 
     ZDLanguageWatch { id: lang }
 
@@ -49,6 +50,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 2
         editable: false
+        activeFocusOnTab: false
         visible: root.shown && root.cellSelected
         model: root.choices
         onVisibleChanged: {

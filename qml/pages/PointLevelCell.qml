@@ -3,7 +3,7 @@ import "../controls"
 
 // A sensitivity level of a point-table cell (1 to 9): the number, and a spin box in a selected
 // row reporting the level the user sets for the selection.
-Item {
+PointCell {
     id: root
 
     // As a table's item delegate it takes these from styleData.
@@ -13,7 +13,6 @@ Item {
     readonly property bool cellSelected: inTable && styleData.selected
     readonly property int cellRow: inTable ? styleData.row : -1
 
-    property Item table: null
     property string name
     property bool shown: false
     readonly property int value: root.cellValue !== undefined ? root.cellValue : 0
@@ -21,6 +20,8 @@ Item {
     signal levelEdited(int level)
 
     objectName: name + root.cellRow
+    tabStop: root.shown && root.cellSelected
+    editor: spin.spin
 
     PointCellText {
         anchors.fill: parent
@@ -39,7 +40,11 @@ Item {
         visible: root.shown && root.cellSelected
         minimumValue: 1
         maximumValue: 9
-        Component.onCompleted: show(root.value)
+        Component.onCompleted: {
+            show(root.value)
+            // The cell moves the focus along the row.
+            spin.activeFocusOnTab = false
+        }
         onValueEdited: {
             if (root.cellSelected)
                 root.levelEdited(value)

@@ -50,6 +50,58 @@ Item {
         for (let f = root.Window.activeFocusItem; f && f !== view.__listView; f = f.parent)
             f.focus = false
         view.__listView.forceActiveFocus()
+        // The current row hands the keys to the cell that last had them in it: they stay here.
+        for (let f = root.Window.activeFocusItem; f && f !== view.__listView && f !== view.__listView.currentItem; f = f.parent)
+            f.focus = false
+    }
+
+    // The cells of the current row that the keyboard reaches (PointCell), in column order.
+    function tabStops() {
+        const stops = []
+        collectStops(view.__listView.currentItem, stops)
+        stops.sort(function(a, b) { return a.cellColumn - b.cellColumn })
+        return stops
+    }
+
+    function collectStops(item, stops) {
+        if (!item)
+            return
+        for (let i = 0; i < item.children.length; ++i) {
+            const c = item.children[i]
+            if (c.tabStop !== undefined) {
+                if (c.tabStop && c.visible && c.width > 0)
+                    stops.push(c)
+            } else {
+                collectStops(c, stops)
+            }
+        }
+    }
+
+    // Tab (forward) or Shift+Tab from the cell of column fromColumn (-1: before the first,
+    // a large number: after the last) to the next cell of the row that offers an editor.
+    function moveCellFocus(fromColumn, forward) {
+        const stops = tabStops()
+        let target = null
+        for (let i = 0; i < stops.length; ++i) {
+            const c = stops[i].cellColumn
+            if (forward && c > fromColumn && target === null)
+                target = stops[i]
+            else if (!forward && c < fromColumn)
+                target = stops[i]
+        }
+        if (target)
+            target.enterCell()
+        return target !== null
+    }
+
+    // Scrolls the table sideways so that cell is in sight.
+    function revealCell(cell) {
+        const flick = view.flickableItem
+        const x = cell.mapToItem(flick.contentItem, 0, 0).x
+        if (x < flick.contentX)
+            flick.contentX = Math.max(0, x)
+        else if (x + cell.width > flick.contentX + flick.width)
+            flick.contentX = Math.min(Math.max(0, flick.contentWidth - flick.width), x + cell.width - flick.width)
     }
 
     function rowsChanged() {
@@ -297,6 +349,10 @@ Item {
                 root.selectAllRows()
             } else if (event.matches(StandardKey.MoveToEndOfDocument) || event.key === Qt.Key_End) {
                 view.__listView.positionViewAtEnd()
+            } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                // Into the current row: its first cell, or its last with Shift.
+                const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
+                root.moveCellFocus(forward ? -1 : 1000000, forward)
             } else if (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp) {
                 const page = Math.min(50, Math.max(1, Math.floor(view.__listView.height / root.rowHeight)))
                 root.moveCurrentBy(event.key === Qt.Key_PageDown ? page : -page)
@@ -409,10 +465,13 @@ Item {
             role: "hardwareType"
             title: qsTrId("Tipo") + lang.empty()
             width: 180
-            delegate: Item {
+            delegate: PointCell {
                 id: typeCell
                 objectName: "typeCell" + styleData.row
                 readonly property bool editable: styleData.selected && root.ask("isEditable", styleData.index)
+                table: root
+                tabStop: editable
+                onTriggered: root.openTypeSelection(typeCell, styleData.index)
                 PointCellText {
                     anchors.fill: parent
                     table: root
@@ -432,10 +491,13 @@ Item {
             role: "description"
             title: qsTrId("Descrizione") + lang.empty()
             width: 210
-            delegate: Item {
+            delegate: PointCell {
                 objectName: "descriptionCell" + styleData.row
                 readonly property string value: styleData.value !== undefined ? styleData.value : ""
                 readonly property bool shown: root.ask("isValid", styleData.index) && root.ask("subCount", styleData.index) === 0
+                table: root
+                tabStop: styleData.selected && shown
+                editor: field
                 PointCellText {
                     anchors.fill: parent
                     table: root
@@ -451,6 +513,21 @@ Item {
                     storedText: parent.value
                     font.pixelSize: root.textSize
                     placeholderText: qsTrId("Descrizione") + lang.empty()
+                    // The cell moves the focus along the row.
+                    activeFocusOnTab: false
+                    onActiveFocusChanged: {
+                        if (activeFocus)
+                            selectAll()
+                    }
+                    // Escape puts the stored text back; once it is back, Escape goes to the table.
+                    Keys.onEscapePressed: {
+                        if (text !== storedText) {
+                            text = storedText
+                            selectAll()
+                        } else {
+                            event.accepted = false
+                        }
+                    }
                     onCommitted: {
                         if (styleData.selected && root.sensorModelData && text !== parent.value)
                             root.sensorModelData.setSensorDescription(root.selectedIndexes(), text)
@@ -470,9 +547,12 @@ Item {
             role: "areaIndex"
             title: qsTrId("Area") + lang.empty()
             width: 210
-            delegate: Item {
+            delegate: PointCell {
                 objectName: "areaCell" + styleData.row
                 readonly property bool shown: root.ask("isValidAreaFlag", styleData.index)
+                table: root
+                tabStop: styleData.selected && shown
+                editor: zoneBox
                 readonly property int zone: root.ask("isValid", styleData.index) ? root.ask("getPointAreaIndex", styleData.index) || 0 : 0
                 PointCellText {
                     anchors.fill: parent
@@ -526,9 +606,25 @@ Item {
             role: "cbe"
             title: qsTrId("FormulaCBE") + lang.empty()
             width: 220
-            delegate: Item {
+            delegate: PointCell {
+                id: cbeCell
                 objectName: "cbeCell" + styleData.row
                 readonly property bool shown: root.ask("isValidCBEFlag", styleData.index)
+                table: root
+                tabStop: styleData.selected && shown
+                onTriggered: openEditor()
+
+                // The CBE editing box of the loop page for the selection; for modules only where
+                // the selection allows it.
+                function openEditor() {
+                    const m = root.sensorModelData
+                    const sel = root.selectedIndexes()
+                    const module = root.isModuleRow(styleData.index)
+                    if (module && !m.isCBEEditEnabled(sel))
+                        return
+                    root.showCBEEditBox(styleData.value ? styleData.value : "", !module || m.isCBEEditDirect(sel),
+                                        m.getSelectedIndexesStr(sel))
+                }
                 ZDSensorCBEBox {
                     anchors.fill: parent
                     visible: parent.shown
@@ -540,15 +636,7 @@ Item {
                     anchors.fill: parent
                     enabled: parent.shown && styleData.selected
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        const m = root.sensorModelData
-                        const sel = root.selectedIndexes()
-                        const module = root.isModuleRow(styleData.index)
-                        if (module && !m.isCBEEditEnabled(sel))
-                            return
-                        root.showCBEEditBox(styleData.value ? styleData.value : "", !module || m.isCBEEditDirect(sel),
-                                            m.getSelectedIndexesStr(sel))
-                    }
+                    onClicked: cbeCell.openEditor()
                 }
             }
         }
@@ -624,11 +712,14 @@ Item {
             title: qsTrId("AllertLevel") + lang.empty()
             width: 200
             visible: root.pointType !== 2
-            delegate: Item {
+            delegate: PointCell {
                 objectName: "alertCell" + styleData.row
                 readonly property bool shown: root.ask("isValidAlertLevelOMNI", styleData.index)
                 readonly property int level: styleData.value !== undefined ? styleData.value : 0
                 readonly property QtObject levels: typeof sensorAllarmLevelModel !== "undefined" ? sensorAllarmLevelModel : null
+                table: root
+                tabStop: styleData.selected && shown
+                editor: alertBox
                 PointCellText {
                     objectName: "levelText"
                     anchors.fill: parent
@@ -639,7 +730,9 @@ Item {
                         : ""
                 }
                 CComboBox {
+                    id: alertBox
                     objectName: "alertCombo" + styleData.row
+                    activeFocusOnTab: false
                     anchors.fill: parent
                     anchors.margins: 2
                     editable: false
