@@ -124,6 +124,8 @@ FocusScope {
         objectName: "listBoxField"
         anchors.fill: parent
         focus: true
+        // Tab goes to the box's parents, which move the focus (a table along its row).
+        activeFocusOnTab: false
         trailingRoom: arrow.width
         font.pixelSize: theme.fontSize
         onActiveFocusChanged: {

@@ -794,6 +794,89 @@ Rectangle {
             compare(messages.length > 0 && messages[0] !== "", data.stored === null, messages.join("|"))
         }
 
+        // The cell (of the point table) that holds the keyboard focus: its object name, or "none".
+        function focusedCell() {
+            for (let f = frame.Window.activeFocusItem; f; f = f.parent) {
+                if (f.tabStop !== undefined) {
+                    verify(findChild(f, "focusFrame").visible, f.objectName + " framed")
+                    return f.objectName
+                }
+            }
+            return "none"
+        }
+
+        function test_keysAlongRow_data() {
+            // keys: Qt keys or texts typed; seen: the focused cell after each Tab or Shift+Tab.
+            return [
+                { tag: "Tab and Shift+Tab walk the row", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Backtab],
+                  seen: "typeCell0 descriptionCell0 areaCell0 cbeCell0 areaCell0", line: "S1 hw65 st2 in1 'A' z-1 " },
+                { tag: "the description entered by Tab is replaced by what is typed, Tab stores it", keys: [Qt.Key_Tab, Qt.Key_Tab, "Hall", Qt.Key_Tab],
+                  seen: "typeCell0 descriptionCell0 areaCell0", line: "S1 hw65 st2 in1 'Hall' z-1 " },
+                { tag: "the zone entered by Tab is replaced by 3, Return stores it", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, "3", Qt.Key_Return],
+                  seen: "typeCell0 descriptionCell0 areaCell0", line: "S1 hw65 st2 in1 'A' z3 " },
+                { tag: "Escape puts the description back", keys: [Qt.Key_Tab, Qt.Key_Tab, "Hall", Qt.Key_Escape, Qt.Key_Tab],
+                  seen: "typeCell0 descriptionCell0 areaCell0", line: "S1 hw65 st2 in1 'A' z-1 " },
+                { tag: "to the end of the row, a level typed", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, "7", Qt.Key_Return, Qt.Key_Tab],
+                  seen: "typeCell0 descriptionCell0 areaCell0 cbeCell0 audit0 tracking0 flashing0 sensLow0 sensNormal0 sensHigh0",
+                  line: "S1 hw65 st2 in1 'A' z-1 sens7/1/6 " },
+                { tag: "Space switches the flashing check box", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Space],
+                  seen: "typeCell0 descriptionCell0 areaCell0 cbeCell0 audit0 tracking0 flashing0", line: "S1 hw65 st2 in1 'A' z-1 ",
+                  flashing: true },
+                { tag: "Escape puts the zone back", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, "3", Qt.Key_Escape, Qt.Key_Backtab],
+                  seen: "typeCell0 descriptionCell0 areaCell0 descriptionCell0", line: "S1 hw65 st2 in1 'A' z-1 " },
+            ]
+        }
+
+        // From a row selected by its "#" cell, Tab and Shift+Tab move cell by cell along the row,
+        // each cell reached shows its frame, a text cell entered has its text selected, Return
+        // stores and Escape restores. The plant's line of the detector afterwards.
+        function test_keysAlongRow(data) {
+            loopTest.putPoint(0, true, 1, 1, 65, 2, 1, "A")
+            page.updateData(0, 0)
+            loopTest.clearModified()
+            const t = page.sensorTable
+            clickRow(t, 0)
+            const seen = []
+            for (const key of data.keys) {
+                if (typeof key === "string") {
+                    type(key)
+                    continue
+                }
+                keyClick(key)
+                if (key === Qt.Key_Tab || key === Qt.Key_Backtab) {
+                    seen.push(focusedCell())
+                    const item = frame.Window.activeFocusItem
+                    // A text cell entered: its whole text selected.
+                    if (item.selectedText !== undefined)
+                        compare(item.selectedText, item.text, seen[seen.length - 1])
+                }
+            }
+            compare(seen.join(" "), data.seen)
+            verify(loopTest.loopText(0, 0).indexOf(data.line) === 0, loopTest.loopText(0, 0))
+            const flashing = data.flashing === true
+            compare(theSensorModel.data(theSensorModel.index(0, 0), 263), flashing)
+            compare(loopTest.isModified(), flashing || data.line !== "S1 hw65 st2 in1 'A' z-1 ")
+        }
+
+        // After a type is chosen in the drop-down, keys typed do not reach the zone box of the row,
+        // which had the focus before.
+        function test_keysAfterTypeChoice() {
+            loopTest.putPoint(0, true, 1, 1, 65, 2, 1, "A")
+            page.updateData(0, 0)
+            const t = page.sensorTable
+            clickRow(t, 0)
+            const box = cell(t, "areaCombo", 0)
+            mouseClick(box, 10, box.height / 2)
+            verify(box.activeFocus)
+            chooseType(t, 0, "D020")
+            const typed = loopTest.loopText(0, 0)
+            verify(typed.indexOf("S1 hw20 ") === 0, typed)
+            verify(!box.activeFocus, "zone box focused")
+            type("7")
+            keyClick(Qt.Key_Return)
+            compare(loopTest.loopText(0, 0), typed)
+        }
+
         function test_pageKeys_data() {
             // rows: the page in rows of the table's height (at most 50).
             return [
