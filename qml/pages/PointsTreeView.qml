@@ -392,6 +392,8 @@ Item {
                 color: theme.boxFillColor
                 border.color: theme.boxBorderColor
                 Text {
+                    id: headerText
+                    objectName: "header_" + styleData.column
                     anchors.fill: parent
                     anchors.leftMargin: 4
                     anchors.rightMargin: 4
@@ -404,6 +406,10 @@ Item {
                     font.pixelSize: theme.fontSizeCell
                     font.bold: true
                 }
+                // A title cut short shows whole in the tool tip while the pointer is over it; the
+                // column can also be made wider by dragging its edge.
+                readonly property bool tipShown: styleData.containsMouse && headerText.truncated
+                onTipShownChanged: ZDToolTips.requested(tipShown ? headerText.text : "", tipShown, true)
             }
         }
 

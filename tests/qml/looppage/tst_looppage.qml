@@ -728,8 +728,9 @@ Rectangle {
 
         function test_wheelOverZoneBox_data() {
             return [
-                { tag: "after a pick in another row: nothing", clickInto: false, expected: " z-1 " },
-                { tag: "clicked into: steps", clickInto: true, expected: " z3 " },
+                { tag: "after a pick in another row: nothing", focusedBefore: false, clickInto: false, expected: " z-1 " },
+                { tag: "focused once before, then a pick in another row: nothing", focusedBefore: true, clickInto: false, expected: " z-1 " },
+                { tag: "clicked into: steps", focusedBefore: false, clickInto: true, expected: " z3 " },
             ]
         }
 
@@ -739,6 +740,13 @@ Rectangle {
         function test_wheelOverZoneBox(data) {
             twoDetectors()
             const t = page.sensorTable
+            if (data.focusedBefore) {
+                clickRow(t, 1)
+                const earlier = cell(t, "areaCombo", 1)
+                tryVerify(function() { return earlier.visible })
+                mouseClick(earlier, 10, earlier.height / 2)
+                verify(earlier.activeFocus)
+            }
             clickRow(t, 0)
             const first = openZoneList(t, 0)
             mouseClick(zoneListRow(first, 1))
@@ -875,6 +883,39 @@ Rectangle {
             type("7")
             keyClick(Qt.Key_Return)
             compare(loopTest.loopText(0, 0), typed)
+        }
+
+        function test_headerToolTip_data() {
+            return [
+                { tag: "narrow: the whole title", width: 40, tip: true },
+                { tag: "wide enough: none", width: 300, tip: false },
+            ]
+        }
+
+        // A column title cut short by a narrow column shows whole in the tool tip over the header.
+        function test_headerToolTip(data) {
+            page.showTab(1)
+            const t = page.moduleTable
+            let column = -1
+            for (let i = 0; i < t.view.columnCount; ++i) {
+                if (t.view.getColumn(i).role === "checkAutoSilenceMod")
+                    column = i
+            }
+            verify(column >= 0)
+            const width = t.view.getColumn(column).width
+            t.view.getColumn(column).width = data.width
+            const title = findChild(t.view, "header_" + column)
+            t.view.flickableItem.contentX = title.mapToItem(t.view.flickableItem.contentItem, 0, 0).x
+            const tips = []
+            const note = function(text, show) { if (show) tips.push(text) }
+            ZDToolTips.requested.connect(note)
+            mouseMove(frame, 5, 5)
+            const at = title.mapToItem(frame, title.width / 2, title.height / 2)
+            mouseMove(frame, at.x, at.y)
+            ZDToolTips.requested.disconnect(note)
+            mouseMove(frame, 5, 5)
+            t.view.getColumn(column).width = width
+            compare(tips.length > 0 ? tips[tips.length - 1] : "", data.tip ? qsTrId("Auto-Tacitazione") : "")
         }
 
         function test_pageKeys_data() {
