@@ -48,8 +48,6 @@ FocusScope {
         }
     }
 
-    ZDTheme { id: frameTheme }
-
     Rectangle {
         objectName: "focusFrame"
         z: 10
@@ -57,7 +55,7 @@ FocusScope {
         anchors.margins: 1
         color: "transparent"
         border.width: 2
-        border.color: frameTheme.editTextColor
+        border.color: cell.table ? cell.table.cellTheme.editTextColor : "white"
         visible: cell.activeFocus
     }
 }

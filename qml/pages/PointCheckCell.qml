@@ -27,7 +27,6 @@ PointCell {
     onTriggered: root.switched(!root.checkedStat)
     opacity: table && table.ask("isValid", root.cellIndex) ? 1 : 0.4
 
-    ZDTheme { id: theme }
 
     Image {
         id: picture
@@ -38,8 +37,9 @@ PointCell {
         height: Math.max(8, Math.min(24, root.height - 8))
         width: root.isSwitch ? (sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height * 2) : height
         fillMode: Image.PreserveAspectFit
-        source: theme.resource(root.isSwitch ? (root.checkedStat ? "switchOn.png" : "switchOff.png")
-                                            : (root.checkedStat ? "tickOn.png" : "tickOff.png"))
+        source: root.table ? root.table.cellTheme.resource(root.isSwitch ? (root.checkedStat ? "switchOn.png" : "switchOff.png")
+                                                                        : (root.checkedStat ? "tickOn.png" : "tickOff.png"))
+                           : ""
     }
 
     Text {
@@ -50,9 +50,9 @@ PointCell {
         anchors.verticalCenter: parent.verticalCenter
         text: root.checkedStat ? root.textOn : root.textOff
         elide: Text.ElideRight
-        color: theme.editTextColor
-        font.family: theme.fontFamily
-        font.pixelSize: root.table ? Math.min(theme.fontSizeCell, root.table.textSize) : theme.fontSizeCell
+        color: root.table ? root.table.cellTheme.editTextColor : "white"
+        font.family: root.table ? root.table.cellTheme.fontFamily : ""
+        font.pixelSize: root.table ? Math.min(root.table.cellTheme.fontSizeCell, root.table.textSize) : 13
     }
 
     MouseArea {

@@ -28,39 +28,40 @@ PointCell {
         for (let r = 0; r < rows; ++r)
             texts.push(String(list.data(list.index(r, 0), 257)))
         choices = texts
-        combo.currentIndex = Math.max(0, texts.indexOf(String(address)))
+        if (comboLoader.item)
+            comboLoader.item.currentIndex = Math.max(0, texts.indexOf(String(address)))
     }
 
     objectName: "fastInput" + device + "_" + root.cellRow
     tabStop: root.shown && root.cellSelected
-    editor: combo
-
-    ZDLanguageWatch { id: lang }
+    editor: comboLoader.item
 
     PointCellText {
         anchors.fill: parent
         table: root.table
         visible: root.shown && !root.cellSelected
-        text: root.address > 0 ? String(root.address) : qsTrId("ID_PT_NONE") + lang.empty()
+        text: root.address > 0 ? String(root.address) : qsTrId("ID_PT_NONE") + (root.table ? root.table.cellLang.empty() : "")
     }
 
-    CComboBox {
-        id: combo
-        objectName: "combo"
+    // The list only in a selected row.
+    Loader {
+        id: comboLoader
         anchors.fill: parent
         anchors.margins: 2
-        editable: false
-        activeFocusOnTab: false
-        visible: root.shown && root.cellSelected
-        model: root.choices
-        onVisibleChanged: {
-            if (visible)
-                root.fill()
-        }
-        onActivated: {
-            if (root.cellSelected && root.pointModel && index >= 0) {
-                const n = parseInt(root.choices[index], 10)
-                root.pointModel.setFastInputDevice(root.table.selectedIndexes(), root.device, isNaN(n) ? 0 : n)
+        active: root.shown && root.cellSelected
+        onLoaded: root.fill()
+        sourceComponent: Component {
+            CComboBox {
+                objectName: "combo"
+                editable: false
+                activeFocusOnTab: false
+                model: root.choices
+                onActivated: {
+                    if (root.cellSelected && root.pointModel && index >= 0) {
+                        const n = parseInt(root.choices[index], 10)
+                        root.pointModel.setFastInputDevice(root.table.selectedIndexes(), root.device, isNaN(n) ? 0 : n)
+                    }
+                }
             }
         }
     }

@@ -21,7 +21,7 @@ PointCell {
 
     objectName: name + root.cellRow
     tabStop: root.shown && root.cellSelected
-    editor: spin.spin
+    editor: spinLoader.item ? spinLoader.item.spin : null
 
     PointCellText {
         anchors.fill: parent
@@ -30,28 +30,34 @@ PointCell {
         text: root.value
     }
 
-    ParameterSpinBox {
-        id: spin
-        objectName: "spin"
+    // The spin box only in a selected row.
+    Loader {
+        id: spinLoader
         anchors.verticalCenter: parent.verticalCenter
         x: 4
-        width: spinWidth
-        spinWidth: Math.min(80, root.width - 8)
-        visible: root.shown && root.cellSelected
-        minimumValue: 1
-        maximumValue: 9
-        Component.onCompleted: {
-            show(root.value)
-            // The cell moves the focus along the row.
-            spin.activeFocusOnTab = false
-        }
-        onValueEdited: {
-            if (root.cellSelected)
-                root.levelEdited(value)
-        }
-        Connections {
-            target: root
-            function onValueChanged() { spin.show(root.value) }
+        active: root.shown && root.cellSelected
+        sourceComponent: Component {
+            ParameterSpinBox {
+                id: spin
+                objectName: "spin"
+                width: spinWidth
+                spinWidth: Math.min(80, root.width - 8)
+                minimumValue: 1
+                maximumValue: 9
+                Component.onCompleted: {
+                    show(root.value)
+                    // The cell moves the focus along the row.
+                    spin.activeFocusOnTab = false
+                }
+                onValueEdited: {
+                    if (root.cellSelected)
+                        root.levelEdited(value)
+                }
+                Connections {
+                    target: root
+                    function onValueChanged() { spin.show(root.value) }
+                }
+            }
         }
     }
 }

@@ -298,6 +298,9 @@ Item {
 
     ZDTheme { id: theme }
     ZDLanguageWatch { id: lang }
+    // The theme of the cells: one for the table rather than one for each cell.
+    readonly property QtObject cellTheme: theme
+    readonly property QtObject cellLang: lang
 
     ItemSelectionModel {
         id: selectionModel
@@ -498,51 +501,59 @@ Item {
             title: qsTrId("Descrizione") + lang.empty()
             width: 210
             delegate: PointCell {
+                id: descriptionCell
                 objectName: "descriptionCell" + styleData.row
                 readonly property string value: styleData.value !== undefined ? styleData.value : ""
                 readonly property bool shown: root.ask("isValid", styleData.index) && root.ask("subCount", styleData.index) === 0
                 table: root
                 tabStop: styleData.selected && shown
-                editor: field
+                editor: fieldLoader.item
                 PointCellText {
                     anchors.fill: parent
                     table: root
                     visible: !styleData.selected && parent.shown
                     text: parent.value
                 }
-                ZDDescriptionField {
-                    id: field
-                    objectName: "descriptionField" + styleData.row
+                // The field only in a selected row: a row of fields for every row shown would make
+                // the first showing of the page slow.
+                Loader {
+                    id: fieldLoader
                     anchors.fill: parent
                     anchors.margins: 2
-                    visible: styleData.selected && parent.shown
-                    storedText: parent.value
-                    font.pixelSize: root.textSize
-                    placeholderText: qsTrId("Descrizione") + lang.empty()
-                    // The cell moves the focus along the row.
-                    activeFocusOnTab: false
-                    onActiveFocusChanged: {
-                        if (activeFocus)
-                            selectAll()
-                    }
-                    // Escape puts the stored text back; once it is back, Escape goes to the table.
-                    Keys.onEscapePressed: {
-                        if (text !== storedText) {
-                            text = storedText
-                            selectAll()
-                        } else {
-                            event.accepted = false
-                        }
-                    }
-                    onCommitted: {
-                        if (styleData.selected && root.sensorModelData && text !== parent.value)
-                            root.sensorModelData.setSensorDescription(root.selectedIndexes(), text)
-                    }
-                    onAccepted: Qt.callLater(root.continueOnNextRow, styleData.row, "description")
-                    onVisibleChanged: {
-                        if (visible && styleData.row === root.continueRow && root.continueEditor === "description") {
-                            root.continueRow = -1
-                            forceActiveFocus()
+                    active: styleData.selected && descriptionCell.shown
+                    sourceComponent: Component {
+                        ZDDescriptionField {
+                            id: field
+                            objectName: "descriptionField" + styleData.row
+                            storedText: descriptionCell.value
+                            font.pixelSize: root.textSize
+                            placeholderText: qsTrId("Descrizione") + lang.empty()
+                            // The cell moves the focus along the row.
+                            activeFocusOnTab: false
+                            onActiveFocusChanged: {
+                                if (activeFocus)
+                                    selectAll()
+                            }
+                            // Escape puts the stored text back; once it is back, Escape goes to the table.
+                            Keys.onEscapePressed: {
+                                if (text !== storedText) {
+                                    text = storedText
+                                    selectAll()
+                                } else {
+                                    event.accepted = false
+                                }
+                            }
+                            onCommitted: {
+                                if (styleData.selected && root.sensorModelData && text !== descriptionCell.value)
+                                    root.sensorModelData.setSensorDescription(root.selectedIndexes(), text)
+                            }
+                            onAccepted: Qt.callLater(root.continueOnNextRow, styleData.row, "description")
+                            Component.onCompleted: {
+                                if (styleData.row === root.continueRow && root.continueEditor === "description") {
+                                    root.continueRow = -1
+                                    forceActiveFocus()
+                                }
+                            }
                         }
                     }
                 }
@@ -554,11 +565,12 @@ Item {
             title: qsTrId("Area") + lang.empty()
             width: 210
             delegate: PointCell {
+                id: areaCell
                 objectName: "areaCell" + styleData.row
                 readonly property bool shown: root.ask("isValidAreaFlag", styleData.index)
                 table: root
                 tabStop: styleData.selected && shown
-                editor: zoneBox
+                editor: zoneLoader.item
                 readonly property int zone: root.ask("isValid", styleData.index) ? root.ask("getPointAreaIndex", styleData.index) || 0 : 0
                 PointCellText {
                     anchors.fill: parent
@@ -568,40 +580,45 @@ Item {
                         ? String(root.ask("getPointAreaIndexStr", styleData.index))
                         : qsTrId("PT_NOT_ASSIGNED") + lang.empty()
                 }
-                ZDListBox {
-                    id: zoneBox
-                    objectName: "areaCombo" + styleData.row
+                Loader {
+                    id: zoneLoader
                     anchors.fill: parent
                     anchors.margins: 2
-                    visible: parent.shown && styleData.selected
-                    // The list makes only the rows in sight: a plant may hold 2000 zones.
-                    model: visible && typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
-                    textRole: 257
-                    currentIndex: Math.max(0, parent.zone)
-                    font.pixelSize: root.textSize
-                    onActiveFocusChanged: root.zoneEditing = activeFocus
-                    onActivated: {
-                        if (styleData.selected && root.sensorModelData && index >= 0 && index < count)
-                            root.sensorModelData.setPointAreaIndex(root.selectedIndexes(), index)
-                    }
-                    onAccepted: {
-                        // A zone number, or the text of a row of the list.
-                        const typed = parseInt(text, 10)
-                        const zone = String(typed) === text.trim() ? typed : root.zoneOfText(text)
-                        const taken = styleData.selected && root.sensorModelData && zone >= 0 && zone < count
-                        if (taken)
-                            root.sensorModelData.setPointAreaIndex(root.selectedIndexes(), zone)
-                        // The stored zone again; a text that names no zone stays on this row.
-                        restore()
-                        if (taken)
-                            Qt.callLater(root.continueOnNextRow, styleData.row, "zone")
-                        else
-                            field.selectAll()
-                    }
-                    onVisibleChanged: {
-                        if (visible && styleData.row === root.continueRow && root.continueEditor === "zone") {
-                            root.continueRow = -1
-                            forceActiveFocus()
+                    active: areaCell.shown && styleData.selected
+                    sourceComponent: Component {
+                        ZDListBox {
+                            id: zoneBox
+                            objectName: "areaCombo" + styleData.row
+                            // The list makes only the rows in sight: a plant may hold 2000 zones.
+                            model: typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
+                            textRole: 257
+                            currentIndex: Math.max(0, areaCell.zone)
+                            font.pixelSize: root.textSize
+                            onActiveFocusChanged: root.zoneEditing = activeFocus
+                            onActivated: {
+                                if (styleData.selected && root.sensorModelData && index >= 0 && index < count)
+                                    root.sensorModelData.setPointAreaIndex(root.selectedIndexes(), index)
+                            }
+                            onAccepted: {
+                                // A zone number, or the text of a row of the list.
+                                const typed = parseInt(text, 10)
+                                const zone = String(typed) === text.trim() ? typed : root.zoneOfText(text)
+                                const taken = styleData.selected && root.sensorModelData && zone >= 0 && zone < count
+                                if (taken)
+                                    root.sensorModelData.setPointAreaIndex(root.selectedIndexes(), zone)
+                                // The stored zone again; a text that names no zone stays on this row.
+                                restore()
+                                if (taken)
+                                    Qt.callLater(root.continueOnNextRow, styleData.row, "zone")
+                                else
+                                    field.selectAll()
+                            }
+                            Component.onCompleted: {
+                                if (styleData.row === root.continueRow && root.continueEditor === "zone") {
+                                    root.continueRow = -1
+                                    forceActiveFocus()
+                                }
+                            }
                         }
                     }
                 }
@@ -719,13 +736,14 @@ Item {
             width: 200
             visible: root.pointType !== 2
             delegate: PointCell {
+                id: alertCell
                 objectName: "alertCell" + styleData.row
                 readonly property bool shown: root.ask("isValidAlertLevelOMNI", styleData.index)
                 readonly property int level: styleData.value !== undefined ? styleData.value : 0
                 readonly property QtObject levels: typeof sensorAllarmLevelModel !== "undefined" ? sensorAllarmLevelModel : null
                 table: root
                 tabStop: styleData.selected && shown
-                editor: alertBox
+                editor: alertLoader.item
                 PointCellText {
                     objectName: "levelText"
                     anchors.fill: parent
@@ -735,30 +753,35 @@ Item {
                         ? parent.levels.getLevelName(parent.level, root.ask("getAllarmLevelMdlType", styleData.index) || 0) + lang.empty()
                         : ""
                 }
-                CComboBox {
-                    id: alertBox
-                    objectName: "alertCombo" + styleData.row
-                    activeFocusOnTab: false
+                Loader {
+                    id: alertLoader
                     anchors.fill: parent
                     anchors.margins: 2
-                    editable: false
-                    visible: parent.shown && styleData.selected
-                    model: parent.levels
-                    textRole: "levelName"
-                    currentIndex: parent.level
-                    onPressedChanged: {
-                        if (pressed && parent.levels && root.sensorModelData)
-                            parent.levels.setModelType(root.sensorModelData.getAllarmLevelMdlType(root.selectedIndexes()))
-                    }
-                    onActiveFocusChanged: {
-                        if (activeFocus && parent.levels && root.sensorModelData)
-                            parent.levels.setModelType(root.sensorModelData.getAllarmLevelMdlType(root.selectedIndexes()))
-                    }
-                    onActivated: {
-                        if (styleData.selected && root.sensorModelData && index >= 0)
-                            root.sensorModelData.setSensorAllarmLevel(root.selectedIndexes(), index + 1)
-                        // The choice replaced the binding: the box follows the stored level again.
-                        currentIndex = Qt.binding(function() { return parent.level })
+                    active: alertCell.shown && styleData.selected
+                    sourceComponent: Component {
+                        CComboBox {
+                            id: alertBox
+                            objectName: "alertCombo" + styleData.row
+                            activeFocusOnTab: false
+                            editable: false
+                            model: alertCell.levels
+                            textRole: "levelName"
+                            currentIndex: alertCell.level
+                            onPressedChanged: {
+                                if (pressed && alertCell.levels && root.sensorModelData)
+                                    alertCell.levels.setModelType(root.sensorModelData.getAllarmLevelMdlType(root.selectedIndexes()))
+                            }
+                            onActiveFocusChanged: {
+                                if (activeFocus && alertCell.levels && root.sensorModelData)
+                                    alertCell.levels.setModelType(root.sensorModelData.getAllarmLevelMdlType(root.selectedIndexes()))
+                            }
+                            onActivated: {
+                                if (styleData.selected && root.sensorModelData && index >= 0)
+                                    root.sensorModelData.setSensorAllarmLevel(root.selectedIndexes(), index + 1)
+                                // The choice replaced the binding: the box follows the stored level again.
+                                currentIndex = Qt.binding(function() { return alertCell.level })
+                            }
+                        }
                     }
                 }
             }
