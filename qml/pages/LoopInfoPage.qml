@@ -337,6 +337,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 1
             visible: tabs.remoteTab === 0 && !tabs.cbeEditBoxVisible
+            rowsWanted: tabs.remoteTab === 0 && root.visible
             pointType: root.apollo ? 3 : 1
             sensorModelData: root.apollo ? (typeof theMixedModel !== "undefined" ? theMixedModel : null)
                                          : (typeof theSensorModel !== "undefined" ? theSensorModel : null)
@@ -350,6 +351,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 1
             visible: tabs.remoteTab === 1 && !root.apollo && !tabs.cbeEditBoxVisible
+            rowsWanted: tabs.remoteTab === 1 && !root.apollo && root.visible
             pointType: 2
             sensorModelData: typeof theModuleModel !== "undefined" ? theModuleModel : null
             advanceLoopType: root.loopType !== 1

@@ -24,6 +24,8 @@ Item {
     property int menuBitmask: 0
     property bool altOn: false
     property bool ctrlOn: false
+    // The page shows this table (also while the CBE editing box covers it for a moment).
+    property bool rowsWanted: true
     // Rises with every change of the model's rows or values: the cells ask the model again.
     property int revision: 0
     // A row whose description or zone field takes the focus once shown (Return in the field).
@@ -318,7 +320,9 @@ Item {
         id: view
         objectName: "pointTable"
         anchors.fill: parent
-        model: root.sensorModelData
+        // Rows only while wanted: a table out of sight (the other tab, another page) would make
+        // its rows anew on every change of loop.
+        model: root.rowsWanted ? root.sensorModelData : null
         selection: selectionModel
         selectionMode: SelectionMode.ExtendedSelection
         frameVisible: false
