@@ -21,11 +21,7 @@ ComboBox {
 
     editable: true
     onAccepted: endEditing(false)
-    Keys.onTabPressed: {
-        endEditing(true)
-        // The focus moves on as Tab moves it from any control.
-        event.accepted = false
-    }
+    Keys.onTabPressed: endEditing(true)
 
     ZDWheelGuard {}
 

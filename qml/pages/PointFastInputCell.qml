@@ -55,6 +55,8 @@ PointCell {
                 objectName: "combo"
                 editable: false
                 activeFocusOnTab: false
+                // The box takes Tab itself: the cell moves on from here.
+                Keys.onTabPressed: root.table.moveCellFocus(root.cellColumn, true)
                 model: root.choices
                 onActivated: {
                     if (root.cellSelected && root.pointModel && index >= 0) {

@@ -767,6 +767,8 @@ Item {
                             id: alertBox
                             objectName: "alertCombo" + styleData.row
                             activeFocusOnTab: false
+                            // The box takes Tab itself: the cell moves on from here.
+                            Keys.onTabPressed: root.moveCellFocus(alertCell.cellColumn, true)
                             editable: false
                             model: alertCell.levels
                             textRole: "levelName"

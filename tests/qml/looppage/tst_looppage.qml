@@ -866,6 +866,27 @@ Rectangle {
             compare(loopTest.isModified(), flashing || data.line !== "S1 hw65 st2 in1 'A' z-1 ")
         }
 
+        // On a module row Tab goes on through the lists of the fast-input partners (which take Tab
+        // themselves) to the logic switch; Shift+Tab comes back.
+        function test_keysAlongModuleRow() {
+            loopTest.putPoint(0, true, 3, 1, 65, 60, 1, "Partner A")
+            loopTest.putPoint(0, false, 6, 1, 182, 22, 1, "Fast")
+            page.updateData(0, 0)
+            page.showTab(1)
+            const t = page.moduleTable
+            clickRow(t, 5)
+            const seen = []
+            // Eleven times: the last stays on the last cell.
+            for (let i = 0; i < 11; ++i) {
+                keyClick(Qt.Key_Tab)
+                seen.push(focusedCell())
+            }
+            keyClick(Qt.Key_Backtab)
+            seen.push(focusedCell())
+            compare(seen.join(" "), "typeCell5 descriptionCell5 areaCell5 cbeCell5 flashing5 silence5 autoSilence5 "
+                    + "fastInput0_5 fastInput1_5 fastLogic5 fastLogic5 fastInput1_5")
+        }
+
         // After a type is chosen in the drop-down, keys typed do not reach the zone box of the row,
         // which had the focus before.
         function test_keysAfterTypeChoice() {
