@@ -1023,6 +1023,10 @@ Rectangle {
             page.sensorTable.view.__listView.positionViewAtBeginning()
             mouseMove(frame, 5, frame.height - 5)
             renderThemes("loop_detectors")
+            const zones = openZoneList(page.sensorTable, 1)
+            renderThemes("loop_zone_list")
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !zones.listShown })
             loopTest.putPoint(0, false, 3, 1, 128, 21, 1, "Sounder")
             loopTest.putPoint(0, false, 10, 1, 202, 42, 4, "Inputs")
             page.updateData(0, 0)
@@ -1033,10 +1037,11 @@ Rectangle {
             renderThemes("loop_modules")
         }
 
+        // The window's whole content: the frame and what opens over it (the zone list).
         function render(name) {
             let saved = false
             let done = false
-            frame.grabToImage(function(result) {
+            frame.Window.contentItem.grabToImage(function(result) {
                 saved = result.saveToFile(galleryDir + "/" + name + ".png")
                 done = true
             })
