@@ -167,17 +167,19 @@ FocusScope {
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         source: theme.resource("comboArrow.png")
+    }
 
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -4
-            cursorShape: Qt.PointingHandCursor
-            onClicked: {
-                if (popup.visible)
-                    root.closeList(true)
-                else
-                    root.openList()
-            }
+    // The button of the arrow: the box's right end, its whole height.
+    MouseArea {
+        objectName: "listBoxButton"
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+        width: arrow.width + 12
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            if (popup.visible)
+                root.closeList(true)
+            else
+                root.openList()
         }
     }
 

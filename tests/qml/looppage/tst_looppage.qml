@@ -678,7 +678,9 @@ Rectangle {
         function openZoneList(t, row) {
             const box = cell(t, "areaCombo", row)
             tryVerify(function() { return box.visible })
-            mouseClick(findChild(box, "listBoxArrow"))
+            const button = findChild(box, "listBoxButton")
+            mouseMove(button, button.width / 2, button.height / 2)
+            mouseClick(button)
             tryVerify(function() { return box.listShown })
             return box
         }
