@@ -28,6 +28,10 @@ Item {
     readonly property alias cbeBox: cbeBox
     readonly property QtObject editor: typeof cbeEditor !== "undefined" ? cbeEditor : null
 
+    // For the information bar of the window (the CBE editing box's errors).
+    signal infoMessage(string message)
+    signal infoCleared()
+
     function updateData(cpuIndex, loopIndex) {
         localCPUIndex = cpuIndex
         localLoopIndex = loopIndex
@@ -90,6 +94,10 @@ Item {
         if (!tabs.cbeEditBoxVisible)
             return
         tabs.cbeEditBoxVisible = false
+        if (cbeBox.errorStat) {
+            cbeBox.errorStat = false
+            infoCleared()
+        }
         currentTable().focusTable()
     }
 
@@ -330,6 +338,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 1
             visible: tabs.remoteTab === 0 && !tabs.cbeEditBoxVisible
+            rowsWanted: tabs.remoteTab === 0 && root.visible
             pointType: root.apollo ? 3 : 1
             sensorModelData: root.apollo ? (typeof theMixedModel !== "undefined" ? theMixedModel : null)
                                          : (typeof theSensorModel !== "undefined" ? theSensorModel : null)
@@ -343,6 +352,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 1
             visible: tabs.remoteTab === 1 && !root.apollo && !tabs.cbeEditBoxVisible
+            rowsWanted: tabs.remoteTab === 1 && !root.apollo && root.visible
             pointType: 2
             sensorModelData: typeof theModuleModel !== "undefined" ? theModuleModel : null
             advanceLoopType: root.loopType !== 1
@@ -360,6 +370,8 @@ Item {
                 selectedIndexes: tabs.cbeSelectedIndexes
                 onCbeBoxEnterClicked: root.applyCBE(cbe)
                 onCbeBoxQuitClicked: root.hideCBEEditBox()
+                onInfoMessage: root.infoMessage(message)
+                onInfoCleared: root.infoCleared()
             }
         }
     }

@@ -12,9 +12,7 @@ Text {
     verticalAlignment: Text.AlignVCenter
     elide: Text.ElideRight
     opacity: rowValid ? 1 : 0.4
-    color: cellTheme.editTextColor
-    font.family: cellTheme.fontFamily
-    font.pixelSize: table ? table.textSize : cellTheme.fontSize
-
-    ZDTheme { id: cellTheme }
+    color: table ? table.cellTheme.editTextColor : "white"
+    font.family: table ? table.cellTheme.fontFamily : ""
+    font.pixelSize: table ? table.textSize : 13
 }

@@ -2,8 +2,8 @@ import QtQuick 2.15
 import "../controls"
 
 // A check box (no texts) or a switch (textOn / textOff) of a point-table cell, shown when `shown`;
-// a click in a selected row reports the new state for the selection.
-Item {
+// a click in a selected row, or Space or Return on the cell, reports the new state for the selection.
+PointCell {
     id: root
 
     // As a table's item delegate it takes these from styleData.
@@ -13,7 +13,6 @@ Item {
     readonly property bool cellSelected: inTable && styleData.selected
     readonly property int cellRow: inTable ? styleData.row : -1
 
-    property Item table: null
     property string name
     property bool shown: false
     property string textOn
@@ -24,9 +23,10 @@ Item {
     signal switched(bool on)
 
     objectName: name + root.cellRow
+    tabStop: root.shown && root.cellSelected
+    onTriggered: root.switched(!root.checkedStat)
     opacity: table && table.ask("isValid", root.cellIndex) ? 1 : 0.4
 
-    ZDTheme { id: theme }
 
     Image {
         id: picture
@@ -37,8 +37,9 @@ Item {
         height: Math.max(8, Math.min(24, root.height - 8))
         width: root.isSwitch ? (sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height * 2) : height
         fillMode: Image.PreserveAspectFit
-        source: theme.resource(root.isSwitch ? (root.checkedStat ? "switchOn.png" : "switchOff.png")
-                                            : (root.checkedStat ? "tickOn.png" : "tickOff.png"))
+        source: root.table ? root.table.cellTheme.resource(root.isSwitch ? (root.checkedStat ? "switchOn.png" : "switchOff.png")
+                                                                        : (root.checkedStat ? "tickOn.png" : "tickOff.png"))
+                           : ""
     }
 
     Text {
@@ -49,9 +50,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: root.checkedStat ? root.textOn : root.textOff
         elide: Text.ElideRight
-        color: theme.editTextColor
-        font.family: theme.fontFamily
-        font.pixelSize: root.table ? Math.min(theme.fontSizeCell, root.table.textSize) : theme.fontSizeCell
+        color: root.table ? root.table.cellTheme.editTextColor : "white"
+        font.family: root.table ? root.table.cellTheme.fontFamily : ""
+        font.pixelSize: root.table ? Math.min(root.table.cellTheme.fontSizeCell, root.table.textSize) : 13
     }
 
     MouseArea {

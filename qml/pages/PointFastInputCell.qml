@@ -3,7 +3,7 @@ import "../controls"
 
 // A fast-input partner of a module row (device 0 or 1): the detector address or "ID_PT_NONE",
 // and in a selected row a choice over the loop's fast-input detectors.
-Item {
+PointCell {
     id: root
 
     // As a table's item delegate it takes these from styleData.
@@ -13,7 +13,6 @@ Item {
     readonly property bool cellSelected: inTable && styleData.selected
     readonly property int cellRow: inTable ? styleData.row : -1
 
-    property Item table: null
     property int device: 0
     readonly property QtObject pointModel: table ? table.sensorModelData : null
     readonly property bool shown: table !== null && table.isModuleRow(root.cellIndex) && table.ask("isValid", root.cellIndex)
@@ -29,36 +28,42 @@ Item {
         for (let r = 0; r < rows; ++r)
             texts.push(String(list.data(list.index(r, 0), 257)))
         choices = texts
-        combo.currentIndex = Math.max(0, texts.indexOf(String(address)))
+        if (comboLoader.item)
+            comboLoader.item.currentIndex = Math.max(0, texts.indexOf(String(address)))
     }
 
     objectName: "fastInput" + device + "_" + root.cellRow
-
-    ZDLanguageWatch { id: lang }
+    tabStop: root.shown && root.cellSelected
+    editor: comboLoader.item
 
     PointCellText {
         anchors.fill: parent
         table: root.table
         visible: root.shown && !root.cellSelected
-        text: root.address > 0 ? String(root.address) : qsTrId("ID_PT_NONE") + lang.empty()
+        text: root.address > 0 ? String(root.address) : qsTrId("ID_PT_NONE") + (root.table ? root.table.cellLang.empty() : "")
     }
 
-    CComboBox {
-        id: combo
-        objectName: "combo"
+    // The list only in a selected row.
+    Loader {
+        id: comboLoader
         anchors.fill: parent
         anchors.margins: 2
-        editable: false
-        visible: root.shown && root.cellSelected
-        model: root.choices
-        onVisibleChanged: {
-            if (visible)
-                root.fill()
-        }
-        onActivated: {
-            if (root.cellSelected && root.pointModel && index >= 0) {
-                const n = parseInt(root.choices[index], 10)
-                root.pointModel.setFastInputDevice(root.table.selectedIndexes(), root.device, isNaN(n) ? 0 : n)
+        active: root.shown && root.cellSelected
+        onLoaded: root.fill()
+        sourceComponent: Component {
+            CComboBox {
+                objectName: "combo"
+                editable: false
+                activeFocusOnTab: false
+                // The box takes Tab itself: the cell moves on from here.
+                Keys.onTabPressed: root.table.moveCellFocus(root.cellColumn, true)
+                model: root.choices
+                onActivated: {
+                    if (root.cellSelected && root.pointModel && index >= 0) {
+                        const n = parseInt(root.choices[index], 10)
+                        root.pointModel.setFastInputDevice(root.table.selectedIndexes(), root.device, isNaN(n) ? 0 : n)
+                    }
+                }
             }
         }
     }

@@ -3,7 +3,7 @@ import "../controls"
 
 // A sensitivity level of a point-table cell (1 to 9): the number, and a spin box in a selected
 // row reporting the level the user sets for the selection.
-Item {
+PointCell {
     id: root
 
     // As a table's item delegate it takes these from styleData.
@@ -13,7 +13,6 @@ Item {
     readonly property bool cellSelected: inTable && styleData.selected
     readonly property int cellRow: inTable ? styleData.row : -1
 
-    property Item table: null
     property string name
     property bool shown: false
     readonly property int value: root.cellValue !== undefined ? root.cellValue : 0
@@ -21,6 +20,8 @@ Item {
     signal levelEdited(int level)
 
     objectName: name + root.cellRow
+    tabStop: root.shown && root.cellSelected
+    editor: spinLoader.item ? spinLoader.item.spin : null
 
     PointCellText {
         anchors.fill: parent
@@ -29,24 +30,34 @@ Item {
         text: root.value
     }
 
-    ParameterSpinBox {
-        id: spin
-        objectName: "spin"
+    // The spin box only in a selected row.
+    Loader {
+        id: spinLoader
         anchors.verticalCenter: parent.verticalCenter
         x: 4
-        width: spinWidth
-        spinWidth: Math.min(80, root.width - 8)
-        visible: root.shown && root.cellSelected
-        minimumValue: 1
-        maximumValue: 9
-        Component.onCompleted: show(root.value)
-        onValueEdited: {
-            if (root.cellSelected)
-                root.levelEdited(value)
-        }
-        Connections {
-            target: root
-            function onValueChanged() { spin.show(root.value) }
+        active: root.shown && root.cellSelected
+        sourceComponent: Component {
+            ParameterSpinBox {
+                id: spin
+                objectName: "spin"
+                width: spinWidth
+                spinWidth: Math.min(80, root.width - 8)
+                minimumValue: 1
+                maximumValue: 9
+                Component.onCompleted: {
+                    show(root.value)
+                    // The cell moves the focus along the row.
+                    spin.activeFocusOnTab = false
+                }
+                onValueEdited: {
+                    if (root.cellSelected)
+                        root.levelEdited(value)
+                }
+                Connections {
+                    target: root
+                    function onValueChanged() { spin.show(root.value) }
+                }
+            }
         }
     }
 }

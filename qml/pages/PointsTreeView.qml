@@ -24,6 +24,8 @@ Item {
     property int menuBitmask: 0
     property bool altOn: false
     property bool ctrlOn: false
+    // The page shows this table (also while the CBE editing box covers it for a moment).
+    property bool rowsWanted: true
     // Rises with every change of the model's rows or values: the cells ask the model again.
     property int revision: 0
     // A row whose description or zone field takes the focus once shown (Return in the field).
@@ -50,6 +52,58 @@ Item {
         for (let f = root.Window.activeFocusItem; f && f !== view.__listView; f = f.parent)
             f.focus = false
         view.__listView.forceActiveFocus()
+        // The current row hands the keys to the cell that last had them in it: they stay here.
+        for (let f = root.Window.activeFocusItem; f && f !== view.__listView && f !== view.__listView.currentItem; f = f.parent)
+            f.focus = false
+    }
+
+    // The cells of the current row that the keyboard reaches (PointCell), in column order.
+    function tabStops() {
+        const stops = []
+        collectStops(view.__listView.currentItem, stops)
+        stops.sort(function(a, b) { return a.cellColumn - b.cellColumn })
+        return stops
+    }
+
+    function collectStops(item, stops) {
+        if (!item)
+            return
+        for (let i = 0; i < item.children.length; ++i) {
+            const c = item.children[i]
+            if (c.tabStop !== undefined) {
+                if (c.tabStop && c.visible && c.width > 0)
+                    stops.push(c)
+            } else {
+                collectStops(c, stops)
+            }
+        }
+    }
+
+    // Tab (forward) or Shift+Tab from the cell of column fromColumn (-1: before the first,
+    // a large number: after the last) to the next cell of the row that offers an editor.
+    function moveCellFocus(fromColumn, forward) {
+        const stops = tabStops()
+        let target = null
+        for (let i = 0; i < stops.length; ++i) {
+            const c = stops[i].cellColumn
+            if (forward && c > fromColumn && target === null)
+                target = stops[i]
+            else if (!forward && c < fromColumn)
+                target = stops[i]
+        }
+        if (target)
+            target.enterCell()
+        return target !== null
+    }
+
+    // Scrolls the table sideways so that cell is in sight.
+    function revealCell(cell) {
+        const flick = view.flickableItem
+        const x = cell.mapToItem(flick.contentItem, 0, 0).x
+        if (x < flick.contentX)
+            flick.contentX = Math.max(0, x)
+        else if (x + cell.width > flick.contentX + flick.width)
+            flick.contentX = Math.min(Math.max(0, flick.contentWidth - flick.width), x + cell.width - flick.width)
     }
 
     function rowsChanged() {
@@ -224,6 +278,17 @@ Item {
         dropDown.openAt(p.x, p.y, cell.width, cell.height, String(sensorModelData.data(index, 258)), index)
     }
 
+    // The row of the zone list whose text is text; -1 when none.
+    function zoneOfText(text) {
+        const list = typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
+        const rows = list ? list.rowCount() : 0
+        for (let r = 0; r < rows; ++r) {
+            if (list.data(list.index(r, 0), 257) === text)
+                return r
+        }
+        return -1
+    }
+
     function typeTreeFor(index) {
         if (!sensorModelData)
             return null
@@ -235,6 +300,9 @@ Item {
 
     ZDTheme { id: theme }
     ZDLanguageWatch { id: lang }
+    // The theme of the cells: one for the table rather than one for each cell.
+    readonly property QtObject cellTheme: theme
+    readonly property QtObject cellLang: lang
 
     ItemSelectionModel {
         id: selectionModel
@@ -252,7 +320,9 @@ Item {
         id: view
         objectName: "pointTable"
         anchors.fill: parent
-        model: root.sensorModelData
+        // Rows only while wanted: a table out of sight (the other tab, another page) would make
+        // its rows anew on every change of loop.
+        model: root.rowsWanted ? root.sensorModelData : null
         selection: selectionModel
         selectionMode: SelectionMode.ExtendedSelection
         frameVisible: false
@@ -286,6 +356,10 @@ Item {
                 root.selectAllRows()
             } else if (event.matches(StandardKey.MoveToEndOfDocument) || event.key === Qt.Key_End) {
                 view.__listView.positionViewAtEnd()
+            } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                // Into the current row: its first cell, or its last with Shift.
+                const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
+                root.moveCellFocus(forward ? -1 : 1000000, forward)
             } else if (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp) {
                 const page = Math.min(50, Math.max(1, Math.floor(view.__listView.height / root.rowHeight)))
                 root.moveCurrentBy(event.key === Qt.Key_PageDown ? page : -page)
@@ -325,6 +399,8 @@ Item {
                 color: theme.boxFillColor
                 border.color: theme.boxBorderColor
                 Text {
+                    id: headerText
+                    objectName: "header_" + styleData.column
                     anchors.fill: parent
                     anchors.leftMargin: 4
                     anchors.rightMargin: 4
@@ -337,6 +413,10 @@ Item {
                     font.pixelSize: theme.fontSizeCell
                     font.bold: true
                 }
+                // A title cut short shows whole in the tool tip while the pointer is over it; the
+                // column can also be made wider by dragging its edge.
+                readonly property bool tipShown: styleData.containsMouse && headerText.truncated
+                onTipShownChanged: ZDToolTips.requested(tipShown ? headerText.text : "", tipShown, true)
             }
         }
 
@@ -398,10 +478,13 @@ Item {
             role: "hardwareType"
             title: qsTrId("Tipo") + lang.empty()
             width: 180
-            delegate: Item {
+            delegate: PointCell {
                 id: typeCell
                 objectName: "typeCell" + styleData.row
                 readonly property bool editable: styleData.selected && root.ask("isEditable", styleData.index)
+                table: root
+                tabStop: editable
+                onTriggered: root.openTypeSelection(typeCell, styleData.index)
                 PointCellText {
                     anchors.fill: parent
                     table: root
@@ -421,34 +504,60 @@ Item {
             role: "description"
             title: qsTrId("Descrizione") + lang.empty()
             width: 210
-            delegate: Item {
+            delegate: PointCell {
+                id: descriptionCell
                 objectName: "descriptionCell" + styleData.row
                 readonly property string value: styleData.value !== undefined ? styleData.value : ""
                 readonly property bool shown: root.ask("isValid", styleData.index) && root.ask("subCount", styleData.index) === 0
+                table: root
+                tabStop: styleData.selected && shown
+                editor: fieldLoader.item
                 PointCellText {
                     anchors.fill: parent
                     table: root
                     visible: !styleData.selected && parent.shown
                     text: parent.value
                 }
-                ZDDescriptionField {
-                    id: field
-                    objectName: "descriptionField" + styleData.row
+                // The field only in a selected row: a row of fields for every row shown would make
+                // the first showing of the page slow.
+                Loader {
+                    id: fieldLoader
                     anchors.fill: parent
                     anchors.margins: 2
-                    visible: styleData.selected && parent.shown
-                    storedText: parent.value
-                    font.pixelSize: root.textSize
-                    placeholderText: qsTrId("Descrizione") + lang.empty()
-                    onCommitted: {
-                        if (styleData.selected && root.sensorModelData && text !== parent.value)
-                            root.sensorModelData.setSensorDescription(root.selectedIndexes(), text)
-                    }
-                    onAccepted: Qt.callLater(root.continueOnNextRow, styleData.row, "description")
-                    onVisibleChanged: {
-                        if (visible && styleData.row === root.continueRow && root.continueEditor === "description") {
-                            root.continueRow = -1
-                            forceActiveFocus()
+                    active: styleData.selected && descriptionCell.shown
+                    sourceComponent: Component {
+                        ZDDescriptionField {
+                            id: field
+                            objectName: "descriptionField" + styleData.row
+                            storedText: descriptionCell.value
+                            font.pixelSize: root.textSize
+                            placeholderText: qsTrId("Descrizione") + lang.empty()
+                            // The cell moves the focus along the row.
+                            activeFocusOnTab: false
+                            onActiveFocusChanged: {
+                                if (activeFocus)
+                                    selectAll()
+                            }
+                            // Escape puts the stored text back; once it is back, Escape goes to the table.
+                            Keys.onEscapePressed: {
+                                if (text !== storedText) {
+                                    text = storedText
+                                    selectAll()
+                                } else {
+                                    event.accepted = false
+                                }
+                            }
+                            onCommitted: {
+                                if (styleData.selected && root.sensorModelData && text !== descriptionCell.value)
+                                    root.sensorModelData.setSensorDescription(root.selectedIndexes(), text)
+                            }
+                            onAccepted: Qt.callLater(root.continueOnNextRow, styleData.row, "description")
+                            Component.onCompleted: {
+                                if (styleData.row === root.continueRow && root.continueEditor === "description") {
+                                    root.continueRow = -1
+                                    forceActiveFocus()
+                                }
+                            }
                         }
                     }
                 }
@@ -459,9 +568,13 @@ Item {
             role: "areaIndex"
             title: qsTrId("Area") + lang.empty()
             width: 210
-            delegate: Item {
+            delegate: PointCell {
+                id: areaCell
                 objectName: "areaCell" + styleData.row
                 readonly property bool shown: root.ask("isValidAreaFlag", styleData.index)
+                table: root
+                tabStop: styleData.selected && shown
+                editor: zoneLoader.item
                 readonly property int zone: root.ask("isValid", styleData.index) ? root.ask("getPointAreaIndex", styleData.index) || 0 : 0
                 PointCellText {
                     anchors.fill: parent
@@ -471,39 +584,45 @@ Item {
                         ? String(root.ask("getPointAreaIndexStr", styleData.index))
                         : qsTrId("PT_NOT_ASSIGNED") + lang.empty()
                 }
-                CComboBox {
-                    id: zoneBox
-                    objectName: "areaCombo" + styleData.row
+                Loader {
+                    id: zoneLoader
                     anchors.fill: parent
                     anchors.margins: 2
-                    visible: parent.shown && styleData.selected
-                    // The zone list only while shown: a box holds a menu entry per zone, and each
-                    // hidden row would rebuild all of them whenever the zones change.
-                    model: visible && typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
-                    textRole: "areaDescription"
-                    currentIndex: Math.max(0, parent.zone)
-                    onActiveFocusChanged: root.zoneEditing = activeFocus
-                    onActivated: {
-                        if (styleData.selected && root.sensorModelData && index >= 0 && index < count)
-                            root.sensorModelData.setPointAreaIndex(root.selectedIndexes(), index)
-                        // The choice replaced the binding: the box follows the stored zone again.
-                        currentIndex = Qt.binding(function() { return Math.max(0, parent.zone) })
-                    }
-                    onTextAccepted: {
-                        // A zone number, or the text of a row of the list.
-                        const typed = parseInt(editText, 10)
-                        const zone = String(typed) === editText.trim() ? typed : find(editText)
-                        if (styleData.selected && root.sensorModelData && zone >= 0 && zone < count)
-                            root.sensorModelData.setPointAreaIndex(root.selectedIndexes(), zone)
-                        Qt.callLater(root.continueOnNextRow, styleData.row, "zone")
-                    }
-                    onVisibleChanged: {
-                        // A field made for another row may still hold that row's text.
-                        if (visible && typeof theAreaListMdl !== "undefined")
-                            editText = theAreaListMdl.data(theAreaListMdl.index(Math.max(0, parent.zone), 0), 257)
-                        if (visible && styleData.row === root.continueRow && root.continueEditor === "zone") {
-                            root.continueRow = -1
-                            forceActiveFocus()
+                    active: areaCell.shown && styleData.selected
+                    sourceComponent: Component {
+                        ZDListBox {
+                            id: zoneBox
+                            objectName: "areaCombo" + styleData.row
+                            // The list makes only the rows in sight: a plant may hold 2000 zones.
+                            model: typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
+                            textRole: 257
+                            currentIndex: Math.max(0, areaCell.zone)
+                            font.pixelSize: root.textSize
+                            onActiveFocusChanged: root.zoneEditing = activeFocus
+                            onActivated: {
+                                if (styleData.selected && root.sensorModelData && index >= 0 && index < count)
+                                    root.sensorModelData.setPointAreaIndex(root.selectedIndexes(), index)
+                            }
+                            onAccepted: {
+                                // A zone number, or the text of a row of the list.
+                                const typed = parseInt(text, 10)
+                                const zone = String(typed) === text.trim() ? typed : root.zoneOfText(text)
+                                const taken = styleData.selected && root.sensorModelData && zone >= 0 && zone < count
+                                if (taken)
+                                    root.sensorModelData.setPointAreaIndex(root.selectedIndexes(), zone)
+                                // The stored zone again; a text that names no zone stays on this row.
+                                restore()
+                                if (taken)
+                                    Qt.callLater(root.continueOnNextRow, styleData.row, "zone")
+                                else
+                                    field.selectAll()
+                            }
+                            Component.onCompleted: {
+                                if (styleData.row === root.continueRow && root.continueEditor === "zone") {
+                                    root.continueRow = -1
+                                    forceActiveFocus()
+                                }
+                            }
                         }
                     }
                 }
@@ -514,9 +633,25 @@ Item {
             role: "cbe"
             title: qsTrId("FormulaCBE") + lang.empty()
             width: 220
-            delegate: Item {
+            delegate: PointCell {
+                id: cbeCell
                 objectName: "cbeCell" + styleData.row
                 readonly property bool shown: root.ask("isValidCBEFlag", styleData.index)
+                table: root
+                tabStop: styleData.selected && shown
+                onTriggered: openEditor()
+
+                // The CBE editing box of the loop page for the selection; for modules only where
+                // the selection allows it.
+                function openEditor() {
+                    const m = root.sensorModelData
+                    const sel = root.selectedIndexes()
+                    const module = root.isModuleRow(styleData.index)
+                    if (module && !m.isCBEEditEnabled(sel))
+                        return
+                    root.showCBEEditBox(styleData.value ? styleData.value : "", !module || m.isCBEEditDirect(sel),
+                                        m.getSelectedIndexesStr(sel))
+                }
                 ZDSensorCBEBox {
                     anchors.fill: parent
                     visible: parent.shown
@@ -528,15 +663,7 @@ Item {
                     anchors.fill: parent
                     enabled: parent.shown && styleData.selected
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        const m = root.sensorModelData
-                        const sel = root.selectedIndexes()
-                        const module = root.isModuleRow(styleData.index)
-                        if (module && !m.isCBEEditEnabled(sel))
-                            return
-                        root.showCBEEditBox(styleData.value ? styleData.value : "", !module || m.isCBEEditDirect(sel),
-                                            m.getSelectedIndexesStr(sel))
-                    }
+                    onClicked: cbeCell.openEditor()
                 }
             }
         }
@@ -612,11 +739,15 @@ Item {
             title: qsTrId("AllertLevel") + lang.empty()
             width: 200
             visible: root.pointType !== 2
-            delegate: Item {
+            delegate: PointCell {
+                id: alertCell
                 objectName: "alertCell" + styleData.row
                 readonly property bool shown: root.ask("isValidAlertLevelOMNI", styleData.index)
                 readonly property int level: styleData.value !== undefined ? styleData.value : 0
                 readonly property QtObject levels: typeof sensorAllarmLevelModel !== "undefined" ? sensorAllarmLevelModel : null
+                table: root
+                tabStop: styleData.selected && shown
+                editor: alertLoader.item
                 PointCellText {
                     objectName: "levelText"
                     anchors.fill: parent
@@ -626,28 +757,37 @@ Item {
                         ? parent.levels.getLevelName(parent.level, root.ask("getAllarmLevelMdlType", styleData.index) || 0) + lang.empty()
                         : ""
                 }
-                CComboBox {
-                    objectName: "alertCombo" + styleData.row
+                Loader {
+                    id: alertLoader
                     anchors.fill: parent
                     anchors.margins: 2
-                    editable: false
-                    visible: parent.shown && styleData.selected
-                    model: parent.levels
-                    textRole: "levelName"
-                    currentIndex: parent.level
-                    onPressedChanged: {
-                        if (pressed && parent.levels && root.sensorModelData)
-                            parent.levels.setModelType(root.sensorModelData.getAllarmLevelMdlType(root.selectedIndexes()))
-                    }
-                    onActiveFocusChanged: {
-                        if (activeFocus && parent.levels && root.sensorModelData)
-                            parent.levels.setModelType(root.sensorModelData.getAllarmLevelMdlType(root.selectedIndexes()))
-                    }
-                    onActivated: {
-                        if (styleData.selected && root.sensorModelData && index >= 0)
-                            root.sensorModelData.setSensorAllarmLevel(root.selectedIndexes(), index + 1)
-                        // The choice replaced the binding: the box follows the stored level again.
-                        currentIndex = Qt.binding(function() { return parent.level })
+                    active: alertCell.shown && styleData.selected
+                    sourceComponent: Component {
+                        CComboBox {
+                            id: alertBox
+                            objectName: "alertCombo" + styleData.row
+                            activeFocusOnTab: false
+                            // The box takes Tab itself: the cell moves on from here.
+                            Keys.onTabPressed: root.moveCellFocus(alertCell.cellColumn, true)
+                            editable: false
+                            model: alertCell.levels
+                            textRole: "levelName"
+                            currentIndex: alertCell.level
+                            onPressedChanged: {
+                                if (pressed && alertCell.levels && root.sensorModelData)
+                                    alertCell.levels.setModelType(root.sensorModelData.getAllarmLevelMdlType(root.selectedIndexes()))
+                            }
+                            onActiveFocusChanged: {
+                                if (activeFocus && alertCell.levels && root.sensorModelData)
+                                    alertCell.levels.setModelType(root.sensorModelData.getAllarmLevelMdlType(root.selectedIndexes()))
+                            }
+                            onActivated: {
+                                if (styleData.selected && root.sensorModelData && index >= 0)
+                                    root.sensorModelData.setSensorAllarmLevel(root.selectedIndexes(), index + 1)
+                                // The choice replaced the binding: the box follows the stored level again.
+                                currentIndex = Qt.binding(function() { return alertCell.level })
+                            }
+                        }
                     }
                 }
             }

@@ -64,9 +64,24 @@ Item {
 
     anchors.fill: parent
 
+    // Enter and Return do what the keypad's ENTER does: while it is disabled (an unfinished
+    // expression) nothing is stored and the information bar says why; an empty expression is
+    // confirmed as no formula.
+    function confirmFromKeys() {
+        if (editor) {
+            if (!editor.isEnabled(46)) {
+                showInfo(editor.getErrorCount() > 0 ? editor.getFirstErrorMsg() : qsTrId("CBE_NO_VALID_TOKEN"))
+                errorStat = true
+                return
+            }
+            editor.add(46)
+        }
+        cbeBoxEnterClicked(expressionText())
+    }
+
     Keys.onPressed: {
         if (event.key === Qt.Key_Enter || event.key === Qt.Key_Return) {
-            root.cbeBoxEnterClicked(root.expressionText())
+            root.confirmFromKeys()
             event.accepted = true
         } else if (event.key === Qt.Key_Escape) {
             root.cbeBoxQuitClicked()

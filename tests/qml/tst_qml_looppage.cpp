@@ -243,6 +243,9 @@ public slots:
         return config->current_brand() == ConfigurationCommon::Apollo && cpu->getLoop(0).type == ZD_LOOP_APOLLO;
     }
 
+    // The plant as just saved: no change since.
+    void clearModified() { m_plant->clearModified(~0u); }
+    bool isModified() const { return m_plant->isModified(); }
     int loopType(int loop) const { return m_plant->getCPULoopType(0, uint(loop)); }
     void answer(const QList<int> &answers) { m_prompt.answers = answers; }
     QStringList asked() const { return m_prompt.asked; }

@@ -188,10 +188,10 @@ Rectangle {
             verify(button(12).enabledStat)
             tap(findChild(box, "quitButton"))
             compare(quitSpy.count, 2)
-            // The keyboard's Enter confirms the empty direct expression as it stands.
+            // The keyboard's Enter does what ENTER does: the empty direct expression is no formula.
             open(true, "")
             keyClick(Qt.Key_Enter)
-            compare(enterSpy.signalArguments[1][0], "()")
+            compare(enterSpy.signalArguments[1][0], "")
         }
 
         function test_errorShown() {

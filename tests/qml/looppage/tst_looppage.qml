@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQml.Models 2.15
 import QtTest 1.15
+import QtQuick.Window 2.15
 import "qrc:/qml/controls"
 import "qrc:/qml/pages"
 
@@ -666,6 +667,280 @@ Rectangle {
             }
         }
 
+        // The detectors of addresses 1 and 2 (rows 0 and 1), described "A" and "B", no zone.
+        function twoDetectors() {
+            loopTest.putPoint(0, true, 1, 1, 65, 2, 1, "A")
+            loopTest.putPoint(0, true, 2, 1, 65, 2, 1, "B")
+            page.updateData(0, 0)
+        }
+
+        // Opens the zone list of row (selected) with its arrow.
+        function openZoneList(t, row) {
+            const box = cell(t, "areaCombo", row)
+            tryVerify(function() { return box.visible })
+            const button = findChild(box, "listBoxButton")
+            mouseMove(button, button.width / 2, button.height / 2)
+            mouseClick(button)
+            tryVerify(function() { return box.listShown })
+            return box
+        }
+
+        // The list's row for zone (0: none), scrolled into sight.
+        function zoneListRow(box, zone) {
+            box.list.positionViewAtIndex(zone, ListView.Contain)
+            tryVerify(function() { return findChild(box.list, "listBoxRow" + zone) !== null })
+            return findChild(box.list, "listBoxRow" + zone)
+        }
+
+        function test_zoneList_data() {
+            // zone: the row clicked in the list (null: a click on the title band instead).
+            return [
+                { tag: "zone 2 clicked", zone: 2, keys: [], expected: " z2 " },
+                { tag: "the last of 2000 zones, End in the list", zone: 2000, keys: [Qt.Key_End], expected: " z2000 " },
+                { tag: "a click outside closes it", zone: null, keys: [], expected: " z-1 " },
+                { tag: "Escape closes it", zone: null, keys: [Qt.Key_Escape], expected: " z-1 " },
+            ]
+        }
+
+        // The zone list of a plant with 2000 zones opens in the page at once, with only the rows in
+        // sight made; a click on a row stores that zone; a click elsewhere, or Escape, closes the list
+        // and changes nothing.
+        function test_zoneList(data) {
+            twoDetectors()
+            compare(theAreaListMdl.rowCount(), 2001)
+            const t = page.sensorTable
+            clickRow(t, 0)
+            const before = loopTest.loopText(0, 0)
+            const box = openZoneList(t, 0)
+            const popup = findChild(box.Window.contentItem, "listBoxPopup")
+            verify(popup && popup.visible, "the list in the window")
+            verify(box.list.contentItem.children.length < 40, box.list.contentItem.children.length + " rows made")
+            for (const key of data.keys)
+                keyClick(key)
+            if (data.zone !== null) {
+                mouseClick(zoneListRow(box, data.zone))
+            } else if (data.keys.length === 0) {
+                const band = findChild(page, "titleBand")
+                mouseClick(band, band.width - 20, 10)
+            }
+            tryVerify(function() { return !box.listShown })
+            compare(loopTest.loopText(0, 0), before.replace(before.split("\n")[0], before.split("\n")[0].replace(" z-1 ", data.expected)))
+            compare(t.selectedIndexes().length, 1)
+        }
+
+        function test_wheelOverZoneBox_data() {
+            return [
+                { tag: "after a pick in another row: nothing", focusedBefore: false, clickInto: false, expected: " z-1 " },
+                { tag: "focused once before, then a pick in another row: nothing", focusedBefore: true, clickInto: false, expected: " z-1 " },
+                { tag: "clicked into: steps", focusedBefore: false, clickInto: true, expected: " z3 " },
+            ]
+        }
+
+        // Row 0's zone picked from its list, then row 1 selected by its "#" cell: three notches of the
+        // wheel over row 1's zone box change its zone only when the user clicked into the box; Escape
+        // afterwards leaves the plant as it was.
+        function test_wheelOverZoneBox(data) {
+            twoDetectors()
+            const t = page.sensorTable
+            if (data.focusedBefore) {
+                clickRow(t, 1)
+                const earlier = cell(t, "areaCombo", 1)
+                tryVerify(function() { return earlier.visible })
+                mouseClick(earlier, 10, earlier.height / 2)
+                verify(earlier.activeFocus)
+            }
+            clickRow(t, 0)
+            const first = openZoneList(t, 0)
+            mouseClick(zoneListRow(first, 1))
+            tryVerify(function() { return !first.listShown })
+            clickRow(t, 1)
+            const box = cell(t, "areaCombo", 1)
+            tryVerify(function() { return box.visible })
+            if (data.clickInto)
+                mouseClick(box, 10, box.height / 2)
+            const picked = loopTest.loopText(0, 0)
+            compare(picked.split("\n")[0].indexOf(" z1 ") > 0, true, picked)
+            for (let i = 0; i < 3; ++i)
+                mouseWheel(box, box.width / 2, box.height / 2, 0, -120)
+            const lines = picked.split("\n")
+            lines[1] = lines[1].replace(" z-1 ", data.expected)
+            compare(loopTest.loopText(0, 0), lines.join("\n"))
+            keyClick(Qt.Key_Escape)
+            compare(loopTest.loopText(0, 0), lines.join("\n"))
+        }
+
+        function test_formulaKeys_data() {
+            return [
+                // "x" gives XGRP, which waits for its operands: the keypad's ENTER is off.
+                { tag: "module, XGRP unfinished: refused", module: true, keys: [Qt.Key_X], stored: null },
+                { tag: "detector, G7: stored", module: false, keys: [Qt.Key_G, Qt.Key_7], stored: "(G7)" },
+                // The empty "()" of a direct formula is no formula, as ENTER makes it.
+                { tag: "detector, nothing typed: no formula", module: false, keys: [], stored: "" },
+            ]
+        }
+
+        // Return in the CBE editing box does what the keypad's ENTER does: a finished formula is
+        // stored and the box closes; an unfinished one stays in the box, nothing is stored and the
+        // information bar says why.
+        function test_formulaKeys(data) {
+            loopTest.putPoint(0, !data.module, 1, 1, data.module ? 128 : 65, data.module ? 21 : 2, 1, "A")
+            page.updateData(0, 0)
+            page.showTab(data.module ? 1 : 0)
+            const t = table()
+            const before = loopTest.loopText(0, 0)
+            clickRow(t, 0)
+            mouseClick(cell(t, "cbeCell", 0))
+            tryVerify(function() { return page.cbeBox.visible })
+            const messages = []
+            const note = function(m) { messages.push(m) }
+            page.infoMessage.connect(note)
+            for (const key of data.keys)
+                keyClick(key)
+            const typed = findChild(page.cbeBox, "expression").text
+            keyClick(Qt.Key_Return)
+            page.infoMessage.disconnect(note)
+            compare(page.cbeBox.visible, data.stored === null, typed)
+            compare(loopTest.loopText(0, 0), data.stored === null ? before : before.replace("cbe''", "cbe'" + data.stored + "'"))
+            compare(messages.length > 0 && messages[0] !== "", data.stored === null, messages.join("|"))
+        }
+
+        // The cell (of the point table) that holds the keyboard focus: its object name, or "none".
+        function focusedCell() {
+            for (let f = frame.Window.activeFocusItem; f; f = f.parent) {
+                if (f.tabStop !== undefined) {
+                    verify(findChild(f, "focusFrame").visible, f.objectName + " framed")
+                    return f.objectName
+                }
+            }
+            return "none"
+        }
+
+        function test_keysAlongRow_data() {
+            // keys: Qt keys or texts typed; seen: the focused cell after each Tab or Shift+Tab.
+            return [
+                { tag: "Tab and Shift+Tab walk the row", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Backtab],
+                  seen: "typeCell0 descriptionCell0 areaCell0 cbeCell0 areaCell0", line: "S1 hw65 st2 in1 'A' z-1 " },
+                { tag: "the description entered by Tab is replaced by what is typed, Tab stores it", keys: [Qt.Key_Tab, Qt.Key_Tab, "Hall", Qt.Key_Tab],
+                  seen: "typeCell0 descriptionCell0 areaCell0", line: "S1 hw65 st2 in1 'Hall' z-1 " },
+                { tag: "the zone entered by Tab is replaced by 3, Return stores it", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, "3", Qt.Key_Return],
+                  seen: "typeCell0 descriptionCell0 areaCell0", line: "S1 hw65 st2 in1 'A' z3 " },
+                { tag: "Escape puts the description back", keys: [Qt.Key_Tab, Qt.Key_Tab, "Hall", Qt.Key_Escape, Qt.Key_Tab],
+                  seen: "typeCell0 descriptionCell0 areaCell0", line: "S1 hw65 st2 in1 'A' z-1 " },
+                { tag: "to the end of the row, a level typed", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, "7", Qt.Key_Return, Qt.Key_Tab],
+                  seen: "typeCell0 descriptionCell0 areaCell0 cbeCell0 audit0 tracking0 flashing0 sensLow0 sensNormal0 sensHigh0",
+                  line: "S1 hw65 st2 in1 'A' z-1 sens7/1/6 " },
+                { tag: "Space switches the flashing check box", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Space],
+                  seen: "typeCell0 descriptionCell0 areaCell0 cbeCell0 audit0 tracking0 flashing0", line: "S1 hw65 st2 in1 'A' z-1 ",
+                  flashing: true },
+                { tag: "Escape puts the zone back", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, "3", Qt.Key_Escape, Qt.Key_Backtab],
+                  seen: "typeCell0 descriptionCell0 areaCell0 descriptionCell0", line: "S1 hw65 st2 in1 'A' z-1 " },
+            ]
+        }
+
+        // From a row selected by its "#" cell, Tab and Shift+Tab move cell by cell along the row,
+        // each cell reached shows its frame, a text cell entered has its text selected, Return
+        // stores and Escape restores. The plant's line of the detector afterwards.
+        function test_keysAlongRow(data) {
+            loopTest.putPoint(0, true, 1, 1, 65, 2, 1, "A")
+            page.updateData(0, 0)
+            loopTest.clearModified()
+            const t = page.sensorTable
+            clickRow(t, 0)
+            const seen = []
+            for (const key of data.keys) {
+                if (typeof key === "string") {
+                    type(key)
+                    continue
+                }
+                keyClick(key)
+                if (key === Qt.Key_Tab || key === Qt.Key_Backtab) {
+                    seen.push(focusedCell())
+                    const item = frame.Window.activeFocusItem
+                    // A text cell entered: its whole text selected.
+                    if (item.selectedText !== undefined)
+                        compare(item.selectedText, item.text, seen[seen.length - 1])
+                }
+            }
+            compare(seen.join(" "), data.seen)
+            verify(loopTest.loopText(0, 0).indexOf(data.line) === 0, loopTest.loopText(0, 0))
+            const flashing = data.flashing === true
+            compare(theSensorModel.data(theSensorModel.index(0, 0), 263), flashing)
+            compare(loopTest.isModified(), flashing || data.line !== "S1 hw65 st2 in1 'A' z-1 ")
+        }
+
+        // On a module row Tab goes on through the lists of the fast-input partners (which take Tab
+        // themselves) to the logic switch; Shift+Tab comes back.
+        function test_keysAlongModuleRow() {
+            loopTest.putPoint(0, true, 3, 1, 65, 60, 1, "Partner A")
+            loopTest.putPoint(0, false, 6, 1, 182, 22, 1, "Fast")
+            page.updateData(0, 0)
+            page.showTab(1)
+            const t = page.moduleTable
+            clickRow(t, 5)
+            const seen = []
+            // Eleven times: the last stays on the last cell.
+            for (let i = 0; i < 11; ++i) {
+                keyClick(Qt.Key_Tab)
+                seen.push(focusedCell())
+            }
+            keyClick(Qt.Key_Backtab)
+            seen.push(focusedCell())
+            compare(seen.join(" "), "typeCell5 descriptionCell5 areaCell5 cbeCell5 flashing5 silence5 autoSilence5 "
+                    + "fastInput0_5 fastInput1_5 fastLogic5 fastLogic5 fastInput1_5")
+        }
+
+        // After a type is chosen in the drop-down, keys typed do not reach the zone box of the row,
+        // which had the focus before.
+        function test_keysAfterTypeChoice() {
+            loopTest.putPoint(0, true, 1, 1, 65, 2, 1, "A")
+            page.updateData(0, 0)
+            const t = page.sensorTable
+            clickRow(t, 0)
+            const box = cell(t, "areaCombo", 0)
+            mouseClick(box, 10, box.height / 2)
+            verify(box.activeFocus)
+            chooseType(t, 0, "D020")
+            const typed = loopTest.loopText(0, 0)
+            verify(typed.indexOf("S1 hw20 ") === 0, typed)
+            verify(!box.activeFocus, "zone box focused")
+            type("7")
+            keyClick(Qt.Key_Return)
+            compare(loopTest.loopText(0, 0), typed)
+        }
+
+        function test_headerToolTip_data() {
+            return [
+                { tag: "narrow: the whole title", width: 40, tip: true },
+                { tag: "wide enough: none", width: 300, tip: false },
+            ]
+        }
+
+        // A column title cut short by a narrow column shows whole in the tool tip over the header.
+        function test_headerToolTip(data) {
+            page.showTab(1)
+            const t = page.moduleTable
+            let column = -1
+            for (let i = 0; i < t.view.columnCount; ++i) {
+                if (t.view.getColumn(i).role === "checkAutoSilenceMod")
+                    column = i
+            }
+            verify(column >= 0)
+            const width = t.view.getColumn(column).width
+            t.view.getColumn(column).width = data.width
+            const title = findChild(t.view, "header_" + column)
+            t.view.flickableItem.contentX = title.mapToItem(t.view.flickableItem.contentItem, 0, 0).x
+            const tips = []
+            const note = function(text, show) { if (show) tips.push(text) }
+            ZDToolTips.requested.connect(note)
+            mouseMove(frame, 5, 5)
+            const at = title.mapToItem(frame, title.width / 2, title.height / 2)
+            mouseMove(frame, at.x, at.y)
+            ZDToolTips.requested.disconnect(note)
+            mouseMove(frame, 5, 5)
+            t.view.getColumn(column).width = width
+            compare(tips.length > 0 ? tips[tips.length - 1] : "", data.tip ? qsTrId("Auto-Tacitazione") : "")
+        }
+
         function test_pageKeys_data() {
             // rows: the page in rows of the table's height (at most 50).
             return [
@@ -750,6 +1025,10 @@ Rectangle {
             page.sensorTable.view.__listView.positionViewAtBeginning()
             mouseMove(frame, 5, frame.height - 5)
             renderThemes("loop_detectors")
+            const zones = openZoneList(page.sensorTable, 1)
+            renderThemes("loop_zone_list")
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !zones.listShown })
             loopTest.putPoint(0, false, 3, 1, 128, 21, 1, "Sounder")
             loopTest.putPoint(0, false, 10, 1, 202, 42, 4, "Inputs")
             page.updateData(0, 0)
@@ -760,10 +1039,11 @@ Rectangle {
             renderThemes("loop_modules")
         }
 
+        // The window's whole content: the frame and what opens over it (the zone list).
         function render(name) {
             let saved = false
             let done = false
-            frame.grabToImage(function(result) {
+            frame.Window.contentItem.grabToImage(function(result) {
                 saved = result.saveToFile(galleryDir + "/" + name + ".png")
                 done = true
             })

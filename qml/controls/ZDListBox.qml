@@ -1,0 +1,269 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+// An editable box over a long list (an item model, one text per row in the role `textRole`): a
+// text field and an arrow that opens the list under the box, in the window itself, which makes
+// only the rows in sight. A row chosen in the list (a click, or Return) is reported by
+// activated(index), Return in the field by accepted(text); Escape in the field or the list puts
+// the text of currentIndex back. Entering the field selects its text. The wheel steps the choice
+// only while the box has the focus; a click outside the open list closes it and does nothing else.
+FocusScope {
+    id: root
+
+    property QtObject model: null
+    property int textRole: Qt.DisplayRole
+    // The stored choice; the field shows its text until the user edits it.
+    property int currentIndex: -1
+    property alias editText: field.text
+    property alias validator: field.validator
+    property alias font: field.font
+    readonly property alias field: field
+    readonly property alias listShown: popup.visible
+    readonly property alias list: list
+    readonly property int count: model ? model.rowCount() + revision * 0 : 0
+    readonly property real rowHeight: 26
+    // Rises when the model's rows change.
+    property int revision: 0
+
+    signal activated(int index)
+    signal accepted(string text)
+
+    function textAt(row) {
+        if (!model || row < 0 || row >= model.rowCount())
+            return ""
+        const value = model.data(model.index(row, 0), textRole)
+        return value === undefined || value === null ? "" : String(value)
+    }
+
+    // The field shows the stored choice again.
+    function restore() {
+        field.text = textAt(currentIndex)
+    }
+
+    function openList() {
+        if (popup.visible || !model)
+            return
+        const host = root.Window.contentItem
+        if (!host)
+            return
+        popup.parent = host
+        const rows = Math.max(1, Math.min(12, count))
+        popup.width = Math.max(root.width, 180)
+        popup.height = rows * rowHeight + 2
+        const below = root.mapToItem(host, 0, root.height)
+        const above = root.mapToItem(host, 0, 0)
+        popup.x = Math.max(0, Math.min(below.x, host.width - popup.width))
+        popup.y = below.y + popup.height <= host.height ? below.y : Math.max(0, above.y - popup.height)
+        list.currentIndex = Math.max(0, Math.min(currentIndex, count - 1))
+        list.positionViewAtIndex(list.currentIndex, ListView.Center)
+        blocker.parent = host
+        blocker.visible = true
+        popup.visible = true
+        list.forceActiveFocus()
+    }
+
+    // focusBack: the field takes the keys again.
+    function closeList(focusBack) {
+        if (!popup.visible)
+            return
+        popup.visible = false
+        blocker.visible = false
+        popup.parent = root
+        blocker.parent = root
+        if (focusBack)
+            field.forceActiveFocus()
+    }
+
+    function choose(row) {
+        closeList(true)
+        if (row >= 0 && row < count) {
+            activated(row)
+            field.text = textAt(row)
+            field.selectAll()
+        }
+    }
+
+    function step(by) {
+        const row = Math.max(0, Math.min(count - 1, currentIndex + by))
+        if (row !== currentIndex && row >= 0) {
+            activated(row)
+            field.text = textAt(row)
+        }
+    }
+
+    implicitWidth: 140
+    implicitHeight: 26
+
+    onCurrentIndexChanged: {
+        if (!field.activeFocus)
+            restore()
+    }
+    onModelChanged: {
+        revision++
+        restore()
+    }
+    onVisibleChanged: {
+        if (!visible)
+            closeList(false)
+    }
+    Component.onDestruction: closeList(false)
+
+    Connections {
+        target: root.model
+        ignoreUnknownSignals: true
+        function onModelReset() { root.revision++; if (!field.activeFocus) root.restore() }
+        function onRowsInserted() { root.revision++ }
+        function onRowsRemoved() { root.revision++ }
+        function onDataChanged() { if (!field.activeFocus) root.restore() }
+    }
+
+    ZDTheme { id: theme }
+
+    CTextField {
+        id: field
+        objectName: "listBoxField"
+        anchors.fill: parent
+        focus: true
+        // Tab goes to the box's parents, which move the focus (a table along its row).
+        activeFocusOnTab: false
+        trailingRoom: arrow.width
+        font.pixelSize: theme.fontSize
+        onActiveFocusChanged: {
+            if (activeFocus)
+                selectAll()
+        }
+        onAccepted: root.accepted(text)
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Escape && text !== root.textAt(root.currentIndex)) {
+                root.restore()
+                selectAll()
+                event.accepted = true
+            } else if ((event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier)) || event.key === Qt.Key_F4) {
+                root.openList()
+                event.accepted = true
+            } else if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
+                root.step(event.key === Qt.Key_Up ? -1 : 1)
+                event.accepted = true
+            }
+        }
+    }
+
+    // The wheel steps the choice; ZDWheelGuard above lets it through only while the box has the focus.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        onWheel: {
+            if (wheel.angleDelta.y !== 0)
+                root.step(wheel.angleDelta.y > 0 ? -1 : 1)
+        }
+    }
+
+    ZDWheelGuard {}
+
+    Image {
+        id: arrow
+        objectName: "listBoxArrow"
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        source: theme.resource("comboArrow.png")
+    }
+
+    // The button of the arrow: the box's right end, its whole height.
+    MouseArea {
+        objectName: "listBoxButton"
+        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+        width: arrow.width + 12
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            if (popup.visible)
+                root.closeList(true)
+            else
+                root.openList()
+        }
+    }
+
+    // Under the open list: a click anywhere else closes it.
+    MouseArea {
+        id: blocker
+        objectName: "listBoxBlocker"
+        visible: false
+        x: 0
+        y: 0
+        z: 1000
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        acceptedButtons: Qt.AllButtons
+        onPressed: root.closeList(true)
+        onWheel: {}
+    }
+
+    Rectangle {
+        id: popup
+        objectName: "listBoxPopup"
+        visible: false
+        z: 1001
+        color: theme.boxFillColor
+        border.color: theme.boxBorderColor
+
+        ListView {
+            id: list
+            objectName: "listBoxList"
+            anchors.fill: parent
+            anchors.margins: 1
+            clip: true
+            model: root.model
+            highlightMoveDuration: 0
+            boundsBehavior: Flickable.StopAtBounds
+            keyNavigationWraps: false
+
+            delegate: Rectangle {
+                objectName: "listBoxRow" + index
+                width: ListView.view.width
+                height: root.rowHeight
+                color: ListView.isCurrentItem ? theme.boxBorderColor : "transparent"
+                Text {
+                    anchors.fill: parent
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 6
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    text: root.revision >= 0 ? root.textAt(index) : ""
+                    color: parent.ListView.isCurrentItem ? theme.editTextColorSelected : theme.editTextColor
+                    font.family: theme.fontFamily
+                    font.pixelSize: theme.fontSize
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: list.currentIndex = index
+                    onClicked: root.choose(index)
+                }
+            }
+
+            Keys.onPressed: {
+                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                    root.choose(currentIndex)
+                } else if (event.key === Qt.Key_Escape || event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                    root.closeList(true)
+                } else if (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp) {
+                    const page = Math.max(1, Math.floor(height / root.rowHeight) - 1)
+                    currentIndex = Math.max(0, Math.min(count - 1, currentIndex + (event.key === Qt.Key_PageDown ? page : -page)))
+                } else if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+                    currentIndex = event.key === Qt.Key_Home ? 0 : count - 1
+                } else {
+                    return
+                }
+                event.accepted = true
+            }
+        }
+
+        ScrollBar {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.margins: 1
+            scrollArea: list
+        }
+    }
+}
