@@ -41,9 +41,11 @@ public:
     class Table;
 
     // Starts painting on the first page of fileName. footerTitle is the application title that
-    // every footer shows (application name, a blank, organisation name). A file that cannot be
-    // created leaves the report inactive.
-    ZDPdfReport(const QString &fileName, const QString &footerTitle);
+    // every footer shows (application name, a blank, organisation name); documentTitle and
+    // creator go into the file's document properties (the plant's description, the program with
+    // its version). A file that cannot be created leaves the report inactive.
+    ZDPdfReport(const QString &fileName, const QString &footerTitle, const QString &documentTitle = QString(),
+                const QString &creator = QString());
     ~ZDPdfReport();
     ZDPdfReport(const ZDPdfReport &) = delete;
     ZDPdfReport &operator=(const ZDPdfReport &) = delete;
