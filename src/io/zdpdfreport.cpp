@@ -172,6 +172,14 @@ void ZDPdfReport::pageBreakAfterRow(QRect &cursor, int advance)
         cursor = newPage();
 }
 
+void ZDPdfReport::keepLastRows(QRect &cursor, int advance, int rows)
+{
+    // A row's text is its advance without the spacing below it.
+    const int lastText = int(advance / kRowFactor);
+    if (cursor.bottom() - cursor.top() + 1 < (rows - 1) * advance + lastText)
+        cursor = newPage();
+}
+
 void ZDPdfReport::printText(QRect &cursor, const QString &text)
 {
     const QFont font = m_painter.font();

@@ -107,6 +107,10 @@ public:
     int printLabelFlag(QRect &cursor, const QString &label, bool value, bool enabledKind);
     // After a row that returned advance: a new page when less than advance is left.
     void pageBreakAfterRow(QRect &cursor, int advance);
+    // The test after a row when `rows` more rows of advance close the table: the last of them
+    // needs room for its text only. A new page when less is left, so that a table's last rows
+    // never go alone onto a new page.
+    void keepLastRows(QRect &cursor, int advance, int rows);
 
     // A page title, centred, in dark blue; the cursor moves down by twice its height.
     void printText(QRect &cursor, const QString &text);

@@ -83,6 +83,7 @@ private slots:
     void repeaterRowsShowTheCsvDescription();
     void cpuTableHeaderNamesTheModelsOfItsRows_data();
     void cpuTableHeaderNamesTheModelsOfItsRows();
+    void generalParametersKeepTheirLastRows();
     void nullPlant();
     void unwritableTarget();
 
@@ -488,6 +489,28 @@ void TestPdfPages::cpuTableHeaderNamesTheModelsOfItsRows()
                                .arg(viewer, annunciator, header);
     QVERIFY2(hasPhrase(words, phrase), qPrintable(phrase + QStringLiteral(" | ") + why + words.join(' ')));
     QVERIFY2(!hasPhrase(words, other), qPrintable(words.join(' ')));
+}
+
+// A networked plant of eight CPUs fills the general parameters page to its last relay row: that
+// row stays on the page, and the zones begin the next one.
+void TestPdfPages::generalParametersKeepTheirLastRows()
+{
+    std::unique_ptr<Plant> plant = testutil::samplePlant(true, QStringLiteral("Eight Panels"));
+    QVERIFY(plant);
+    for (int c = 1; c <= 8; ++c) {
+        CPUDevice &cpu = *plant->cpuSystem.cpu(c - 1);
+        cpu.setEnabled(true);
+        cpu.setDescription(QStringLiteral("CPU %1").arg(c));
+    }
+    const Report r = write(QStringLiteral("eight"), plant.get());
+    QVERIFY(r.printed);
+    requirePdf();
+    QString why;
+    const QStringList first = pageWords(r.path, 2, &why);
+    QVERIFY2(hasPhrase(first, QStringLiteral("Function relay User 1 None Function relay User 2 None")),
+             qPrintable(first.join(' ')));
+    const QStringList next = pageWords(r.path, 3, &why);
+    QVERIFY2(hasPhrase(next, QStringLiteral("Page 2 Zones")), qPrintable(next.join(' ')));
 }
 
 // Without a plant: a blank cover and the title pages that do not depend on the plant.

@@ -204,6 +204,8 @@ private slots:
     void sectionPictureKeepsItsSize();
     void pageBreakAfterRow_data();
     void pageBreakAfterRow();
+    void keepLastRows_data();
+    void keepLastRows();
     void tableRows_data();
     void tableRows();
     void tableContinuation_data();
@@ -562,6 +564,34 @@ void TestPdfReport::pageBreakAfterRow()
     r.pageBreakAfterRow(c, advance);
     QCOMPARE(r.pageCount(), breaks ? 2 : 1);
     // A new page starts at its content rectangle, indentation dropped.
+    QCOMPARE(c, breaks ? QRect(0, 0, kPortraitW, kPortraitH - 400) : before);
+}
+
+// A row's advance of 352 holds a text of 352 / 1.8 = 195.
+void TestPdfReport::keepLastRows_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("breaks");
+    QTest::newRow("last row: its text left") << 195 << 1 << false;
+    QTest::newRow("last row: less than its text") << 194 << 1 << true;
+    QTest::newRow("last two: a row and a text left") << 352 + 195 << 2 << false;
+    QTest::newRow("last two: less") << 352 + 194 << 2 << true;
+    QTest::newRow("last two: one row left") << 352 << 2 << true;
+}
+
+void TestPdfReport::keepLastRows()
+{
+    QFETCH(int, left);
+    QFETCH(int, rows);
+    QFETCH(bool, breaks);
+    ZDPdfReport r(m_dir.filePath(QStringLiteral("keep.pdf")), QLatin1String(kFooterTitle));
+    QRect c = r.newPage();
+    c.setLeft(250);
+    c.setTop(kPortraitH - 401 + 1 - left);
+    const QRect before = c;
+    r.keepLastRows(c, 352, rows);
+    QCOMPARE(r.pageCount(), breaks ? 2 : 1);
     QCOMPARE(c, breaks ? QRect(0, 0, kPortraitW, kPortraitH - 400) : before);
 }
 
