@@ -368,8 +368,7 @@ void ZDModelSet::refreshModels()
     qDebug().noquote() << QStringLiteral("UPDATE AREA MODEL ") + QString::number(m_plant ? m_plant->areas.count() : 0);
     updatePlantModel();
     updateCpuModel();
-    if (m_groupsModel)
-        m_groupsModel->rebuildModel();
+    rebuildGroupsModel();
     updateAreaModels();
     if (m_repeaterModel)
         m_repeaterModel->rebuildModel();
@@ -506,8 +505,7 @@ void ZDModelSet::onPlantTypeChanged()
 {
     if (m_cpuModel)
         m_cpuModel->rebuildModel(m_plant);
-    if (m_groupsModel)
-        m_groupsModel->rebuildModel();
+    rebuildGroupsModel();
     if (m_areaModel)
         m_areaModel->rebuildModel();
     if (m_plantModel) {
