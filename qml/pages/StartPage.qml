@@ -137,7 +137,8 @@ Item {
                             id: fileText
                             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 8 }
                             elide: Text.ElideMiddle
-                            text: model.itemFileIndex + "  " + model.itemFileName
+                            // The model counts rows from 0; the user from 1.
+                            text: (model.itemFileIndex + 1) + "  " + model.itemFileName
                             color: fileArea.containsMouse && root.canOpen ? theme.editTextColorSelected : theme.editTextColor
                             font.family: theme.fontFamily
                             font.pixelSize: theme.fontSize

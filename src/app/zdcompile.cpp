@@ -9,6 +9,10 @@
 #include <QQuickWindow>
 #include <QtConcurrent>
 
+#include "KRData/KRConf.h"
+#include "KRData/interface.h"
+#include "plant.h"
+
 namespace {
 
 // Swallows the input events of every object of the application but those of one window while
@@ -72,4 +76,20 @@ void runWithInputBlocked(const std::function<void()> &task, const QWindow *open)
     if (!watcher.isFinished())
         loop.exec();
     watcher.waitForFinished();
+}
+
+AppErrorCode copyFromTask(Plant *plant)
+{
+    return plant->copyFrom();
+}
+
+void recheckTask(Plant *plant)
+{
+    plant->recountAreaUsage();
+    plant->checkCBE();
+}
+
+int resetImageTask()
+{
+    return KRConf::instance()->set_default_all(KRData::VERSION_2602);
 }

@@ -458,8 +458,7 @@ void ZDFileCommands::openSucceeded(const QString &name, bool image)
     plant()->copyFrom();
     m_models.resetPresetLists();
     m_models.resetRecentFiles();
-    plant()->recountAreaUsage();
-    plant()->checkCBE();
+    recheckTask(plant());
     m_models.refreshModels();
     showPlantActive();
     if (image) {
@@ -713,7 +712,7 @@ QString ZDFileCommands::compileInto(const QString &cfgPath, const QString &mapPa
 {
     WaitCursor wait;
     KRConf *image = KRConf::instance();
-    image->set_default_all(KRData::VERSION_2602);
+    resetImageTask();
 
     // The plant goes into the image on the pool; nothing else may touch either meanwhile.
     Plant *plant = this->plant();

@@ -241,6 +241,65 @@ void ZDModelSet::retranslate()
         m_cpuTypeModel->resetModel();
 }
 
+void ZDModelSet::setPointModelsLoop(const ZDLoop &loop)
+{
+    for (ZDPointModel *model : pointModels())
+        model->setLoop(loop);
+}
+
+void ZDModelSet::rebuildGroupsModel()
+{
+    if (m_groupsModel)
+        m_groupsModel->rebuildModel();
+}
+
+void ZDModelSet::resetPlant()
+{
+    if (m_plant)
+        m_plant->reset();
+}
+
+void ZDModelSet::releaseModels()
+{
+    // Every model that goes loses its name first: the window never sees a deleted object.
+    for (const char *name : {"cbeEditor", "sensorTypeList", "sensorAllarmLevelModel", "activePlant", "theApp",
+                             "theNetworkItemsMdl", "zdGroupModel", "zdAreaModel", "theLanguageModel", "zdRepeatersMdl"})
+        m_publish(QLatin1String(name), nullptr);
+    disconnectPlantModel();
+    deleteCpuModel();
+    const auto drop = [](auto *&model) {
+        delete model;
+        model = nullptr;
+    };
+    drop(m_groupsModel);
+    drop(m_areaModel);
+    drop(m_alarmLevelModel);
+    drop(m_languageModel);
+    drop(m_repeaterModel);
+    drop(m_cbeEditor);
+}
+
+void ZDModelSet::disconnectPlantModel()
+{
+    if (!m_plantModel)
+        return;
+    // The window lets go of the tree before its signals are cut.
+    m_publish(QStringLiteral("elementTreeViewModel"), nullptr);
+    const bool pages = disconnect(m_plantModel, nullptr, nullptr, nullptr);
+    qDebug().noquote() << QStringLiteral("Disconnect tree signals: ") << pages;
+    const bool requests = disconnect(m_owner, nullptr, m_plantModel, nullptr);
+    qDebug().noquote() << QStringLiteral("Disconnect requests to the tree: ") << requests;
+    delete m_plantModel;
+    m_plantModel = nullptr;
+}
+
+void ZDModelSet::deleteCpuModel()
+{
+    m_publish(QStringLiteral("cpusModelData"), nullptr);
+    delete m_cpuModel;
+    m_cpuModel = nullptr;
+}
+
 void ZDModelSet::resetPresetLists()
 {
     resetCpuTypes();
@@ -309,8 +368,7 @@ void ZDModelSet::refreshModels()
     qDebug().noquote() << QStringLiteral("UPDATE AREA MODEL ") + QString::number(m_plant ? m_plant->areas.count() : 0);
     updatePlantModel();
     updateCpuModel();
-    if (m_groupsModel)
-        m_groupsModel->rebuildModel();
+    rebuildGroupsModel();
     updateAreaModels();
     if (m_repeaterModel)
         m_repeaterModel->rebuildModel();
@@ -451,8 +509,7 @@ void ZDModelSet::onPlantTypeChanged()
 {
     if (m_cpuModel)
         m_cpuModel->rebuildModel(m_plant);
-    if (m_groupsModel)
-        m_groupsModel->rebuildModel();
+    rebuildGroupsModel();
     if (m_areaModel)
         m_areaModel->rebuildModel();
     if (m_plantModel) {

@@ -32,6 +32,7 @@ class ZDEventFilterModel;
 class ZDGroupsModel;
 class ZDLanguageModel;
 class ZDLibModel;
+class ZDLoop;
 class ZDPlantModel;
 class ZDPlantTypeModel;
 class ZDPointModel;
@@ -94,6 +95,21 @@ public:
     ZDQ7::ZDCBEEditor *cbeEditor() const { return m_cbeEditor; }
     ZDLanguageModel *languageModel() const { return m_languageModel; }
     ZDRecentFilesModel *recentFilesModel() const { return m_recentFilesModel; }
+    // One loop to the three point models.
+    void setPointModelsLoop(const ZDLoop &loop);
+    void rebuildGroupsModel();
+    // The plant back to its defaults in place; nothing without a plant.
+    void resetPlant();
+
+    // Takes down the CBE editor, the tree, the CPU table and the groups, zones, alarm-level,
+    // language and repeater models, and clears their names in the window; createModels makes
+    // them anew. No command calls it.
+    void releaseModels();
+    // The tree's connections undone (each result logged), its name cleared, the tree deleted.
+    void disconnectPlantModel();
+    // "cpusModelData" cleared and the CPU table deleted.
+    void deleteCpuModel();
+
     // Reread from the preset: the CPU types and the LIB counts.
     void resetPresetLists();
     // Reread from the stored recent files.

@@ -110,13 +110,23 @@ void ZDPageState::setPageState(const char *state, int code)
     m_pageCode = code;
 }
 
-void ZDPageState::loadLoop(ZDPointModel *model, int cpuIndex, int loopIndex)
+ZDLoop ZDPageState::loopAt(int cpuIndex, int loopIndex) const
 {
-    if (!plant())
-        return;
     const CPUDevice *cpu = plant()->cpuSystem.cpu(cpuIndex);
     // The loop alone is copied, not the CPU with every loop of its boards.
-    model->setLoop(cpu ? cpu->getLoop(loopIndex) : CPUDevice().getLoop(loopIndex));
+    return cpu ? cpu->getLoop(loopIndex) : CPUDevice().getLoop(loopIndex);
+}
+
+void ZDPageState::loadLoop(ZDPointModel *model, int cpuIndex, int loopIndex)
+{
+    if (plant())
+        model->setLoop(loopAt(cpuIndex, loopIndex));
+}
+
+void ZDPageState::loadLoops(int cpuIndex, int loopIndex)
+{
+    if (plant())
+        m_models.setPointModelsLoop(loopAt(cpuIndex, loopIndex));
 }
 
 void ZDPageState::onPlantInfoPageSelected()
@@ -168,8 +178,7 @@ void ZDPageState::onLoopPageSelected(int cpuIndex, int loopIndex)
     setPageState(kCpuDataPage, loopIndex < 0 ? PAGE_CPU_DATA : PAGE_LOOP);
     if (loopIndex < 0)
         return;
-    for (ZDPointModel *model : m_models.pointModels())
-        loadLoop(model, cpuIndex, loopIndex);
+    loadLoops(cpuIndex, loopIndex);
 }
 
 // The point's loop is loaded where a model shows another one; the point is selected in its
@@ -207,8 +216,7 @@ void ZDPageState::onLoopTypeChanged(uint cpuIndex, uint loopIndex, int)
     const QList<ZDPointModel *> models = m_models.pointModels();
     if (m_pageCode != PAGE_LOOP || models.size() != 3 || !plant())
         return;
-    for (ZDPointModel *model : models)
-        loadLoop(model, int(cpuIndex), int(loopIndex));
+    loadLoops(int(cpuIndex), int(loopIndex));
 }
 
 void ZDPageState::flipFilterOnVoidAddresses(bool emitSignal)

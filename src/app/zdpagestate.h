@@ -10,6 +10,7 @@
 
 class QQuickWindow;
 class ZDGenericPoint;
+class ZDLoop;
 class ZDModelSet;
 class ZDPlantModel;
 class ZDPointModel;
@@ -69,8 +70,11 @@ protected:
 
 private:
     void setPageState(const char *state, int code);
-    // Loop loopIndex (0-based) of CPU cpuIndex of the plant into a point model; nothing without a plant.
+    // A copy of loop loopIndex (0-based) of CPU cpuIndex of the plant, which must exist.
+    ZDLoop loopAt(int cpuIndex, int loopIndex) const;
+    // That loop into a point model, or into all three; nothing without a plant.
     void loadLoop(ZDPointModel *model, int cpuIndex, int loopIndex);
+    void loadLoops(int cpuIndex, int loopIndex);
 
     ZDModelSet &m_models;
     QPointer<QQuickWindow> m_window;

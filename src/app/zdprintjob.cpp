@@ -8,7 +8,9 @@
 
 #include <memory>
 
+#include "plant.h"
 #include "zdcompile.h"
+#include "zdlanguagetitle.h"
 #include "zdpdfreport.h"
 
 namespace {
@@ -76,9 +78,11 @@ ZDPrintJob::Result ZDPrintJob::print(Plant *plant, const QString &fileName, cons
     // The report is made, printed and dropped on the worker. Each page waits until the GUI thread
     // has taken its number, so a cancel request stops the report at the next page.
     Result result = Failed;
+    const QString title = plant ? plant->getDescription() : QString();
+    const QString creator = footerTitle + QLatin1Char(' ') + ZDLanguageTitle::versionText();
     runWithInputBlocked(
         [&] {
-            ZDPdfReport report(fileName, footerTitle);
+            ZDPdfReport report(fileName, footerTitle, title, creator);
             report.setCancelFlag(&m_cancel);
             const bool written = report.print(plant, [this](int pages) {
                 QMetaObject::invokeMethod(this, [this, pages] { setPages(pages); }, Qt::BlockingQueuedConnection);

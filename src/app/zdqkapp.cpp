@@ -196,6 +196,19 @@ QQuickWindow *ZDQkApp::createGUI()
     return window;
 }
 
+bool ZDQkApp::createGUIStandalone()
+{
+    QQmlApplicationEngine engine;
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/main.qml")));
+    QObject *root = component.create();
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (window && !m_rootWindow)
+        m_rootWindow = window;
+    else
+        delete root;
+    return m_rootWindow != nullptr;
+}
+
 // The CBE editor, the language list and the application follow a language switch in this order,
 // after the window's handlers that were there first.
 bool ZDQkApp::connectSignals()

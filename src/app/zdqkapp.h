@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QList>
 #include <QString>
+#include <QUrl>
 #include <QVector>
 
 #include <memory>
@@ -53,6 +54,10 @@ public:
     QQuickWindow *createGUI();
     // Creates the remaining models and makes the connections; false without a window.
     bool connectSignals();
+    // Loads "qrc:/main.qml" in an engine of its own, destroyed afterwards; the window it makes
+    // becomes the root window when there is none yet. Whether a root window exists. Start-up
+    // does not call it.
+    bool createGUIStandalone();
 
     // Publishes object (application-owned) in the engine's root context; nothing without an engine.
     void setContextProperty(const QString &name, QObject *object);
@@ -100,6 +105,8 @@ signals:
     void selectModule(int cpuAddress, int lineIdx, int address);
     void voidAddressesFilterFlipped();
     void filterOnPointErrorFlipped();
+    // Declared for QML; never emitted.
+    void urlsSelected(QUrl url);
 
 public slots:
     int getMouseXPosition() const { return m_mouseX; }
@@ -212,6 +219,12 @@ private:
     std::unique_ptr<ZDModelSet> m_models;
     std::unique_ptr<ZDPageState> m_pages;
     std::unique_ptr<ZDFileCommands> m_files;
+};
+
+// A QObject with nothing of its own; nothing creates it.
+class QmlProperty : public QObject
+{
+    Q_OBJECT
 };
 
 // Keeps an object handed to QML owned by the program; nothing without an application engine.

@@ -101,6 +101,173 @@ void unknownTag(quint32 tag)
     qDebug().noquote() << "Unknown TAG: " << tag;
 }
 
+// A 32-bit window slid one byte at a time, over a buffer from a position or over a stream. Every
+// scan of the reader (start marker, tag words) is `slide` over one of the two.
+class BufferWindow
+{
+public:
+    BufferWindow(const QByteArray &buffer, quint32 &position, const char *stepLog)
+        : m_buffer(buffer), m_position(position), m_stepLog(stepLog)
+    {
+    }
+    bool valid() const { return hasBytes(m_buffer, m_position, 4); }
+    quint32 word() const { return le32(m_buffer, m_position); }
+    // One byte on; false, the position kept, when no whole word lies there.
+    bool step()
+    {
+        if (quint64(m_position) + 4 >= quint64(m_buffer.size()))
+            return false;
+        ++m_position;
+        qInfo(m_stepLog, word());
+        return true;
+    }
+    // Past the word found.
+    void consume() { m_position += 4; }
+
+private:
+    const QByteArray &m_buffer;
+    quint32 &m_position;
+    const char *m_stepLog;
+};
+
+// The window is the last four bytes read; a step shifts the next byte in at the top.
+class StreamWindow
+{
+public:
+    StreamWindow(QDataStream &stream, const char *stepLog) : m_stream(stream), m_stepLog(stepLog)
+    {
+        m_stream >> m_word;
+    }
+    bool valid() const { return m_stream.status() == QDataStream::Ok; }
+    quint32 word() const { return m_word; }
+    bool step()
+    {
+        if (m_stream.status() != QDataStream::Ok)
+            return false;
+        qInfo(m_stepLog, m_word);
+        m_word >>= 8;
+        qInfo("ShiftedTAG\t0x%04x", m_word);
+        char byte = 0;
+        if (m_stream.readRawData(&byte, 1) != 1)
+            return false;
+        m_word |= quint32(quint8(byte)) << 24;
+        return true;
+    }
+    void consume() {}
+
+private:
+    QDataStream &m_stream;
+    const char *m_stepLog;
+    quint32 m_word = 0;
+};
+
+enum class Slide { Found, Stopped, Ended };
+
+// Slides until a word that `accept` takes (the window left past it, the word in *found) or one
+// that `stop` takes (the window left on it), or until the source ends.
+template <class Window, class Accept, class Stop>
+Slide slide(Window &window, Accept accept, Stop stop, quint32 *found = nullptr)
+{
+    if (!window.valid())
+        return Slide::Ended;
+    for (;;) {
+        const quint32 word = window.word();
+        if (accept(word)) {
+            if (found)
+                *found = word;
+            window.consume();
+            return Slide::Found;
+        }
+        if (stop(word))
+            return Slide::Stopped;
+        if (!window.step())
+            return Slide::Ended;
+    }
+}
+
+bool isStartWord(quint32 word)
+{
+    return word == ZDFileMng::kStartWord;
+}
+
+bool isEndWord(quint32 word)
+{
+    return ZDFileMng::isTagWord(word) && (word >> 16) == ZDFileMng::kEndTag;
+}
+
+bool never(quint32)
+{
+    return false;
+}
+
+// The section search over either source: past each start marker the id byte; a section of
+// another id is passed over by its length field, so the search never goes back.
+template <class Source>
+AppErrorCode searchSection(Source &source, quint8 id)
+{
+    if (id == 0)
+        return ZDFileMng::kNotFound;
+    for (;;) {
+        quint8 seen = 0;
+        if (source.findStart() != 0 || !source.readId(seen))
+            return ZDFileMng::kNotFound;
+        if (seen == id)
+            return 0;
+        qint32 length = 0;
+        if (!source.peekLength(length))
+            return ZDFileMng::kNotFound;
+        // A length below 1 moves past the length field (a negative one) or not at all (0): the
+        // next search starts on it.
+        quint64 next = source.position();
+        if (length > 0)
+            next = std::min<quint64>(next + 4 + quint64(length) + kTrailer, source.size());
+        else if (length < 0)
+            next += 4;
+        source.moveTo(next);
+    }
+}
+
+// The body or a slice in memory.
+class BufferSource
+{
+public:
+    BufferSource(const QByteArray &buffer, quint32 &position) : m_buffer(buffer), m_position(position) {}
+    AppErrorCode findStart() { return ZDFileMng::findStartMarker(m_buffer, m_position); }
+    bool readId(quint8 &id)
+    {
+        if (m_position >= quint32(m_buffer.size()))
+            return false;
+        id = quint8(m_buffer.at(int(m_position)));
+        ++m_position;
+        return true;
+    }
+    bool peekLength(qint32 &length) const
+    {
+        if (!hasBytes(m_buffer, m_position, 4))
+            return false;
+        length = qint32(le32(m_buffer, m_position));
+        return true;
+    }
+    quint64 position() const { return m_position; }
+    quint64 size() const { return quint64(m_buffer.size()); }
+    void moveTo(quint64 position) { m_position = quint32(position); }
+
+private:
+    const QByteArray &m_buffer;
+    quint32 &m_position;
+};
+
+// CRC-16/MODBUS of a slice's body against the CRC stored in its last two bytes.
+bool storedCrcMatches(const QByteArray &slice)
+{
+    const int size = slice.size();
+    if (size < kTrailer)
+        return false;
+    const auto *p = reinterpret_cast<const uchar *>(slice.constData());
+    const quint16 stored = quint16(p[size - 2] | p[size - 1] << 8);
+    return crc16(p, quint32(size - kTrailer)) == stored;
+}
+
 int loopType(int code)
 {
     switch (code) {
@@ -191,7 +358,7 @@ AppErrorCode ZDFileMng::readHeader()
         qDebug().noquote() << "Not supported option, this is legacy import used only for import";
         return 0;
     }
-    if (!m_file.open(QIODevice::ReadOnly))
+    if (!seekFile(0))
         return kOpenFailed;
     m_stream >> m_magic >> m_version;
     if (m_magic != kMagic)
@@ -214,10 +381,16 @@ AppErrorCode ZDFileMng::readHeader()
     return readHeaderSection();
 }
 
+AppErrorCode ZDFileMng::readParametersAndDump(Plant &plant)
+{
+    const AppErrorCode rc = readPlantParameters(plant, m_body, m_position);
+    plant.dump();
+    return rc;
+}
+
 AppErrorCode ZDFileMng::readPlant(Plant &plant)
 {
-    AppErrorCode rc = readPlantParameters(plant, m_body, m_position);
-    plant.dump();
+    AppErrorCode rc = readParametersAndDump(plant);
     if (rc == 0)
         rc = readSection3(m_body, m_position);
     if (rc == 0)
@@ -240,46 +413,14 @@ bool ZDFileMng::isTagWord(quint32 word)
 
 AppErrorCode ZDFileMng::findStartMarker(const QByteArray &buffer, quint32 &position)
 {
-    if (hasBytes(buffer, position, 4) && le32(buffer, position) == kStartWord) {
-        position += 4;
-        return 0;
-    }
-    while (quint64(position) + 4 < quint64(buffer.size())) {
-        const quint32 word = le32(buffer, position);
-        if (isTagWord(word) && (word >> 16) == kEndTag)
-            return kNotFound;
-        ++position;
-        const quint32 next = le32(buffer, position);
-        qInfo("----- TAG\t0x%04x", next);
-        if (next == kStartWord) {
-            position += 4;
-            return 0;
-        }
-    }
-    return kNotFound;
+    BufferWindow window(buffer, position, "----- TAG\t0x%04x");
+    return slide(window, isStartWord, isEndWord) == Slide::Found ? 0 : kNotFound;
 }
 
 AppErrorCode ZDFileMng::findSection(const QByteArray &buffer, quint8 id, quint32 &position)
 {
-    if (id == 0)
-        return kNotFound;
-    const quint64 size = quint64(buffer.size());
-    for (;;) {
-        if (findStartMarker(buffer, position) != 0 || position >= size)
-            return kNotFound;
-        const quint8 seen = quint8(buffer.at(int(position)));
-        ++position;
-        if (seen == id)
-            return 0;
-        if (!hasBytes(buffer, position, 4))
-            return kNotFound;
-        const qint32 length = qint32(le32(buffer, position));
-        // A negative length moves past the length field only: the search never goes back.
-        if (length > 0)
-            position = quint32(std::min<quint64>(quint64(position) + 4 + quint64(length) + kTrailer, size));
-        else if (length < 0)
-            position += 4;
-    }
+    BufferSource source(buffer, position);
+    return searchSection(source, id);
 }
 
 ZDFileMng::Take ZDFileMng::takeSection(const QByteArray &buffer, quint8 id, quint32 &position, QByteArray &slice)
@@ -307,51 +448,26 @@ ZDFileMng::Take ZDFileMng::takeSection(const QByteArray &buffer, quint8 id, quin
 bool ZDFileMng::checkSection(quint8 id, const QByteArray &slice)
 {
     const int size = slice.size();
-    if (size <= kTrailer || quint8(slice.at(size - 3)) != id)
-        return false;
-    const auto *p = reinterpret_cast<const uchar *>(slice.constData());
-    const quint16 stored = quint16(p[size - 2] | p[size - 1] << 8);
-    return crc16(p, quint32(size - kTrailer)) == stored;
+    return size > kTrailer && quint8(slice.at(size - 3)) == id && storedCrcMatches(slice);
 }
 
 quint16 ZDFileMng::readTagWord(const QByteArray &slice, quint32 &position)
 {
-    if (hasBytes(slice, position, 4) && isTagWord(le32(slice, position))) {
-        const quint32 word = le32(slice, position);
-        position += 4;
-        return quint16(word >> 16);
-    }
-    for (;;) {
-        if (quint64(position) + 4 >= quint64(slice.size()))
-            return 0;
-        ++position;
-        const quint32 word = le32(slice, position);
-        qInfo(".... TAG\t0x%04x", word);
-        if (isTagWord(word)) {
-            position += 4;
-            return quint16(word >> 16);
-        }
-    }
+    BufferWindow window(slice, position, ".... TAG\t0x%04x");
+    quint32 word = 0;
+    return slide(window, isTagWord, never, &word) == Slide::Found ? quint16(word >> 16) : 0;
 }
 
 quint16 ZDFileMng::nextTag(QDataStream &stream)
 {
+    return scanTag(stream, "----TAG\t0x%04x");
+}
+
+quint16 ZDFileMng::scanTag(QDataStream &stream, const char *stepLog)
+{
+    StreamWindow window(stream, stepLog);
     quint32 word = 0;
-    stream >> word;
-    if (isTagWord(word))
-        return quint16(word >> 16);
-    while (stream.status() == QDataStream::Ok) {
-        qInfo("----TAG\t0x%04x", word);
-        word >>= 8;
-        qInfo("ShiftedTAG\t0x%04x", word);
-        char byte = 0;
-        if (stream.readRawData(&byte, 1) != 1)
-            return 0;
-        word |= quint32(quint8(byte)) << 24;
-        if (isTagWord(word))
-            return quint16(word >> 16);
-    }
-    return 0;
+    return slide(window, isTagWord, never, &word) == Slide::Found ? quint16(word >> 16) : 0;
 }
 
 // ---- section 1 ----
@@ -361,50 +477,194 @@ AppErrorCode ZDFileMng::readHeaderSection()
     QByteArray slice;
     if (takeSection(m_body, 1, m_position, slice) != Take::Taken)
         return 0;
-    // Values are raw bytes of the slice; one that runs past the slice ends the section.
-    quint32 pos = 0;
-    AppErrorCode result = 0;
-    while (result == 0) {
+    // Section 1 is scanned over its raw bytes.
+    SectionStream s(slice);
+    return readHeaderItems(s, [&s, &slice] {
+        quint32 pos = quint32(s.device()->pos());
         const quint16 tag = readTagWord(slice, pos);
+        s.device()->seek(pos);
+        return tag;
+    });
+}
+
+// A value that runs past the section ends it; what came before stays.
+AppErrorCode ZDFileMng::readHeaderItems(QDataStream &s, const std::function<quint16()> &nextTag)
+{
+    const auto ok = [&s] { return s.status() == QDataStream::Ok; };
+    for (;;) {
+        const quint16 tag = nextTag();
         if (tag == 0)
-            break;
-        const auto *p = reinterpret_cast<const uchar *>(slice.constData());
+            return 0;
         if (tag == 35) {
-            if (!hasBytes(slice, pos, 8))
-                break;
-            const quint64 v = quint64(le32(slice, pos)) | quint64(le32(slice, pos + 4)) << 32;
-            m_creationTime = qint64(v);
-            pos += 8;
+            qint64 value = 0;
+            s >> value;
+            if (!ok())
+                return 0;
+            m_creationTime = value;
+            const quint64 v = quint64(value);
             qInfo().noquote() << "File created on: " << (v >> 40) << "-" << ((v >> 32) & 0xFF) << "-"
                               << ((v >> 24) & 0xFF) << " " << ((v >> 16) & 0xFF) << "." << ((v >> 8) & 0xFF)
                               << "." << (v & 0xFF);
         } else if (tag == 36) {
-            if (!hasBytes(slice, pos, 1) || !hasBytes(slice, pos + 1, p[pos]))
-                break;
-            const int n = p[pos];
-            const QByteArray raw = slice.mid(int(pos) + 1, n);
+            quint8 n = 0;
+            s >> n;
+            QByteArray raw(n, Qt::Uninitialized);
+            if (!ok() || s.readRawData(raw.data(), n) != n)
+                return 0;
             const int zero = raw.indexOf('\0');
             m_creator = QString::fromLatin1(zero < 0 ? raw : raw.left(zero));
-            pos += quint32(1 + n);
             qInfo().noquote() << "File created by " << m_creator;
         } else if (tag == 37) {
-            if (!hasBytes(slice, pos, 12))
-                break;
-            for (int i = 0; i < 3; ++i)
-                m_writerVersion[i] = qint32(le32(slice, pos + quint32(4 * i)));
-            pos += 12;
+            qint32 version[3] = {0, 0, 0};
+            s >> version[0] >> version[1] >> version[2];
+            if (!ok())
+                return 0;
+            std::copy(version, version + 3, m_writerVersion);
             qInfo().noquote() << "APP_VERSION " << "= "
                               << QString("%1.%2.%3").arg(m_writerVersion[0]).arg(m_writerVersion[1]).arg(
                                      m_writerVersion[2]);
         } else if (tag == kEndTag) {
-            if (!hasBytes(slice, pos, 1) || p[pos] != 1)
-                result = kBadEnd;
-            break;
+            quint8 id = 0;
+            s >> id;
+            return ok() && id == 1 ? 0 : kBadEnd;
         } else {
             unknownTag(tag);
         }
     }
+}
+
+void ZDFileMng::reportSuccess(AppErrorCode &result)
+{
+    result = 0;
+}
+
+// ---- the same framing on the file itself ----
+
+namespace {
+
+// The opened file, through the reader's stream.
+class FileSource
+{
+public:
+    FileSource(ZDFileMng &reader, QDataStream &stream, qint64 &position)
+        : m_reader(reader), m_stream(stream), m_position(position)
+    {
+    }
+    AppErrorCode findStart() { return m_reader.findFileStartMarker(m_position); }
+    bool readId(quint8 &id)
+    {
+        m_stream >> id;
+        if (m_stream.status() != QDataStream::Ok)
+            return false;
+        ++m_position;
+        return true;
+    }
+    bool peekLength(qint32 &length)
+    {
+        m_stream >> length;
+        return m_stream.status() == QDataStream::Ok;
+    }
+    quint64 position() const { return quint64(m_position); }
+    quint64 size() const { return quint64(m_stream.device()->size()); }
+    void moveTo(quint64 position) { m_position = qint64(position); }
+
+private:
+    ZDFileMng &m_reader;
+    QDataStream &m_stream;
+    qint64 &m_position;
+};
+
+} // namespace
+
+bool ZDFileMng::openForReading()
+{
+    return m_file.isOpen() || m_file.open(QIODevice::ReadOnly);
+}
+
+bool ZDFileMng::seekFile(qint64 position)
+{
+    if (!openForReading() || position < 0 || !m_file.seek(position))
+        return false;
+    m_stream.resetStatus();
+    return true;
+}
+
+quint32 ZDFileMng::fileRangeCrc(qint64 from, qint64 to)
+{
+    const qint64 count = to - from;
+    QByteArray bytes;
+    int read = 0;
+    if (count >= 0 && count <= INT_MAX && seekFile(from)) {
+        bytes.resize(int(count));
+        read = m_stream.readRawData(bytes.data(), int(count));
+    }
+    if (count < 0 || read != count) {
+        qDebug().noquote() << "readRawData FAILED: " << read;
+        return 0xFFFFFFFF;
+    }
+    return crc16(bytes.constData(), quint32(count));
+}
+
+AppErrorCode ZDFileMng::findFileStartMarker(qint64 &position)
+{
+    if (!seekFile(position))
+        return kNotFound;
+    StreamWindow window(m_stream, "TAG\t0x%04x");
+    const Slide found = slide(window, isStartWord, never);
+    position = m_file.pos();
+    return found == Slide::Found ? 0 : kNotFound;
+}
+
+AppErrorCode ZDFileMng::findFileSection(quint8 id, qint64 &position)
+{
+    FileSource source(*this, m_stream, position);
+    const AppErrorCode result = searchSection(source, id);
+    if (result == 0)
+        seekFile(position);
     return result;
+}
+
+bool ZDFileMng::checkFileSection(quint32 size)
+{
+    const qint64 start = m_file.pos();
+    QByteArray slice;
+    int read = 0;
+    if (openForReading() && quint64(size) + kTrailer <= quint64(INT_MAX)) {
+        slice.resize(int(size) + kTrailer);
+        read = m_stream.readRawData(slice.data(), slice.size());
+    }
+    seekFile(start);
+    if (slice.isEmpty() || read != slice.size()) {
+        qDebug().noquote() << "readRawData FAILED: " << read;
+        return false;
+    }
+    const auto *trailer = reinterpret_cast<const uchar *>(slice.constData()) + size;
+    const quint32 endWord = quint32(trailer[0]) | quint32(trailer[1]) << 8 | quint32(trailer[2]) << 16
+        | quint32(trailer[3]) << 24;
+    const quint16 stored = quint16(trailer[5] | trailer[6] << 8);
+    const quint16 computed = crc16(slice.constData(), size);
+    qInfo().noquote() << "f1 = " << QString::number(endWord, 16) << "\tf2= " << trailer[4] << "\tf3 = "
+                      << QString::number(stored, 16) << "\tCRC = " << QString::number(computed, 16);
+    return storedCrcMatches(slice);
+}
+
+quint16 ZDFileMng::nextFileTag()
+{
+    return openForReading() ? scanTag(m_stream, "TAG\t0x%04x") : 0;
+}
+
+AppErrorCode ZDFileMng::readFileHeaderSection()
+{
+    if (!openForReading())
+        return kOpenFailed;
+    qint64 position = 0;
+    if (findFileSection(1, position) != 0)
+        return 0;
+    qint32 length = 0;
+    m_stream >> length;
+    if (m_stream.status() != QDataStream::Ok || length < 1 || !checkFileSection(quint32(length)))
+        return 0;
+    return readHeaderItems(m_stream, [this] { return nextFileTag(); });
 }
 
 // ---- plant-level sections ----

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+
 #include "apperrors.h"
 #include "legacyplantreader.h"
 
@@ -65,6 +67,25 @@ public:
     static quint16 nextTag(QDataStream &stream);
     // Trailer id and CRC of a slice.
     static bool checkSection(quint8 id, const QByteArray &slice);
+    // Sets a result to 0.
+    static void reportSuccess(AppErrorCode &result);
+
+    // The same framing on the file itself, through the file stream and file positions; the file is
+    // opened on first use. No command reads a file this way.
+    // CRC-16/MODBUS of the bytes from `from` to `to` (exclusive); 0xFFFFFFFF when they cannot be read.
+    quint32 fileRangeCrc(qint64 from, qint64 to);
+    // 0 with the position past the next start word; 263 when the seek fails or the file ends.
+    // End words do not stop this search.
+    AppErrorCode findFileStartMarker(qint64 &position);
+    // 0 with the position (and the stream) on the length field of the next section of that id.
+    AppErrorCode findFileSection(quint8 id, qint64 &position);
+    // Whether the CRC behind the next `size` bytes is theirs; the stream is left where it was.
+    bool checkFileSection(quint32 size);
+    // The tag scan of nextTag on the file stream.
+    quint16 nextFileTag();
+    // Section 1 found from the start of the file and read with the scans above: 0, 257 when the
+    // file does not open, 264.
+    AppErrorCode readFileHeaderSection();
 
     enum class Take { Absent, Failed, Taken };
     // The section of that id from the position on: its slice, the position past it; Failed when
@@ -74,6 +95,9 @@ public:
     // Section readers; each returns 0, 264 or 265.
     AppErrorCode readHeaderSection();
     static AppErrorCode readPlantParameters(Plant &plant, const QByteArray &body, quint32 &position);
+    // Section 2 from the reader's position, then the plant's dump whatever the result: the first
+    // step of readPlant.
+    AppErrorCode readParametersAndDump(Plant &plant);
     static AppErrorCode readSection3(const QByteArray &body, quint32 &position);
     static AppErrorCode readAreas(Plant &plant, const QByteArray &body, quint32 &position);
     static AppErrorCode readGroups(Plant &plant, const QByteArray &body, quint32 &position);
@@ -93,6 +117,12 @@ public:
     const QByteArray &body() const { return m_body; }
 
 private:
+    static quint16 scanTag(QDataStream &stream, const char *stepLog);
+    // Section 1's items from a stream over them, each tag from nextTag.
+    AppErrorCode readHeaderItems(QDataStream &stream, const std::function<quint16()> &nextTag);
+    bool openForReading();
+    // The file and its stream at position.
+    bool seekFile(qint64 position);
     static AppErrorCode readUnits(CPUDevice &cpu, const QByteArray &slice, quint8 id);
 
     QFile m_file;

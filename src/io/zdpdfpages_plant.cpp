@@ -22,12 +22,14 @@ QString enabledText(bool on)
     return on ? qtTrId("STR_ENABLED") : qtTrId("STR_DISABLED");
 }
 
-// A row of the general parameters: its label, its value and whether the page-break test follows.
-void textRow(ZDPdfReport &r, QRect &c, const QString &label, QString value, bool breakAfter)
+// A row of the general parameters: its label, its value and whether the page-break test follows;
+// its advance.
+int textRow(ZDPdfReport &r, QRect &c, const QString &label, QString value, bool breakAfter)
 {
     const int advance = r.printLabelValue(c, label, value);
     if (breakAfter)
         r.pageBreakAfterRow(c, advance);
+    return advance;
 }
 
 void numberRow(ZDPdfReport &r, QRect &c, const QString &label, int value, bool breakAfter)
@@ -188,8 +190,9 @@ void ZDPdfReport::printGeneralParameters(Plant *plant)
         parameterRow(*this, c, p, id, true);
     textRow(*this, c, qtTrId("RLALLEnabled"), p.getReleValue(0), true);
     textRow(*this, c, qtTrId("RLU1Enabled"), p.getReleValue(1), true);
-    textRow(*this, c, qtTrId("RLU2Enabled"), p.getReleValue(2), true);
-    textRow(*this, c, qtTrId("RLFU1Enabled"), p.getReleValue(3), true);
+    // The last two rows go together, and the last stays on the page while its text fits.
+    keepLastRows(c, textRow(*this, c, qtTrId("RLU2Enabled"), p.getReleValue(2), false), 2);
+    keepLastRows(c, textRow(*this, c, qtTrId("RLFU1Enabled"), p.getReleValue(3), false), 1);
     textRow(*this, c, qtTrId("RLFU2Enabled"), p.getReleValue(4), false);
     endContent();
 }

@@ -31,7 +31,8 @@ QRect rectFromCoords(int left, int top, int right, int bottom)
 
 } // namespace
 
-ZDPdfReport::ZDPdfReport(const QString &fileName, const QString &footerTitle)
+ZDPdfReport::ZDPdfReport(const QString &fileName, const QString &footerTitle, const QString &documentTitle,
+                         const QString &creator)
     : m_file(fileName),
       m_writer(m_file.device()),
       m_footerTitle(footerTitle),
@@ -42,6 +43,9 @@ ZDPdfReport::ZDPdfReport(const QString &fileName, const QString &footerTitle)
       m_titleFont(reportFont(18, false))
 {
     m_writer.setPageSize(QPageSize(QPageSize::A4));
+    // The document properties are written when painting begins.
+    m_writer.setTitle(documentTitle);
+    m_writer.setCreator(creator);
     // The writer does not open a device of its own: painting starts only on an open file.
     if (m_file.open())
         m_painter.begin(&m_writer);
@@ -165,6 +169,14 @@ int ZDPdfReport::printLabelFlag(QRect &cursor, const QString &label, bool value,
 void ZDPdfReport::pageBreakAfterRow(QRect &cursor, int advance)
 {
     if (cursor.bottom() - cursor.top() + 1 < advance)
+        cursor = newPage();
+}
+
+void ZDPdfReport::keepLastRows(QRect &cursor, int advance, int rows)
+{
+    // A row's text is its advance without the spacing below it.
+    const int lastText = int(advance / kRowFactor);
+    if (cursor.bottom() - cursor.top() + 1 < (rows - 1) * advance + lastText)
         cursor = newPage();
 }
 

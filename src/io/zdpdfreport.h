@@ -41,9 +41,11 @@ public:
     class Table;
 
     // Starts painting on the first page of fileName. footerTitle is the application title that
-    // every footer shows (application name, a blank, organisation name). A file that cannot be
-    // created leaves the report inactive.
-    ZDPdfReport(const QString &fileName, const QString &footerTitle);
+    // every footer shows (application name, a blank, organisation name); documentTitle and
+    // creator go into the file's document properties (the plant's description, the program with
+    // its version). A file that cannot be created leaves the report inactive.
+    ZDPdfReport(const QString &fileName, const QString &footerTitle, const QString &documentTitle = QString(),
+                const QString &creator = QString());
     ~ZDPdfReport();
     ZDPdfReport(const ZDPdfReport &) = delete;
     ZDPdfReport &operator=(const ZDPdfReport &) = delete;
@@ -105,6 +107,10 @@ public:
     int printLabelFlag(QRect &cursor, const QString &label, bool value, bool enabledKind);
     // After a row that returned advance: a new page when less than advance is left.
     void pageBreakAfterRow(QRect &cursor, int advance);
+    // The test after a row when `rows` more rows of advance close the table: the last of them
+    // needs room for its text only. A new page when less is left, so that a table's last rows
+    // never go alone onto a new page.
+    void keepLastRows(QRect &cursor, int advance, int rows);
 
     // A page title, centred, in dark blue; the cursor moves down by twice its height.
     void printText(QRect &cursor, const QString &text);

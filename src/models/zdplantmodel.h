@@ -132,6 +132,8 @@ public:
     // nothing matches.
     ZDCPUItem *findCPUItem(const CPUDevice &cpu) const;
     ZDLoopItem *findLoopItem(int cpuNumber, int loopNumber) const;
+    ZDCPUItem *getCPUItem(const CPUDevice &cpu) const { return findCPUItem(cpu); }
+    ZDLoopItem *getLoopItem(int cpuNumber, int loopNumber) const { return findLoopItem(cpuNumber, loopNumber); }
     ZDModelItem *plantItem() const;
     ZDModelItem *cpusItem() const;
     ZDModelItem *repeatersItem() const;

@@ -62,6 +62,7 @@ const char *const kExpected[] = {
     "signal public void selectGroupIndex(int groupIndex)",
     "signal public void selectModule(int cpuAddress, int lineIdx, int address)",
     "signal public void selectSensor(int cpuAddress, int lineIdx, int address)",
+    "signal public void urlsSelected(QUrl url)",
     "signal public void voidAddressesFilterFlipped()",
     "slot public QString getApplicationFileName()",
     "slot public QString getApplicationVersionLabel()",

@@ -412,24 +412,26 @@ void TstLanguageModel::failedSwitchKeepsTranslation()
 }
 
 // A stored language whose translation does not load gives English and an error line; the code
-// of English is stored.
+// of English is stored. The C locale is English, with no error line.
 void TstLanguageModel::storedLanguageWithoutTranslation_data()
 {
     QTest::addColumn<FileMap>("folder");
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("loaded");
     QTest::addColumn<bool>("fallback");
 
-    QTest::newRow("built-in language") << FileMap() << "it" << false;
-    QTest::newRow("language of the folder") << FileMap{{"zdq7_de.qm", "zdq7_it.qm"}} << "de" << false;
-    QTest::newRow("C locale at first start") << FileMap() << "C" << true;
-    QTest::newRow("unknown code") << FileMap() << "xx" << true;
-    QTest::newRow("broken file in the folder") << FileMap{{"zdq7_de.qm", ""}} << "de" << true;
+    QTest::newRow("built-in language") << FileMap() << "it" << "it" << false;
+    QTest::newRow("language of the folder") << FileMap{{"zdq7_de.qm", "zdq7_it.qm"}} << "de" << "de" << false;
+    QTest::newRow("C locale at first start") << FileMap() << "C" << "en" << false;
+    QTest::newRow("unknown code") << FileMap() << "xx" << "en" << true;
+    QTest::newRow("broken file in the folder") << FileMap{{"zdq7_de.qm", ""}} << "de" << "en" << true;
 }
 
 void TstLanguageModel::storedLanguageWithoutTranslation()
 {
     QFETCH(FileMap, folder);
     QFETCH(QString, stored);
+    QFETCH(QString, loaded);
     QFETCH(bool, fallback);
 
     freshStore(stored);
@@ -445,9 +447,9 @@ void TstLanguageModel::storedLanguageWithoutTranslation()
     QTranslator *translator = nullptr;
     QVERIFY(ZDLanguageModel::loadStoredLanguage(translator, this, dir.path()));
     QVERIFY(translator);
-    QCOMPARE(ZDParametersReference::GetActualLanguage(), fallback ? QStringLiteral("en") : stored);
-    const QString loaded = fallback ? QStringLiteral("zdq7_en.qm") : file;
-    QVERIFY2(translator->filePath().endsWith(QLatin1Char('/') + loaded), qPrintable(translator->filePath()));
+    QCOMPARE(ZDParametersReference::GetActualLanguage(), loaded);
+    const QString loadedFile = QStringLiteral("zdq7_") + loaded + QStringLiteral(".qm");
+    QVERIFY2(translator->filePath().endsWith(QLatin1Char('/') + loadedFile), qPrintable(translator->filePath()));
     QVERIFY(QCoreApplication::removeTranslator(translator));
     delete translator;
 }

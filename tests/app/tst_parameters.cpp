@@ -158,7 +158,10 @@ Snapshot documentedDefaults()
         {"recentFilesName", QStringList()},
         {"GetApplicationFontFamilyName", QStringLiteral("OrlimarSansWebMedium")},
         {"getLastFilePath", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)},
-        {"getActualLanguage", QLocale(QLocale::system().language()).name().left(2)},
+        // The C and POSIX locales are English.
+        {"getActualLanguage", QLocale::system().language() == QLocale::C
+                                  ? QStringLiteral("en")
+                                  : QLocale(QLocale::system().language()).name().left(2)},
     };
 }
 

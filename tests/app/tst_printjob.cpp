@@ -10,8 +10,10 @@
 
 #include "configuration.h"
 #include "englishtranslation.h"
+#include "pdftext.h"
 #include "plantbuilder.h"
 #include "qmltestcontext.h"
+#include "zdlanguagetitle.h"
 #include "zdpdfreport.h"
 #include "zdprintjob.h"
 
@@ -58,6 +60,7 @@ private slots:
     void initTestCase();
     void progressCountsEveryPageUp();
     void sameFileAsAReportWrittenInPlace();
+    void documentNamesThePlantAndTheProgram();
     void cancelLeavesTheOldFileAsItWas_data();
     void cancelLeavesTheOldFileAsItWas();
     void unwritableTargetFails();
@@ -98,7 +101,8 @@ void TestPrintJob::sameFileAsAReportWrittenInPlace()
 {
     const QString inPlace = m_dir.filePath(QStringLiteral("inplace.pdf"));
     {
-        ZDPdfReport report(inPlace, QLatin1String(kFooterTitle));
+        ZDPdfReport report(inPlace, QLatin1String(kFooterTitle), m_plant->getDescription(),
+                           QLatin1String(kFooterTitle) + QLatin1Char(' ') + ZDLanguageTitle::versionText());
         QVERIFY(report.print(m_plant.get()));
     }
     const QString onWorker = m_dir.filePath(QStringLiteral("worker.pdf"));
@@ -107,6 +111,30 @@ void TestPrintJob::sameFileAsAReportWrittenInPlace()
     const QByteArray a = fileBytes(inPlace);
     QVERIFY(a.startsWith("%PDF"));
     QCOMPARE(withoutCreationDate(fileBytes(onWorker)), withoutCreationDate(a));
+}
+
+// The document properties: the plant's description as the title, the program with its version
+// as the creator.
+void TestPrintJob::documentNamesThePlantAndTheProgram()
+{
+    m_plant->setDescription(QStringLiteral("North Wing \u00C9tage"));
+    const QString path = m_dir.filePath(QStringLiteral("properties.pdf"));
+    ZDPrintJob job;
+    QCOMPARE(job.print(m_plant.get(), path, QLatin1String(kFooterTitle)), ZDPrintJob::Written);
+    QByteArray info;
+    QString why;
+    QVERIFY2(testutil::runTool(QStringLiteral("pdfinfo"), {path}, &info, &why), qPrintable(why));
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(info).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Title:")) || line.startsWith(QLatin1String("Creator:")))
+            lines << line.simplified();
+#ifdef TESSIVO_EDITION_XE
+    const QString version = QStringLiteral("2.4");
+#else
+    const QString version = QStringLiteral("2.7");
+#endif
+    QCOMPARE(lines.join(QLatin1Char('|')), QStringLiteral("Title: North Wing \u00C9tage|Creator: ") + QLatin1String(kFooterTitle)
+                                                  + QLatin1Char(' ') + version);
 }
 
 void TestPrintJob::cancelLeavesTheOldFileAsItWas_data()

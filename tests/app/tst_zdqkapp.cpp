@@ -127,8 +127,9 @@ class TstZDQkApp : public QObject
 
 private slots:
     void namesBeforeSettings();
-    void firstStartWithoutTranslationLogsError();
+    void firstStartInCLocaleIsEnglish();
     void argumentsJoined();
+    void standaloneWindowNeedsItsOwnMainQml();
     void joinArguments_data();
     void joinArguments();
     void versionAndBanner();
@@ -181,16 +182,13 @@ void TstZDQkApp::namesBeforeSettings()
     QVERIFY(!Configuration::instance()->getFileExtension().isEmpty());
 }
 
-// The first start in the C locale stores the language "C", which has no translation: English,
-// with an error line in the log.
-void TstZDQkApp::firstStartWithoutTranslationLogsError()
+// A first start in the C locale is English: no error line, no translation refused.
+void TstZDQkApp::firstStartInCLocaleIsEnglish()
 {
     const QByteArray log = readLog();
-    const QByteArray error = "]No translation zdq7_C.qm for the language \"C\": zdq7_en.qm is used instead\n";
-    const int at = log.indexOf(error);
-    QVERIFY2(at > 0, log.left(2000).constData());
-    const int lineStart = log.lastIndexOf('\n', at) + 1;
-    QVERIFY2(log.mid(lineStart, at - lineStart).contains(" - Critical: ["), log.mid(lineStart, 200).constData());
+    QVERIFY2(log.contains("Info: Language from param: en\n"), log.left(2000).constData());
+    QVERIFY2(!log.contains("Critical:"), log.left(2000).constData());
+    QVERIFY2(!log.contains("could not be loaded"), log.left(2000).constData());
     QCOMPARE(ZDParametersReference::GetActualLanguage(), QStringLiteral("en"));
     QCOMPARE(qtTrId("NEW_PLANT_FILE"), QStringLiteral("New System File"));
 }
@@ -199,6 +197,15 @@ void TstZDQkApp::argumentsJoined()
 {
     QCOMPARE(app()->plantFileName(), QString::fromUtf8(kJoinedArguments));
     QVERIFY(readLog().contains("Info: Application argument: Plant\n"));
+}
+
+// The programs hold no "qrc:/main.qml": no window is made and no engine kept.
+void TstZDQkApp::standaloneWindowNeedsItsOwnMainQml()
+{
+    QVERIFY(!app()->rootWindow());
+    QVERIFY(!app()->createGUIStandalone());
+    QVERIFY(!app()->rootWindow());
+    QVERIFY(!app()->engine());
 }
 
 void TstZDQkApp::joinArguments_data()

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "appversion.h"
 #include "legacywriter.h"
 #include "zdfilemng.h"
 
@@ -38,16 +39,23 @@ private slots:
     void tagWordTestsTheBitsOfEB70();
     void sectionTest_data();
     void sectionTest();
+    void searchInMemoryAndInFile_data();
+    void searchInMemoryAndInFile();
     void searchSkipsOtherSectionsAndStrayBytes();
     void searchStopsAtAnEndWord();
     void searchNeverMovesBack_data();
     void searchNeverMovesBack();
+    void tagScanInMemoryAndInFile();
+    void fileRangeCrc_data();
+    void fileRangeCrc();
     void tagScanStepsOverStrayBytes();
     void headerSection();
     void writerVersionWithoutItsTagIsTheProgramsOwn();
     void creatorStopsAtItsZeroByte();
     void headerSectionEndWithWrongId();
     void headerValuePastTheSlice();
+    void headerSectionInMemoryAndInFile_data();
+    void headerSectionInMemoryAndInFile();
     void readHeaderRefusals_data();
     void readHeaderRefusals();
     void writeFlagOpensNothing();
@@ -111,26 +119,29 @@ void TstLegacyFraming::tagWordTestsTheBitsOfEB70()
     QCOMPARE(ZDFileMng::isTagWord(word), isTag);
 }
 
+// The file's test of the bytes behind the stream takes no id and no length of its own: only the
+// CRC counts.
 void TstLegacyFraming::sectionTest_data()
 {
     QTest::addColumn<QByteArray>("slice");
     QTest::addColumn<int>("id");
     QTest::addColumn<bool>("passes");
+    QTest::addColumn<bool>("passesInFile");
     const QByteArray good = hex(kSection1).mid(9);
-    QTest::newRow("good") << good << 1 << true;
-    QTest::newRow("other id asked") << good << 2 << false;
+    QTest::newRow("good") << good << 1 << true << true;
+    QTest::newRow("other id asked") << good << 2 << false << true;
     QByteArray badCrc = good;
     badCrc[badCrc.size() - 1] = char(badCrc.at(badCrc.size() - 1) ^ 1);
-    QTest::newRow("wrong crc") << badCrc << 1 << false;
+    QTest::newRow("wrong crc") << badCrc << 1 << false << false;
     QByteArray badBody = good;
     badBody[5] = 3;
-    QTest::newRow("changed body") << badBody << 1 << false;
+    QTest::newRow("changed body") << badBody << 1 << false << false;
     // Right CRC, wrong trailer id.
     QTest::newRow("trailer id") << legacy::rawSection(1, hex("70eb2500"), 4, legacy::crc16(hex("70eb2500")), 2).mid(9)
-                                << 1 << false;
-    // Body length 0: a 7-byte slice.
-    QTest::newRow("empty body") << legacy::section(1, QByteArray()).mid(9) << 1 << false;
-    QTest::newRow("short") << hex("70ebffff01") << 1 << false;
+                                << 1 << false << true;
+    // Body length 0: a 7-byte slice, whose CRC is that of no bytes.
+    QTest::newRow("empty body") << legacy::section(1, QByteArray()).mid(9) << 1 << false << true;
+    QTest::newRow("short") << hex("70ebffff01") << 1 << false << false;
 }
 
 void TstLegacyFraming::sectionTest()
@@ -138,7 +149,66 @@ void TstLegacyFraming::sectionTest()
     QFETCH(QByteArray, slice);
     QFETCH(int, id);
     QFETCH(bool, passes);
+    QFETCH(bool, passesInFile);
     QCOMPARE(ZDFileMng::checkSection(quint8(id), slice), passes);
+
+    // The slice in a file behind a start word; the stream is left where it was, so a second test
+    // reads the same bytes.
+    ZDFileMng reader(write(hex("70ebde91") + slice), false);
+    qint64 pos = 0;
+    QCOMPARE(reader.findFileStartMarker(pos), 0);
+    QCOMPARE(pos, qint64(4));
+    const quint32 size = quint32(slice.size() - 7);
+    QCOMPARE(reader.checkFileSection(size), passesInFile);
+    QCOMPARE(reader.checkFileSection(size), passesInFile);
+}
+
+// The section search over the body in memory and over the same bytes in a file: the same, but for
+// an end word, which stops the search in memory only.
+void TstLegacyFraming::searchInMemoryAndInFile_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("fileCode");
+    QTest::addColumn<int>("filePosition");
+    const QByteArray s2 = legacy::section(2, Items().t32(5, 1).bytes());
+    const QByteArray s7 = legacy::section(7, Items().t32(42, 1).bytes());
+    const QByteArray stray = hex("0102") + s2 + hex("aabbcc") + s7 + hex("00");
+    const int at7 = 2 + s2.size() + 3 + 5;
+    QTest::newRow("past stray bytes and another section") << stray << 7 << 0 << at7 << 0 << at7;
+    QTest::newRow("first of two") << stray << 2 << 0 << 7 << 0 << 7;
+    QTest::newRow("absent") << stray << 9 << 263 << -1 << 263 << -1;
+    QTest::newRow("id 0 never") << stray << 0 << 263 << 0 << 263 << 0;
+    const QByteArray endFirst = hex("00") + Items().tag(0xFFFF).bytes() + s2;
+    QTest::newRow("behind an end word") << endFirst << 2 << 263 << -1 << 0 << 10;
+    const QByteArray negative = legacy::rawSection(3, Items().t32(5, 1).bytes(), -20, 0, 3);
+    QTest::newRow("behind a negative length") << negative + s2 << 2 << 263 << -1 << 0 << negative.size() + 5;
+    const QByteArray zero = legacy::rawSection(3, Items().t32(5, 1).bytes(), 0, 0, 3);
+    QTest::newRow("behind a length 0") << zero + s2 << 2 << 263 << -1 << 0 << zero.size() + 5;
+}
+
+void TstLegacyFraming::searchInMemoryAndInFile()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, id);
+    QFETCH(int, code);
+    QFETCH(int, position);
+    QFETCH(int, fileCode);
+    QFETCH(int, filePosition);
+    quint32 pos = 0;
+    QCOMPARE(ZDFileMng::findSection(body, quint8(id), pos), code);
+    if (position >= 0)
+        QCOMPARE(int(pos), position);
+    QVERIFY(pos <= quint32(body.size()));
+
+    ZDFileMng reader(write(body), false);
+    qint64 filePos = 0;
+    QCOMPARE(reader.findFileSection(quint8(id), filePos), fileCode);
+    if (filePosition >= 0)
+        QCOMPARE(int(filePos), filePosition);
+    QVERIFY(filePos <= body.size());
 }
 
 void TstLegacyFraming::searchSkipsOtherSectionsAndStrayBytes()
@@ -197,6 +267,45 @@ void TstLegacyFraming::searchNeverMovesBack()
     // The search stops at the broken section's end word, or has jumped past the body.
     QCOMPARE(second, ZDFileMng::Take::Absent);
     QVERIFY(pos <= quint32(body.size()));
+}
+
+// The tag scan over a stream in memory and over the file: the same tags, stepping over the values
+// and stray bytes alike, then 0 at the end.
+void TstLegacyFraming::tagScanInMemoryAndInFile()
+{
+    const QByteArray slice = Items().raw(hex("0102")).t32(5, 7).raw(hex("ff")).tag(0xFFFF).i8(2).bytes();
+    QDataStream s(slice);
+    s.setByteOrder(QDataStream::LittleEndian);
+    QList<quint16> inMemory;
+    for (quint16 tag = 1; tag != 0;)
+        inMemory << (tag = ZDFileMng::nextTag(s));
+    ZDFileMng reader(write(slice), false);
+    QList<quint16> inFile;
+    for (quint16 tag = 1; tag != 0;)
+        inFile << (tag = reader.nextFileTag());
+    QCOMPARE(inMemory, (QList<quint16>{5, 0xFFFF, 0}));
+    QCOMPARE(inFile, inMemory);
+}
+
+void TstLegacyFraming::fileRangeCrc_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<quint32>("crc");
+    QTest::newRow("whole file") << 0 << 9 << quint32(0x4B37);
+    QTest::newRow("nothing") << 4 << 4 << quint32(0xFFFF);
+    QTest::newRow("past the end") << 0 << 10 << quint32(0xFFFFFFFF);
+    QTest::newRow("backwards") << 5 << 4 << quint32(0xFFFFFFFF);
+    QTest::newRow("before the start") << -1 << 4 << quint32(0xFFFFFFFF);
+}
+
+void TstLegacyFraming::fileRangeCrc()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(quint32, crc);
+    ZDFileMng reader(write("123456789"), false);
+    QCOMPARE(reader.fileRangeCrc(from, to), crc);
 }
 
 void TstLegacyFraming::tagScanStepsOverStrayBytes()
@@ -282,6 +391,55 @@ void TstLegacyFraming::headerValuePastTheSlice()
     QCOMPARE(reader.readHeader(), 0);
     QCOMPARE(reader.writerMajor(), 4);
     QCOMPARE(reader.creator(), QString());
+}
+
+// Section 1 read from the body of a plant file and from a file holding the same bytes unpacked,
+// behind bytes that are no section.
+void TstLegacyFraming::headerSectionInMemoryAndInFile_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("header");
+    const qint64 created = qint64(2019) << 40 | qint64(6) << 32 | 15 << 24 | 10 << 16 | 30 << 8 | 5;
+    QTest::newRow("every tag, one unknown")
+        << legacy::section(1, Items().tag(35).i64(created).tag(36).latin("Tool").tag(77).i32(1)
+                                  .tag(37).i32(2).i32(5).i32(11).bytes())
+        << 0 << QStringLiteral("%1 Tool 2.5.11").arg(created);
+    QTest::newRow("creator up to its zero byte")
+        << legacy::section(1, Items().tag(36).raw(hex("05" "4142" "00" "5859")).tag(37).i32(3).i32(1).i32(4).bytes())
+        << 0 << QStringLiteral("0 AB 3.1.4");
+    QTest::newRow("end word with id 2")
+        << legacy::section(1, Items().tag(37).i32(2).i32(7).i32(1).tag(0xFFFF).i8(2).bytes()) << 264
+        << QStringLiteral("0  2.7.1");
+    QByteArray badCrc = legacy::section(1, Items().tag(36).latin("Tool").bytes());
+    badCrc[badCrc.size() - 1] = char(badCrc.at(badCrc.size() - 1) ^ 1);
+    QTest::newRow("wrong crc: skipped") << badCrc << 0 << QStringLiteral("0  own");
+}
+
+void TstLegacyFraming::headerSectionInMemoryAndInFile()
+{
+    QFETCH(QByteArray, section);
+    QFETCH(int, code);
+    QFETCH(QString, header);
+    const auto text = [](const ZDFileMng &r) {
+        const QString version = QString("%1.%2.%3").arg(r.writerMajor()).arg(r.writerMinor()).arg(r.writerBuild());
+        const AppVersion own = appVersion();
+        return QString("%1 %2 %3")
+            .arg(r.creationTime())
+            .arg(r.creator(), version == QString("%1.%2.%3").arg(own.major).arg(own.minor).arg(own.patch)
+                                  ? QStringLiteral("own")
+                                  : version);
+    };
+    const QByteArray body = hex("0102") + legacy::section(2, Items().t32(5, 1).bytes()) + section;
+    ZDFileMng packed(write(legacy::file(body)), false);
+    QCOMPARE(packed.readHeader(), code);
+    QCOMPARE(text(packed), header);
+    ZDFileMng unpacked(write(hex("75c4f013") + body), false);
+    QCOMPARE(unpacked.readFileHeaderSection(), code);
+    QCOMPARE(text(unpacked), header);
+    AppErrorCode result = code;
+    ZDFileMng::reportSuccess(result);
+    QCOMPARE(result, 0);
 }
 
 void TstLegacyFraming::readHeaderRefusals_data()

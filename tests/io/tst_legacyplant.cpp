@@ -89,6 +89,8 @@ private slots:
     void groups();
     void repeaters();
     void sectionsAreFoundOnlyInOrder();
+    void parametersAndDump_data();
+    void parametersAndDump();
     void cpuDescriptionAndNumber_data();
     void cpuDescriptionAndNumber();
     void cpuEndsOnlyAtItsOwnEndWord();
@@ -284,6 +286,41 @@ void TstLegacyPlant::sectionsAreFoundOnlyInOrder()
     QCOMPARE(plant.description, QString("Params"));
     QCOMPARE(plant.areas.area(0)->description, QString());
     QCOMPARE(plant.cpuSystem.cpu(0)->description(), QString());
+}
+
+// Section 2 alone, then the plant's dump, whatever the section's end: what was read stays and is
+// dumped; the areas behind it are not read.
+void TstLegacyPlant::parametersAndDump_data()
+{
+    QTest::addColumn<int>("endId");
+    QTest::addColumn<int>("code");
+    QTest::newRow("own end id") << 2 << 0;
+    QTest::newRow("end id 3") << 3 << 264;
+}
+
+void TstLegacyPlant::parametersAndDump()
+{
+    QFETCH(int, endId);
+    QFETCH(int, code);
+    Body b;
+    b.s2.ts(4, QStringLiteral("Dumped north")).t32(5, 2).tag(0xFFFF).i8(endId);
+    b.s12.t32(90, 0).ts(87, QStringLiteral("Hall"));
+    Plant plant(nullptr);
+    fresh(plant);
+    ZDFileMng reader(write(legacy::file(b.bytes())), false);
+    QCOMPARE(reader.readHeader(), 0);
+    QStringList dump;
+    static QStringList *seen = nullptr;
+    seen = &dump;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        if (m.contains(QLatin1String("m_description")) || m.contains(QLatin1String("walkTest\t")))
+            seen->append(m.simplified());
+    });
+    const AppErrorCode rc = reader.readParametersAndDump(plant);
+    qInstallMessageHandler(previous);
+    QCOMPARE(rc, code);
+    QCOMPARE(dump.join(QLatin1Char('|')), QStringLiteral("m_description = Dumped north|walkTest = 2"));
+    QCOMPARE(plant.areas.area(0)->description, QString());
 }
 
 void TstLegacyPlant::cpuDescriptionAndNumber_data()

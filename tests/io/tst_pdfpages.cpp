@@ -83,6 +83,7 @@ private slots:
     void repeaterRowsShowTheCsvDescription();
     void cpuTableHeaderNamesTheModelsOfItsRows_data();
     void cpuTableHeaderNamesTheModelsOfItsRows();
+    void generalParametersKeepTheirLastRows();
     void nullPlant();
     void unwritableTarget();
 
@@ -164,13 +165,13 @@ void TestPdfPages::pageCount_data()
     // small: cover, parameters (2 pages), areas, groups, repeaters, CPUs, viewers, annunciators,
     // loops, detectors, modules.
     QTest::newRow("small") << "small" << 12;
-    // four: the parameters' last row goes to a page of its own; no repeaters page, and no
-    // annunciators page as no enabled CPU has one.
-    QTest::newRow("four") << "four" << 10;
-    // largest: cover, parameters (2), areas, groups, CPUs (2), 512 loops (9 pages); 64 x 8 x 159 =
+    // four: the parameters on one page, their last row kept with the rest; no repeaters page, and
+    // no annunciators page as no enabled CPU has one.
+    QTest::newRow("four") << "four" << 9;
+    // largest: cover, parameters, areas, groups, CPUs (2), 512 loops (9 pages); 64 x 8 x 159 =
     // 81408 detector rows and as many module rows: a landscape table takes 39 rows below its
     // title and 42 on each later page, 1 + ceil(81369 / 42) = 1939 pages.
-    QTest::newRow("largest") << "largest" << 1 + 2 + 1 + 1 + 2 + 9 + 1939 + 1939;
+    QTest::newRow("largest") << "largest" << 1 + 1 + 1 + 1 + 2 + 9 + 1939 + 1939;
 }
 
 void TestPdfPages::pageCount()
@@ -188,8 +189,8 @@ void TestPdfPages::pageSizes_data()
     QTest::addColumn<QString>("sample");
     QTest::addColumn<int>("firstLandscape");
     QTest::newRow("small") << "small" << 11;
-    QTest::newRow("four") << "four" << 9;
-    QTest::newRow("largest") << "largest" << 17;
+    QTest::newRow("four") << "four" << 8;
+    QTest::newRow("largest") << "largest" << 16;
 }
 
 // Portrait pages up to the loops, landscape from the detectors on.
@@ -277,48 +278,50 @@ void TestPdfPages::pageTexts_data()
                                    << QStringList{"1.1.3"};
 
     // One CPU with loops of every protocol; CPU 2 disabled, CPU 3 enabled with one LIB.
-    QTest::newRow("four CPUs") << "four" << 6
+    QTest::newRow("four parameters") << "four" << 2
+                                     << QStringList{"Page 1", "Function relay User 2 None"} << QStringList{"Zones"};
+    QTest::newRow("four CPUs") << "four" << 5
                                << QStringList{"Description Panel One", "Loops count 4", "3 Panel Three 2 1 0"}
                                << QStringList{"Disabled Panel"};
-    QTest::newRow("four viewers") << "four" << 7 << QStringList{"3.3 Third Viewer"}
+    QTest::newRow("four viewers") << "four" << 6 << QStringList{"3.3 Third Viewer"}
                                   << QStringList{"Hidden Viewer"};
     // Apollo points are counted too.
-    QTest::newRow("four loops") << "four" << 8
+    QTest::newRow("four loops") << "four" << 7
                                 << QStringList{"1.1 Closed ADVANCED 2 4", "1.2 Open ZEFA 1 4",
                                                "1.3 Closed Apollo 2 2", "1.4 Open ADVANCED 0 0", "3.1", "3.2"}
                                 << QStringList{"2.1"};
-    QTest::newRow("four detectors") << "four" << 9
+    QTest::newRow("four detectors") << "four" << 8
                                     << QStringList{"1.1.5 Adv Smoke D020 (PHOT) - PHOT Enabled Disabled 3 1 2 4 OR(Z1) 12",
                                                    "1.1.6", "1.2.1 Zefa Smoke", "1.3.4 Apollo Smoke", "1.3.8"}
                                     << QStringList{"Bell East"};
-    QTest::newRow("four modules") << "four" << 10
+    QTest::newRow("four modules") << "four" << 9
                                   << QStringList{"1.1.2", ".1 Bell East", ".2 Bell West", "1.1.9 Aspirator",
                                                  "1.1.5 1.1.6 AND", "1.1.10 Single Link", "1.2.20 Door A", "1.2.21",
                                                  "1.2.23 Door D", "1.3.30 Apollo Bell", "1.3.31"}
                                   << QStringList{"OR"};
 
     // The largest plant: first and last pages of the long tables.
-    QTest::newRow("largest CPUs") << "largest" << 6
+    QTest::newRow("largest CPUs") << "largest" << 5
                                   << QStringList{"Description CPU 1", "Loops count 8", "2 CPU 2 8 0 0",
                                                  "42 CPU 42 8 0 0"}
                                   << QStringList{"43 CPU 43"};
-    QTest::newRow("largest CPUs continued") << "largest" << 7
+    QTest::newRow("largest CPUs continued") << "largest" << 6
                                             << QStringList{"Address Description", "43 CPU 43 8 0 0", "64 CPU 64 8 0 0"}
                                             << QStringList{"42 CPU 42", "Description CPU 1"};
-    QTest::newRow("largest loops") << "largest" << 8 << QStringList{"Loops", "1.1 Closed ADVANCED 159 159", "1.8"}
+    QTest::newRow("largest loops") << "largest" << 7 << QStringList{"Loops", "1.1 Closed ADVANCED 159 159", "1.8"}
                                    << QStringList{};
-    QTest::newRow("largest loops end") << "largest" << 16 << QStringList{"64.8 Closed ADVANCED 159 159"}
+    QTest::newRow("largest loops end") << "largest" << 15 << QStringList{"64.8 Closed ADVANCED 159 159"}
                                        << QStringList{"Detectors 1.1.1"};
-    QTest::newRow("largest detectors") << "largest" << 17
-                                       << QStringList{"Detectors", "1.1.1 D020 (PHOT) - PHOT", "1.1.39", "Page 16"}
+    QTest::newRow("largest detectors") << "largest" << 16
+                                       << QStringList{"Detectors", "1.1.1 D020 (PHOT) - PHOT", "1.1.39", "Page 15"}
                                        << QStringList{"1.1.40"};
-    QTest::newRow("largest detectors 2") << "largest" << 18 << QStringList{"Index", "1.1.40", "1.1.81"}
+    QTest::newRow("largest detectors 2") << "largest" << 17 << QStringList{"Index", "1.1.40", "1.1.81"}
                                          << QStringList{"Detectors", "1.1.39", "1.1.82"};
-    QTest::newRow("largest detectors end") << "largest" << 1955 << QStringList{"64.8.145", "64.8.159", "Page 1954"}
+    QTest::newRow("largest detectors end") << "largest" << 1954 << QStringList{"64.8.145", "64.8.159", "Page 1953"}
                                            << QStringList{"Modules"};
-    QTest::newRow("largest modules") << "largest" << 1956 << QStringList{"Modules", "1.1.1 CON", "1.1.39"}
+    QTest::newRow("largest modules") << "largest" << 1955 << QStringList{"Modules", "1.1.1 CON", "1.1.39"}
                                      << QStringList{"1.1.40"};
-    QTest::newRow("largest modules end") << "largest" << 3894 << QStringList{"64.8.145", "64.8.159", title, date}
+    QTest::newRow("largest modules end") << "largest" << 3893 << QStringList{"64.8.145", "64.8.159", title, date}
                                          << QStringList{};
 }
 
@@ -368,16 +371,16 @@ void TestPdfPages::groupsContinued()
     QVERIFY(report.print(&plant));
     requirePdf();
     QString why;
-    // Page 5 holds the groups, page 6 their continuation.
-    QVERIFY2(hasPhrase(pageWords(path, 5, &why), QStringLiteral("Groups")), qPrintable(why));
-    const double first = wordLeft(path, 5, QStringLiteral("OR(Z1)"), &why);
-    // No reverse group row on page 5 ("Reverse" alone is in the direct-count label).
-    const bool reverseRow = hasPhrase(pageWords(path, 5, &why), QStringLiteral("Reverse Disabled"));
-    const double continued = wordLeft(path, 6, QStringLiteral("OR(Z80)"), &why);
+    // Page 4 holds the groups (the parameters take one page), page 5 their continuation.
+    QVERIFY2(hasPhrase(pageWords(path, 4, &why), QStringLiteral("Groups")), qPrintable(why));
+    const double first = wordLeft(path, 4, QStringLiteral("OR(Z1)"), &why);
+    // No reverse group row on page 4 ("Reverse" alone is in the direct-count label).
+    const bool reverseRow = hasPhrase(pageWords(path, 4, &why), QStringLiteral("Reverse Disabled"));
+    const double continued = wordLeft(path, 5, QStringLiteral("OR(Z80)"), &why);
     QVERIFY2(first >= 0 && continued >= 0 && !reverseRow, qPrintable(why));
     QVERIFY2(qAbs(first - toPoints(50 + 5600)) < 0.5, qPrintable(QString::number(first)));
     QVERIFY2(qAbs(continued - toPoints(4600)) < 0.5, qPrintable(QString::number(continued)));
-    QVERIFY2(qAbs(wordLeft(path, 6, QStringLiteral("Direct"), &why) - toPoints(600)) < 0.5, qPrintable(why));
+    QVERIFY2(qAbs(wordLeft(path, 5, QStringLiteral("Direct"), &why) - toPoints(600)) < 0.5, qPrintable(why));
 }
 
 void TestPdfPages::groupRows_data()
@@ -488,6 +491,28 @@ void TestPdfPages::cpuTableHeaderNamesTheModelsOfItsRows()
                                .arg(viewer, annunciator, header);
     QVERIFY2(hasPhrase(words, phrase), qPrintable(phrase + QStringLiteral(" | ") + why + words.join(' ')));
     QVERIFY2(!hasPhrase(words, other), qPrintable(words.join(' ')));
+}
+
+// A networked plant of eight CPUs fills the general parameters page to its last relay row: that
+// row stays on the page, and the zones begin the next one.
+void TestPdfPages::generalParametersKeepTheirLastRows()
+{
+    std::unique_ptr<Plant> plant = testutil::samplePlant(true, QStringLiteral("Eight Panels"));
+    QVERIFY(plant);
+    for (int c = 1; c <= 8; ++c) {
+        CPUDevice &cpu = *plant->cpuSystem.cpu(c - 1);
+        cpu.setEnabled(true);
+        cpu.setDescription(QStringLiteral("CPU %1").arg(c));
+    }
+    const Report r = write(QStringLiteral("eight"), plant.get());
+    QVERIFY(r.printed);
+    requirePdf();
+    QString why;
+    const QStringList first = pageWords(r.path, 2, &why);
+    QVERIFY2(hasPhrase(first, QStringLiteral("Function relay User 1 None Function relay User 2 None")),
+             qPrintable(first.join(' ')));
+    const QStringList next = pageWords(r.path, 3, &why);
+    QVERIFY2(hasPhrase(next, QStringLiteral("Page 2 Zones")), qPrintable(next.join(' ')));
 }
 
 // Without a plant: a blank cover and the title pages that do not depend on the plant.

@@ -537,29 +537,41 @@ void TestPdfReport::sectionPictureKeepsItsSize()
     QVERIFY(!pdf.contains("/Width 2395"));
 }
 
+// The test after a row, and the one before a table's last rows (keep > 0), whose last row needs
+// its text only: an advance of 352 holds a text of 352 / 1.8 = 195.
 void TestPdfReport::pageBreakAfterRow_data()
 {
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("advance");
+    QTest::addColumn<int>("keep");
     QTest::addColumn<bool>("breaks");
     // Content bottom H-401 = 13298: a cursor with top 12948 has 13298 - 12948 + 1 = 351 left.
-    QTest::newRow("less left than the row") << 351 << 352 << true;
-    QTest::newRow("exactly the row left") << 352 << 352 << false;
-    QTest::newRow("more left") << 353 << 352 << false;
-    QTest::newRow("nothing left") << 0 << 352 << true;
+    QTest::newRow("less left than the row") << 351 << 352 << 0 << true;
+    QTest::newRow("exactly the row left") << 352 << 352 << 0 << false;
+    QTest::newRow("more left") << 353 << 352 << 0 << false;
+    QTest::newRow("nothing left") << 0 << 352 << 0 << true;
+    QTest::newRow("last row: its text left") << 195 << 352 << 1 << false;
+    QTest::newRow("last row: less than its text") << 194 << 352 << 1 << true;
+    QTest::newRow("last two: a row and a text left") << 352 + 195 << 352 << 2 << false;
+    QTest::newRow("last two: less") << 352 + 194 << 352 << 2 << true;
+    QTest::newRow("last two: one row left") << 352 << 352 << 2 << true;
 }
 
 void TestPdfReport::pageBreakAfterRow()
 {
     QFETCH(int, left);
     QFETCH(int, advance);
+    QFETCH(int, keep);
     QFETCH(bool, breaks);
     ZDPdfReport r(m_dir.filePath(QStringLiteral("break.pdf")), QLatin1String(kFooterTitle));
     QRect c = r.newPage();
     c.setLeft(250);
     c.setTop(kPortraitH - 401 + 1 - left);
     const QRect before = c;
-    r.pageBreakAfterRow(c, advance);
+    if (keep > 0)
+        r.keepLastRows(c, advance, keep);
+    else
+        r.pageBreakAfterRow(c, advance);
     QCOMPARE(r.pageCount(), breaks ? 2 : 1);
     // A new page starts at its content rectangle, indentation dropped.
     QCOMPARE(c, breaks ? QRect(0, 0, kPortraitW, kPortraitH - 400) : before);

@@ -182,6 +182,8 @@ private slots:
     void layout_data();
     void layout();
     void withoutPlant();
+    void lookupsByNumber_data();
+    void lookupsByNumber();
     void loopImages_data();
     void loopImages();
     void loopLabels_data();
@@ -342,6 +344,41 @@ void TstPlantModel::withoutPlant()
     model.onSelectCPURqst(0);
     model.onSelectSensor(1, 1, 1);
     QCOMPARE(history.text(), QStringLiteral("point(null)"));
+    QVERIFY(!model.getCPUItem(cpuOf(*m_plant, 1)));
+    QVERIFY(!model.getLoopItem(1, 1));
+}
+
+// CPU and loop nodes by number: CPU 1 and 3 with one LIB each, CPU 2 disabled.
+void TstPlantModel::lookupsByNumber_data()
+{
+    QTest::addColumn<int>("cpu");
+    QTest::addColumn<int>("loop");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("CPU 1") << 1 << -1 << QStringLiteral("cpu1");
+    QTest::newRow("CPU 3 after a disabled one") << 3 << -1 << QStringLiteral("cpu3");
+    QTest::newRow("disabled CPU 2") << 2 << -1 << QStringLiteral("none");
+    QTest::newRow("loop 2 of CPU 3") << 3 << 2 << QStringLiteral("loop3.2");
+    QTest::newRow("loop 1 of CPU 1") << 1 << 1 << QStringLiteral("loop1.1");
+    QTest::newRow("loop past the LIB") << 1 << 3 << QStringLiteral("none");
+    QTest::newRow("loop 0: never the annunciators") << 1 << 0 << QStringLiteral("none");
+    QTest::newRow("loop of a disabled CPU") << 2 << 1 << QStringLiteral("none");
+}
+
+void TstPlantModel::lookupsByNumber()
+{
+    QFETCH(int, cpu);
+    QFETCH(int, loop);
+    QFETCH(QString, found);
+    setLibs(*m_plant, 3, 1);
+    ZDPlantModel model(m_plant.get());
+    model.setPlant(m_plant.get());
+    const TreeItem *item = nullptr;
+    if (loop < 0) {
+        item = model.getCPUItem(cpuOf(*m_plant, cpu));
+    } else {
+        item = model.getLoopItem(cpu, loop);
+    }
+    QCOMPARE(item ? nodeName(model, model.indexFromItem(item)) : QStringLiteral("none"), found);
 }
 
 // The image of each loop of CPU 1 (two LIBs) from its type and open flag.

@@ -165,9 +165,9 @@ void TstQmlMainWindow::menus_data()
                              "Exit:true";
     QTest::newRow("Options") << 1 << "Language:true,ColorTheme:true,:false,searchItem:true";
     QTest::newRow("Info") << 2 << "ID_ZD_VERSION_LBL VTJ1-02:true";
-    // Each language by its own name.
+    // Each language by its own name; the one in use (English, as in the C locale) is not offered.
     QTest::newRow("Language") << 3
-                              << QStringLiteral("English:true,Español:true,Français:true,Magyar:true,Italiano:true,"
+                              << QStringLiteral("English:false,Español:true,Français:true,Magyar:true,Italiano:true,"
                                                 "Nederlands:true,Norsk:true,Português:true,Română:true");
     QTest::newRow("Colour theme") << 4 << "Dark:false,Light:true";
 }

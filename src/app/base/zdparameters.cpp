@@ -165,7 +165,8 @@ void ZDParameters::readSettings()
 {
     const QLocale locale(QLocale::system().language(), QLocale::AnyCountry);
     QLocale::setDefault(locale);
-    const QString systemLanguage = locale.name().left(2);
+    // The C and POSIX locales are English.
+    const QString systemLanguage = locale.language() == QLocale::C ? QStringLiteral("en") : locale.name().left(2);
 
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty())
@@ -175,6 +176,9 @@ void ZDParameters::readSettings()
     lastFilePath = settings->value(key(kDefaultPath), documents).toString();
     qInfo().noquote() << "lastFilePath = " + lastFilePath;
     actualLanguage = settings->value(key(kDefaultLanguage), systemLanguage).toString();
+    // Stored by a first start in the C locale before it was read as English.
+    if (actualLanguage == QLatin1String("C"))
+        actualLanguage = QStringLiteral("en");
     alertAgainstObsoletePlantFileVersion = settings->value(key(kObsoleteWarning), true).toBool();
     for (const GenParam::Parameter &p : GenParam::kParameters) {
         if (!p.key)

@@ -333,7 +333,20 @@ Item {
             compare(dataPage.cpuIndex, 1)
             compare(dataPage.loopIndex, 1)
             verify(!info().active)
-            skip("the loop page with its points comes with the point models")
+            const loop = findChild(dataPage, "loopPage")
+            verify(loop.visible)
+            compare(findChild(loop, "cpuNumber").text, "Centrale: 2")
+            compare(findChild(loop, "loopNumber").text, "Loop: 2")
+        }
+
+        // A loop node of the tree shows its loop; a CPU node shows the CPU again.
+        function test_treeNodesSwitchBetweenCpuAndLoop() {
+            const loop = findChild(dataPage, "loopPage")
+            elementTreeViewModel.loopPageSelected(0, 1)
+            compare([dataPage.cpuIndex, dataPage.loopIndex, loop.visible, info().active], [0, 1, true, false])
+            compare(findChild(loop, "loopNumber").text, "Loop: 2")
+            elementTreeViewModel.cpuPageSelected(1)
+            compare([dataPage.cpuIndex, dataPage.loopIndex, loop.visible, info().active], [0, -1, false, true])
         }
     }
 }

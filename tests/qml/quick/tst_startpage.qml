@@ -10,8 +10,9 @@ Item {
 
     ListModel {
         id: recent
-        ListElement { itemFileIndex: 1; itemFileName: "/plants/north.vtd" }
-        ListElement { itemFileIndex: 2; itemFileName: "/plants/south.vtd" }
+        // As the recent-files model gives them: the row number from 0.
+        ListElement { itemFileIndex: 0; itemFileName: "/plants/north.vtd" }
+        ListElement { itemFileIndex: 1; itemFileName: "/plants/south.vtd" }
     }
     ListModel { id: none }
 
@@ -65,6 +66,12 @@ Item {
             mouseClick(rows[1])
             compare(recentSpy.count, 1)
             compare(recentSpy.signalArguments[0][0], 1)
+        }
+
+        function test_recentFilesNumberedFromOne() {
+            const rows = recentRows()
+            compare(rows.map(function(row) { return row.children[0].text }).join("|"),
+                    "1  /plants/north.vtd|2  /plants/south.vtd")
         }
 
         function test_unavailableAsksNothing() {
