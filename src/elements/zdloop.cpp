@@ -41,17 +41,27 @@ int newPointProtocol(int type, int family)
 }
 
 // The records a valid device takes: itself, or its valid channels.
-std::vector<const ZDGenericPoint *> recordsOf(const ZDGenericPoint &device)
+int recordCount(const ZDGenericPoint &device)
 {
-    std::vector<const ZDGenericPoint *> out;
+    if (device.channels.empty())
+        return 1;
+    int n = 0;
+    for (const ZDGenericSubPoint &ch : device.channels)
+        n += ch.isValid() ? 1 : 0;
+    return n;
+}
+
+// Calls write(unit) for each record of a valid device, in record order.
+template <typename Write>
+void forEachRecord(const ZDGenericPoint &device, Write write)
+{
     if (device.channels.empty()) {
-        out.push_back(&device);
-        return out;
+        write(device);
+        return;
     }
     for (const ZDGenericSubPoint &ch : device.channels)
         if (ch.isValid())
-            out.push_back(&ch);
-    return out;
+            write(ch);
 }
 
 } // namespace
@@ -167,10 +177,11 @@ void ZDLoop::fill(PointList &list, int family)
     if (type == ZD_LOOP_UNDEFINED || cpuIndex == 0)
         return;
     const size_t capacity = size_t(family == ZD_FAMILY_SENSOR ? sensorCapacity(type) : moduleCapacity(type));
+    list.reserve(capacity);
     while (list.size() < capacity) {
-        const ZDGenericPoint empty(family, cpuIndex, loopIndex, int(list.size()) + 1);
-        list.push_back(std::make_unique<ZDGenericPoint>(empty));
-        list.back()->setProtocol(newPointProtocol(type, family));
+        // A new point is clear: its protocol is set without clearing it again.
+        list.push_back(std::make_unique<ZDGenericPoint>(family, cpuIndex, loopIndex, int(list.size()) + 1));
+        list.back()->protocol = newPointProtocol(type, family);
     }
 }
 
@@ -484,8 +495,7 @@ int writeDevices(const ZDLoop &loop, int slot, KRData::IF_DeviceProg &devices, K
             const ZDGenericPoint &device = *(*list)[pos];
             if (!device.isValid())
                 continue;
-            const std::vector<const ZDGenericPoint *> records = recordsOf(device);
-            if (r + int(records.size()) > int(KRData::DEVICE_RECORDS)) {
+            if (r + recordCount(device) > int(KRData::DEVICE_RECORDS)) {
                 result = logged(LIB_ERR_FULL,
                                 QString("ZDLoop::writeConf: device slot %1 full, CPU %2 loop %3: %4 %5 and the "
                                         "devices after it not written")
@@ -496,14 +506,14 @@ int writeDevices(const ZDLoop &loop, int slot, KRData::IF_DeviceProg &devices, K
                                     .arg(pos + 1));
                 break;
             }
-            for (const ZDGenericPoint *unit : records) {
+            forEachRecord(device, [&](const ZDGenericPoint &unit) {
                 DeviceProgRec &rec = devices.prog().rec[r];
                 rec.set_address(uint8_t(pos));
                 rec.set_side(side);
-                unit->writeDeviceRecord(rec);
-                names.set_name(uint16_t(r), nametext::field(unit->description).text);
+                unit.writeDeviceRecord(rec);
+                names.set_name(uint16_t(r), nametext::field(unit.description).text);
                 ++r;
-            }
+            });
         }
     }
     if (r > first)
@@ -518,14 +528,19 @@ int ZDLoop::writeConf(int slot) const
     if (slot < 0 || slot >= KRData::BOARD_BLOCKS)
         return logged(LIB_ERR_RANGE, QString("ZDLoop::writeConf: no device slot %1").arg(slot));
     KRConf *image = KRConf::instance();
-    const int firstFree = image->get_first_free_device(uint32_t(slot));
     KRData::WriteAccess<KRData::IF_DeviceProg> devices(image->device_block(uint32_t(slot)));
     KRData::WriteAccess<KRData::IF_NameProg> names(image->name_block(uint32_t(slot)));
     if (!devices || !names)
         return logged(LIB_ERR_NOT_FOUND,
                       QString("ZDLoop::writeConf: device slot %1 not at the current record version").arg(slot));
+    return writeConf(slot, *devices, *names);
+}
+
+int ZDLoop::writeConf(int slot, KRData::IF_DeviceProg &devices, KRData::IF_NameProg &names) const
+{
+    const int firstFree = devices.first_free();
     // A full slot (-1) leaves no record free.
-    return writeDevices(*this, slot, *devices, *names, firstFree < 0 ? int(KRData::DEVICE_RECORDS) : firstFree);
+    return writeDevices(*this, slot, devices, names, firstFree < 0 ? int(KRData::DEVICE_RECORDS) : firstFree);
 }
 
 // ---- the CSV file ----

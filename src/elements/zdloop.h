@@ -11,6 +11,11 @@
 
 struct CsvFrame;
 
+namespace KRData {
+class IF_DeviceProg;
+class IF_NameProg;
+}
+
 class ZDLoop
 {
 public:
@@ -98,6 +103,8 @@ public:
     // LIB_ERR_FULL. LIB_ERR_RANGE for a slot outside 0 to 63, LIB_ERR_NOT_FOUND when the slot's
     // blocks are not at the current record version, else LIB_OK.
     int writeConf(int slot) const;
+    // The same into the blocks of device slot `slot` that the caller holds for writing.
+    int writeConf(int slot, KRData::IF_DeviceProg &devices, KRData::IF_NameProg &names) const;
     // "Loop_" with CPU and loop number, each right-aligned in 2 characters, and ".csv".
     QString csvFileName() const;
     // The loop's CSV file in `folder`: wiring, protocol, then one line per valid detector, module

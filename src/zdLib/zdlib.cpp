@@ -168,8 +168,7 @@ void ZDLib::loadDevices(int cpu0, int board0, int slot, ZDFormulaTexts &formulas
         qCInfo(zdLog).noquote().nospace() << ">>> b.addr = " << rec.get_address();
         const int loopNumber = 2 * board0 + rec.get_side() + 1;
         const ZDLoop *owner = loopOf(m_cpuIndex, loopNumber);
-        const ZDGenericPoint point(m_cpuIndex, loopNumber, rec, owner ? owner->type : int(ZD_LOOP_UNDEFINED),
-                                   &formulas);
+        ZDGenericPoint point(m_cpuIndex, loopNumber, rec, owner ? owner->type : int(ZD_LOOP_UNDEFINED), &formulas);
         const size_t places = !owner ? 0
                               : point.family == ZD_FAMILY_SENSOR ? owner->sensors().size()
                                                                  : owner->modules().size();
@@ -187,15 +186,20 @@ void ZDLib::loadDevices(int cpu0, int board0, int slot, ZDFormulaTexts &formulas
                             .arg(rec.get_point_type()));
             continue;
         }
-        ZDGenericSubPoint channel(point, rec.get_param(1) + 1);
         if (namesOfBoard) {
             char field[KRData::name_field::SIZE];
             names->get_name(r, field);
             const QString text = nametext::of(field);
             if (!text.isEmpty())
-                channel.description = text;
+                point.description = text;
         }
-        setPoint(&channel);
+        // A detector is stored whole; a module record is one channel of its device.
+        if (point.family == ZD_FAMILY_SENSOR) {
+            setPoint(&point);
+        } else {
+            const ZDGenericSubPoint channel(point, rec.get_param(1) + 1);
+            setPoint(&channel);
+        }
     }
 }
 
@@ -394,18 +398,17 @@ int ZDLib::writeSlot() const
                                         .arg(m_idx));
     const uint8_t cpu0 = uint8_t(m_cpuIndex - 1);
     const uint8_t board0 = uint8_t(m_idx - 1);
-    {
-        const KRData::WriteAccess<KRData::IF_DeviceProg> devices(image->device_block(uint32_t(slot)));
-        const KRData::WriteAccess<KRData::IF_NameProg> names(image->name_block(uint32_t(slot)));
-        if (!devices || !names)
-            return logged(LIB_ERR_NOT_FOUND,
-                          QString("ZDLib::writeConf: device slot %1 not at the current record version").arg(slot));
-        devices->assign(cpu0, board0);
-        names->assign(cpu0, board0);
-    }
+    // The slot's blocks are held once for the header and every loop's devices.
+    const KRData::WriteAccess<KRData::IF_DeviceProg> devices(image->device_block(uint32_t(slot)));
+    const KRData::WriteAccess<KRData::IF_NameProg> names(image->name_block(uint32_t(slot)));
+    if (!devices || !names)
+        return logged(LIB_ERR_NOT_FOUND,
+                      QString("ZDLib::writeConf: device slot %1 not at the current record version").arg(slot));
+    devices->assign(cpu0, board0);
+    names->assign(cpu0, board0);
     int rc = LIB_OK;
     for (const ZDLoop &l : m_loops) {
-        const int loopRc = l.writeConf(slot);
+        const int loopRc = l.writeConf(slot, *devices, *names);
         if (rc == LIB_OK)
             rc = loopRc;
     }

@@ -700,21 +700,15 @@ int device_extended_address(const DeviceEntry &entry, uint8_t brand)
 
 namespace {
 
-// Text into a buffer of `size` bytes, always terminated; what does not fit is counted, not stored.
+// Text into a buffer of `size` bytes, terminated by finish(); what does not fit is counted, not stored.
 class TextOut
 {
 public:
-    TextOut(char *buf, size_t size) : m_buf(size ? buf : nullptr), m_size(size)
-    {
-        if (m_buf)
-            m_buf[0] = '\0';
-    }
+    TextOut(char *buf, size_t size) : m_buf(size ? buf : nullptr), m_size(size) {}
     void put(char c)
     {
-        if (m_buf && m_len + 1 < m_size) {
+        if (m_len + 1 < m_size)
             m_buf[m_len] = c;
-            m_buf[m_len + 1] = '\0';
-        }
         ++m_len;
     }
     void put(const char *s)
@@ -736,7 +730,13 @@ public:
         while (n > 0)
             put(digits[--n]);
     }
-    int length() const { return int(m_len); }
+    // Terminates the text; its full length, stored or not.
+    int finish()
+    {
+        if (m_buf)
+            m_buf[std::min(m_len, m_size - 1)] = '\0';
+        return int(m_len);
+    }
 
 private:
     char *m_buf;
@@ -774,7 +774,7 @@ int device_address_text(const DeviceEntry &entry, char *buf, size_t size)
     text.put(" (");
     text.put(module ? point_type_name(entry.point_type()) : device_model_name(entry.code()));
     text.put(')');
-    return text.length();
+    return text.finish();
 }
 
 std::unique_ptr<char[]> device_address_text(const DeviceEntry &entry)
