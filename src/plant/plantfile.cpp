@@ -8,6 +8,7 @@
 #include "configuration.h"
 #include "legacyplantreader.h"
 #include "plantcontainer.h"
+#include "zdprompt.h"
 
 #include <QDebug>
 #include <QFile>
@@ -62,20 +63,49 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
+// The preset as it was, applied again with a new plant when the scope ends, unless kept.
+class PresetKept
+{
+public:
+    explicit PresetKept(Configuration *config) : m_config(config), m_preset(config->configNumber()) {}
+    ~PresetKept()
+    {
+        if (!m_keep && m_config->configNumber() != m_preset)
+            m_config->setConfig(m_preset, true);
+    }
+    PresetKept(const PresetKept &) = delete;
+    PresetKept &operator=(const PresetKept &) = delete;
+    int preset() const { return m_preset; }
+    void keep() { m_keep = true; }
+
+private:
+    Configuration *m_config;
+    int m_preset;
+    bool m_keep = false;
+};
+
 // An older plant file read into a plant of its own and made into a configuration file through the
-// program's image, which is then put back as it was: nothing of the program changes.
-AppErrorCode readLegacy(const QString &path, QByteArray &config)
+// program's image, which is then put back as it was. The file is read under its reading preset
+// (legacyReadingPreset), which stays applied only when the file is converted: a refused file
+// changes nothing of the program. The reader is handed back for its report.
+AppErrorCode readLegacy(const QString &path, QByteArray &config, std::unique_ptr<LegacyPlantReader> &done)
 {
     const LegacyPlantReaderFactory &factory = legacyFactory();
     std::unique_ptr<LegacyPlantReader> reader = factory ? factory(path) : nullptr;
     if (!reader)
         return logged(APP_ERR_FILE_VERSION, QStringLiteral("Older plant file not supported: ") + path);
-    const AppErrorCode header = reader->readHeader();
-    if (header != APP_ERR_NONE)
-        return logged(APP_ERR_READ_FILE, QString("Older plant file refused (%1): %2").arg(header).arg(path));
 
     KRConf *image = KRConf::instance();
     ImageKept kept(image);
+    Configuration *settings = Configuration::instance();
+    PresetKept preset(settings);
+    const int reading = legacyReadingPreset(preset.preset());
+    if (reading != preset.preset())
+        settings->setConfig(reading, true);
+
+    const AppErrorCode header = reader->readHeader();
+    if (header != APP_ERR_NONE)
+        return logged(APP_ERR_READ_FILE, QString("Older plant file refused (%1): %2").arg(header).arg(path));
     Plant plant(nullptr);
     plant.newPlant();
     const AppErrorCode rc = reader->readPlant(plant);
@@ -85,6 +115,8 @@ AppErrorCode readLegacy(const QString &path, QByteArray &config)
     if (!plant.copyTo() || export_cfg_data(image, bytes) > 0)
         return logged(APP_ERR_UNCLASSIFIED, QStringLiteral("Older plant file not converted: ") + path);
     config = QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
+    preset.keep();
+    done = std::move(reader);
     return APP_ERR_NONE;
 }
 
@@ -120,6 +152,25 @@ bool legacyPlantFilesAllowed(int configNumber)
     return configNumber >= 3 && configNumber <= 6;
 }
 
+int legacyReadingPreset(int configNumber)
+{
+    switch (configNumber) {
+    case 6: return 3;
+    case 5: return 4;
+    default: return configNumber;
+    }
+}
+
+void LegacyPlantReader::reportImported()
+{
+    PromptRequest box;
+    box.icon = PromptRequest::Warning;
+    box.textId = QString::fromLatin1(QT_TRID_NOOP("LegacyFileZDQ7"));
+    box.buttons = PromptRequest::Ok;
+    box.defaultAnswer = PromptRequest::Ok;
+    promptAsk(box);
+}
+
 AppErrorCode Plant::saveToFile(const QString &path, QString *reason)
 {
     if (!copyTo())
@@ -146,6 +197,7 @@ AppErrorCode Plant::saveToFile(const QString &path, QString *reason)
 AppErrorCode Plant::readConfigFile(const QString &path, bool container, QByteArray &config, int *model)
 {
     config.clear();
+    std::unique_ptr<LegacyPlantReader> legacy;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return logged(container ? APP_ERR_READ_FILE : APP_ERR_FILE_NOT_FOUND,
@@ -167,7 +219,7 @@ AppErrorCode Plant::readConfigFile(const QString &path, bool container, QByteArr
         case plantfile::Status::OlderVersion:
             // Older plant files are read only under presets that neither program offers.
             if (legacyPlantFilesAllowed(Configuration::instance()->configNumber())) {
-                const AppErrorCode rc = readLegacy(path, contents.config);
+                const AppErrorCode rc = readLegacy(path, contents.config, legacy);
                 if (rc != APP_ERR_NONE)
                     return rc;
                 break;
@@ -196,6 +248,8 @@ AppErrorCode Plant::readConfigFile(const QString &path, bool container, QByteArr
     if (model)
         *model = scratch->model();
     config = std::move(bytes);
+    if (legacy)
+        legacy->reportImported();
     return APP_ERR_NONE;
 }
 
