@@ -148,6 +148,14 @@ private:
         plant.newPlant();
         plant.setPlantType(1, false);
     }
+    // A file whose CPU 1 holds one section 7, read into a fresh plant.
+    AppErrorCode readSib(Plant &plant, const Items &sib)
+    {
+        Body b;
+        b.s5.raw(cpuSection(Items().t32(40, 1).section(7, sib)).bytes());
+        fresh(plant);
+        return read(plant, b.bytes());
+    }
     Body wholeBody() const;
     void buildDirectly(Plant &plant) const;
 };
@@ -362,15 +370,11 @@ void TstLegacyPlant::cpuEndsOnlyAtItsOwnEndWord()
 
 void TstLegacyPlant::sibData()
 {
-    Body b;
-    b.s5.raw(cpuSection(Items().t32(40, 1).section(
-                            7, Items().t8(42, 7).t32(43, 0xC0A80164).t32(44, 0xFFFFFF00).t32(45, 0xC0A80101)
-                                   .t32(112, 0xC0A8010A).t32(113, 0xFFFFFF00).t32(114, 0xC0A80101)
-                                   .t8(115, 2).t32(118, 0xC0A80165).t32(119, 0xFFFFFF00).t32(120, 0xC0A80101)))
-                 .bytes());
     Plant plant(nullptr);
-    fresh(plant);
-    QCOMPARE(read(plant, b.bytes()), 0);
+    QCOMPARE(readSib(plant, Items().t8(42, 7).t32(43, 0xC0A80164).t32(44, 0xFFFFFF00).t32(45, 0xC0A80101)
+                                .t32(112, 0xC0A8010A).t32(113, 0xFFFFFF00).t32(114, 0xC0A80101)
+                                .t8(115, 2).t32(118, 0xC0A80165).t32(119, 0xFFFFFF00).t32(120, 0xC0A80101)),
+             0);
     Plant direct(nullptr);
     fresh(direct);
     CPUDevice cpu = *direct.cpuSystem.cpu(0);
@@ -389,15 +393,11 @@ void TstLegacyPlant::sibData()
 // Section 7's networks as the file holds them, also those the pages would not take from the user.
 void TstLegacyPlant::sibNetworksTakenAsTheFileHoldsThem()
 {
-    Body b;
-    b.s5.raw(cpuSection(Items().t32(40, 1).section(
-                            7, Items().t8(42, 3).t32(43, 0xC0A8010A).t32(44, 0xFFFFFF00).t32(45, 0x0A000001)
-                                   .t32(112, 0).t32(113, 0xFFFFFF00).t32(114, 7)
-                                   .t8(115, 3).t32(118, 0xFFFFFFFF).t32(119, 0xFF00FF00).t32(120, 0x0A000001)))
-                 .bytes());
     Plant plant(nullptr);
-    fresh(plant);
-    QCOMPARE(read(plant, b.bytes()), 0);
+    QCOMPARE(readSib(plant, Items().t8(42, 3).t32(43, 0xC0A8010A).t32(44, 0xFFFFFF00).t32(45, 0x0A000001)
+                                .t32(112, 0).t32(113, 0xFFFFFF00).t32(114, 7)
+                                .t8(115, 3).t32(118, 0xFFFFFFFF).t32(119, 0xFF00FF00).t32(120, 0x0A000001)),
+             0);
     const SIBConfiguration &sib = plant.cpuSystem.cpu(0)->sib();
     QCOMPARE(QStringLiteral("SIB %1 rs %2 %3, gateway %4, supervisor %5 %6")
                  .arg(sib.sibEnabled())
