@@ -14,6 +14,7 @@
 #include <QFile>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "wholefile.h"
@@ -84,39 +85,45 @@ private:
     bool m_keep = false;
 };
 
+// An older plant file being read: the program's image and preset put back when it ends (the preset
+// first: applying it makes a new plant in the image), the preset only unless the file was taken.
+struct LegacyRead {
+    std::optional<ImageKept> image;
+    std::optional<PresetKept> preset;
+    std::unique_ptr<LegacyPlantReader> reader;
+};
+
 // An older plant file read into a plant of its own and made into a configuration file through the
-// program's image, which is then put back as it was. The file is read under its reading preset
-// (legacyReadingPreset), which stays applied only when the file is converted: a refused file
-// changes nothing of the program. The reader is handed back for its report.
-AppErrorCode readLegacy(const QString &path, QByteArray &config, std::unique_ptr<LegacyPlantReader> &done)
+// program's image. The file is read under its reading preset (legacyReadingPreset), which stays
+// applied only when the caller takes the file (legacy.preset->keep()): a refused file changes
+// nothing of the program.
+AppErrorCode readLegacy(const QString &path, QByteArray &config, LegacyRead &legacy)
 {
     const LegacyPlantReaderFactory &factory = legacyFactory();
-    std::unique_ptr<LegacyPlantReader> reader = factory ? factory(path) : nullptr;
-    if (!reader)
+    legacy.reader = factory ? factory(path) : nullptr;
+    if (!legacy.reader)
         return logged(APP_ERR_FILE_VERSION, QStringLiteral("Older plant file not supported: ") + path);
 
     KRConf *image = KRConf::instance();
-    ImageKept kept(image);
+    legacy.image.emplace(image);
     Configuration *settings = Configuration::instance();
-    PresetKept preset(settings);
-    const int reading = legacyReadingPreset(preset.preset());
-    if (reading != preset.preset())
+    legacy.preset.emplace(settings);
+    const int reading = legacyReadingPreset(legacy.preset->preset());
+    if (reading != legacy.preset->preset())
         settings->setConfig(reading, true);
 
-    const AppErrorCode header = reader->readHeader();
+    const AppErrorCode header = legacy.reader->readHeader();
     if (header != APP_ERR_NONE)
         return logged(APP_ERR_READ_FILE, QString("Older plant file refused (%1): %2").arg(header).arg(path));
     Plant plant(nullptr);
     plant.newPlant();
-    const AppErrorCode rc = reader->readPlant(plant);
+    const AppErrorCode rc = legacy.reader->readPlant(plant);
     if (rc != APP_ERR_NONE)
         return logged(rc, QString("Older plant file not read (%1): %2").arg(rc).arg(path));
     std::vector<uint8_t> bytes;
     if (!plant.copyTo() || export_cfg_data(image, bytes) > 0)
         return logged(APP_ERR_UNCLASSIFIED, QStringLiteral("Older plant file not converted: ") + path);
     config = QByteArray(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
-    preset.keep();
-    done = std::move(reader);
     return APP_ERR_NONE;
 }
 
@@ -197,7 +204,7 @@ AppErrorCode Plant::saveToFile(const QString &path, QString *reason)
 AppErrorCode Plant::readConfigFile(const QString &path, bool container, QByteArray &config, int *model)
 {
     config.clear();
-    std::unique_ptr<LegacyPlantReader> legacy;
+    LegacyRead legacy;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return logged(container ? APP_ERR_READ_FILE : APP_ERR_FILE_NOT_FOUND,
@@ -248,8 +255,10 @@ AppErrorCode Plant::readConfigFile(const QString &path, bool container, QByteArr
     if (model)
         *model = scratch->model();
     config = std::move(bytes);
-    if (legacy)
-        legacy->reportImported();
+    if (legacy.reader) {
+        legacy.preset->keep();
+        legacy.reader->reportImported();
+    }
     return APP_ERR_NONE;
 }
 
