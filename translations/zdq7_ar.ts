@@ -15,6 +15,10 @@
         <source>File version unsupported</source>
         <translation>إصدار الملف غير مدعوم</translation>
     </message>
+    <message id="LegacyFileZDQ7">
+        <source>ZD legacy file loaded.It is recommended to check the import result.</source>
+        <translation>تم تحميل ملف ZD قديم. يوصى بالتحقق من نتيجة الاستيراد.</translation>
+    </message>
     <message id="FILE_NOT_FOUND">
         <source>File not found</source>
         <translation>الملف غير موجود</translation>

@@ -15,6 +15,10 @@
         <source>File version unsupported</source>
         <translation>File version unsupported</translation>
     </message>
+    <message id="LegacyFileZDQ7">
+        <source>ZD legacy file loaded.It is recommended to check the import result.</source>
+        <translation>ZD legacy file loaded.It is recommended to check the import result.</translation>
+    </message>
     <message id="FILE_NOT_FOUND">
         <source>File not found</source>
         <translation>File not found</translation>

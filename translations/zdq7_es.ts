@@ -15,6 +15,10 @@
         <source>File version unsupported</source>
         <translation>Versión de archivo no admitida</translation>
     </message>
+    <message id="LegacyFileZDQ7">
+        <source>ZD legacy file loaded.It is recommended to check the import result.</source>
+        <translation>Archivo ZD antiguo cargado. Se recomienda comprobar el resultado de la importación.</translation>
+    </message>
     <message id="FILE_NOT_FOUND">
         <source>File not found</source>
         <translation>Archivo no encontrado</translation>

@@ -15,6 +15,10 @@
         <source>File version unsupported</source>
         <translation>Version de fichier non prise en charge</translation>
     </message>
+    <message id="LegacyFileZDQ7">
+        <source>ZD legacy file loaded.It is recommended to check the import result.</source>
+        <translation>Fichier ZD ancien chargé. Il est recommandé de vérifier le résultat de l'importation.</translation>
+    </message>
     <message id="FILE_NOT_FOUND">
         <source>File not found</source>
         <translation>Fichier introuvable</translation>

@@ -15,6 +15,10 @@
         <source>File version unsupported</source>
         <translation>A fájl verziója nem támogatott</translation>
     </message>
+    <message id="LegacyFileZDQ7">
+        <source>ZD legacy file loaded.It is recommended to check the import result.</source>
+        <translation>Régi ZD fájl betöltve. Ajánlott ellenőrizni az importálás eredményét.</translation>
+    </message>
     <message id="FILE_NOT_FOUND">
         <source>File not found</source>
         <translation>A fájl nem található</translation>

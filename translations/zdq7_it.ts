@@ -15,6 +15,10 @@
         <source>File version unsupported</source>
         <translation>Versione del file non supportata</translation>
     </message>
+    <message id="LegacyFileZDQ7">
+        <source>ZD legacy file loaded.It is recommended to check the import result.</source>
+        <translation>File ZD legacy caricato. Si raccomanda di verificare il risultato dell'importazione.</translation>
+    </message>
     <message id="FILE_NOT_FOUND">
         <source>File not found</source>
         <translation>File non trovato</translation>

@@ -15,6 +15,10 @@
         <source>File version unsupported</source>
         <translation>גרסת הקובץ אינה נתמכת</translation>
     </message>
+    <message id="LegacyFileZDQ7">
+        <source>ZD legacy file loaded.It is recommended to check the import result.</source>
+        <translation>קובץ ZD ישן נטען. מומלץ לבדוק את תוצאת הייבוא.</translation>
+    </message>
     <message id="FILE_NOT_FOUND">
         <source>File not found</source>
         <translation>הקובץ לא נמצא</translation>

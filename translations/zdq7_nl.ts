@@ -15,6 +15,10 @@
         <source>File version unsupported</source>
         <translation>Bestandsversie niet ondersteund</translation>
     </message>
+    <message id="LegacyFileZDQ7">
+        <source>ZD legacy file loaded.It is recommended to check the import result.</source>
+        <translation>Oud ZD-bestand geladen. Controleer het resultaat van de import.</translation>
+    </message>
     <message id="FILE_NOT_FOUND">
         <source>File not found</source>
         <translation>Bestand niet gevonden</translation>

@@ -15,6 +15,10 @@
         <source>File version unsupported</source>
         <translation>Filversjonen støttes ikke</translation>
     </message>
+    <message id="LegacyFileZDQ7">
+        <source>ZD legacy file loaded.It is recommended to check the import result.</source>
+        <translation>Eldre ZD-fil lastet inn. Det anbefales å kontrollere resultatet av importen.</translation>
+    </message>
     <message id="FILE_NOT_FOUND">
         <source>File not found</source>
         <translation>Finner ikke filen</translation>

@@ -15,6 +15,10 @@
         <source>File version unsupported</source>
         <translation>Versão do ficheiro não suportada</translation>
     </message>
+    <message id="LegacyFileZDQ7">
+        <source>ZD legacy file loaded.It is recommended to check the import result.</source>
+        <translation>Ficheiro ZD antigo carregado. Recomenda-se verificar o resultado da importação.</translation>
+    </message>
     <message id="FILE_NOT_FOUND">
         <source>File not found</source>
         <translation>Ficheiro não encontrado</translation>

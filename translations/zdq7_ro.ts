@@ -15,6 +15,10 @@
         <source>File version unsupported</source>
         <translation>Versiune de fișier neacceptată</translation>
     </message>
+    <message id="LegacyFileZDQ7">
+        <source>ZD legacy file loaded.It is recommended to check the import result.</source>
+        <translation>Fișier ZD vechi încărcat. Se recomandă verificarea rezultatului importului.</translation>
+    </message>
     <message id="FILE_NOT_FOUND">
         <source>File not found</source>
         <translation>Fișierul nu a fost găsit</translation>

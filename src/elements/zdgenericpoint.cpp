@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QStringBuilder>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -532,6 +533,11 @@ bool ZDGenericPoint::setSubPoint(const ZDGenericSubPoint &sub)
         return false;
     if (hwType != 0 && hwType != src.hwType)
         return false;
+    if (c > channelLimit(src)) {
+        qCWarning(zdLog).noquote().nospace() << "Channel " << c << " of C" << cpu << "L" << loop << "A" << address
+                                             << " skipped: its device has " << channelLimit(src) << " channels";
+        return false;
+    }
     if (hwType == 0) {
         assignData(src);
         subType = 0;
@@ -543,6 +549,12 @@ bool ZDGenericPoint::setSubPoint(const ZDGenericSubPoint &sub)
     if (int(channels.size()) >= c)
         channels[size_t(c - 1)].copyFields(src);
     return false;
+}
+
+int ZDGenericPoint::channelLimit(const ZDGenericPoint &sub) const
+{
+    const quint16 code = hwType != 0 ? hwType : sub.hwType;
+    return code == 0 ? kMaxChannels : std::min<int>(code_sub_count(code), kMaxChannels);
 }
 
 // ---- ZDGenericSubPoint ----

@@ -138,8 +138,14 @@ public:
     void setPointType(const PointType &type);
     // As setPointType; channels 2 onwards are left without sub-type and input type.
     void changePointType(const PointType &type);
-    // Stores one channel read from the image; true only when an existing channel took it.
+    // Stores one channel read from the image; true only when an existing channel took it. A
+    // sub-index beyond channelLimit(sub) adds no channel: nothing changes.
     bool setSubPoint(const ZDGenericSubPoint &sub);
+    // The most channels a device has.
+    static constexpr int kMaxChannels = 10;
+    // Channels this point's device can hold: its hardware type's count (of sub's while this point
+    // has none), kMaxChannels while neither is typed.
+    int channelLimit(const ZDGenericPoint &sub) const;
     // Compiles the formula of a valid point (and of its channels) to set the CBE status.
     void compileCBE();
 

@@ -10,7 +10,9 @@
 #include "zdgenericpoint.h"
 #include "zdloop.h"
 
+#include <QCursor>
 #include <QDebug>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,8 +23,6 @@ constexpr quint16 kTagMask = 0xEB70;
 // Longest child slice the readers take: most children, and loops, viewers and annunciators.
 constexpr qint32 kChildLimit = 0xFFFFF;
 constexpr qint32 kLargeChildLimit = 0x9FFFFF;
-// A device has at most this many channels; a larger sub-index is dropped.
-constexpr int kMaxChannels = 255;
 // The trailer after a body: end word, id byte, CRC.
 constexpr int kTrailer = 7;
 
@@ -386,6 +386,17 @@ AppErrorCode ZDFileMng::readParametersAndDump(Plant &plant)
     const AppErrorCode rc = readPlantParameters(plant, m_body, m_position);
     plant.dump();
     return rc;
+}
+
+void ZDFileMng::reportImported()
+{
+    const bool busy = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) &&
+                      QGuiApplication::overrideCursor() != nullptr;
+    if (busy)
+        QGuiApplication::restoreOverrideCursor();
+    LegacyPlantReader::reportImported();
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 AppErrorCode ZDFileMng::readPlant(Plant &plant)
@@ -1022,14 +1033,25 @@ AppErrorCode ZDFileMng::readSIBData(CPUDevice &cpu, const QByteArray &slice)
             if (s.id() != 7)
                 return kBadEnd;
             std::printf("OK%d\n", supervisor);
+            // The file's values as they stand, whatever the pages would take from the user.
+            const QString where = QStringLiteral("CPU %1: the file's ").arg(cpu.number());
+            SIBConfiguration::noteStoredNetwork(where + QStringLiteral("SIB"), sib[0], sib[1], sib[2]);
+            SIBConfiguration::noteStoredNetwork(where + QStringLiteral("gateway board"), gateway[0], gateway[1],
+                                                gateway[2]);
             cpu.enableRSSIB(rsAddress);
             cpu.enableNetworkSIB(sib[0], sib[1], sib[2]);
             cpu.setNetworkGW(gateway[0], gateway[1], gateway[2]);
             switch (supervisor) {
             case 0: cpu.setSupervisorNotInstalled(); break;
             case 1: cpu.setSupervisorModbusRTU(modbusAddress, baud); break;
-            case 2: cpu.setSupervisorModbusTCP(net[0], net[1], net[2]); break;
-            case 3: cpu.setSupervisorBacnet(net[0], net[1], net[2]); break;
+            case 2:
+            case 3:
+                SIBConfiguration::noteStoredNetwork(where + QStringLiteral("supervisor"), net[0], net[1], net[2]);
+                if (supervisor == 2)
+                    cpu.setSupervisorModbusTCP(net[0], net[1], net[2]);
+                else
+                    cpu.setSupervisorBacnet(net[0], net[1], net[2]);
+                break;
             default: break;
             }
             return 0;
@@ -1066,7 +1088,8 @@ AppErrorCode ZDFileMng::readLoop(CPUDevice &cpu, const QByteArray &slice)
             if (s.id() != 8)
                 return kBadEnd;
             fillEmpty(loop);
-            if (quint32(loop.loopIndex) <= 4)
+            // A CPU not numbered yet (tag 40) is never stored: its loops build no boards.
+            if (quint32(loop.loopIndex) <= 4 && cpu.number() >= 1)
                 cpu.setLoop(loop);
             return 0;
         default: unknownTag(tag); break;
@@ -1128,9 +1151,15 @@ AppErrorCode ZDFileMng::readSubPoint(ZDGenericPoint &parent, const QByteArray &s
                 return kBadEnd;
             const qint64 i = qint64(sub.subIdx) - 1;
             const qint64 count = qint64(parent.channels.size());
+            if (i >= count && i >= parent.channelLimit(sub)) {
+                // More channels than the device has: skipped, as other bad values are.
+                qWarning().noquote() << "Sub-point" << sub.subIdx << "of point" << parent.address
+                                     << "skipped: its device has" << parent.channelLimit(sub) << "channels";
+                return 0;
+            }
             if (i >= 0 && i < count) {
                 parent.channels[size_t(i)].copyFields(sub);
-            } else if (i >= count && i < kMaxChannels) {
+            } else if (i >= count) {
                 for (qint64 k = count + 1; k <= i; ++k)
                     parent.channels.emplace_back(parent, int(k));
                 parent.channels.push_back(sub);

@@ -46,6 +46,9 @@ public:
     AppErrorCode readHeader() override;
     // Sections 2, 3, 12, 10, 15 and 5, in that order: 0, 264 or 265.
     AppErrorCode readPlant(Plant &plant) override;
+    // The box with the normal cursor: an override cursor (the busy cursor of the open) is restored
+    // before it and the busy cursor set again after it.
+    void reportImported() override;
     void close();
 
     qint64 creationTime() const { return m_creationTime; }

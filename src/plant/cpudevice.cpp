@@ -139,14 +139,14 @@ void CPUDevice::enableRSSIB(uint8_t address)
     m_sib.enableRSSIB(address);
 }
 
-bool CPUDevice::enableNetworkSIB(uint32_t ip, uint32_t netmask, uint32_t gateway)
+void CPUDevice::enableNetworkSIB(uint32_t ip, uint32_t netmask, uint32_t gateway)
 {
-    return m_sib.enableNetworkSIB(ip, netmask, gateway);
+    m_sib.enableNetworkSIB(ip, netmask, gateway);
 }
 
-bool CPUDevice::setNetworkGW(uint32_t ip, uint32_t netmask, uint32_t gateway)
+void CPUDevice::setNetworkGW(uint32_t ip, uint32_t netmask, uint32_t gateway)
 {
-    return m_sib.setNetworkGW(ip, netmask, gateway);
+    m_sib.setNetworkGW(ip, netmask, gateway);
 }
 
 void CPUDevice::setGWSupervisorBlock(const uint8_t *block)

@@ -43,9 +43,9 @@ public:
     // active count is reached or stops moving.
     virtual bool setLibCount(unsigned count);
     virtual void enableRSSIB(uint8_t address);
-    // False (nothing stored) for a refused network triple (SIBConfiguration::acceptNetwork).
-    virtual bool enableNetworkSIB(uint32_t ip, uint32_t netmask, uint32_t gateway);
-    virtual bool setNetworkGW(uint32_t ip, uint32_t netmask, uint32_t gateway);
+    // The network values are stored as they stand (SIBConfiguration).
+    virtual void enableNetworkSIB(uint32_t ip, uint32_t netmask, uint32_t gateway);
+    virtual void setNetworkGW(uint32_t ip, uint32_t netmask, uint32_t gateway);
     virtual void setGWSupervisorBlock(const uint8_t *block);
     // True when the supervisor settings changed.
     virtual bool setSupervisorNotInstalled();

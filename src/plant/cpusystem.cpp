@@ -327,13 +327,17 @@ void CPUSystem::enableRSSIB(int cpuIndex, uint8_t address)
 bool CPUSystem::enableNetworkSIB(int cpuIndex, uint32_t ip, uint32_t netmask, uint32_t gateway)
 {
     CPUDevice *d = cpu(cpuIndex);
-    return d && d->enableNetworkSIB(ip, netmask, gateway);
+    if (d)
+        d->enableNetworkSIB(ip, netmask, gateway);
+    return d != nullptr;
 }
 
 bool CPUSystem::enableNetworkGW(int cpuIndex, uint32_t ip, uint32_t netmask, uint32_t gateway)
 {
     CPUDevice *d = cpu(cpuIndex);
-    return d && d->setNetworkGW(ip, netmask, gateway);
+    if (d)
+        d->setNetworkGW(ip, netmask, gateway);
+    return d != nullptr;
 }
 
 void CPUSystem::disableSIB(int cpuIndex)

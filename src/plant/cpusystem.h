@@ -79,7 +79,7 @@ public:
 
     // Per-index setters: an index outside the list is ignored (false where there is a result).
     void enableRSSIB(int cpuIndex, uint8_t address);
-    // False also for a network triple the record refuses.
+    // The network values are stored as they stand; true when the CPU exists.
     bool enableNetworkSIB(int cpuIndex, uint32_t ip, uint32_t netmask, uint32_t gateway);
     bool enableNetworkGW(int cpuIndex, uint32_t ip, uint32_t netmask, uint32_t gateway);
     void disableSIB(int cpuIndex);

@@ -20,6 +20,9 @@ public:
     // The rest of the file into plant: 0, else the AppErrorCode of the first failing section; what
     // was read before stays in plant.
     virtual AppErrorCode readPlant(Plant &plant) = 0;
+    // After a file read and converted whole: the warning box ("LegacyFileZDQ7", Ok only) that asks
+    // the user to check the import, through the prompt.
+    virtual void reportImported();
 };
 
 // A reader on the file at path.
@@ -30,3 +33,5 @@ void setLegacyPlantReaderFactory(LegacyPlantReaderFactory factory);
 
 // Older plant files are read only under configuration presets 3 to 6.
 bool legacyPlantFilesAllowed(int configNumber);
+// The preset such a file is read under: 6 gives 3 and 5 gives 4; any other stays.
+int legacyReadingPreset(int configNumber);

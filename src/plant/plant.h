@@ -301,7 +301,10 @@ public:
     // image of its own; nothing of the program changes. 0 with the configuration file and that
     // image in config and the panel model it holds in *model; 257 unreadable, truncated or corrupt
     // file; 259 not a plant file; 260 version other than 512; 264 CRC error; 265 bad content;
-    // 266 no configuration file; 0xFFFF otherwise. After a refusal config is empty.
+    // 266 no configuration file; 0xFFFF otherwise. After a refusal config is empty. An older plant
+    // file (below 512) is read only under presets 3 to 6 (legacyplantreader.h); converted whole, it
+    // leaves its reading preset applied and its reader shows the box that asks the user to check
+    // the import.
     static AppErrorCode readConfigFile(const QString &path, bool container, CheckedConfig &config,
                                        int *model = nullptr);
     // A configuration file that readConfigFile accepted into the configuration image, as

@@ -437,6 +437,9 @@ AppErrorCode Plant::loadCPUsFromConf()
         cpu->setBoardType(uint8_t(flags >> krx::CPU_BOARD_SHIFT));
         cpu->setUPS(flags & krx::CPU_UPS);
         cpu->setEnabled(flags & krx::CPU_INSTALLED);
+        // The image's values as they stand, whatever the pages would take from the user.
+        if (i == 0)
+            SIBConfiguration::noteStoredNetwork(QStringLiteral("The image's SIB"), net.ip, net.netmask, net.gateway);
         cpuSystem.enableNetworkSIB(i, net.ip, net.netmask, net.gateway);
         cpuSystem.setGWSupervisorBlock(i, gw);
         if (flags & krx::CPU_SIB)

@@ -29,6 +29,16 @@ const char *boolText(bool on)
     return on ? "true" : "false";
 }
 
+// A network the user typed passes the pages' rule (SIBConfiguration::acceptNetwork); a refused
+// one changes nothing and is logged. Values read from a file or an image do not come this way.
+bool typedNetwork(const char *slot, uint ip, uint netmask, uint gateway)
+{
+    if (SIBConfiguration::acceptNetwork(ip, netmask, gateway))
+        return true;
+    qWarning().noquote() << slot << "network refused:" << SIBConfiguration::networkText(ip, netmask, gateway);
+    return false;
+}
+
 bool hasCpuRecord(int cpuIndex)
 {
     return cpuIndex >= 0 && cpuIndex < int(krx::CPU_COUNT);
@@ -322,6 +332,8 @@ void Plant::enableNetworkSIB(int cpuIndex, uint ip, uint netmask, uint gateway)
     if (isSIBEnabled(cpuIndex) && cpuSystem.getSIBGatewayValue(cpuIndex) == gateway &&
         cpuSystem.getSIBNetMaskValue(cpuIndex) == netmask && cpuSystem.getSIBIPAddrValue(cpuIndex) == ip)
         return;
+    if (!typedNetwork("Plant::enableNetworkSIB:", ip, netmask, gateway))
+        return;
     cpuSystem.enableNetworkSIB(cpuIndex, ip, netmask, gateway);
     cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
 }
@@ -330,6 +342,8 @@ void Plant::enableNetworkGW(int cpuIndex, uint ip, uint netmask, uint gateway)
 {
     if (isSIBEnabled(cpuIndex) && cpuSystem.getGWGatewayValue(cpuIndex) == gateway &&
         cpuSystem.getGWNetMaskValue(cpuIndex) == netmask && cpuSystem.getGWIPAddrValue(cpuIndex) == ip)
+        return;
+    if (!typedNetwork("Plant::enableNetworkGW:", ip, netmask, gateway))
         return;
     cpuSystem.enableNetworkGW(cpuIndex, ip, netmask, gateway);
     cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
@@ -349,13 +363,15 @@ void Plant::setSupervisorModbusRTU(int cpuIndex, int addr, int baud)
 
 void Plant::setSupervisorModbusTCP(int cpuIndex, uint ip, uint netmask, uint gateway)
 {
-    if (cpuSystem.setSupervisorModbusTCP(cpuIndex, ip, netmask, gateway))
+    if (typedNetwork("Plant::setSupervisorModbusTCP:", ip, netmask, gateway) &&
+        cpuSystem.setSupervisorModbusTCP(cpuIndex, ip, netmask, gateway))
         cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
 }
 
 void Plant::setSupervisorBacnet(int cpuIndex, uint ip, uint netmask, uint gateway)
 {
-    if (cpuSystem.setSupervisorBacnet(cpuIndex, ip, netmask, gateway))
+    if (typedNetwork("Plant::setSupervisorBacnet:", ip, netmask, gateway) &&
+        cpuSystem.setSupervisorBacnet(cpuIndex, ip, netmask, gateway))
         cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
 }
 

@@ -8,11 +8,13 @@
 #include "configuration.h"
 #include "legacyplantreader.h"
 #include "plantcontainer.h"
+#include "zdprompt.h"
 
 #include <QDebug>
 #include <QFile>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "wholefile.h"
@@ -62,23 +64,60 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
+// The preset as it was, applied again with a new plant when the scope ends, unless kept.
+class PresetKept
+{
+public:
+    explicit PresetKept(Configuration *config) : m_config(config), m_preset(config->configNumber()) {}
+    ~PresetKept()
+    {
+        if (!m_keep && m_config->configNumber() != m_preset)
+            m_config->setConfig(m_preset, true);
+    }
+    PresetKept(const PresetKept &) = delete;
+    PresetKept &operator=(const PresetKept &) = delete;
+    int preset() const { return m_preset; }
+    void keep() { m_keep = true; }
+
+private:
+    Configuration *m_config;
+    int m_preset;
+    bool m_keep = false;
+};
+
+// An older plant file being read: the program's image and preset put back when it ends (the preset
+// first: applying it makes a new plant in the image), the preset only unless the file was taken.
+struct LegacyRead {
+    std::optional<ImageKept> image;
+    std::optional<PresetKept> preset;
+    std::unique_ptr<LegacyPlantReader> reader;
+};
+
 // An older plant file read into a plant of its own and made into a configuration file through the
-// program's image, which is then put back as it was: nothing of the program changes.
-AppErrorCode readLegacy(const QString &path, QByteArray &config)
+// program's image. The file is read under its reading preset (legacyReadingPreset), which stays
+// applied only when the caller takes the file (legacy.preset->keep()): a refused file changes
+// nothing of the program.
+AppErrorCode readLegacy(const QString &path, QByteArray &config, LegacyRead &legacy)
 {
     const LegacyPlantReaderFactory &factory = legacyFactory();
-    std::unique_ptr<LegacyPlantReader> reader = factory ? factory(path) : nullptr;
-    if (!reader)
+    legacy.reader = factory ? factory(path) : nullptr;
+    if (!legacy.reader)
         return logged(APP_ERR_FILE_VERSION, QStringLiteral("Older plant file not supported: ") + path);
-    const AppErrorCode header = reader->readHeader();
-    if (header != APP_ERR_NONE)
-        return logged(APP_ERR_READ_FILE, QString("Older plant file refused (%1): %2").arg(header).arg(path));
 
     KRConf *image = KRConf::instance();
-    ImageKept kept(image);
+    legacy.image.emplace(image);
+    Configuration *settings = Configuration::instance();
+    legacy.preset.emplace(settings);
+    const int reading = legacyReadingPreset(legacy.preset->preset());
+    if (reading != legacy.preset->preset())
+        settings->setConfig(reading, true);
+
+    const AppErrorCode header = legacy.reader->readHeader();
+    if (header != APP_ERR_NONE)
+        return logged(APP_ERR_READ_FILE, QString("Older plant file refused (%1): %2").arg(header).arg(path));
     Plant plant(nullptr);
     plant.newPlant();
-    const AppErrorCode rc = reader->readPlant(plant);
+    const AppErrorCode rc = legacy.reader->readPlant(plant);
     if (rc != APP_ERR_NONE)
         return logged(rc, QString("Older plant file not read (%1): %2").arg(rc).arg(path));
     std::vector<uint8_t> bytes;
@@ -136,6 +175,25 @@ bool legacyPlantFilesAllowed(int configNumber)
     return configNumber >= 3 && configNumber <= 6;
 }
 
+int legacyReadingPreset(int configNumber)
+{
+    switch (configNumber) {
+    case 6: return 3;
+    case 5: return 4;
+    default: return configNumber;
+    }
+}
+
+void LegacyPlantReader::reportImported()
+{
+    PromptRequest box;
+    box.icon = PromptRequest::Warning;
+    box.textId = QString::fromLatin1(QT_TRID_NOOP("LegacyFileZDQ7"));
+    box.buttons = PromptRequest::Ok;
+    box.defaultAnswer = PromptRequest::Ok;
+    promptAsk(box);
+}
+
 AppErrorCode Plant::saveToFile(const QString &path, QString *reason)
 {
     if (!copyTo())
@@ -162,6 +220,7 @@ AppErrorCode Plant::saveToFile(const QString &path, QString *reason)
 AppErrorCode Plant::readConfigFile(const QString &path, bool container, CheckedConfig &config, int *model)
 {
     config.clear();
+    LegacyRead legacy;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return logged(container ? APP_ERR_READ_FILE : APP_ERR_FILE_NOT_FOUND,
@@ -183,7 +242,7 @@ AppErrorCode Plant::readConfigFile(const QString &path, bool container, CheckedC
         case plantfile::Status::OlderVersion:
             // Older plant files are read only under presets that neither program offers.
             if (legacyPlantFilesAllowed(Configuration::instance()->configNumber())) {
-                const AppErrorCode rc = readLegacy(path, contents.config);
+                const AppErrorCode rc = readLegacy(path, contents.config, legacy);
                 if (rc != APP_ERR_NONE)
                     return rc;
                 break;
@@ -213,6 +272,10 @@ AppErrorCode Plant::readConfigFile(const QString &path, bool container, CheckedC
         *model = scratch->model();
     config.m_bytes = std::move(bytes);
     config.m_image = std::move(scratch);
+    if (legacy.reader) {
+        legacy.preset->keep();
+        legacy.reader->reportImported();
+    }
     return APP_ERR_NONE;
 }
 

@@ -61,23 +61,17 @@ void SIBConfiguration::enableRSSIB(uint8_t address)
     m_rsAddress = address;
 }
 
-bool SIBConfiguration::enableNetworkSIB(uint32_t ip, uint32_t netmask, uint32_t gateway)
+void SIBConfiguration::enableNetworkSIB(uint32_t ip, uint32_t netmask, uint32_t gateway)
 {
-    if (!acceptNetwork(ip, netmask, gateway))
-        return false;
     m_sibEnabled = true;
     m_ipAddress = ip;
     m_netMask = netmask;
     m_gateway = gateway;
-    return true;
 }
 
-bool SIBConfiguration::setNetworkGW(uint32_t ip, uint32_t netmask, uint32_t gateway)
+void SIBConfiguration::setNetworkGW(uint32_t ip, uint32_t netmask, uint32_t gateway)
 {
-    if (!acceptNetwork(ip, netmask, gateway))
-        return false;
     KRData::gw_block::set_gateway_board(m_block.data(), {ip, netmask, gateway});
-    return true;
 }
 
 void SIBConfiguration::setGWSupervisorBlock(const uint8_t *block)
@@ -116,8 +110,6 @@ bool SIBConfiguration::setSupervisorNetwork(uint8_t type, uint32_t ip, uint32_t 
 {
     if (supervisorType() == type && supIpAddress() == ip && supNetMask() == netmask && supGateway() == gateway)
         return false;
-    if (!acceptNetwork(ip, netmask, gateway))
-        return false;
     KRData::gw_block::set_type(m_block.data(), type);
     KRData::gw_block::set_supervisor_network(m_block.data(), {ip, netmask, gateway});
     return true;
@@ -129,12 +121,20 @@ bool SIBConfiguration::acceptNetwork(uint32_t ip, uint32_t netmask, uint32_t gat
         return true;
     const auto a = splitAddress(ip);
     const auto m = splitAddress(netmask);
-    const bool ok = isValidNetworkIP(a[0], a[1], a[2], a[3]) && isValidNetMask(m[0], m[1], m[2], m[3]) &&
-                    (gateway == 0 || isSameSubnet(ip, netmask, gateway));
-    if (!ok)
-        qWarning().noquote().nospace() << "SIBConfiguration: network values refused, ip " << addressText(ip)
-                                       << " netmask " << addressText(netmask) << " gateway " << addressText(gateway);
-    return ok;
+    return isValidNetworkIP(a[0], a[1], a[2], a[3]) && isValidNetMask(m[0], m[1], m[2], m[3]) &&
+           (gateway == 0 || isSameSubnet(ip, netmask, gateway));
+}
+
+QString SIBConfiguration::networkText(uint32_t ip, uint32_t netmask, uint32_t gateway)
+{
+    return QStringLiteral("ip %1 netmask %2 gateway %3").arg(addressText(ip), addressText(netmask), addressText(gateway));
+}
+
+void SIBConfiguration::noteStoredNetwork(const QString &what, uint32_t ip, uint32_t netmask, uint32_t gateway)
+{
+    if (!acceptNetwork(ip, netmask, gateway))
+        qWarning().noquote() << what << "holds a network the pages would refuse, kept as it stands:"
+                             << networkText(ip, netmask, gateway);
 }
 
 std::array<uint8_t, 4> SIBConfiguration::splitAddress(uint32_t value)

@@ -55,11 +55,12 @@ public:
     void enableRSSIB(uint8_t address);
     void setSibEnabled(bool on) { m_sibEnabled = on; }
 
-    // Network values pass acceptNetwork(); a refused triple changes nothing and answers false (logged).
+    // Network values are stored as they stand: a file or an image holds what it holds. The rule for
+    // what the user types (acceptNetwork) is the plant slots' business.
     // SIB enabled and its network values stored.
-    bool enableNetworkSIB(uint32_t ip, uint32_t netmask, uint32_t gateway);
+    void enableNetworkSIB(uint32_t ip, uint32_t netmask, uint32_t gateway);
     // The gateway board's values stored; the enabled flag stays.
-    bool setNetworkGW(uint32_t ip, uint32_t netmask, uint32_t gateway);
+    void setNetworkGW(uint32_t ip, uint32_t netmask, uint32_t gateway);
     // The 54 bytes taken over as they are.
     void setGWSupervisorBlock(const uint8_t *block);
     void setGWSupervisorBlock(const Block &block) { m_block = block; }
@@ -67,13 +68,17 @@ public:
     // True when the block changed. A type change writes only the bytes of the new type.
     bool setSupervisorNotInstalled();
     bool setSupervisorModbusRTU(uint8_t address, uint8_t baud);
-    // False also for a refused triple (acceptNetwork).
     bool setSupervisorModbusTCP(uint32_t ip, uint32_t netmask, uint32_t gateway);
     bool setSupervisorBacnet(uint32_t ip, uint32_t netmask, uint32_t gateway);
 
     // A usable network triple: a valid address and netmask with a gateway of 0 (none) or on the
     // address's subnet; or all three 0, the unset value of a new record and of an empty image.
     static bool acceptNetwork(uint32_t ip, uint32_t netmask, uint32_t gateway);
+    // "ip a.b.c.d netmask ... gateway ..." for log lines.
+    static QString networkText(uint32_t ip, uint32_t netmask, uint32_t gateway);
+    // Values read from a file or an image are kept as they stand; a triple acceptNetwork would
+    // refuse is noted in the log (what names where it was read).
+    static void noteStoredNetwork(const QString &what, uint32_t ip, uint32_t netmask, uint32_t gateway);
     // The four octets, most significant first.
     static std::array<uint8_t, 4> splitAddress(uint32_t value);
     // "a.b.c.d" in decimal.

@@ -929,18 +929,23 @@ void TstZDGenericPoint::setSubPoint_data()
     QTest::newRow("channel 1 from another address")
         << "empty" << 130 << 1 << 6 << false
         << head.arg(130).arg(53).arg(1).arg("rec").arg(7).replace(QStringLiteral("A5"), QStringLiteral("A6"));
-    QTest::newRow("channel 4 beyond a two-channel device")
-        << "empty" << 133 << 4 << 5 << false
-        << head.arg(133).arg(0).arg(3).arg("rec").arg(7) + split.arg(133).arg(1) + split.arg(133).arg(2)
-               + split.arg(133).arg(3) + rec.arg(133).arg(4);
+    QTest::newRow("channel 2 of a two-channel device")
+        << "empty" << 133 << 2 << 5 << false
+        << head.arg(133).arg(0).arg(3).arg("rec").arg(7) + split.arg(133).arg(1) + rec.arg(133).arg(2);
+    // A channel the device does not have is skipped whole: the point is not split for it either.
+    QTest::newRow("channel 4 beyond a two-channel device") << "empty" << 133 << 4 << 5 << false << "unchanged";
     QTest::newRow("existing channel")
         << "typed" << 202 << 3 << 5 << true
         << head.arg(202).arg(53).arg(1).arg("").arg(-1) + typed.arg(1) + typed.arg(2) + rec.arg(202).arg(3)
                + typed.arg(4);
-    QTest::newRow("channel 6 appended to four")
-        << "typed" << 202 << 6 << 5 << false
-        << head.arg(202).arg(53).arg(1).arg("").arg(-1) + typed.arg(1) + typed.arg(2) + typed.arg(3)
-               + typed.arg(4) + typed.arg(5) + rec.arg(202).arg(6);
+    QTest::newRow("channel 5 beyond four") << "typed" << 202 << 5 << 5 << false << "unchanged";
+    QTest::newRow("channel 10000000") << "typed" << 202 << 10000000 << 5 << false << "unchanged";
+    QTest::newRow("channel 0x7FFFFFFF") << "typed" << 202 << 0x7FFFFFFF << 5 << false << "unchanged";
+    QTest::newRow("channel 0x7FFFFFFF on an empty point") << "empty" << 202 << 0x7FFFFFFF << 5 << false
+                                                          << "unchanged";
+    // Neither typed: at most ten channels, as many as any device has.
+    QTest::newRow("untyped channel 11") << "empty" << 0 << 11 << 5 << false << "unchanged";
+    QTest::newRow("untyped channel 0x7FFFFFFF") << "empty" << 0 << 0x7FFFFFFF << 5 << false << "unchanged";
     QTest::newRow("sub-index 0") << "typed" << 202 << 0 << 5 << false << "unchanged";
     QTest::newRow("another address") << "empty" << 202 << 2 << 6 << false << "unchanged";
     QTest::newRow("another hardware type") << "single" << 202 << 2 << 5 << false << "unchanged";
@@ -972,6 +977,8 @@ void TstZDGenericPoint::setSubPoint()
 
     QCOMPARE(p.setSubPoint(record), answer);
     QCOMPARE(text(p), result == QLatin1String("unchanged") ? before : result);
+    // Nothing is reserved past the device's channels.
+    QVERIFY(p.channels.capacity() <= size_t(ZDGenericPoint::kMaxChannels));
 }
 
 void TstZDGenericPoint::setSubPointRecordByRecord()

@@ -3,6 +3,8 @@
 // the plant file reader hands such a file on.
 #include <QtTest>
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -12,10 +14,12 @@
 #include "KRData/KRConf.h"
 #include "KRData/KRConfIO.h"
 #include "configuration.h"
+#include "englishtranslation.h"
 #include "legacyplantreader.h"
 #include "legacywriter.h"
 #include "plantcontent.h"
 #include "plantbuilder.h"
+#include "scriptedprompt.h"
 #include "zdfilemng.h"
 
 using legacy::Items;
@@ -63,6 +67,12 @@ QString cpuText(const Plant &p, int index)
     return out.join('\n');
 }
 
+QString networkText(uint32_t ip, uint32_t netmask, uint32_t gateway)
+{
+    return SIBConfiguration::addressText(ip) + '/' + SIBConfiguration::addressText(netmask) + '/' +
+           SIBConfiguration::addressText(gateway);
+}
+
 QByteArray imageFile(Plant &plant)
 {
     if (!plant.copyTo())
@@ -80,6 +90,7 @@ class TstLegacyPlant : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void parameters();
     void passwordsOutOfRangeAreDropped();
@@ -95,9 +106,12 @@ private slots:
     void cpuDescriptionAndNumber();
     void cpuEndsOnlyAtItsOwnEndWord();
     void sibData();
+    void sibNetworksTakenAsTheFileHoldsThem();
     void loopsAndPoints();
     void pointProtocolTwoSetsHardwareHighByte();
     void subPointsAreAppendedUpToTheirIndex();
+    void subPointIndexBoundedByTheDevice_data();
+    void subPointIndexBoundedByTheDevice();
     void viewersAndAnnunciators();
     void wholePlant();
     void wholePlantCompilesAsThePlantBuiltDirectly();
@@ -108,8 +122,12 @@ private slots:
     void presetThreeWithoutAReaderRefuses();
     void presetsThreeToSixReachTheReader_data();
     void presetsThreeToSixReachTheReader();
+    void readingPreset_data();
+    void readingPreset();
+    void importBoxShowsTheNormalCursor();
 
 private:
+    testutil::EnglishTranslation m_english;
     QTemporaryDir m_dir;
     int m_files = 0;
 
@@ -132,9 +150,22 @@ private:
         plant.newPlant();
         plant.setPlantType(1, false);
     }
+    // A file whose CPU 1 holds one section 7, read into a fresh plant.
+    AppErrorCode readSib(Plant &plant, const Items &sib)
+    {
+        Body b;
+        b.s5.raw(cpuSection(Items().t32(40, 1).section(7, sib)).bytes());
+        fresh(plant);
+        return read(plant, b.bytes());
+    }
     Body wholeBody() const;
     void buildDirectly(Plant &plant) const;
 };
+
+void TstLegacyPlant::initTestCase()
+{
+    QVERIFY(m_english.install());
+}
 
 void TstLegacyPlant::init()
 {
@@ -376,21 +407,17 @@ void TstLegacyPlant::cpuEndsOnlyAtItsOwnEndWord()
 
 void TstLegacyPlant::sibData()
 {
-    Body b;
-    b.s5.raw(cpuSection(Items().t32(40, 1).section(
-                            7, Items().t8(42, 7).t32(43, 0xC0A80164).t32(44, 0xFFFFFF00).t32(45, 0xC0A80101)
-                                   .t32(112, 0xC0A8010A).t32(113, 0xFFFFFF00).t32(114, 0xC0A80101)
-                                   .t8(115, 2).t32(118, 0xC0A80165).t32(119, 0xFFFFFF00).t32(120, 0xC0A80101)))
-                 .bytes());
     Plant plant(nullptr);
-    fresh(plant);
-    QCOMPARE(read(plant, b.bytes()), 0);
+    QCOMPARE(readSib(plant, Items().t8(42, 7).t32(43, 0xC0A80164).t32(44, 0xFFFFFF00).t32(45, 0xC0A80101)
+                                .t32(112, 0xC0A8010A).t32(113, 0xFFFFFF00).t32(114, 0xC0A80101)
+                                .t8(115, 2).t32(118, 0xC0A80165).t32(119, 0xFFFFFF00).t32(120, 0xC0A80101)),
+             0);
     Plant direct(nullptr);
     fresh(direct);
     CPUDevice cpu = *direct.cpuSystem.cpu(0);
     cpu.setEnabled(true);
     cpu.enableRSSIB(7);
-    QVERIFY(cpu.enableNetworkSIB(0xC0A80164, 0xFFFFFF00, 0xC0A80101));
+    cpu.enableNetworkSIB(0xC0A80164, 0xFFFFFF00, 0xC0A80101);
     cpu.setNetworkGW(0xC0A8010A, 0xFFFFFF00, 0xC0A80101);
     QVERIFY(cpu.setSupervisorModbusTCP(0xC0A80165, 0xFFFFFF00, 0xC0A80101));
     direct.updateCPU(cpu);
@@ -398,6 +425,26 @@ void TstLegacyPlant::sibData()
     QVERIFY(plant.cpuSystem.cpu(0)->sib().sibEnabled());
     QCOMPARE(int(plant.cpuSystem.cpu(0)->sib().rsAddress()), 7);
     QCOMPARE(plant.cpuSystem.cpu(0)->sib().ipAddress(), 0xC0A80164u);
+}
+
+// Section 7's networks as the file holds them, also those the pages would not take from the user.
+void TstLegacyPlant::sibNetworksTakenAsTheFileHoldsThem()
+{
+    Plant plant(nullptr);
+    QCOMPARE(readSib(plant, Items().t8(42, 3).t32(43, 0xC0A8010A).t32(44, 0xFFFFFF00).t32(45, 0x0A000001)
+                                .t32(112, 0).t32(113, 0xFFFFFF00).t32(114, 7)
+                                .t8(115, 3).t32(118, 0xFFFFFFFF).t32(119, 0xFF00FF00).t32(120, 0x0A000001)),
+             0);
+    const SIBConfiguration &sib = plant.cpuSystem.cpu(0)->sib();
+    QCOMPARE(QStringLiteral("SIB %1 rs %2 %3, gateway %4, supervisor %5 %6")
+                 .arg(sib.sibEnabled())
+                 .arg(sib.rsAddress())
+                 .arg(networkText(sib.ipAddress(), sib.netMask(), sib.gateway()),
+                      networkText(sib.gwIpAddress(), sib.gwNetMask(), sib.gwGateway()))
+                 .arg(sib.supervisorType())
+                 .arg(networkText(sib.supIpAddress(), sib.supNetMask(), sib.supGateway())),
+             QStringLiteral("SIB 1 rs 3 192.168.1.10/255.255.255.0/10.0.0.1, gateway 0.0.0.0/255.255.255.0/0.0.0.7, "
+                            "supervisor 3 255.255.255.255/255.0.255.0/10.0.0.1"));
 }
 
 void TstLegacyPlant::loopsAndPoints()
@@ -468,6 +515,49 @@ void TstLegacyPlant::subPointsAreAppendedUpToTheirIndex()
     const QByteArray body = Items().t32(50, 1).tag(0xFFFF).i8(9).bytes();
     QCOMPARE(ZDFileMng::readSubPoint(other, legacy::rawSection(14, body, body.size(), legacy::crc16(body), 14).mid(9)),
              264);
+}
+
+// A sub-point of the point's CPU, loop and address: at most as many channels as its device has
+// (ten while the point is untyped); a larger index is skipped at once, nothing is allocated for it.
+void TstLegacyPlant::subPointIndexBoundedByTheDevice_data()
+{
+    QTest::addColumn<int>("hardwareType"); // of the point and of its sub-point, 0 untyped
+    QTest::addColumn<int>("subIndex");
+    QTest::addColumn<QString>("channels"); // sub-index and name of each channel afterwards
+
+    const auto upTo = [](int read) {
+        QStringList l;
+        for (int k = 1; k < read; ++k)
+            l << QString("%1 'Parent'").arg(k);
+        l << QString("%1 'Read'").arg(read);
+        return l.join(", ");
+    };
+    QTest::newRow("last channel of a four-channel module") << 202 << 4 << upTo(4);
+    QTest::newRow("channel 5 of a four-channel module") << 202 << 5 << QString();
+    QTest::newRow("10000000") << 202 << 10000000 << QString();
+    QTest::newRow("0x7FFFFFFF") << 202 << 0x7FFFFFFF << QString();
+    QTest::newRow("untyped, channel 10") << 0 << 10 << upTo(10);
+    QTest::newRow("untyped, channel 11") << 0 << 11 << QString();
+    QTest::newRow("untyped, 0x7FFFFFFF") << 0 << 0x7FFFFFFF << QString();
+}
+
+void TstLegacyPlant::subPointIndexBoundedByTheDevice()
+{
+    QFETCH(int, hardwareType);
+    QFETCH(int, subIndex);
+    QFETCH(QString, channels);
+    ZDGenericPoint parent(ZD_FAMILY_MODULE, 1, 1, 20);
+    parent.hwType = quint16(hardwareType);
+    parent.description = "Parent";
+    const QByteArray sub = legacy::section(14, Items().t32(40, 1).t32(48, 1).t32(49, 20).t32(51, hardwareType)
+                                                   .t32(50, subIndex).ts(58, "Read").bytes()).mid(9);
+    QCOMPARE(ZDFileMng::readSubPoint(parent, sub), 0);
+    QStringList text;
+    for (const ZDGenericSubPoint &ch : parent.channels)
+        text << QString("%1 '%2'").arg(ch.subIdx).arg(ch.description);
+    QCOMPARE(text.join(", "), channels);
+    if (channels.isEmpty())
+        QCOMPARE(parent.channels.capacity(), size_t(0));
 }
 
 void TstLegacyPlant::viewersAndAnnunciators()
@@ -782,6 +872,14 @@ void TstLegacyPlant::refusals_data()
     QTest::newRow("area end id 5") << body([](Body &b) { b.s12.tag(0xFFFF).i8(5); }) << 264 << "P A";
     QTest::newRow("group sub-section 13") << body([](Body &b) { b.s10.section(13, Items().t32(86, 1)); })
                                           << 265 << "P A G";
+    // A point's sub-point with an index no device has: skipped, the rest of the file read.
+    QTest::newRow("sub-point index 0x7FFFFFFF") << body([](Body &b) {
+        b.s5 = Items().section(
+            6, Items().t32(40, 1).ts(4, "C").section(
+                   8, Items().t32(40, 1).t8(47, 0).t32(48, 1).section(
+                          9, pointItems(1, 1, 3, 202, 53, 1, 2, 1).section(
+                                 14, Items().t32(40, 1).t32(48, 1).t32(49, 3).t32(51, 202).t32(50, 0x7FFFFFFF)))));
+    }) << 0 << "P A G R C";
     QTest::newRow("loop end id 9") << body([](Body &b) {
         const QByteArray loop = Items().t32(40, 1).tag(0xFFFF).i8(9).bytes();
         b.s5 = Items().section(6, Items().t32(40, 1).ts(4, "C").raw(legacy::rawSection(8, loop, loop.size(),
@@ -922,10 +1020,19 @@ void TstLegacyPlant::presetsThreeToSixReachTheReader()
         body.replace(legacy::section(1, header), legacy::section(1, Items().raw(header).tag(0xFFFF).i8(2).bytes()));
     }
     int model = -1;
+    testutil::ScriptedPrompt prompt;
     const AppErrorCode rc = Plant::readConfigFile(write(legacy::file(body)), true, config3, &model);
+    // Neither program offers the reading presets 3 and 4: the preset stays as it was.
+    const int after = config->configNumber();
     config->set_configNumber(before);
     setLegacyPlantReaderFactory(nullptr);
+    QCOMPARE(after, preset);
     QCOMPARE(factory.made, 1);
+    // A file read and converted whole asks the user to check the import; a refused one does not.
+    QCOMPARE(prompt.asked.join('\n'),
+             code == 0 ? QStringLiteral("Warning||ZD legacy file loaded.It is recommended to check the import "
+                                        "result.||Ok|default Ok")
+                       : QString());
     // The program's image is as it was, read or refused.
     QVERIFY(imageNow() == image);
     QCOMPARE(rc, code);
@@ -947,5 +1054,60 @@ void TstLegacyPlant::presetsThreeToSixReachTheReader()
     testutil::compareLines(testutil::plantText(loaded), testutil::plantText(expected));
 }
 
-QTEST_GUILESS_MAIN(TstLegacyPlant)
+void TstLegacyPlant::readingPreset_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("reading");
+    QTest::newRow("3") << 3 << 3;
+    QTest::newRow("4") << 4 << 4;
+    QTest::newRow("5 reads as 4") << 5 << 4;
+    QTest::newRow("6 reads as 3") << 6 << 3;
+    QTest::newRow("9") << 9 << 9;
+}
+
+void TstLegacyPlant::readingPreset()
+{
+    QFETCH(int, preset);
+    QFETCH(int, reading);
+    QCOMPARE(legacyReadingPreset(preset), reading);
+}
+
+// The open runs under the busy cursor: the box shows with the normal one, the busy cursor returns
+// after it, and the open's own restore leaves no override cursor behind.
+void TstLegacyPlant::importBoxShowsTheNormalCursor()
+{
+    class CursorPrompt : public testutil::ScriptedPrompt
+    {
+    public:
+        int ask(const PromptRequest &request) override
+        {
+            const QCursor *c = QGuiApplication::overrideCursor();
+            cursors << (c ? int(c->shape()) : -1);
+            return ScriptedPrompt::ask(request);
+        }
+        QList<int> cursors;
+    };
+
+    Configuration *config = Configuration::instance();
+    const int before = config->configNumber();
+    config->set_configNumber(3);
+    CountingFactory factory;
+    factory.install();
+    CursorPrompt prompt;
+    QByteArray out;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const AppErrorCode rc = Plant::readConfigFile(write(legacy::file(wholeBody().bytes())), true, out);
+    const QCursor *during = QGuiApplication::overrideCursor();
+    const int after = during ? int(during->shape()) : -1;
+    QGuiApplication::restoreOverrideCursor();
+    const bool leftOver = QGuiApplication::overrideCursor() != nullptr;
+    config->set_configNumber(before);
+    setLegacyPlantReaderFactory(nullptr);
+    QCOMPARE(rc, 0);
+    QCOMPARE(prompt.cursors, QList<int>({-1}));
+    QCOMPARE(after, int(Qt::WaitCursor));
+    QVERIFY(!leftOver);
+}
+
+QTEST_MAIN(TstLegacyPlant)
 #include "tst_legacyplant.moc"

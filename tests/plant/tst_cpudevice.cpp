@@ -113,7 +113,7 @@ private slots:
     void libsAreIndependent();
     void assignmentMatchesLibLists();
     void sibSwitchKeepsValues();
-    void refusedNetworkNotStored();
+    void networkStoredAsItStands();
     void reset();
     void loopsByIndex_data();
     void loopsByIndex();
@@ -306,8 +306,8 @@ void TstCPUDevice::sibSwitchKeepsValues()
 {
     CPUDevice cpu(1);
     cpu.enableRSSIB(5);
-    QVERIFY(cpu.enableNetworkSIB(0xC0A8010A, 0xFFFF0000, 0));
-    QVERIFY(cpu.setNetworkGW(0x0A000002, 0xFF000000, 0x0A000001));
+    cpu.enableNetworkSIB(0xC0A8010A, 0xFFFF0000, 0);
+    cpu.setNetworkGW(0x0A000002, 0xFF000000, 0x0A000001);
     cpu.disableSIB();
     QVERIFY(!cpu.sib().sibEnabled());
     cpu.enableSIB();
@@ -315,15 +315,17 @@ void TstCPUDevice::sibSwitchKeepsValues()
     QCOMPARE(cpu.sib().gwGateway(), 0x0A000001u);
 }
 
-void TstCPUDevice::refusedNetworkNotStored()
+// The record keeps what it is given; the pages' rule is the plant slots' business.
+void TstCPUDevice::networkStoredAsItStands()
 {
     CPUDevice cpu(1);
-    QVERIFY(!cpu.enableNetworkSIB(0xC0A8010A, 0xFFFF0000, 0x0A000001));
-    QVERIFY(!cpu.sib().sibEnabled());
-    QCOMPARE(cpu.sib().ipAddress(), 0u);
-    QVERIFY(!cpu.setNetworkGW(0xFFFFFFFF, 0xFFFFFF00, 0));
-    QVERIFY(!cpu.setSupervisorModbusTCP(0x0A000002, 0x00FF0000, 0));
-    QCOMPARE(cpu.sib().gwSupervisorBlock(), SIBConfiguration::Block{});
+    cpu.enableNetworkSIB(0xC0A8010A, 0xFFFF0000, 0x0A000001);
+    QVERIFY(cpu.sib().sibEnabled());
+    QCOMPARE(cpu.sib().getNetwork().gateway, 0x0A000001u);
+    cpu.setNetworkGW(0xFFFFFFFF, 0xFFFFFF00, 0);
+    QCOMPARE(cpu.sib().gwIpAddress(), 0xFFFFFFFFu);
+    QVERIFY(cpu.setSupervisorModbusTCP(0x0A000002, 0x00FF0000, 0));
+    QCOMPARE(cpu.sib().supNetMask(), 0x00FF0000u);
 }
 
 void TstCPUDevice::reset()

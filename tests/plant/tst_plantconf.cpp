@@ -86,6 +86,8 @@ private slots:
     void roundTrip();
     void recordBytes_data();
     void recordBytes();
+    void storedSibNetworkKeptAsItStands_data();
+    void storedSibNetworkKeptAsItStands();
     void storedValues_data();
     void storedValues();
     void pointFormulas();
@@ -255,6 +257,61 @@ void TstPlantConf::recordBytes()
     op(plant);
     QVERIFY(plant.copyTo());
     QCOMPARE(imageBytes(kKrx, uint32_t(offset), uint32_t(bytes.size())).toHex(' '), bytes.toHex(' '));
+}
+
+// The SIB network of the image (address, netmask, gateway at 5226, little-endian) reaches the plant
+// as it stands, with a warning where the pages would refuse it, and a save writes it again.
+void TstPlantConf::storedSibNetworkKeptAsItStands_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("network");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("gateway off the subnet") << hex("0a01a8c0" "00ffffff" "0100000a")
+                                            << "192.168.1.10/255.255.255.0/10.0.0.1" << true;
+    QTest::newRow("gateway on the subnet") << hex("0a01a8c0" "00ffffff" "0101a8c0")
+                                           << "192.168.1.10/255.255.255.0/192.168.1.1" << false;
+    QTest::newRow("address 0 with a netmask") << hex("00000000" "00ffffff" "00000000")
+                                              << "0.0.0.0/255.255.255.0/0.0.0.0" << true;
+    QTest::newRow("netmask with a gap") << hex("0500000a" "00ff00ff" "00000000") << "10.0.0.5/255.0.255.0/0.0.0.0"
+                                        << true;
+    QTest::newRow("broadcast address") << hex("ffffffff" "00ffffff" "00000000")
+                                       << "255.255.255.255/255.255.255.0/0.0.0.0" << true;
+    QTest::newRow("unset") << hex("00000000" "00000000" "00000000") << "0.0.0.0/0.0.0.0/0.0.0.0" << false;
+}
+
+void TstPlantConf::storedSibNetworkKeptAsItStands()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, network);
+    QFETCH(bool, warned);
+    {
+        Plant base;
+        base.cpuSystem.enableRSSIB(0, 9);
+        QVERIFY(base.copyTo());
+    }
+    setImageBytes(kKrx, 5226, bytes);
+    Plant opened;
+    QStringList problems;
+    {
+        LoggedProblems logged;
+        QCOMPARE(opened.copyFrom(), APP_ERR_NONE);
+        problems = logged.take();
+    }
+    const SIBConfiguration &sib = opened.cpuSystem.cpu(0)->sib();
+    QCOMPARE(QStringLiteral("on %1 rs %2 %3/%4/%5")
+                 .arg(sib.sibEnabled())
+                 .arg(sib.rsAddress())
+                 .arg(SIBConfiguration::addressText(sib.ipAddress()), SIBConfiguration::addressText(sib.netMask()),
+                      SIBConfiguration::addressText(sib.gateway())),
+             QStringLiteral("on 1 rs 9 ") + network);
+    QCOMPARE(problems.filter(QStringLiteral("kept as it stands")).size(), warned ? 1 : 0);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plant.vzd"));
+    QCOMPARE(opened.saveToFile(path), APP_ERR_NONE);
+    QVERIFY(testutil::useModel(testutil::kModelQ7, true));
+    QCOMPARE(opened.loadFromFile(path), APP_ERR_NONE);
+    QCOMPARE(imageBytes(kKrx, 5225, 13).toHex(' '), (hex("09") + bytes).toHex(' '));
 }
 
 // Bytes of the panel-wide record as the plant reads them.

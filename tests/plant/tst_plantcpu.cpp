@@ -144,6 +144,15 @@ void TstPlantCpu::notifications_data()
     QTest::newRow("SIB network unchanged") << true << network << network << QString();
     QTest::newRow("SIB network") << true << none << network
                                  << marked + "cpuSibDataChanged(#1 on libs=1 ups=0 sib=1 '') cpuDataChanged(0)";
+    // What the user types passes the pages' rule at the slot: refused, nothing changes.
+    QTest::newRow("SIB network with the gateway off the subnet")
+        << true << none << PlantOp([](Plant &p) { p.enableNetworkSIB(0, 0xC0A8010A, 0xFFFFFF00, 0x0A000001); })
+        << QString();
+    QTest::newRow("gateway board network with address 0")
+        << true << none << PlantOp([](Plant &p) { p.enableNetworkGW(0, 0, 0xFFFFFF00, 0); }) << QString();
+    QTest::newRow("supervisor Modbus TCP with a netmask gap")
+        << true << none << PlantOp([](Plant &p) { p.setSupervisorModbusTCP(0, 0x0A000002, 0x00FF0000, 0); })
+        << QString();
     const PlantOp gateway = [](Plant &p) { p.enableNetworkGW(0, 0xC0A80A03, 0xFFFFFF00, 0); };
     QTest::newRow("gateway board unchanged") << true << PlantOp([=](Plant &p) {
                                                 network(p);

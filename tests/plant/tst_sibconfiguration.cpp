@@ -38,7 +38,7 @@ private slots:
     void acceptNetwork();
     void newRecordIsZero();
     void networkSIB();
-    void refusedNetworkKeepsValues();
+    void storedNetworkTakenAsItStands();
     void gatewayBoard();
     void supervisorSequence();
     void blockCopyAndReset();
@@ -104,7 +104,7 @@ void TstSIBConfiguration::newRecordIsZero()
 void TstSIBConfiguration::networkSIB()
 {
     SIBConfiguration s;
-    QVERIFY(s.enableNetworkSIB(ip(192, 168, 1, 10), ip(255, 255, 0, 0), 0));
+    s.enableNetworkSIB(ip(192, 168, 1, 10), ip(255, 255, 0, 0), 0);
     QCOMPARE(sibText(s), QStringLiteral("rs 0 on 1 net 192.168.1.10/255.255.0.0/0.0.0.0"));
     const KRData::NetSettings n = s.getNetwork();
     QCOMPARE(n.ip, ip(192, 168, 1, 10));
@@ -116,23 +116,22 @@ void TstSIBConfiguration::networkSIB()
     QCOMPARE(s.gwSupervisorBlock(), SIBConfiguration::Block{});
 }
 
-void TstSIBConfiguration::refusedNetworkKeepsValues()
+// What a file or an image holds is stored as it stands, also where the pages would refuse it.
+void TstSIBConfiguration::storedNetworkTakenAsItStands()
 {
     SIBConfiguration s;
-    QVERIFY(s.enableNetworkSIB(ip(10, 1, 1, 2), ip(255, 255, 255, 0), ip(10, 1, 1, 1)));
-    s.setSibEnabled(false);
-    QVERIFY(!s.enableNetworkSIB(ip(192, 168, 1, 10), ip(255, 255, 0, 0), ip(10, 0, 0, 1)));
-    QCOMPARE(sibText(s), QStringLiteral("rs 0 on 0 net 10.1.1.2/255.255.255.0/10.1.1.1"));
-    QVERIFY(!s.setNetworkGW(ip(0, 0, 0, 0), ip(255, 255, 255, 0), 0));
-    QVERIFY(!s.setSupervisorModbusTCP(ip(10, 0, 0, 9), ip(255, 0, 255, 0), 0));
-    QVERIFY(!s.setSupervisorBacnet(ip(255, 255, 255, 255), ip(255, 255, 255, 0), 0));
-    QCOMPARE(s.gwSupervisorBlock(), SIBConfiguration::Block{});
+    s.enableNetworkSIB(ip(192, 168, 1, 10), ip(255, 255, 255, 0), ip(10, 0, 0, 1));
+    QCOMPARE(sibText(s), QStringLiteral("rs 0 on 1 net 192.168.1.10/255.255.255.0/10.0.0.1"));
+    s.setNetworkGW(ip(0, 0, 0, 0), ip(255, 255, 255, 0), ip(0, 0, 0, 7));
+    QVERIFY(s.setSupervisorBacnet(ip(255, 255, 255, 255), ip(255, 0, 255, 0), ip(10, 0, 0, 1)));
+    QCOMPARE(hex(s.gwSupervisorBlock(), 0, 25),
+             QStringLiteral("00 00 00 00 00 ff ff ff 07 00 00 00 03 ff ff ff ff 00 ff 00 ff 01 00 00 0a"));
 }
 
 void TstSIBConfiguration::gatewayBoard()
 {
     SIBConfiguration s;
-    QVERIFY(s.setNetworkGW(ip(10, 1, 2, 3), ip(255, 255, 255, 0), ip(10, 1, 2, 254)));
+    s.setNetworkGW(ip(10, 1, 2, 3), ip(255, 255, 255, 0), ip(10, 1, 2, 254));
     // Little-endian: the last octet first.
     QCOMPARE(hex(s.gwSupervisorBlock(), 0, 12), QStringLiteral("03 02 01 0a 00 ff ff ff fe 02 01 0a"));
     QCOMPARE(hex(s.gwSupervisorBlock(), 12, SIBConfiguration::kBlockSize),
@@ -167,8 +166,8 @@ void TstSIBConfiguration::supervisorSequence()
          "02 14 01 a8 c0 00 ff ff ff 01 01 a8 c0"},
         {"TCP again", [&](SIBConfiguration &s) { return s.setSupervisorModbusTCP(a, m, g); }, false,
          "02 14 01 a8 c0 00 ff ff ff 01 01 a8 c0"},
-        {"TCP refused", [&](SIBConfiguration &s) { return s.setSupervisorModbusTCP(a, m, ip(10, 0, 0, 1)); }, false,
-         "02 14 01 a8 c0 00 ff ff ff 01 01 a8 c0"},
+        {"TCP gateway off the subnet", [&](SIBConfiguration &s) { return s.setSupervisorModbusTCP(a, m, ip(10, 0, 0, 1)); },
+         true, "02 14 01 a8 c0 00 ff ff ff 01 00 00 0a"},
         {"BACnet same values", [&](SIBConfiguration &s) { return s.setSupervisorBacnet(a, m, g); }, true,
          "03 14 01 a8 c0 00 ff ff ff 01 01 a8 c0"},
         {"not installed", [](SIBConfiguration &s) { return s.setSupervisorNotInstalled(); }, true,
@@ -200,7 +199,7 @@ void TstSIBConfiguration::blockCopyAndReset()
     raw[12] = 1;
     SIBConfiguration s;
     s.enableRSSIB(3);
-    QVERIFY(s.enableNetworkSIB(ip(10, 0, 0, 2), ip(255, 0, 0, 0), 0));
+    s.enableNetworkSIB(ip(10, 0, 0, 2), ip(255, 0, 0, 0), 0);
     s.setGWSupervisorBlock(raw);
     QCOMPARE(s.gwIpAddress(), 0xA3A2A1A0u);
     QCOMPARE(s.gwGateway(), 0xABAAA9A8u);
