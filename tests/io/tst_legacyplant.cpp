@@ -1094,7 +1094,7 @@ void TstLegacyPlant::importBoxShowsTheNormalCursor()
     CountingFactory factory;
     factory.install();
     CursorPrompt prompt;
-    QByteArray out;
+    CheckedConfig out;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const AppErrorCode rc = Plant::readConfigFile(write(legacy::file(wholeBody().bytes())), true, out);
     const QCursor *during = QGuiApplication::overrideCursor();
