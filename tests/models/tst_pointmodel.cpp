@@ -480,7 +480,9 @@ void TstPointModel::errorFlagsAndLanguage()
 
     moduleSpy.clear();
     modules.model.onApplicationLanguageChanged();
-    QCOMPARE(testutil::signalText(moduleSpy), "dataChanged(0,0 0,0 [273])");
+    // The type texts of the channels and of the rows, then the formula of the module that has one.
+    QCOMPARE(testutil::signalText(moduleSpy),
+             "dataChanged(0,0 1,22 [258]) dataChanged(0,0 158,22 [258]) dataChanged(0,0 0,0 [273])");
 }
 
 // ---- queries ----
