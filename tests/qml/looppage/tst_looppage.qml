@@ -679,8 +679,9 @@ Rectangle {
             const box = cell(t, "areaCombo", row)
             tryVerify(function() { return box.visible })
             const button = findChild(box, "listBoxButton")
-            mouseMove(button, button.width / 2, button.height / 2)
-            mouseClick(button)
+            // As the window gets a click: a press and a release, the pointer not moved over first.
+            mousePress(button, button.width / 2, button.height / 2)
+            mouseRelease(button, button.width / 2, button.height / 2)
             tryVerify(function() { return box.listShown })
             return box
         }
@@ -709,7 +710,13 @@ Rectangle {
             twoDetectors()
             compare(theAreaListMdl.rowCount(), 2001)
             const t = page.sensorTable
-            clickRow(t, 0)
+            clickRow(t, 1)
+            // Row 0 selected by a click on its zone cell where the arrow shows once the row is selected.
+            const zoneCell = cell(t, "areaCell", 0)
+            mousePress(zoneCell, zoneCell.width - 10, zoneCell.height / 2)
+            mouseRelease(zoneCell, zoneCell.width - 10, zoneCell.height / 2)
+            tryVerify(function() { return t.selectedIndexes().length === 1 && t.selectedIndexes()[0].row === 0 })
+            verify(!cell(t, "areaCombo", 0).listShown, "the click that selects the row opens no list")
             const before = loopTest.loopText(0, 0)
             const box = openZoneList(t, 0)
             const popup = findChild(box.Window.contentItem, "listBoxPopup")
