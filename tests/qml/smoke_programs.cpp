@@ -351,10 +351,16 @@ void TstProgramSmoke::loopAndAnnunciatorPages()
     QVERIFY2(clickAndWait(run, QPoint(150, 370), pageArea, name + QStringLiteral("_loop")), "the loop page is empty");
     QVERIFY2(clickAndWait(run, QPoint(150, 306), pageArea, name + QStringLiteral("_annunciators")),
              "the annunciators' page is empty");
-    // Its frames settle: two grabs in a row are alike.
+    // Its frames settle: two grabs in a row are alike. The condition grabs, so it is checked once a
+    // round (QTRY's macros check it again after it held, and a cursor blinking between the two
+    // grabs failed the case).
     QImage page;
     QImage before;
-    QTRY_VERIFY_WITH_TIMEOUT((before = page, page = run.grab(), page == before), 20000);
+    QVERIFY(QTest::qWaitFor([&] {
+        before = page;
+        page = run.grab();
+        return page == before;
+    }, 20000));
     // The type and zone columns take the table beyond its width: the handle of a horizontal
     // scroll bar, a band of 6 rows or more lighter than the dark ground across most of the
     // table's foot (its frame is a light line of one).
