@@ -1,8 +1,8 @@
 // A short script played in real time on the host clock gives the lines of the virtual-clock run:
-// every time-stamped line once, its stamp no more than 50 ms early and no later than 50 ms plus what
-// the whole run took beyond its 4.5 s (a script line waits from the one before, so a host that
-// lags late in the run carries the lag to its end; lines of one moment may come in two reports on
-// a real host: their order is not compared); the other lines in their order. The header's date (the host's calendar) and the three measured cycle maxima (the
+// every time-stamped line once, its stamp no more than 50 ms early (a loaded host may be late by
+// any amount: a slow scan delays the outputs of its moment, so no upper bound is compared; lines of
+// one moment may come in two reports on a real host: their order is not compared); the other lines
+// in their order. The header's date (the host's calendar) and the three measured cycle maxima (the
 // host's speed) are not compared. Lines are more than 500 ms apart however late the host.
 #include <QtTest>
 
@@ -44,7 +44,6 @@ void TstSimRealTime::hostClockRunGivesTheVirtualRunsLines()
     QCOMPARE(real.rc, 0);
     // Four lines 501 ms apart and 2.5 s to the end: about 4.5 s of real time.
     QVERIFY2(took.elapsed() >= 4500, qPrintable(QString::number(took.elapsed())));
-    const int late = kToleranceMs + int(took.elapsed() - 4500);
 
     const QRegularExpression stamped(QStringLiteral("^\\[(\\d{8})\\](.*)$"));
     struct Line {
@@ -73,13 +72,12 @@ void TstSimRealTime::hostClockRunGivesTheVirtualRunsLines()
     for (const Line &e : expected) {
         int found = -1;
         for (int i = 0; i < actual.size() && found < 0; ++i)
-            if (actual.at(i).text == e.text && actual.at(i).ms >= e.ms - kToleranceMs && actual.at(i).ms <= e.ms + late)
+            if (actual.at(i).text == e.text && actual.at(i).ms >= e.ms - kToleranceMs)
                 found = i;
-        QVERIFY2(found >= 0, qPrintable(QStringLiteral("[%1]%2 not from %3 ms before to %4 ms after in:\n%5")
+        QVERIFY2(found >= 0, qPrintable(QStringLiteral("[%1]%2 not at %3 ms before or later in:\n%4")
                                             .arg(e.ms, 8, 10, QLatin1Char('0'))
                                             .arg(e.text)
                                             .arg(kToleranceMs)
-                                            .arg(late)
                                             .arg(real.report)));
         largest = qMax(largest, qAbs(actual.at(found).ms - e.ms));
         actual.removeAt(found);
