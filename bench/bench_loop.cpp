@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "OS/debuglog.h"
-#include "app/base/zdlog.h"
+#include "base/zdlog.h"
 #include "largestplant.h"
 #include "plant.h"
 #include "qtbenchmain.h"

@@ -28,7 +28,7 @@
 #include "KRData/KRConfIO.h"
 #include "OS/debuglog.h"
 #include "OS/utils.h"
-#include "app/base/zdlog.h"
+#include "base/zdlog.h"
 #include "largestplant.h"
 
 namespace {
