@@ -1,12 +1,19 @@
 # tessivo_check_layers(<library>...)
-# The layer check of the build: fails when the libraries' links form a cycle (at configure time), or
-# when a source file includes a header of a library that its own library does not link, directly or
-# through others (at build time, target check_layers, whenever a source changes). A header belongs
-# to the library that compiles the source of the same name, else to its folder's first library.
+# The layer check of the build. At configure time it fails when the libraries' links form a cycle.
+# At build time (target check_layers, whenever a source, a CMake file or ARCHITECTURE.md changes) it
+# reads the layer table of ARCHITECTURE.md ("## Layers, bottom up": one row per folder, its
+# libraries in backticks) and fails when a library is built in a folder the table does not list or
+# is not named in its folder's row, when a library links one of a higher row, or when a file
+# includes (with quotes or angle brackets) a header of a higher row or of a library that its own
+# library does not link, directly or through others. A header belongs to the library that compiles
+# the source of the same name; a header without one belongs to the first library its folder's row
+# names.
 # The _xe variant of each library (tessivo_library) is checked as well, against the _xe variants
 # of the libraries below it: a variant that reaches a library of the other edition fails at
 # configure time. TESSIVO_EDITION_XE is named by no header, and only by the edition files of
 # their library (EDITION_SOURCES).
+set(_TESSIVO_LAYERS_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 function(_tessivo_closure target libs out)
   set(seen)
   set(todo ${target})
@@ -56,8 +63,15 @@ function(tessivo_check_layers)
       string(APPEND data "set(LAYER_${t}_XE ${xe})\n")
     endif()
     if(main)
-      string(APPEND data "set(LAYER_${t}_EDITION xe)\n")
+      string(APPEND data "set(LAYER_${t}_EDITION xe)\nset(LAYER_${t}_MAIN ${main})\n")
     endif()
+    get_target_property(links ${t} LINK_LIBRARIES)
+    set(direct)
+    foreach(l IN LISTS links)
+      if(l IN_LIST libs)
+        list(APPEND direct ${l})
+      endif()
+    endforeach()
     get_target_property(dir ${t} SOURCE_DIR)
     get_target_property(edition_srcs ${t} TESSIVO_EDITION_SOURCES)
     set(edition_files)
@@ -68,7 +82,7 @@ function(tessivo_check_layers)
       endforeach()
     endif()
     list(APPEND roots ${dir})
-    file(GLOB headers ${dir}/*.h)
+    file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
     list(APPEND all_headers ${headers})
     get_target_property(srcs ${t} TESSIVO_SOURCES)
     if(NOT srcs)
@@ -88,6 +102,7 @@ function(tessivo_check_layers)
     endforeach()
     list(APPEND all_files ${files})
     string(APPEND data "set(LAYER_${t}_DIR \"${dir}\")\nset(LAYER_${t}_LINKS \"${closure}\")\n"
+                       "set(LAYER_${t}_DIRECT \"${direct}\")\n"
                        "set(LAYER_${t}_STEMS \"${stems}\")\nset(LAYER_${t}_FILES \"${files}\")\n"
                        "set(LAYER_${t}_EDITION_FILES \"${edition_files}\")\n")
   endforeach()
@@ -97,14 +112,16 @@ function(tessivo_check_layers)
   list(APPEND all_files ${all_headers})
   list(REMOVE_DUPLICATES all_files)
   string(APPEND data "set(LAYER_HEADERS \"${all_headers}\")\n")
-  string(APPEND data "set(LAYER_ROOTS \"${roots}\")\nset(LAYER_PROJECT \"${PROJECT_SOURCE_DIR}\")\n")
+  set(table ${PROJECT_SOURCE_DIR}/ARCHITECTURE.md)
+  string(APPEND data "set(LAYER_ROOTS \"${roots}\")\nset(LAYER_PROJECT \"${PROJECT_SOURCE_DIR}\")\n"
+                     "set(LAYER_TABLE \"${table}\")\n")
   set(data_file ${CMAKE_BINARY_DIR}/layers-data.cmake)
   file(CONFIGURE OUTPUT ${data_file} CONTENT "${data}")
   set(stamp ${CMAKE_BINARY_DIR}/layers.stamp)
+  set(scan ${_TESSIVO_LAYERS_DIR}/TessivoLayersScan.cmake)
   add_custom_command(OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} -DDATA=${data_file} -DSTAMP=${stamp}
-            -P ${PROJECT_SOURCE_DIR}/cmake/TessivoLayersScan.cmake
-    DEPENDS ${data_file} ${all_files} ${PROJECT_SOURCE_DIR}/cmake/TessivoLayersScan.cmake
+    COMMAND ${CMAKE_COMMAND} -DDATA=${data_file} -DSTAMP=${stamp} -P ${scan}
+    DEPENDS ${data_file} ${all_files} ${table} ${scan}
     COMMENT "Checking the library layers"
     VERBATIM)
   add_custom_target(check_layers ALL DEPENDS ${stamp})
