@@ -264,11 +264,12 @@ void ZDGenericPoint::readFormula(const DeviceProgRec &record, ZDFormulaTexts &fo
 
 // ---- the CBE formula ----
 
-int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, bool reuse) const
+int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, const uint32_t *checkContext) const
 {
     const int ownerKind = family == ZD_FAMILY_SENSOR ? CBE_OWNER_DETECTOR : CBE_OWNER_MODULE;
     KRConf *image = KRConf::instance();
-    const uint32_t context = reuse ? CBEExpr_CheckContext(image) : 0;
+    const bool reuse = checkContext != nullptr;
+    const uint32_t context = reuse ? *checkContext : 0;
     if (reuse && m_compiled && m_compiled->image == image && m_compiled->context == context
         && m_compiled->ownerKind == ownerKind && m_compiled->text == cbeFormula) {
         std::memcpy(stored, m_compiled->stored, std::min<size_t>(size_t(m_compiled->length), CBE_STORED_SIZE));
@@ -309,11 +310,17 @@ int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, bool reuse) c
 
 void ZDGenericPoint::parseCBE(uint8_t destination[32]) const
 {
+    if (!cbeFormula.isEmpty())
+        parseCBE(destination, CBEExpr_CheckContext(KRConf::instance()));
+}
+
+void ZDGenericPoint::parseCBE(uint8_t destination[32], uint32_t context) const
+{
     if (cbeFormula.isEmpty())
         return;
     uint8_t stored[CBE_STORED_SIZE];
     int error = 0;
-    const int length = compileFormula(stored, error, true);
+    const int length = compileFormula(stored, error, &context);
     if (length < 1)
         return;
     std::memcpy(destination, stored, size_t(length));
