@@ -206,8 +206,9 @@ protected:
     int compileFormula(uint8_t stored[32], int &error, const uint32_t *context = nullptr) const;
 
 private:
-    // The last bytes compiled with reuse whose result followed from the text alone; not copied
-    // with the point.
+    // The last bytes compiled with reuse whose result followed from the text alone (length 0:
+    // none); not copied with the point. Held in the point, so a compile of many points reads no
+    // other memory for it.
     struct CompiledFormula {
         QString text;
         const void *image = nullptr;
@@ -216,7 +217,7 @@ private:
         int length = 0;
         uint8_t stored[32] = {};
     };
-    mutable std::unique_ptr<CompiledFormula> m_compiled;
+    mutable CompiledFormula m_compiled;
 
     void readRecord(const KRData::DeviceProgRec &record, int loopType, ZDFormulaTexts &formulas);
     void readFormula(const KRData::DeviceProgRec &record, ZDFormulaTexts &formulas);

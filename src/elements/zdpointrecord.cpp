@@ -270,10 +270,12 @@ int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, const uint32_
     KRConf *image = KRConf::instance();
     const bool reuse = checkContext != nullptr;
     const uint32_t context = reuse ? *checkContext : 0;
-    if (reuse && m_compiled && m_compiled->image == image && m_compiled->context == context
-        && m_compiled->ownerKind == ownerKind && m_compiled->text == cbeFormula) {
-        std::memcpy(stored, m_compiled->stored, std::min<size_t>(size_t(m_compiled->length), CBE_STORED_SIZE));
-        return m_compiled->length;
+    // The kept text usually shares the formula's data: then they are equal without reading it.
+    if (reuse && m_compiled.length > 0 && m_compiled.image == image && m_compiled.context == context
+        && m_compiled.ownerKind == ownerKind
+        && (m_compiled.text.isSharedWith(cbeFormula) || m_compiled.text == cbeFormula)) {
+        std::memcpy(stored, m_compiled.stored, std::min<size_t>(size_t(m_compiled.length), CBE_STORED_SIZE));
+        return m_compiled.length;
     }
     const QByteArray text = cbeFormula.toLatin1();
     QByteArray buffer(std::max(text.size(), 16) * 2 + 1, '\0');
@@ -295,10 +297,8 @@ int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, const uint32_
         const size_t kept = std::min<size_t>(size_t(length), CBE_STORED_SIZE);
         std::memcpy(stored, buffer.constData(), kept);
         if (reuse && request.textOnly) {
-            if (!m_compiled)
-                m_compiled = std::make_unique<CompiledFormula>();
-            *m_compiled = CompiledFormula{cbeFormula, image, context, ownerKind, length, {}};
-            std::memcpy(m_compiled->stored, stored, kept);
+            m_compiled = CompiledFormula{cbeFormula, image, context, ownerKind, length, {}};
+            std::memcpy(m_compiled.stored, stored, kept);
         }
         return length;
     }
