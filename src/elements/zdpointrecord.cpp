@@ -316,7 +316,9 @@ void ZDGenericPoint::parseCBE(uint8_t destination[32]) const
 
 void ZDGenericPoint::parseCBE(uint8_t destination[32], uint32_t context) const
 {
-    if (cbeFormula.isEmpty())
+    // A formula that shares its data with the one compiled last is not empty: its text is not
+    // read to know that.
+    if (!(m_compiled.length > 0 && m_compiled.text.isSharedWith(cbeFormula)) && cbeFormula.isEmpty())
         return;
     uint8_t stored[CBE_STORED_SIZE];
     int error = 0;
