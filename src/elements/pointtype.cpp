@@ -77,7 +77,9 @@ int inputTypeOf(int /*family*/, int /*series*/, quint16 /*hardwareType*/, int su
 
 bool subTypeHasFlag(quint8 subType, int bits)
 {
-    return (subTypeRow(subType).capabilities & bits) != 0;
+    // The row's name is not needed here: no text is made per call.
+    const PointTypeRow *row = point_type_row(subType);
+    return row && (capabilityWord(*row) & bits) != 0;
 }
 
 QString hardwareTypeName(quint16 hardwareType)

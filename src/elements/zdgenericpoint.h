@@ -95,6 +95,9 @@ public:
     // Compiles the formula into the 32 CBE bytes of a record; an empty or failing formula leaves
     // them as they are (a failure is logged).
     virtual void parseCBE(uint8_t destination[32]) const;
+    // The same with the compiler's check context of the image (CBEExpr_CheckContext) read once by
+    // a caller that compiles many points against an image it does not change meanwhile.
+    void parseCBE(uint8_t destination[32], uint32_t context) const;
     virtual bool areaAssigned() const;
 
     // Protocol, family, series and hardware type set; input type and sub-type set or channels present.
@@ -197,14 +200,15 @@ protected:
     // The record as a point (channel false) or as a channel writes it.
     void writeRecord(KRData::DeviceProgRec &record, bool channel) const;
     // Runs the compiler on the formula: the stored length (1 to 32) with the bytes in `stored`, or
-    // -1 with the AppErrorCode in `error`; the failure is logged. With `reuse`, bytes that this
-    // point compiled before from the same text alone are taken again while the compiler's check
-    // context and the owner's kind are unchanged.
-    int compileFormula(uint8_t stored[32], int &error, bool reuse = false) const;
+    // -1 with the AppErrorCode in `error`; the failure is logged. With `context` (the compiler's
+    // check context of the current image), bytes that this point compiled before from the same
+    // text alone are taken again while that context and the owner's kind are unchanged.
+    int compileFormula(uint8_t stored[32], int &error, const uint32_t *context = nullptr) const;
 
 private:
-    // The last bytes compiled with reuse whose result followed from the text alone; not copied
-    // with the point.
+    // The last bytes compiled with reuse whose result followed from the text alone (length 0:
+    // none); not copied with the point. Held in the point, so a compile of many points reads no
+    // other memory for it.
     struct CompiledFormula {
         QString text;
         const void *image = nullptr;
@@ -213,7 +217,7 @@ private:
         int length = 0;
         uint8_t stored[32] = {};
     };
-    mutable std::unique_ptr<CompiledFormula> m_compiled;
+    mutable CompiledFormula m_compiled;
 
     void readRecord(const KRData::DeviceProgRec &record, int loopType, ZDFormulaTexts &formulas);
     void readFormula(const KRData::DeviceProgRec &record, ZDFormulaTexts &formulas);

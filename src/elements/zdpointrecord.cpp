@@ -264,15 +264,18 @@ void ZDGenericPoint::readFormula(const DeviceProgRec &record, ZDFormulaTexts &fo
 
 // ---- the CBE formula ----
 
-int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, bool reuse) const
+int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, const uint32_t *checkContext) const
 {
     const int ownerKind = family == ZD_FAMILY_SENSOR ? CBE_OWNER_DETECTOR : CBE_OWNER_MODULE;
     KRConf *image = KRConf::instance();
-    const uint32_t context = reuse ? CBEExpr_CheckContext(image) : 0;
-    if (reuse && m_compiled && m_compiled->image == image && m_compiled->context == context
-        && m_compiled->ownerKind == ownerKind && m_compiled->text == cbeFormula) {
-        std::memcpy(stored, m_compiled->stored, std::min<size_t>(size_t(m_compiled->length), CBE_STORED_SIZE));
-        return m_compiled->length;
+    const bool reuse = checkContext != nullptr;
+    const uint32_t context = reuse ? *checkContext : 0;
+    // The kept text usually shares the formula's data: then they are equal without reading it.
+    if (reuse && m_compiled.length > 0 && m_compiled.image == image && m_compiled.context == context
+        && m_compiled.ownerKind == ownerKind
+        && (m_compiled.text.isSharedWith(cbeFormula) || m_compiled.text == cbeFormula)) {
+        std::memcpy(stored, m_compiled.stored, std::min<size_t>(size_t(m_compiled.length), CBE_STORED_SIZE));
+        return m_compiled.length;
     }
     const QByteArray text = cbeFormula.toLatin1();
     QByteArray buffer(std::max(text.size(), 16) * 2 + 1, '\0');
@@ -294,10 +297,8 @@ int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, bool reuse) c
         const size_t kept = std::min<size_t>(size_t(length), CBE_STORED_SIZE);
         std::memcpy(stored, buffer.constData(), kept);
         if (reuse && request.textOnly) {
-            if (!m_compiled)
-                m_compiled = std::make_unique<CompiledFormula>();
-            *m_compiled = CompiledFormula{cbeFormula, image, context, ownerKind, length, {}};
-            std::memcpy(m_compiled->stored, stored, kept);
+            m_compiled = CompiledFormula{cbeFormula, image, context, ownerKind, length, {}};
+            std::memcpy(m_compiled.stored, stored, kept);
         }
         return length;
     }
@@ -309,11 +310,19 @@ int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, bool reuse) c
 
 void ZDGenericPoint::parseCBE(uint8_t destination[32]) const
 {
-    if (cbeFormula.isEmpty())
+    if (!cbeFormula.isEmpty())
+        parseCBE(destination, CBEExpr_CheckContext(KRConf::instance()));
+}
+
+void ZDGenericPoint::parseCBE(uint8_t destination[32], uint32_t context) const
+{
+    // A formula that shares its data with the one compiled last is not empty: its text is not
+    // read to know that.
+    if (!(m_compiled.length > 0 && m_compiled.text.isSharedWith(cbeFormula)) && cbeFormula.isEmpty())
         return;
     uint8_t stored[CBE_STORED_SIZE];
     int error = 0;
-    const int length = compileFormula(stored, error, true);
+    const int length = compileFormula(stored, error, &context);
     if (length < 1)
         return;
     std::memcpy(destination, stored, size_t(length));

@@ -14,7 +14,7 @@ namespace {
 struct PointFormula : ZDGenericPoint {
     static int compile(const ZDGenericPoint &point, uint8_t stored[32], int &error)
     {
-        return (point.*(&PointFormula::compileFormula))(stored, error, false);
+        return (point.*(&PointFormula::compileFormula))(stored, error, nullptr);
     }
 };
 

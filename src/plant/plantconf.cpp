@@ -10,6 +10,7 @@
 #include "KRData/tables.h"
 #include "KRData/zoneprog.h"
 #include "OS/result.h"
+#include "cbe/cbeexpr.h"
 #include "configuration.h"
 #include "nametext.h"
 #include "zdgenericpoint.h"
@@ -208,6 +209,8 @@ void Plant::writeBackPointsCBE()
 {
     KRConf *image = KRConf::instance();
     const int perBoard = ZDLib::loopsPerBoard();
+    // Only the formula bytes of device records change below, so the compiler's context holds.
+    const uint32_t context = CBEExpr_CheckContext(image);
     for (uint32_t b = 0; b < KRData::BOARD_BLOCKS; ++b) {
         const WriteAccess<IF_DeviceProg> devices(image->device_block(b));
         if (!devices)
@@ -231,9 +234,9 @@ void Plant::writeBackPointsCBE()
             if (!point)
                 break;
             if (point->channels.empty())
-                point->parseCBE(rec.cbe());
+                point->parseCBE(rec.cbe(), context);
             else if (channel < int(point->channels.size()))
-                point->channels[size_t(channel)].parseCBE(rec.cbe());
+                point->channels[size_t(channel)].parseCBE(rec.cbe(), context);
         }
         if (n > 0)
             devices->report_written(0, n);

@@ -91,6 +91,7 @@ private slots:
     void storedValues_data();
     void storedValues();
     void pointFormulas();
+    void pointFormulaFollowsDirectGroupsOfEachCompile();
     void boardAssignment();
     void boardAfterADisabledOne();
     void emptyPlantKeepsModel();
@@ -414,6 +415,36 @@ void TstPlantConf::pointFormulas()
                                                 "19 3 -\n"
                                                 "19 3 -\n"
                                                 "0 0 -"));
+}
+
+// Each compile puts a point's formula together against its own direct-group count: a detector's
+// direct formula naming group 10 is stored while ten or more groups are direct, and refused (the
+// record keeps the empty expression) below that, whatever an earlier compile made of it.
+void TstPlantConf::pointFormulaFollowsDirectGroupsOfEachCompile()
+{
+    Plant plant;
+    plant.cpuSystem.cpu(0)->setLoopType(0, ZD_LOOP_ZEFA);
+    testutil::putPoint(plant, 0, 0, ZD_FAMILY_SENSOR, 1, testutil::detectorType(ZD_PROTOCOL_ZEFA, 0x4003),
+                       [](ZDGenericPoint &d) { d.setCBE(QStringLiteral("(G10)")); });
+    KRConf *image = KRConf::instance();
+    QString got;
+    for (int direct : {300, 5, 300, 10, 9, 9}) {
+        plant.groups.setDirectGroupsCount(direct);
+        if (direct < 10)
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^CBE ERROR: \\(G10\\)\t"));
+        QVERIFY(plant.copyTo());
+        const uint8_t block = image->get_device_prog_id(0, 0);
+        QVERIFY(block < KRData::BOARD_BLOCKS);
+        KRData::DeviceProgRec rec;
+        QCOMPARE(image->get_device(block, 0, &rec), 0);
+        got += QStringLiteral("%1: %2\n").arg(direct).arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(rec.cbe()), 5).toHex(' ')));
+    }
+    QCOMPARE(got, QStringLiteral("300: a0 9a 00 a1 f0\n"
+                                 "5: f0 00 00 00 00\n"
+                                 "300: a0 9a 00 a1 f0\n"
+                                 "10: a0 9a 00 a1 f0\n"
+                                 "9: f0 00 00 00 00\n"
+                                 "9: f0 00 00 00 00\n"));
 }
 
 // Entry j of the board assignment names the j-th active LIB of the enabled CPUs.

@@ -1,5 +1,6 @@
 #include "KRModbus.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -260,32 +261,52 @@ void write_zones(KRConf &conf, MapFile &out)
 }
 
 // One row per listed device: its address text and name, then its register and the two texts.
+// The row's head (label and register) is made in one buffer and its tail, the same on every row,
+// once; each row goes out in two writes.
 void write_devices(KRConf &conf, MapFile &out, const std::vector<DeviceEntry> &devices, uint32_t base,
                    const char *read, const char *write)
 {
-    const std::string_view readText(read), writeText(write);
+    std::string tail;
+    tail.append(";").append(read).append(";").append(write).append("\r\n");
     // The names of one device slot, read under its lock until a device of another slot comes.
     std::optional<KRData::ReadAccess<KRData::IF_NameProg>> names;
     uint32_t namesSlot = KRData::BOARD_BLOCKS;
+    constexpr size_t kText = 128;
+    // Address text, " (name)", ';' and the register.
+    char head[kText + 3 + KRData::name_field::SIZE + 1 + 10];
     for (size_t i = 0; i < devices.size() && !out.failed(); ++i) {
         const DeviceEntry &e = devices[i];
-        auto label = [&](MapFile &o) {
-            char text[128];
-            device_address_text(e, text, sizeof text);
-            o.put(text, std::strlen(text));
-            char name[KRData::name_field::SIZE + 1] = {};
-            if (e.block() < KRData::BOARD_BLOCKS) {
-                if (e.block() != namesSlot) {
-                    names.reset();
-                    names.emplace(conf.name_block(e.block()));
-                    namesSlot = e.block();
-                }
-                if (*names)
-                    (*names)->get_name(e.record(), name);
+        size_t n = std::min(size_t(device_address_text(e, head, kText)), kText - 1);
+        char name[KRData::name_field::SIZE + 1] = {};
+        if (e.block() < KRData::BOARD_BLOCKS) {
+            if (e.block() != namesSlot) {
+                names.reset();
+                names.emplace(conf.name_block(e.block()));
+                namesSlot = e.block();
             }
-            put_name_suffix(o, name);
-        };
-        out.row(label, uint32_t(base + i), readText, writeText);
+            if (*names)
+                (*names)->get_name(e.record(), name);
+        }
+        const size_t nameLength = strnlen(name, KRData::name_field::SIZE);
+        if (nameLength > 0) {
+            head[n++] = ' ';
+            head[n++] = '(';
+            std::memcpy(head + n, name, nameLength);
+            n += nameLength;
+            head[n++] = ')';
+        }
+        head[n++] = ';';
+        char digits[10];
+        size_t d = 0;
+        for (uint32_t v = uint32_t(base + i);; v /= 10) {
+            digits[d++] = char('0' + v % 10);
+            if (v < 10)
+                break;
+        }
+        while (d > 0)
+            head[n++] = digits[--d];
+        out.put(head, n);
+        out.put(tail.data(), tail.size());
     }
 }
 

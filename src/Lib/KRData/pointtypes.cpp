@@ -700,49 +700,22 @@ int device_extended_address(const DeviceEntry &entry, uint8_t brand)
 
 namespace {
 
-// Text into a buffer of `size` bytes, terminated by finish(); what does not fit is counted, not stored.
-class TextOut
+// The decimal digits of v at p; the position after them.
+char *put_number(char *p, int v)
 {
-public:
-    TextOut(char *buf, size_t size) : m_buf(size ? buf : nullptr), m_size(size) {}
-    void put(char c)
-    {
-        if (m_len + 1 < m_size)
-            m_buf[m_len] = c;
-        ++m_len;
-    }
-    void put(const char *s)
-    {
-        for (s = s ? s : "(null)"; *s; ++s)
-            put(*s);
-    }
-    void number(int v)
-    {
-        char digits[12];
-        int n = 0;
-        unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
-        do {
-            digits[n++] = char('0' + u % 10);
-            u /= 10;
-        } while (u);
-        if (v < 0)
-            put('-');
-        while (n > 0)
-            put(digits[--n]);
-    }
-    // Terminates the text; its full length, stored or not.
-    int finish()
-    {
-        if (m_buf)
-            m_buf[std::min(m_len, m_size - 1)] = '\0';
-        return int(m_len);
-    }
-
-private:
-    char *m_buf;
-    size_t m_size;
-    size_t m_len = 0;
-};
+    char digits[12];
+    int n = 0;
+    unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
+    do {
+        digits[n++] = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (v < 0)
+        *p++ = '-';
+    while (n > 0)
+        *p++ = digits[--n];
+    return p;
+}
 
 } // namespace
 
@@ -760,21 +733,39 @@ int device_address_text(const DeviceEntry &entry, char *buf, size_t size)
         channels = module ? entry.sub_address() + 1 : 1;
     }
 
-    TextOut text(buf, size);
-    text.put('C');
-    text.number(entry.cpu() + 1);
-    text.put('L');
-    text.number(entry.line() + 1);
-    text.put(module ? 'M' : 'S');
-    text.number(number + 1);
+    // "C%dL%dM%d.%d (": four numbers of at most 11 characters each and 6 other characters.
+    char head[4 * 11 + 6];
+    char *p = head;
+    *p++ = 'C';
+    p = put_number(p, entry.cpu() + 1);
+    *p++ = 'L';
+    p = put_number(p, entry.line() + 1);
+    *p++ = module ? 'M' : 'S';
+    p = put_number(p, number + 1);
     if (module && channels > 1) {
-        text.put('.');
-        text.number(entry.sub_address() + 1);
+        *p++ = '.';
+        p = put_number(p, entry.sub_address() + 1);
     }
-    text.put(" (");
-    text.put(module ? point_type_name(entry.point_type()) : device_model_name(entry.code()));
-    text.put(')');
-    return text.finish();
+    *p++ = ' ';
+    *p++ = '(';
+    const size_t headLength = size_t(p - head);
+    const char *name = module ? point_type_name(entry.point_type()) : device_model_name(entry.code());
+    const size_t nameLength = std::strlen(name);
+    const size_t length = headLength + nameLength + 1;
+
+    // What fits of the text, terminated.
+    if (buf && size > 0) {
+        const size_t room = size - 1;
+        size_t at = std::min(headLength, room);
+        std::memcpy(buf, head, at);
+        const size_t nameKept = std::min(nameLength, room - at);
+        std::memcpy(buf + at, name, nameKept);
+        at += nameKept;
+        if (at < room)
+            buf[at++] = ')';
+        buf[at] = '\0';
+    }
+    return int(length);
 }
 
 std::unique_ptr<char[]> device_address_text(const DeviceEntry &entry)
