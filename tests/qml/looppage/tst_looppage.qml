@@ -957,6 +957,9 @@ Rectangle {
             const model = drop.typeModel
             const target = data.on === "type" ? firstSelectable(model, model.index(-1, -1)) : firstGroup(model)
             verify(target, data.on)
+            // A group starts closed (the tree keeps what an earlier case opened).
+            if (data.on !== "type")
+                drop.tree.collapse(target)
             const row = dropRow(drop, target)
             const x = data.on === "arrow" ? -7 : row.width / 2
             if (data.clicks === 2)
