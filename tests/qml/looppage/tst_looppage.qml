@@ -933,6 +933,34 @@ Rectangle {
             return findChild(drop.tree, name)
         }
 
+        function test_unchangedDescriptionKeepsPlant_data() {
+            return [
+                { tag: "a short description", text: "A" },
+                { tag: "no description", text: "" },
+                { tag: "32 characters", text: "Stair B, 2nd floor, east landing" },
+            ]
+        }
+
+        // A click into the description of a point, End and Return store nothing: the plant stays
+        // unmodified and its loop as it was.
+        function test_unchangedDescriptionKeepsPlant(data) {
+            compare(data.text.length <= 32, true)
+            loopTest.putPoint(0, true, 1, 1, 65, 2, 1, data.text)
+            page.updateData(0, 0)
+            loopTest.clearModified()
+            const before = loopTest.loopText(0, 0)
+            const t = page.sensorTable
+            clickRow(t, 0)
+            const field = cell(t, "descriptionField", 0)
+            tryVerify(function() { return field.visible })
+            mouseClick(field)
+            verify(field.activeFocus)
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_Return)
+            compare(loopTest.loopText(0, 0), before)
+            compare(loopTest.isModified(), false)
+        }
+
         function test_typeChosenByClick_data() {
             // on: "type" a type's row, "group" a group's row, "arrow" the group's branch arrow.
             return [
