@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4
-import QtQuick.Controls.Styles 1.4
 
 // The tree of a selector's drop-down: each row's icon and description in the theme's colours, one
 // row selected at a time. Rows are made when they come into view, never in steps ahead of it, so
@@ -20,10 +19,9 @@ TreeView {
 
     ZDTheme { id: theme }
 
-    style: TreeViewStyle {
+    style: ZDTreeStyle {
         backgroundColor: theme.boxFillColor
         alternateBackgroundColor: theme.boxFillColor
-        textColor: theme.editTextColor
         indentation: 16
         // Drawn beside the row's icon, so that a click anywhere on the row is one click.
         branchDelegate: Item {

@@ -1,12 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4
-import QtQuick.Controls.Styles 1.4
 import QtQml.Models 2.15
 import "../controls"
 
 // The device-type drop-down of the point table: the detector or module type tree (a switch
-// between the two on a mixed table, unless a channel row is current). Activating a type that can
-// be chosen gives it to the table's selection; any other row opens or closes.
+// between the two on a mixed table, unless a channel row is current). A click or Return on a type
+// that can be chosen gives it to the table's selection; on any other row it opens or closes it.
 Rectangle {
     id: root
 
@@ -20,6 +19,9 @@ Rectangle {
         : null
     readonly property real itemHeight: 28
     readonly property alias tree: tree
+
+    // A click on a row chose its type and closed the drop-down.
+    signal chosenByClick()
 
     function openAt(x0, y0, cellWidth, cellHeight, typeText, index) {
         reference = index
@@ -157,12 +159,25 @@ Rectangle {
             value: 0
         }
 
-        onActivated: root.activate(index)
-        onClicked: {
-            if (root.typeModel && !root.typeModel.canBeSelected(index))
-                isExpanded(index) ? collapse(index) : expand(index)
+        // The group the click being handled opened or closed by its arrow.
+        property var toggledByArrow: null
+
+        function noteToggle(index) {
+            toggledByArrow = index
+            Qt.callLater(function() { tree.toggledByArrow = null })
         }
-        onDoubleClicked: root.activate(index)
+
+        onExpanded: noteToggle(index)
+        onCollapsed: noteToggle(index)
+        // One click chooses a type, as Return does, or opens or closes a group (once, also on its arrow).
+        onClicked: {
+            if (root.typeModel && root.typeModel.canBeSelected(index)) {
+                root.activate(index)
+                root.chosenByClick()
+            } else if (toggledByArrow !== index) {
+                isExpanded(index) ? collapse(index) : expand(index)
+            }
+        }
 
         Keys.onPressed: {
             if (event.key === Qt.Key_Escape) {
@@ -181,11 +196,7 @@ Rectangle {
             event.accepted = true
         }
 
-        style: TreeViewStyle {
-            backgroundColor: "transparent"
-            alternateBackgroundColor: "transparent"
-            textColor: theme.editTextColor
-            highlightedTextColor: theme.editTextColorSelected
+        style: ZDTreeStyle {
             indentation: 14
             branchDelegate: Text {
                 width: 14
@@ -202,7 +213,8 @@ Rectangle {
 
         TableViewColumn {
             role: "pointItemName"
-            width: Math.max(120, tree.width - 84)
+            // The two columns fit beside the scroll bar (12): no sideways scrolling.
+            width: Math.max(120, tree.width - 92)
             delegate: Text {
                 objectName: "typeName_" + styleData.value
                 leftPadding: 4

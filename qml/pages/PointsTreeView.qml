@@ -98,12 +98,36 @@ Item {
 
     // Scrolls the table sideways so that cell is in sight.
     function revealCell(cell) {
+        revealSpan(cell.mapToItem(view.flickableItem.contentItem, 0, 0).x, cell.width)
+    }
+
+    // Scrolls the table sideways so that the columns' stretch from x (of the rows) is in sight.
+    function revealSpan(x, width) {
         const flick = view.flickableItem
-        const x = cell.mapToItem(flick.contentItem, 0, 0).x
         if (x < flick.contentX)
             flick.contentX = Math.max(0, x)
-        else if (x + cell.width > flick.contentX + flick.width)
-            flick.contentX = Math.min(Math.max(0, flick.contentWidth - flick.width), x + cell.width - flick.width)
+        else if (x + width > flick.contentX + flick.width)
+            flick.contentX = Math.min(Math.max(0, flick.contentWidth - flick.width), x + width - flick.width)
+    }
+
+    // A press at (x, y) of the table on a row's cell brings the whole cell into sight.
+    function revealCellAt(x, y) {
+        const list = view.__listView
+        const p = mapToItem(list, x, y)
+        if (p.x < 0 || p.y < 0 || p.x >= list.width || p.y >= list.height || list.indexAt(p.x + list.contentX, p.y + list.contentY) < 0)
+            return
+        const at = mapToItem(list.contentItem, x, y).x
+        let left = 0
+        for (let i = 0; i < view.columnCount; ++i) {
+            const column = view.getColumn(i)
+            if (!column.visible)
+                continue
+            if (at < left + column.width) {
+                revealSpan(left, column.width)
+                return
+            }
+            left += column.width
+        }
     }
 
     function rowsChanged() {
@@ -887,6 +911,7 @@ Item {
 
     ZDTableMouse {
         anchors.fill: view
+        onLeftPressed: root.revealCellAt(x, y)
         onZoomRequested: root.zoom(up)
         onContextRequested: {
             const index = view.indexAt(x, y)
@@ -928,6 +953,21 @@ Item {
         objectName: "typeDropDown"
         table: root
         visible: false
+        onChosenByClick: afterChoice.restart()
+    }
+
+    // For a moment after a click chose a type, the press that would make it a double click ends
+    // here rather than selecting the row that lay under the drop-down.
+    MouseArea {
+        x: dropDown.x
+        y: dropDown.y
+        width: dropDown.width
+        height: dropDown.height
+        enabled: afterChoice.running
+        Timer {
+            id: afterChoice
+            interval: Qt.styleHints.mouseDoubleClickInterval
+        }
     }
 
     Component {

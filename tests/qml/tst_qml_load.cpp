@@ -1,5 +1,5 @@
 // Every QML file of the resources compiles, is created (a singleton through an import of its
-// folder) and runs for a moment in a window without a single QML error or warning, the main window
+// folder, a style as the style of its control) and runs for a moment in a window without a single QML error or warning, the main window
 // also over a plant that changes while it runs; every .qml file of the source folder is among the
 // resources.
 #include <QtTest>
@@ -47,6 +47,22 @@ bool isSingleton(const QString &file)
 {
     QFile f(QStringLiteral(":/qml/") + file);
     return f.open(QIODevice::ReadOnly) && f.readLine().trimmed() == "pragma Singleton";
+}
+
+// The control a style file is made for ("TreeView" for a file whose root is a TreeViewStyle);
+// empty for any other file. A style is created as the style of such a control.
+QString styledControl(const QString &file)
+{
+    QFile f(QStringLiteral(":/qml/") + file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    const QRegularExpression root(QStringLiteral("^([A-Z]\\w*)Style \\{$"));
+    while (!f.atEnd()) {
+        const QRegularExpressionMatch m = root.match(QString::fromUtf8(f.readLine()).trimmed());
+        if (m.hasMatch())
+            return m.captured(1);
+    }
+    return QString();
 }
 
 } // namespace
@@ -102,7 +118,13 @@ void TstQmlLoad::loadsWithoutWarning()
 
     QQmlComponent component(&engine);
     const QFileInfo info(file);
-    if (isSingleton(file))
+    const QString styled = styledControl(file);
+    if (!styled.isEmpty())
+        component.setData(QStringLiteral("import QtQuick.Controls 1.4\nimport \"%1\"\n%2 { style: %3 {} }")
+                              .arg(info.path(), styled, info.baseName())
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/qml/styleuse.qml")));
+    else if (isSingleton(file))
         component.setData(QStringLiteral("import QtQuick 2.15\nimport \"%1\"\nQtObject { property QtObject instance: %2 }")
                               .arg(info.path(), info.baseName())
                               .toUtf8(),

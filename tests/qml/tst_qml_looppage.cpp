@@ -25,6 +25,7 @@
 #include "plant.h"
 #include "plantcontent.h"
 #include "qmltestcontext.h"
+#include "quickitems.h"
 #include "zdpointmodel.h"
 #include "zdprompt.h"
 
@@ -252,6 +253,18 @@ public slots:
     void selectSensor(int address) { emit m_app.selectSensor(1, 1, address); }
     void selectModule(int address) { emit m_app.selectModule(1, 1, address); }
     void flipVoidFilterFromMenu() { m_app.flipFilterOnVoidAddresses(true); }
+
+    // The colours of the item as drawn down its column x, top to bottom; empty when the grab fails.
+    QVariantList coloursDown(QQuickItem *item, int x)
+    {
+        const QImage image = testutil::grabImage(item);
+        QVariantList out;
+        if (x < 0 || x >= image.width())
+            return out;
+        for (int y = 0; y < image.height(); ++y)
+            out << QColor(image.pixel(x, y));
+        return out;
+    }
 
     void watchWarnings()
     {

@@ -915,6 +915,171 @@ Rectangle {
             compare(loopTest.loopText(0, 0), typed)
         }
 
+        // The first group (a row that is no type itself but holds types) of the drop-down's tree.
+        function firstGroup(model) {
+            for (let r = 0; r < model.rowCount(model.index(-1, -1)); ++r) {
+                const i = model.index(r, 0, model.index(-1, -1))
+                if (!model.canBeSelected(i) && model.rowCount(i) > 0)
+                    return i
+            }
+            return null
+        }
+
+        // The drop-down's row of index, scrolled into sight.
+        function dropRow(drop, index) {
+            drop.makeCurrent(index)
+            const name = "typeName_" + drop.typeModel.data(index, 258)
+            tryVerify(function() { return findChild(drop.tree, name) !== null }, 2000, name)
+            return findChild(drop.tree, name)
+        }
+
+        function test_unchangedDescriptionKeepsPlant_data() {
+            return [
+                { tag: "a short description", text: "A" },
+                { tag: "no description", text: "" },
+                { tag: "32 characters", text: "Stair B, 2nd floor, east landing" },
+            ]
+        }
+
+        // A click into the description of a point, End and Return store nothing: the plant stays
+        // unmodified and its loop as it was.
+        function test_unchangedDescriptionKeepsPlant(data) {
+            compare(data.text.length <= 32, true)
+            loopTest.putPoint(0, true, 1, 1, 65, 2, 1, data.text)
+            page.updateData(0, 0)
+            loopTest.clearModified()
+            const before = loopTest.loopText(0, 0)
+            const t = page.sensorTable
+            clickRow(t, 0)
+            const field = cell(t, "descriptionField", 0)
+            tryVerify(function() { return field.visible })
+            mouseClick(field)
+            verify(field.activeFocus)
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_Return)
+            compare(loopTest.loopText(0, 0), before)
+            compare(loopTest.isModified(), false)
+        }
+
+        function test_typeChosenByClick_data() {
+            // on: "type" a type's row, "group" a group's row, "arrow" the group's branch arrow.
+            return [
+                { tag: "one click on a type chooses it", tab: 0, on: "type", clicks: 1, chosen: true, open: false },
+                { tag: "a double click on a type chooses it, the selection stays", tab: 0, on: "type", clicks: 2, chosen: true, open: false },
+                { tag: "one click on a group opens it", tab: 1, on: "group", clicks: 1, chosen: false, open: true },
+                { tag: "one click on a group's arrow opens it", tab: 1, on: "arrow", clicks: 1, chosen: false, open: true },
+            ]
+        }
+
+        // In the type drop-down of row 3 one click on a type gives it to the row and closes the
+        // drop-down (a double click does it once and selects no other row); a click on a group or
+        // its arrow opens the group and chooses nothing.
+        function test_typeChosenByClick(data) {
+            openLoop(1)
+            page.showTab(data.tab)
+            const t = table()
+            clickRow(t, 2)
+            mouseClick(cell(t, "typeCell", 2))
+            const drop = t.dropDown
+            tryVerify(function() { return drop.visible }, 2000, "drop-down")
+            const model = drop.typeModel
+            const target = data.on === "type" ? firstSelectable(model, model.index(-1, -1)) : firstGroup(model)
+            verify(target, data.on)
+            // A group starts closed (the tree keeps what an earlier case opened).
+            if (data.on !== "type")
+                drop.tree.collapse(target)
+            const row = dropRow(drop, target)
+            const x = data.on === "arrow" ? -7 : row.width / 2
+            if (data.clicks === 2)
+                mouseDoubleClickSequence(row, x, row.height / 2)
+            else
+                mouseClick(row, x, row.height / 2)
+            compare(drop.visible, data.open)
+            const text = loopTest.loopText(0, 1)
+            compare(data.chosen ? text.indexOf(data.tab === 0 ? "S3 hw" : "M3 hw") === 0 && text.split("\n").length === 1 : text === "",
+                    true, text)
+            if (data.open)
+                verify(drop.tree.isExpanded(target))
+            const sel = t.selectedIndexes()
+            compare(sel.length === 1 && sel[0].row === 2, true, "the selection")
+        }
+
+        function test_cutCellClickedIntoSight_data() {
+            // side: the edge of the table the cell lies across, 60 pixels of it in sight.
+            return [
+                { tag: "the zone box cut at the right edge", cell: "areaCell", side: "right", focused: "areaCombo" },
+                { tag: "the description cut at the left edge", cell: "descriptionCell", side: "left", focused: "descriptionField" },
+                { tag: "the formula cut at the right edge", cell: "cbeCell", side: "right", focused: "" },
+            ]
+        }
+
+        // At the width the window gives the page at 960x720 a click on the part in sight of a cell of
+        // the selected row that lies across the table's edge brings the whole cell into sight; the
+        // click still reaches the cell's editor.
+        function test_cutCellClickedIntoSight(data) {
+            loopTest.putPoint(0, true, 1, 1, 65, 2, 1, "A")
+            page.updateData(0, 0)
+            page.anchors.fill = undefined
+            page.width = 620
+            page.height = 600
+            const t = page.sensorTable
+            const flick = t.view.flickableItem
+            clickRow(t, 0)
+            const c = cell(t, data.cell, 0)
+            const start = c.mapToItem(flick.contentItem, 0, 0).x
+            flick.contentX = data.side === "right" ? start + 60 - flick.width : start + c.width - 60
+            const left = c.mapToItem(flick, 0, 0).x
+            compare(Math.round(data.side === "right" ? flick.width - left : left + c.width), 60)
+            mouseClick(c, data.side === "right" ? 30 : c.width - 30, c.height / 2)
+            tryVerify(function() {
+                const x = c.mapToItem(flick, 0, 0).x
+                return x >= 0 && x + c.width <= flick.width
+            }, 2000, "the cell in sight")
+            if (data.focused !== "")
+                verify(cell(t, data.focused, 0).activeFocus, data.focused + " focused")
+            else
+                tryVerify(function() { return page.cbeBox.visible }, 2000, "the formula box")
+        }
+
+        function test_typeListInTheme_data() {
+            return [ { tag: "dark", theme: 0 }, { tag: "light", theme: 1 } ]
+        }
+
+        // The module type list of a ZEFA loop is longer than the drop-down: its scroll bar is a
+        // handle on the drop-down's own ground (no light track), and its columns need no sideways
+        // scrolling. Pictured in both themes.
+        function test_typeListInTheme(data) {
+            theThemeModel.clicked(data.theme)
+            openLoop(1)
+            page.showTab(1)
+            const t = page.moduleTable
+            clickRow(t, 2)
+            mouseClick(cell(t, "typeCell", 2))
+            const drop = t.dropDown
+            tryVerify(function() { return drop.visible }, 2000, "drop-down")
+            const tree = drop.tree
+            verify(tree.flickableItem.contentHeight > tree.viewport.height, "a list longer than the drop-down")
+            compare(tree.flickableItem.contentWidth <= tree.viewport.width, true,
+                    tree.flickableItem.contentWidth + " wide in " + tree.viewport.width)
+            const ground = frameTheme.boxFillColor
+            // Down the middle of the scroll bar beside the rows: the drop-down's ground where the handle is not.
+            const bar = tree.mapToItem(drop, tree.viewport.width + 6, 0)
+            const column = loopTest.coloursDown(drop, Math.round(bar.x))
+            verify(column.length > 0, "the drop-down drawn")
+            let groundSeen = 0
+            let rows = 0
+            for (let y = Math.ceil(bar.y) + 2; y < bar.y + tree.viewport.height - 2; ++y) {
+                const p = column[y]
+                ++rows
+                if (Math.abs(p.r - ground.r) < 0.02 && Math.abs(p.g - ground.g) < 0.02 && Math.abs(p.b - ground.b) < 0.02)
+                    ++groundSeen
+            }
+            verify(groundSeen > rows / 4, groundSeen + " of " + rows + " on the ground")
+            render("loop_type_list_" + data.tag)
+            keyClick(Qt.Key_Escape)
+            theThemeModel.clicked(0)
+        }
+
         function test_headerToolTip_data() {
             return [
                 { tag: "narrow: the whole title", width: 40, tip: true },
