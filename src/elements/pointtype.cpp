@@ -77,7 +77,9 @@ int inputTypeOf(int /*family*/, int /*series*/, quint16 /*hardwareType*/, int su
 
 bool subTypeHasFlag(quint8 subType, int bits)
 {
-    return (subTypeRow(subType).capabilities & bits) != 0;
+    // The row's capabilities alone: no name is made.
+    const PointTypeRow *row = point_type_row(uint32_t(subType));
+    return row && (capabilityWord(*row) & bits) != 0;
 }
 
 QString hardwareTypeName(quint16 hardwareType)

@@ -24,18 +24,16 @@ int storedCode(int value)
 
 // ---- construction and copying ----
 
-ZDGenericPoint::ZDGenericPoint()
-{
-    clear();
-}
+// The member initialisers are what clear() sets, but for the input type of a detector.
+ZDGenericPoint::ZDGenericPoint() = default;
 
 ZDGenericPoint::ZDGenericPoint(int family, int cpu, int loop, int address)
     : cpu(cpu)
     , loop(loop)
     , address(address)
+    , inputType(family == ZD_FAMILY_SENSOR ? PointType::PT_INPUT : PointType::PT_NO_IO)
     , family(family)
 {
-    clear();
 }
 
 ZDGenericPoint::ZDGenericPoint(const ZDGenericPoint &other)
@@ -148,6 +146,14 @@ void ZDGenericPoint::copyMembers(const ZDGenericPoint &o)
     fastInput1 = o.fastInput1;
     fastInput2 = o.fastInput2;
     fastInputLogic = o.fastInputLogic;
+}
+
+// copyFields between two channels, without looking up their types.
+void ZDGenericPoint::takeChannel(ZDGenericSubPoint &channel, const ZDGenericSubPoint &src)
+{
+    static_cast<ZDGenericPoint &>(channel).copyMembers(src);
+    channel.cbeStatusCode = src.cbeStatusCode;
+    channel.subIdx = src.subIdx;
 }
 
 void ZDGenericPoint::takeSubIndex(const ZDGenericPoint &other)
@@ -511,7 +517,7 @@ bool ZDGenericPoint::setSubPoint(const ZDGenericSubPoint &sub)
     if (c < 1)
         return false;
     if (c <= n) {
-        channels[size_t(c - 1)].copyFields(src);
+        takeChannel(channels[size_t(c - 1)], src);
         return true;
     }
     if (c == 1) {
@@ -547,7 +553,7 @@ bool ZDGenericPoint::setSubPoint(const ZDGenericSubPoint &sub)
     }
     appendChannels(int(channels.size()) + 1, c);
     if (int(channels.size()) >= c)
-        channels[size_t(c - 1)].copyFields(src);
+        takeChannel(channels[size_t(c - 1)], src);
     return false;
 }
 

@@ -219,6 +219,7 @@ private:
     void readFormula(const KRData::DeviceProgRec &record, ZDFormulaTexts &formulas);
     void copyMembers(const ZDGenericPoint &other);
     void takeSubIndex(const ZDGenericPoint &other);
+    static void takeChannel(ZDGenericSubPoint &channel, const ZDGenericSubPoint &src);
     void takeAll(const ZDGenericPoint &other);
     void typeFrom(const PointType &type, bool firstChannelOnly);
     void appendChannels(int from, int to);
@@ -232,6 +233,8 @@ class ZDGenericSubPoint : public ZDGenericPoint
 public:
     // Every member of parent (not its channels), then the sub-index.
     ZDGenericSubPoint(const ZDGenericPoint &parent, int subIndex);
+    // The channel a module's device record holds, read as ZDGenericPoint reads the record.
+    ZDGenericSubPoint(int cpu, int loop, const KRData::DeviceProgRec &record, int loopType, ZDFormulaTexts *formulas);
     ZDGenericSubPoint(const ZDGenericSubPoint &other);
     ZDGenericSubPoint &operator=(const ZDGenericSubPoint &other);
     ~ZDGenericSubPoint() override;
