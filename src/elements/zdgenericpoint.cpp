@@ -114,6 +114,28 @@ void ZDGenericPoint::copyType(const ZDGenericPoint &other)
 
 void ZDGenericPoint::copyMembers(const ZDGenericPoint &o)
 {
+    copyValues(o);
+    description = o.description;
+    spareText1 = o.spareText1;
+    spareText2 = o.spareText2;
+    cbeFormula = o.cbeFormula;
+    spareText3 = o.spareText3;
+}
+
+// copyMembers, swapping the texts with those of a point that is discarded after.
+void ZDGenericPoint::moveMembers(ZDGenericPoint &o)
+{
+    copyValues(o);
+    description.swap(o.description);
+    spareText1.swap(o.spareText1);
+    spareText2.swap(o.spareText2);
+    cbeFormula.swap(o.cbeFormula);
+    spareText3.swap(o.spareText3);
+}
+
+// Every member but the channel list, the texts and the CBE status.
+void ZDGenericPoint::copyValues(const ZDGenericPoint &o)
+{
     cpu = o.cpu;
     loop = o.loop;
     address = o.address;
@@ -123,7 +145,6 @@ void ZDGenericPoint::copyMembers(const ZDGenericPoint &o)
     family = o.family;
     protocol = o.protocol;
     series = o.series;
-    description = o.description;
     zone = o.zone;
     audit = o.audit;
     flashing = o.flashing;
@@ -138,10 +159,6 @@ void ZDGenericPoint::copyMembers(const ZDGenericPoint &o)
     sensNormal = o.sensNormal;
     sensLow = o.sensLow;
     sensHigh = o.sensHigh;
-    spareText1 = o.spareText1;
-    spareText2 = o.spareText2;
-    cbeFormula = o.cbeFormula;
-    spareText3 = o.spareText3;
     alarmLevel = o.alarmLevel;
     fastInput1 = o.fastInput1;
     fastInput2 = o.fastInput2;
@@ -162,6 +179,18 @@ void ZDGenericPoint::takeSubIndex(const ZDGenericPoint &other)
     const auto *src = dynamic_cast<const ZDGenericSubPoint *>(&other);
     if (self && src)
         self->subIdx = src->subIdx;
+}
+
+void ZDGenericPoint::moveFrom(ZDGenericPoint &&other)
+{
+    if (this == &other)
+        return;
+    std::vector<ZDGenericSubPoint> taken;
+    taken.swap(other.channels);
+    moveMembers(other);
+    cbeStatusCode = other.cbeStatusCode;
+    takeSubIndex(other);
+    channels.swap(taken);
 }
 
 void ZDGenericPoint::takeAll(const ZDGenericPoint &other)
@@ -502,12 +531,30 @@ void ZDGenericPoint::splitInto(int count)
     appendChannels(int(channels.size()) + 1, count);
 }
 
+// `sub` is this point or one of its channels.
+bool ZDGenericPoint::holds(const ZDGenericSubPoint &sub) const
+{
+    const std::less<const ZDGenericPoint *> before;
+    return static_cast<const ZDGenericPoint *>(&sub) == this
+        || (!channels.empty() && !before(&sub, channels.data()) && before(&sub, channels.data() + channels.size()));
+}
+
+bool ZDGenericPoint::setSubPoint(ZDGenericSubPoint &&sub)
+{
+    const int c = sub.subIdx;
+    if (holds(sub) || c < 1 || c > int(channels.size()))
+        return setSubPoint(static_cast<const ZDGenericSubPoint &>(sub));
+    ZDGenericSubPoint &channel = channels[size_t(c - 1)];
+    static_cast<ZDGenericPoint &>(channel).moveMembers(sub);
+    channel.cbeStatusCode = sub.cbeStatusCode;
+    channel.subIdx = sub.subIdx;
+    return true;
+}
+
 bool ZDGenericPoint::setSubPoint(const ZDGenericSubPoint &sub)
 {
     // `sub` may be this point or live in its channel list, which changes below: then a copy.
-    const std::less<const ZDGenericPoint *> before;
-    const bool own = static_cast<const ZDGenericPoint *>(&sub) == this
-        || (!channels.empty() && !before(&sub, channels.data()) && before(&sub, channels.data() + channels.size()));
+    const bool own = holds(sub);
     std::optional<ZDGenericSubPoint> copy;
     if (own)
         copy.emplace(sub);

@@ -195,7 +195,7 @@ void ZDLib::loadDevices(int cpu0, int board0, int slot, ZDFormulaTexts &formulas
                 if (!text.isEmpty())
                     point.description = text;
             }
-            setPoint(&point);
+            setPoint(std::move(point));
         };
         if (rec.get_kind() == DEVICE_KIND_MODULE) {
             ZDGenericSubPoint channel(m_cpuIndex, loopNumber, rec, loopType, &formulas);
@@ -355,6 +355,12 @@ void ZDLib::setPoint(const ZDGenericPoint *p)
         return;
     if (ZDLoop *l = loopOf(p->cpu, p->loop))
         l->storePoint(p);
+}
+
+void ZDLib::setPoint(ZDGenericPoint &&p)
+{
+    if (ZDLoop *l = loopOf(p.cpu, p.loop))
+        l->storePoint(std::move(p));
 }
 
 void ZDLib::replacePoint(const ZDGenericPoint &p)
