@@ -32,6 +32,26 @@ QLatin1String tokenText(int code, Which which)
     return QLatin1String(kTokens[code].*which);
 }
 
+// The codes of one column whose text begins with a given ASCII character, in table order.
+struct FirstCharIndex {
+    std::vector<int> codes[128];
+    explicit FirstCharIndex(Which which)
+    {
+        for (int code = 0; code < CBE_TK_COUNT; ++code)
+            codes[static_cast<unsigned char>(*(kTokens[code].*which)) & 0x7F].push_back(code);
+    }
+};
+
+const std::vector<int> &codesStartingWith(QChar first, Which which)
+{
+    static const FirstCharIndex editor(&TokenTexts::editor);
+    static const FirstCharIndex panel(&TokenTexts::panel);
+    static const std::vector<int> none;
+    if (first.unicode() >= 128)
+        return none;
+    return (which == &TokenTexts::editor ? editor : panel).codes[first.unicode()];
+}
+
 // The longest token text of the table column that `text` begins with; CBE_TK_NONE for none or
 // for several of the same length.
 int findToken(QStringView text, Which which)
@@ -41,9 +61,7 @@ int findToken(QStringView text, Which which)
     int candidates[CBE_TK_COUNT];
     int count = 0;
     int length = 0;
-    for (int code = 0; code < CBE_TK_COUNT; ++code) {
-        if (text.front() != QLatin1Char(*(kTokens[code].*which)))
-            continue;
+    for (const int code : codesStartingWith(text.front(), which)) {
         const QLatin1String t = tokenText(code, which);
         if (!text.startsWith(t))
             continue;

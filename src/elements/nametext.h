@@ -20,12 +20,12 @@ inline QString of(const std::string &field)
 // The text of a 32-byte field or name buffer.
 inline QString of(const char *field)
 {
-    return of(KRData::name_field::text(field));
+    return QString::fromLatin1(field, int(strnlen(field, KRData::name_field::SIZE)));
 }
 
 inline QString of(const uint8_t *field)
 {
-    return of(KRData::name_field::text(field));
+    return of(reinterpret_cast<const char *>(field));
 }
 
 // The bytes a name is stored as; the record's setter keeps the first 32.

@@ -24,18 +24,16 @@ int storedCode(int value)
 
 // ---- construction and copying ----
 
-ZDGenericPoint::ZDGenericPoint()
-{
-    clear();
-}
+// The member initialisers are what clear() sets, but for the input type of a detector.
+ZDGenericPoint::ZDGenericPoint() = default;
 
 ZDGenericPoint::ZDGenericPoint(int family, int cpu, int loop, int address)
     : cpu(cpu)
     , loop(loop)
     , address(address)
+    , inputType(family == ZD_FAMILY_SENSOR ? PointType::PT_INPUT : PointType::PT_NO_IO)
     , family(family)
 {
-    clear();
 }
 
 ZDGenericPoint::ZDGenericPoint(const ZDGenericPoint &other)
@@ -116,6 +114,28 @@ void ZDGenericPoint::copyType(const ZDGenericPoint &other)
 
 void ZDGenericPoint::copyMembers(const ZDGenericPoint &o)
 {
+    copyValues(o);
+    description = o.description;
+    spareText1 = o.spareText1;
+    spareText2 = o.spareText2;
+    cbeFormula = o.cbeFormula;
+    spareText3 = o.spareText3;
+}
+
+// copyMembers, swapping the texts with those of a point that is discarded after.
+void ZDGenericPoint::moveMembers(ZDGenericPoint &o)
+{
+    copyValues(o);
+    description.swap(o.description);
+    spareText1.swap(o.spareText1);
+    spareText2.swap(o.spareText2);
+    cbeFormula.swap(o.cbeFormula);
+    spareText3.swap(o.spareText3);
+}
+
+// Every member but the channel list, the texts and the CBE status.
+void ZDGenericPoint::copyValues(const ZDGenericPoint &o)
+{
     cpu = o.cpu;
     loop = o.loop;
     address = o.address;
@@ -125,7 +145,6 @@ void ZDGenericPoint::copyMembers(const ZDGenericPoint &o)
     family = o.family;
     protocol = o.protocol;
     series = o.series;
-    description = o.description;
     zone = o.zone;
     audit = o.audit;
     flashing = o.flashing;
@@ -140,14 +159,18 @@ void ZDGenericPoint::copyMembers(const ZDGenericPoint &o)
     sensNormal = o.sensNormal;
     sensLow = o.sensLow;
     sensHigh = o.sensHigh;
-    spareText1 = o.spareText1;
-    spareText2 = o.spareText2;
-    cbeFormula = o.cbeFormula;
-    spareText3 = o.spareText3;
     alarmLevel = o.alarmLevel;
     fastInput1 = o.fastInput1;
     fastInput2 = o.fastInput2;
     fastInputLogic = o.fastInputLogic;
+}
+
+// copyFields between two channels, without looking up their types.
+void ZDGenericPoint::takeChannel(ZDGenericSubPoint &channel, const ZDGenericSubPoint &src)
+{
+    static_cast<ZDGenericPoint &>(channel).copyMembers(src);
+    channel.cbeStatusCode = src.cbeStatusCode;
+    channel.subIdx = src.subIdx;
 }
 
 void ZDGenericPoint::takeSubIndex(const ZDGenericPoint &other)
@@ -156,6 +179,18 @@ void ZDGenericPoint::takeSubIndex(const ZDGenericPoint &other)
     const auto *src = dynamic_cast<const ZDGenericSubPoint *>(&other);
     if (self && src)
         self->subIdx = src->subIdx;
+}
+
+void ZDGenericPoint::moveFrom(ZDGenericPoint &&other)
+{
+    if (this == &other)
+        return;
+    std::vector<ZDGenericSubPoint> taken;
+    taken.swap(other.channels);
+    moveMembers(other);
+    cbeStatusCode = other.cbeStatusCode;
+    takeSubIndex(other);
+    channels.swap(taken);
 }
 
 void ZDGenericPoint::takeAll(const ZDGenericPoint &other)
@@ -496,12 +531,30 @@ void ZDGenericPoint::splitInto(int count)
     appendChannels(int(channels.size()) + 1, count);
 }
 
+// `sub` is this point or one of its channels.
+bool ZDGenericPoint::holds(const ZDGenericSubPoint &sub) const
+{
+    const std::less<const ZDGenericPoint *> before;
+    return static_cast<const ZDGenericPoint *>(&sub) == this
+        || (!channels.empty() && !before(&sub, channels.data()) && before(&sub, channels.data() + channels.size()));
+}
+
+bool ZDGenericPoint::setSubPoint(ZDGenericSubPoint &&sub)
+{
+    const int c = sub.subIdx;
+    if (holds(sub) || c < 1 || c > int(channels.size()))
+        return setSubPoint(static_cast<const ZDGenericSubPoint &>(sub));
+    ZDGenericSubPoint &channel = channels[size_t(c - 1)];
+    static_cast<ZDGenericPoint &>(channel).moveMembers(sub);
+    channel.cbeStatusCode = sub.cbeStatusCode;
+    channel.subIdx = sub.subIdx;
+    return true;
+}
+
 bool ZDGenericPoint::setSubPoint(const ZDGenericSubPoint &sub)
 {
     // `sub` may be this point or live in its channel list, which changes below: then a copy.
-    const std::less<const ZDGenericPoint *> before;
-    const bool own = static_cast<const ZDGenericPoint *>(&sub) == this
-        || (!channels.empty() && !before(&sub, channels.data()) && before(&sub, channels.data() + channels.size()));
+    const bool own = holds(sub);
     std::optional<ZDGenericSubPoint> copy;
     if (own)
         copy.emplace(sub);
@@ -511,7 +564,7 @@ bool ZDGenericPoint::setSubPoint(const ZDGenericSubPoint &sub)
     if (c < 1)
         return false;
     if (c <= n) {
-        channels[size_t(c - 1)].copyFields(src);
+        takeChannel(channels[size_t(c - 1)], src);
         return true;
     }
     if (c == 1) {
@@ -547,7 +600,7 @@ bool ZDGenericPoint::setSubPoint(const ZDGenericSubPoint &sub)
     }
     appendChannels(int(channels.size()) + 1, c);
     if (int(channels.size()) >= c)
-        channels[size_t(c - 1)].copyFields(src);
+        takeChannel(channels[size_t(c - 1)], src);
     return false;
 }
 

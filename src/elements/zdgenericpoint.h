@@ -69,6 +69,9 @@ public:
 
     // Every member, the CBE status and copies of the other's channels.
     ZDGenericPoint &operator=(const ZDGenericPoint &other);
+    // As operator=, taking the other's texts and channels instead of copies; other is left to be
+    // discarded.
+    void moveFrom(ZDGenericPoint &&other);
     // Every member but the channel list, with the CBE status; between sub-points also the sub-index.
     void copyFields(const ZDGenericPoint &other);
     // As copyFields, keeping the address and the sub-index.
@@ -144,6 +147,8 @@ public:
     // Stores one channel read from the image; true only when an existing channel took it. A
     // sub-index beyond channelLimit(sub) adds no channel: nothing changes.
     bool setSubPoint(const ZDGenericSubPoint &sub);
+    // The same, taking the channel's texts where an existing channel takes it.
+    bool setSubPoint(ZDGenericSubPoint &&sub);
     // The most channels a device has.
     static constexpr int kMaxChannels = 10;
     // Channels this point's device can hold: its hardware type's count (of sub's while this point
@@ -222,7 +227,11 @@ private:
     void readRecord(const KRData::DeviceProgRec &record, int loopType, ZDFormulaTexts &formulas);
     void readFormula(const KRData::DeviceProgRec &record, ZDFormulaTexts &formulas);
     void copyMembers(const ZDGenericPoint &other);
+    void copyValues(const ZDGenericPoint &other);
+    void moveMembers(ZDGenericPoint &other);
+    bool holds(const ZDGenericSubPoint &sub) const;
     void takeSubIndex(const ZDGenericPoint &other);
+    static void takeChannel(ZDGenericSubPoint &channel, const ZDGenericSubPoint &src);
     void takeAll(const ZDGenericPoint &other);
     void typeFrom(const PointType &type, bool firstChannelOnly);
     void appendChannels(int from, int to);
@@ -236,6 +245,8 @@ class ZDGenericSubPoint : public ZDGenericPoint
 public:
     // Every member of parent (not its channels), then the sub-index.
     ZDGenericSubPoint(const ZDGenericPoint &parent, int subIndex);
+    // The channel a module's device record holds, read as ZDGenericPoint reads the record.
+    ZDGenericSubPoint(int cpu, int loop, const KRData::DeviceProgRec &record, int loopType, ZDFormulaTexts *formulas);
     ZDGenericSubPoint(const ZDGenericSubPoint &other);
     ZDGenericSubPoint &operator=(const ZDGenericSubPoint &other);
     ~ZDGenericSubPoint() override;

@@ -457,20 +457,37 @@ bool ZDLoop::setSubPoint(const ZDGenericSubPoint &s)
     return true;
 }
 
+// The entry a point read from the image goes to; null when it has none.
+ZDGenericPoint *ZDLoop::entryFor(const ZDGenericPoint &p)
+{
+    if (!belongs(p))
+        return nullptr;
+    PointList &list = p.family == ZD_FAMILY_SENSOR ? m_sensors : m_modules;
+    return size_t(p.address) > list.size() ? nullptr : list[size_t(p.address - 1)].get();
+}
+
 void ZDLoop::storePoint(const ZDGenericPoint *p)
 {
-    if (!p || !belongs(*p))
+    ZDGenericPoint *entry = p ? entryFor(*p) : nullptr;
+    if (!entry)
         return;
-    const bool sensor = p->family == ZD_FAMILY_SENSOR;
-    PointList &list = sensor ? m_sensors : m_modules;
-    if (size_t(p->address) > list.size())
-        return;
-    ZDGenericPoint &entry = *list[size_t(p->address - 1)];
     const auto *channel = dynamic_cast<const ZDGenericSubPoint *>(p);
-    if (!sensor && channel)
-        entry.setSubPoint(*channel);
+    if (p->family != ZD_FAMILY_SENSOR && channel)
+        entry->setSubPoint(*channel);
     else
-        entry = *p;
+        *entry = *p;
+}
+
+void ZDLoop::storePoint(ZDGenericPoint &&p)
+{
+    ZDGenericPoint *entry = entryFor(p);
+    if (!entry)
+        return;
+    auto *channel = dynamic_cast<ZDGenericSubPoint *>(&p);
+    if (p.family != ZD_FAMILY_SENSOR && channel)
+        entry->setSubPoint(std::move(*channel));
+    else
+        entry->moveFrom(std::move(p));
 }
 
 // ---- the device slot ----

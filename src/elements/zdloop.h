@@ -96,6 +96,8 @@ public:
     bool setSubPoint(const ZDGenericSubPoint &s);
     // Stores a point read from the image: detectors whole, module channels into their parent.
     void storePoint(const ZDGenericPoint *p);
+    // The same, taking the point's texts instead of copies; p is left to be discarded.
+    void storePoint(ZDGenericPoint &&p);
 
     // Writes the valid devices into device slot `slot` (0 to 63) of the image, from the slot's
     // first free record on, one record and name per device or valid channel. A device whose
@@ -117,6 +119,7 @@ public:
     int loopIndex = 0;           // 1-based within the CPU
 
 private:
+    ZDGenericPoint *entryFor(const ZDGenericPoint &p);
     void readLineSettings();
     void fill(PointList &list, int family);
     void copyPoints(const ZDLoop &other);

@@ -16,8 +16,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
-#include <string_view>
 
 using KRData::DeviceProgRec;
 
@@ -178,11 +176,18 @@ ZDGenericPoint::ZDGenericPoint(int cpu, int loop, const DeviceProgRec &record, i
     dump();
 }
 
+ZDGenericSubPoint::ZDGenericSubPoint(int cpu, int loop, const DeviceProgRec &record, int loopType,
+                                     ZDFormulaTexts *formulas)
+    : ZDGenericPoint(cpu, loop, record, loopType, formulas)
+    , subIdx(record.get_param(1) + 1)
+{
+}
+
 void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType, ZDFormulaTexts &formulas)
 {
     address = record.get_address() + 1;
     family = record.get_kind() == DEVICE_KIND_MODULE ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR;
-    clear();
+    // A new point: its members are as clear() leaves them; the input type follows below.
     hwType = record.get_code();
     series = seriesOfRecord(hwType);
     protocol = recordProtocol(record, loopType);
@@ -216,9 +221,17 @@ void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType, ZDFor
     }
 }
 
+// Four 8-byte words and the mode byte, each mixed in by one multiplication.
 size_t ZDFormulaTexts::KeyHash::operator()(const Key &key) const noexcept
 {
-    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char *>(key.data()), key.size()));
+    uint64_t h = key[CBE_STORED_SIZE];
+    for (size_t at = 0; at < CBE_STORED_SIZE; at += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, key.data() + at, sizeof word);
+        h = (h ^ word) * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 29;
+    }
+    return size_t(h);
 }
 
 const ZDFormulaTexts::Formula &ZDFormulaTexts::of(const uint8_t stored[32], bool direct)

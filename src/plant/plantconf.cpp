@@ -417,6 +417,8 @@ AppErrorCode Plant::loadCPUsFromConf()
     const uint32_t family = model_family(uint32_t(image->model()));
     const int cpuMax = family_max_cpus(family, true);
     ZDDroppedRecords dropped;
+    // The formulas of every board, decoded once for the whole image.
+    ZDFormulaTexts formulas;
     for (int i = 0; i < cpuMax; ++i) {
         qDebug().noquote() << "CPU SIZE " << cpuSystem.count() << int(family_max_cpus(family, image->network() != 0)) - 1;
         CPUDevice *cpu = cpuSystem.cpu(i);
@@ -453,7 +455,6 @@ AppErrorCode Plant::loadCPUsFromConf()
 
         // The boards are read before the LIB count changes: the image answers a new count by
         // dropping the device blocks of boards beyond it.
-        ZDFormulaTexts formulas;
         std::vector<ZDLib> boards;
         boards.reserve(CPUDevice::kMaxLibs);
         int highest = -1;

@@ -168,37 +168,41 @@ void ZDLib::loadDevices(int cpu0, int board0, int slot, ZDFormulaTexts &formulas
         qCInfo(zdLog).noquote().nospace() << ">>> b.addr = " << rec.get_address();
         const int loopNumber = 2 * board0 + rec.get_side() + 1;
         const ZDLoop *owner = loopOf(m_cpuIndex, loopNumber);
-        ZDGenericPoint point(m_cpuIndex, loopNumber, rec, owner ? owner->type : int(ZD_LOOP_UNDEFINED), &formulas);
-        const size_t places = !owner ? 0
-                              : point.family == ZD_FAMILY_SENSOR ? owner->sensors().size()
-                                                                 : owner->modules().size();
-        if (!point.isValid() || size_t(point.address) > places) {
-            const bool sensor = point.family == ZD_FAMILY_SENSOR;
-            dropped.add(QStringLiteral("slot %1 record %2, C%3L%4%5%6, hardware code 0x%7, point type %8")
-                            .arg(slot)
-                            .arg(r)
-                            .arg(m_cpuIndex)
-                            .arg(loopNumber)
-                            .arg(sensor ? QStringLiteral("S") : QStringLiteral("M"))
-                            .arg(sensor ? QString::number(point.address)
-                                        : QStringLiteral("%1.%2").arg(point.address).arg(rec.get_sub_address() + 1))
-                            .arg(rec.get_code(), 4, 16, QLatin1Char('0'))
-                            .arg(rec.get_point_type()));
-            continue;
-        }
-        if (namesOfBoard) {
-            char field[KRData::name_field::SIZE];
-            names->get_name(r, field);
-            const QString text = nametext::of(field);
-            if (!text.isEmpty())
-                point.description = text;
-        }
+        const int loopType = owner ? owner->type : int(ZD_LOOP_UNDEFINED);
         // A detector is stored whole; a module record is one channel of its device.
-        if (point.family == ZD_FAMILY_SENSOR) {
-            setPoint(&point);
+        const auto take = [&](ZDGenericPoint &point) {
+            const size_t places = !owner ? 0
+                                  : point.family == ZD_FAMILY_SENSOR ? owner->sensors().size()
+                                                                     : owner->modules().size();
+            if (!point.isValid() || size_t(point.address) > places) {
+                const bool sensor = point.family == ZD_FAMILY_SENSOR;
+                dropped.add(QStringLiteral("slot %1 record %2, C%3L%4%5%6, hardware code 0x%7, point type %8")
+                                .arg(slot)
+                                .arg(r)
+                                .arg(m_cpuIndex)
+                                .arg(loopNumber)
+                                .arg(sensor ? QStringLiteral("S") : QStringLiteral("M"))
+                                .arg(sensor ? QString::number(point.address)
+                                            : QStringLiteral("%1.%2").arg(point.address).arg(rec.get_sub_address() + 1))
+                                .arg(rec.get_code(), 4, 16, QLatin1Char('0'))
+                                .arg(rec.get_point_type()));
+                return;
+            }
+            if (namesOfBoard) {
+                char field[KRData::name_field::SIZE];
+                names->get_name(r, field);
+                const QString text = nametext::of(field);
+                if (!text.isEmpty())
+                    point.description = text;
+            }
+            setPoint(std::move(point));
+        };
+        if (rec.get_kind() == DEVICE_KIND_MODULE) {
+            ZDGenericSubPoint channel(m_cpuIndex, loopNumber, rec, loopType, &formulas);
+            take(channel);
         } else {
-            const ZDGenericSubPoint channel(point, rec.get_param(1) + 1);
-            setPoint(&channel);
+            ZDGenericPoint point(m_cpuIndex, loopNumber, rec, loopType, &formulas);
+            take(point);
         }
     }
 }
@@ -351,6 +355,12 @@ void ZDLib::setPoint(const ZDGenericPoint *p)
         return;
     if (ZDLoop *l = loopOf(p->cpu, p->loop))
         l->storePoint(p);
+}
+
+void ZDLib::setPoint(ZDGenericPoint &&p)
+{
+    if (ZDLoop *l = loopOf(p.cpu, p.loop))
+        l->storePoint(std::move(p));
 }
 
 void ZDLib::replacePoint(const ZDGenericPoint &p)

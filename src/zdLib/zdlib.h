@@ -89,6 +89,8 @@ public:
     void setLoop(const ZDLoop &loop);
     // ZDLoop::storePoint into the point's loop when it is one of this board's; else nothing.
     void setPoint(const ZDGenericPoint *point);
+    // The same, taking the point's texts; point is left to be discarded.
+    void setPoint(ZDGenericPoint &&point);
     // ZDLoop::replaceSensor (family 1) or replaceModule into the point's loop on this board.
     void replacePoint(const ZDGenericPoint &point);
 
