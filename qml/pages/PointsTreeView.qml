@@ -296,6 +296,35 @@ Item {
         return modules ? sensorModelData.getModuleTypeTreeModel() : sensorModelData.getSensorTypeTreeModel()
     }
 
+    // The columns in their order, each with whether this table shows it (pointType, and the
+    // tracking flag of the points' loops).
+    ZDColumnPlan {
+        id: columnPlan
+        view: root.view
+        columns: [
+            [indexColumn, true],
+            [markColumn, root.pointType === 3],
+            [iconColumn, true],
+            [typeColumn, true],
+            [descriptionColumn, true],
+            [zoneColumn, true],
+            [cbeColumn, true],
+            [auditColumn, root.pointType !== 2],
+            [trackingColumn, root.sensorModelData !== null && root.sensorModelData.isValidCheckTracking()],
+            [flashingColumn, true],
+            [silenceColumn, root.pointType !== 1],
+            [autoSilenceColumn, root.pointType !== 1],
+            [alertColumn, root.pointType !== 2],
+            [lowColumn, root.pointType !== 2],
+            [normalColumn, root.pointType !== 2],
+            [highColumn, root.pointType !== 2],
+            [omniColumn, root.pointType !== 2],
+            [fastInput1Column, root.pointType !== 1],
+            [fastInput2Column, root.pointType !== 1],
+            [fastLogicColumn, root.pointType !== 1]
+        ]
+    }
+
     onSensorModelDataChanged: revision++
 
     ZDTheme { id: theme }
@@ -426,7 +455,7 @@ Item {
             opacity: 0.4
         }
 
-        TableViewColumn {
+        Component { id: indexColumn; TableViewColumn {
             role: "deviceIndex"
             title: "#"
             width: 70
@@ -436,22 +465,21 @@ Item {
                 table: root
                 text: styleData.value !== undefined ? styleData.value : ""
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: markColumn; TableViewColumn {
             role: "sensorType"
             title: qsTrId("M/D") + lang.empty()
             width: 50
             movable: false
-            visible: root.pointType === 3
             delegate: PointCellText {
                 table: root
                 horizontalAlignment: Text.AlignHCenter
                 text: styleData.value === 1 ? "D" : styleData.value === 2 ? "M" : "-"
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: iconColumn; TableViewColumn {
             role: "iconName"
             width: 40
             movable: false
@@ -472,9 +500,9 @@ Item {
                     locToolTipText: parent.valid ? String(root.ask("getIconToolTip", styleData.index) || "") : ""
                 }
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: typeColumn; TableViewColumn {
             role: "hardwareType"
             title: qsTrId("Tipo") + lang.empty()
             width: 180
@@ -498,9 +526,9 @@ Item {
                     onClicked: root.openTypeSelection(typeCell, styleData.index)
                 }
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: descriptionColumn; TableViewColumn {
             role: "description"
             title: qsTrId("Descrizione") + lang.empty()
             width: 210
@@ -562,9 +590,9 @@ Item {
                     }
                 }
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: zoneColumn; TableViewColumn {
             role: "areaIndex"
             title: qsTrId("Area") + lang.empty()
             width: 210
@@ -627,9 +655,9 @@ Item {
                     }
                 }
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: cbeColumn; TableViewColumn {
             role: "cbe"
             title: qsTrId("FormulaCBE") + lang.empty()
             width: 220
@@ -666,35 +694,33 @@ Item {
                     onClicked: cbeCell.openEditor()
                 }
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: auditColumn; TableViewColumn {
             role: "checkAudit"
             title: qsTrId("Verifica") + lang.empty()
             width: 90
-            visible: root.pointType !== 2
             delegate: PointCheckCell {
                 table: root
                 name: "audit"
                 shown: root.isDetectorRow(styleData.index) && root.ask("isValidCheckAudit", styleData.index)
                 onSwitched: root.sensorModelData.setSensorCheckAudit(root.selectedIndexes(), on)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: trackingColumn; TableViewColumn {
             role: "checkTracking"
             title: qsTrId("Tracking") + lang.empty()
             width: 90
-            visible: root.sensorModelData !== null && root.sensorModelData.isValidCheckTracking()
             delegate: PointCheckCell {
                 table: root
                 name: "tracking"
                 shown: root.ask("isValidCheckTracking", styleData.index)
                 onSwitched: root.sensorModelData.setSensorCheckTracking(root.selectedIndexes(), on)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: flashingColumn; TableViewColumn {
             role: "checkFlashing"
             title: qsTrId("Lampeggio") + lang.empty()
             width: 90
@@ -704,26 +730,24 @@ Item {
                 shown: root.ask("isValidCheckFlashing", styleData.index)
                 onSwitched: root.sensorModelData.setSensorCheckFlashing(root.selectedIndexes(), on)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: silenceColumn; TableViewColumn {
             role: "checkSilenceMod"
             title: qsTrId("Tacitazione") + lang.empty()
             width: 100
-            visible: root.pointType !== 1
             delegate: PointCheckCell {
                 table: root
                 name: "silence"
                 shown: root.ask("isValidCheckSilenceMod", styleData.index)
                 onSwitched: root.sensorModelData.setCheckSilenceMod(root.selectedIndexes(), on)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: autoSilenceColumn; TableViewColumn {
             role: "checkAutoSilenceMod"
             title: qsTrId("Auto-Tacitazione") + lang.empty()
             width: 150
-            visible: root.pointType !== 1
             delegate: PointCheckCell {
                 table: root
                 name: "autoSilence"
@@ -732,13 +756,12 @@ Item {
                 shown: root.ask("isValidAutoCheckSilenceMod", styleData.index)
                 onSwitched: root.sensorModelData.setCheckAutoSilenceMod(root.selectedIndexes(), on)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: alertColumn; TableViewColumn {
             role: "alertLevelOMNI"
             title: qsTrId("AllertLevel") + lang.empty()
             width: 200
-            visible: root.pointType !== 2
             delegate: PointCell {
                 id: alertCell
                 objectName: "alertCell" + styleData.row
@@ -791,52 +814,48 @@ Item {
                     }
                 }
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: lowColumn; TableViewColumn {
             role: "sensLow"
             title: qsTrId("LowSensibility") + lang.empty()
             width: 110
-            visible: root.pointType !== 2
             delegate: PointLevelCell {
                 table: root
                 name: "sensLow"
                 shown: root.ask("isValidLSens", styleData.index)
                 onLevelEdited: root.sensorModelData.setSensorLowSensibilityLevel(root.selectedIndexes(), level)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: normalColumn; TableViewColumn {
             role: "sensNormal"
             title: qsTrId("normalSensibility") + lang.empty()
             width: 110
-            visible: root.pointType !== 2
             delegate: PointLevelCell {
                 table: root
                 name: "sensNormal"
                 shown: root.ask("isValidNSens", styleData.index)
                 onLevelEdited: root.sensorModelData.setSensorNormalSensibilityLevel(root.selectedIndexes(), level)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: highColumn; TableViewColumn {
             role: "sensHigh"
             title: qsTrId("highSensibility") + lang.empty()
             width: 110
-            visible: root.pointType !== 2
             delegate: PointLevelCell {
                 table: root
                 name: "sensHigh"
                 shown: root.ask("isValidHSens", styleData.index)
                 onLevelEdited: root.sensorModelData.setSensorHightSensibilityLevel(root.selectedIndexes(), level)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: omniColumn; TableViewColumn {
             role: "checkOmniSCtrlDisa"
             title: qsTrId("checkOmniSCtrlDisa") + lang.empty()
             width: 150
-            visible: root.pointType !== 2
             delegate: PointCheckCell {
                 table: root
                 name: "omni"
@@ -845,35 +864,32 @@ Item {
                 shown: root.ask("isValidOmniRadioFlag", styleData.index)
                 onSwitched: root.sensorModelData.setOmniRadioFlag(root.selectedIndexes(), on)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: fastInput1Column; TableViewColumn {
             role: "fastInputDev1"
             title: qsTrId("fastInputDev1") + lang.empty()
             width: 120
-            visible: root.pointType !== 1
             delegate: PointFastInputCell {
                 table: root
                 device: 0
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: fastInput2Column; TableViewColumn {
             role: "fastInputDev2"
             title: qsTrId("fastInputDev2") + lang.empty()
             width: 120
-            visible: root.pointType !== 1
             delegate: PointFastInputCell {
                 table: root
                 device: 1
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: fastLogicColumn; TableViewColumn {
             role: "fastInputLogic"
             title: qsTrId("fastInputLogic") + lang.empty()
             width: 140
-            visible: root.pointType !== 1
             delegate: PointCheckCell {
                 table: root
                 name: "fastLogic"
@@ -882,7 +898,7 @@ Item {
                 shown: root.ask("isValidFastInputLogic", styleData.index)
                 onSwitched: root.sensorModelData.setFastInputDeviceLgc(root.selectedIndexes(), on)
             }
-        }
+        } }
     }
 
     ZDTableMouse {
