@@ -115,6 +115,12 @@ Item {
         return selectionModel.selectedIndexes.length > 0
     }
 
+    // Whether the point of a row is configured, from the row's model data (a cell's `model`);
+    // a binding reading it follows the row's changes.
+    function validRow(rowModel) {
+        return rowModel !== undefined && rowModel !== null && rowModel.isValid === true
+    }
+
     // A query of the model about the row of index; false for no model or no row. Reading
     // revision makes a binding ask again after every change of the rows.
     function ask(query, index) {
@@ -134,11 +140,13 @@ Item {
     }
 
     function isModuleRow(index) {
-        return sensorModelData !== null && index !== undefined && index.valid && sensorModelData.data(index, 261) === 2
+        return sensorModelData !== null && index !== undefined && index !== null && index.valid === true
+            && sensorModelData.data(index, 261) === 2
     }
 
     function isDetectorRow(index) {
-        return sensorModelData !== null && index !== undefined && index.valid && sensorModelData.data(index, 261) === 1
+        return sensorModelData !== null && index !== undefined && index !== null && index.valid === true
+            && sensorModelData.data(index, 261) === 1
     }
 
     function updateMenu() {
@@ -484,7 +492,7 @@ Item {
             width: 40
             movable: false
             delegate: Item {
-                readonly property bool valid: root.ask("isValid", styleData.index)
+                readonly property bool valid: root.validRow(model)
                 Image {
                     objectName: "statusIcon" + styleData.row
                     anchors.centerIn: parent
@@ -536,7 +544,7 @@ Item {
                 id: descriptionCell
                 objectName: "descriptionCell" + styleData.row
                 readonly property string value: styleData.value !== undefined ? styleData.value : ""
-                readonly property bool shown: root.ask("isValid", styleData.index) && root.ask("subCount", styleData.index) === 0
+                readonly property bool shown: root.validRow(model) && root.ask("subCount", styleData.index) === 0
                 table: root
                 tabStop: styleData.selected && shown
                 editor: fieldLoader.item
@@ -603,7 +611,7 @@ Item {
                 table: root
                 tabStop: styleData.selected && shown
                 editor: zoneLoader.item
-                readonly property int zone: root.ask("isValid", styleData.index) ? root.ask("getPointAreaIndex", styleData.index) || 0 : 0
+                readonly property int zone: root.validRow(model) ? root.ask("getPointAreaIndex", styleData.index) || 0 : 0
                 PointCellText {
                     anchors.fill: parent
                     table: root
