@@ -461,31 +461,34 @@ TreeView {
         role: "addFilterCmd"
         title: ""
         width: 34
+        // The button only in a selected row that offers it.
         delegate: Item {
-            Rectangle {
-                objectName: "addFilter_" + styleData.row
+            Loader {
                 anchors.centerIn: parent
-                width: 24
-                height: 24
-                radius: 4
-                visible: styleData.selected && styleData.value === true
-                color: theme.boxFillColor
-                border.color: theme.boxBorderColor
-                Text {
-                    anchors.centerIn: parent
-                    text: "+"
-                    color: theme.editTextColor
-                    font.pixelSize: 18
-                    font.bold: true
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.modelData.addFilter(root.selected())
-                }
-                ZDToolTipHandler {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    locToolTipText: qsTrId("ADD_ANNUNCIATOR_FILTER") + lang.empty()
+                active: styleData.selected && styleData.value === true
+                sourceComponent: Rectangle {
+                    objectName: "addFilter_" + styleData.row
+                    width: 24
+                    height: 24
+                    radius: 4
+                    color: theme.boxFillColor
+                    border.color: theme.boxBorderColor
+                    Text {
+                        anchors.centerIn: parent
+                        text: "+"
+                        color: theme.editTextColor
+                        font.pixelSize: 18
+                        font.bold: true
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.modelData.addFilter(root.selected())
+                    }
+                    ZDToolTipHandler {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.NoButton
+                        locToolTipText: qsTrId("ADD_ANNUNCIATOR_FILTER") + lang.empty()
+                    }
                 }
             }
         }
@@ -495,31 +498,34 @@ TreeView {
         role: "removeFilterCmd"
         title: ""
         width: 34
+        // The button only in a selected row that offers it.
         delegate: Item {
-            Rectangle {
-                objectName: "removeFilter_" + styleData.row
+            Loader {
                 anchors.centerIn: parent
-                width: 24
-                height: 24
-                radius: 4
-                visible: styleData.selected && styleData.value === true
-                color: theme.boxFillColor
-                border.color: theme.boxBorderColor
-                Text {
-                    anchors.centerIn: parent
-                    text: "\u2212"
-                    color: theme.editTextColor
-                    font.pixelSize: 18
-                    font.bold: true
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.modelData.removeFilter(root.selected())
-                }
-                ZDToolTipHandler {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    locToolTipText: qsTrId("REMOVE_ANNUNCIATOR_FILTER") + lang.empty()
+                active: styleData.selected && styleData.value === true
+                sourceComponent: Rectangle {
+                    objectName: "removeFilter_" + styleData.row
+                    width: 24
+                    height: 24
+                    radius: 4
+                    color: theme.boxFillColor
+                    border.color: theme.boxBorderColor
+                    Text {
+                        anchors.centerIn: parent
+                        text: "\u2212"
+                        color: theme.editTextColor
+                        font.pixelSize: 18
+                        font.bold: true
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.modelData.removeFilter(root.selected())
+                    }
+                    ZDToolTipHandler {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.NoButton
+                        locToolTipText: qsTrId("REMOVE_ANNUNCIATOR_FILTER") + lang.empty()
+                    }
                 }
             }
         }

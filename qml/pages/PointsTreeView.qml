@@ -688,12 +688,21 @@ Item {
                     root.showCBEEditBox(styleData.value ? styleData.value : "", !module || m.isCBEEditDirect(sel),
                                         m.getSelectedIndexesStr(sel))
                 }
-                ZDSensorCBEBox {
+                // The stored formula, or the translated "undefined", as the CBE cells draw it; one
+                // text, not a CBE box with a theme of its own in every row.
+                Text {
+                    objectName: "cellText"
                     anchors.fill: parent
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 6
                     visible: parent.shown
-                    cellValue: styleData.value
-                    selected: styleData.selected
-                    toolTipText: qsTrId("ApriCBEEditor") + lang.empty()
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    text: styleData.value !== undefined && styleData.value !== null && String(styleData.value) !== ""
+                        ? String(styleData.value) : qsTrId("CBE_UNDEFINED") + root.cellLang.empty()
+                    color: root.cellTheme.editTextColor
+                    font.family: root.cellTheme.fontFamily
+                    font.pointSize: Math.max(1, (height - 8) / 2)
                 }
                 MouseArea {
                     anchors.fill: parent

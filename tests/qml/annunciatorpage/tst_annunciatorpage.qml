@@ -178,7 +178,7 @@ TablePageFrame {
                 const rows = rowObjects(tree)
                 verify(rows.length <= Math.ceil(tree.__listView.height / tree.rowHeight) + 1, rows.length + " rows made")
                 console.log(tree.objectName, "objects per row", rows.join(" "))
-                verify(Math.max.apply(null, rows) <= 100, Math.max.apply(null, rows) + " objects in a row")
+                verify(Math.max.apply(null, rows) <= 85, Math.max.apply(null, rows) + " objects in a row")
             }
         }
 

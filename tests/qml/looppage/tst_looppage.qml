@@ -1037,8 +1037,8 @@ Rectangle {
 
         function test_fullLoopRowsStayLight_data() {
             return [
-                { tag: "detectors", tab: 0, budget: 200 },
-                { tag: "modules", tab: 1, budget: 200 },
+                { tag: "detectors", tab: 0, budget: 180 },
+                { tag: "modules", tab: 1, budget: 180 },
             ]
         }
 
