@@ -163,7 +163,7 @@ TreeView {
     }
 
     function expandAll() {
-        if (!modelData)
+        if (!modelData || model !== modelData)
             return
         for (let r = 0; r < modelData.rowCount(); ++r)
             expand(modelData.index(r, 0))
@@ -217,7 +217,41 @@ TreeView {
             row.z = up ? 10 : 0
     }
 
-    model: modelData
+    // The widths of the columns other than the one of role.
+    function widthBeside(role) {
+        let sum = 0
+        for (let i = 0; i < columnCount; ++i) {
+            const column = getColumn(i)
+            if (column && column.role !== role)
+                sum += column.width
+        }
+        return sum
+    }
+
+    // The columns in their order, each with whether this tree shows it: the viewers have no
+    // filters; the type and zone range are for the viewers of VT configurations.
+    ZDColumnPlan {
+        view: root
+        columns: [
+            [addressColumn, true],
+            [errorColumn, !root.isViewer],
+            [stateColumn, true],
+            [addFilterColumn, !root.isViewer],
+            [removeFilterColumn, !root.isViewer],
+            [descriptionColumn, true],
+            [viewerTypeColumn, root.vtViewer],
+            [zoneColumn, root.vtViewer],
+            [targetColumn, !root.isViewer]
+        ]
+    }
+
+    // The rows are made once the tree was shown: a tab or page never opened makes none.
+    property bool shownOnce: false
+    onVisibleChanged: {
+        if (visible)
+            shownOnce = true
+    }
+    model: shownOnce ? modelData : null
     selection: ItemSelectionModel {
         id: selectionModel
         model: root.modelData
@@ -241,8 +275,11 @@ TreeView {
     }
 
     onClicked: takeFocus()
-    onModelDataChanged: Qt.callLater(expandAll)
-    Component.onCompleted: expandAll()
+    onModelChanged: Qt.callLater(expandAll)
+    Component.onCompleted: {
+        shownOnce = visible
+        expandAll()
+    }
 
     Connections {
         target: root.modelData
@@ -365,8 +402,7 @@ TreeView {
         }
     }
 
-    TableViewColumn {
-        id: addressColumn
+    Component { id: addressColumn; TableViewColumn {
         role: "itemAddress"
         title: "#"
         width: 90
@@ -374,14 +410,12 @@ TreeView {
             objectName: "address_" + styleData.row
             text: styleData.value !== undefined ? styleData.value : ""
         }
-    }
+    } }
 
-    TableViewColumn {
-        id: errorColumn
+    Component { id: errorColumn; TableViewColumn {
         role: "itemIconName"
         title: ""
         width: 32
-        visible: !root.isViewer
         delegate: Item {
             objectName: "error_" + styleData.row
             // Shown only when the model names a picture (a filter repeated or covered by another);
@@ -404,10 +438,9 @@ TreeView {
                 locToolTipText: parent.marked ? root.rowData(styleData.index, 263) || "" : ""
             }
         }
-    }
+    } }
 
-    TableViewColumn {
-        id: stateColumn
+    Component { id: stateColumn; TableViewColumn {
         role: "devEnabled"
         title: qsTrId("Stato") + lang.empty()
         width: 140
@@ -422,82 +455,83 @@ TreeView {
                 onSwitched: root.enable(on)
             }
         }
-    }
+    } }
 
-    TableViewColumn {
-        id: addColumn
+    Component { id: addFilterColumn; TableViewColumn {
         role: "addFilterCmd"
         title: ""
         width: 34
-        visible: !root.isViewer
+        // The button only in a selected row that offers it.
         delegate: Item {
-            Rectangle {
-                objectName: "addFilter_" + styleData.row
+            Loader {
                 anchors.centerIn: parent
-                width: 24
-                height: 24
-                radius: 4
-                visible: styleData.selected && styleData.value === true
-                color: theme.boxFillColor
-                border.color: theme.boxBorderColor
-                Text {
-                    anchors.centerIn: parent
-                    text: "+"
-                    color: theme.editTextColor
-                    font.pixelSize: 18
-                    font.bold: true
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.modelData.addFilter(root.selected())
-                }
-                ZDToolTipHandler {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    locToolTipText: qsTrId("ADD_ANNUNCIATOR_FILTER") + lang.empty()
+                active: styleData.selected && styleData.value === true
+                sourceComponent: Rectangle {
+                    objectName: "addFilter_" + styleData.row
+                    width: 24
+                    height: 24
+                    radius: 4
+                    color: theme.boxFillColor
+                    border.color: theme.boxBorderColor
+                    Text {
+                        anchors.centerIn: parent
+                        text: "+"
+                        color: theme.editTextColor
+                        font.pixelSize: 18
+                        font.bold: true
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.modelData.addFilter(root.selected())
+                    }
+                    ZDToolTipHandler {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.NoButton
+                        locToolTipText: qsTrId("ADD_ANNUNCIATOR_FILTER") + lang.empty()
+                    }
                 }
             }
         }
-    }
+    } }
 
-    TableViewColumn {
-        id: removeColumn
+    Component { id: removeFilterColumn; TableViewColumn {
         role: "removeFilterCmd"
         title: ""
         width: 34
-        visible: !root.isViewer
+        // The button only in a selected row that offers it.
         delegate: Item {
-            Rectangle {
-                objectName: "removeFilter_" + styleData.row
+            Loader {
                 anchors.centerIn: parent
-                width: 24
-                height: 24
-                radius: 4
-                visible: styleData.selected && styleData.value === true
-                color: theme.boxFillColor
-                border.color: theme.boxBorderColor
-                Text {
-                    anchors.centerIn: parent
-                    text: "\u2212"
-                    color: theme.editTextColor
-                    font.pixelSize: 18
-                    font.bold: true
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.modelData.removeFilter(root.selected())
-                }
-                ZDToolTipHandler {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.NoButton
-                    locToolTipText: qsTrId("REMOVE_ANNUNCIATOR_FILTER") + lang.empty()
+                active: styleData.selected && styleData.value === true
+                sourceComponent: Rectangle {
+                    objectName: "removeFilter_" + styleData.row
+                    width: 24
+                    height: 24
+                    radius: 4
+                    color: theme.boxFillColor
+                    border.color: theme.boxBorderColor
+                    Text {
+                        anchors.centerIn: parent
+                        text: "\u2212"
+                        color: theme.editTextColor
+                        font.pixelSize: 18
+                        font.bold: true
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.modelData.removeFilter(root.selected())
+                    }
+                    ZDToolTipHandler {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.NoButton
+                        locToolTipText: qsTrId("REMOVE_ANNUNCIATOR_FILTER") + lang.empty()
+                    }
                 }
             }
         }
-    }
+    } }
 
-    TableViewColumn {
-        id: descriptionColumn
+    Component { id: descriptionColumn; TableViewColumn {
         role: "description"
         title: qsTrId("Descrizione") + lang.empty()
         width: 240
@@ -546,13 +580,12 @@ TreeView {
                 }
             }
         }
-    }
+    } }
 
-    TableViewColumn {
+    Component { id: viewerTypeColumn; TableViewColumn {
         role: "viewerType"
         title: qsTrId("Tipo") + lang.empty()
         width: 190
-        visible: root.vtViewer
         delegate: Item {
             readonly property bool enabledUnit: root.rowData(styleData.index, 259) === true
             readonly property var names: [qsTrId("VIEWERVT") + lang.empty(),
@@ -578,13 +611,12 @@ TreeView {
                 }
             }
         }
-    }
+    } }
 
-    TableViewColumn {
+    Component { id: zoneColumn; TableViewColumn {
         role: "zoneRangeStart"
         title: qsTrId("PAGE_ZONE") + lang.empty()
         width: 160
-        visible: root.vtViewer
         delegate: Item {
             id: zoneCell
             readonly property bool mimic: root.rowData(styleData.index, 259) === true
@@ -625,15 +657,13 @@ TreeView {
                 }
             }
         }
-    }
+    } }
 
-    TableViewColumn {
+    Component { id: targetColumn; TableViewColumn {
         role: "filterTarget"
         title: ""
         // The rest of the width: the other columns of the annunciator tree and the lines between.
-        width: Math.max(220, root.viewport.width - 1 - (addressColumn.width + errorColumn.width + stateColumn.width
-                                                        + addColumn.width + removeColumn.width + descriptionColumn.width))
-        visible: !root.isViewer
+        width: Math.max(220, root.viewport.width - 1 - root.widthBeside(role))
         delegate: Item {
             id: targetCell
             readonly property int mask: root.rowData(styleData.index, 262) === true
@@ -662,7 +692,7 @@ TreeView {
                 }
             }
         }
-    }
+    } }
 
     Menu {
         id: menu

@@ -22,8 +22,15 @@ Item {
     }
 
     function selectLoop(cpu, loop) {
-        cpuIndex = cpu
-        loopIndex = loop
+        // A loop is set before its CPU, and a CPU before no loop: else the CPU's information
+        // would be made for a moment in between.
+        if (loop >= 0) {
+            loopIndex = loop
+            cpuIndex = cpu
+        } else {
+            cpuIndex = cpu
+            loopIndex = loop
+        }
         if (loop >= 0)
             loopPage.updateData(cpu, loop)
     }

@@ -5,7 +5,7 @@ import "../controls"
 // the table's row height.
 Text {
     property Item table: null
-    readonly property bool rowValid: table !== null && typeof styleData !== "undefined" && table.ask("isValid", styleData.index)
+    readonly property bool rowValid: table !== null && typeof model !== "undefined" && table.validRow(model)
 
     leftPadding: 6
     rightPadding: 4

@@ -25,7 +25,7 @@ PointCell {
     objectName: name + root.cellRow
     tabStop: root.shown && root.cellSelected
     onTriggered: root.switched(!root.checkedStat)
-    opacity: table && table.ask("isValid", root.cellIndex) ? 1 : 0.4
+    opacity: table && inTable && table.validRow(model) ? 1 : 0.4
 
 
     Image {

@@ -15,7 +15,7 @@ PointCell {
 
     property int device: 0
     readonly property QtObject pointModel: table ? table.sensorModelData : null
-    readonly property bool shown: table !== null && table.isModuleRow(root.cellIndex) && table.ask("isValid", root.cellIndex)
+    readonly property bool shown: table !== null && table.isModuleRow(root.cellIndex) && inTable && table.validRow(model)
         && pointModel.isValidFastInput(root.cellIndex, device)
     readonly property int address: root.cellValue !== undefined ? root.cellValue : 0
     property var choices: []

@@ -139,6 +139,12 @@ Item {
         return selectionModel.selectedIndexes.length > 0
     }
 
+    // Whether the point of a row is configured, from the row's model data (a cell's `model`);
+    // a binding reading it follows the row's changes.
+    function validRow(rowModel) {
+        return rowModel !== undefined && rowModel !== null && rowModel.isValid === true
+    }
+
     // A query of the model about the row of index; false for no model or no row. Reading
     // revision makes a binding ask again after every change of the rows.
     function ask(query, index) {
@@ -158,11 +164,13 @@ Item {
     }
 
     function isModuleRow(index) {
-        return sensorModelData !== null && index !== undefined && index.valid && sensorModelData.data(index, 261) === 2
+        return sensorModelData !== null && index !== undefined && index !== null && index.valid === true
+            && sensorModelData.data(index, 261) === 2
     }
 
     function isDetectorRow(index) {
-        return sensorModelData !== null && index !== undefined && index.valid && sensorModelData.data(index, 261) === 1
+        return sensorModelData !== null && index !== undefined && index !== null && index.valid === true
+            && sensorModelData.data(index, 261) === 1
     }
 
     function updateMenu() {
@@ -320,6 +328,35 @@ Item {
         return modules ? sensorModelData.getModuleTypeTreeModel() : sensorModelData.getSensorTypeTreeModel()
     }
 
+    // The columns in their order, each with whether this table shows it (pointType, and the
+    // tracking flag of the points' loops).
+    ZDColumnPlan {
+        id: columnPlan
+        view: root.view
+        columns: [
+            [indexColumn, true],
+            [markColumn, root.pointType === 3],
+            [iconColumn, true],
+            [typeColumn, true],
+            [descriptionColumn, true],
+            [zoneColumn, true],
+            [cbeColumn, true],
+            [auditColumn, root.pointType !== 2],
+            [trackingColumn, root.sensorModelData !== null && root.sensorModelData.isValidCheckTracking()],
+            [flashingColumn, true],
+            [silenceColumn, root.pointType !== 1],
+            [autoSilenceColumn, root.pointType !== 1],
+            [alertColumn, root.pointType !== 2],
+            [lowColumn, root.pointType !== 2],
+            [normalColumn, root.pointType !== 2],
+            [highColumn, root.pointType !== 2],
+            [omniColumn, root.pointType !== 2],
+            [fastInput1Column, root.pointType !== 1],
+            [fastInput2Column, root.pointType !== 1],
+            [fastLogicColumn, root.pointType !== 1]
+        ]
+    }
+
     onSensorModelDataChanged: revision++
 
     ZDTheme { id: theme }
@@ -450,7 +487,7 @@ Item {
             opacity: 0.4
         }
 
-        TableViewColumn {
+        Component { id: indexColumn; TableViewColumn {
             role: "deviceIndex"
             title: "#"
             width: 70
@@ -460,27 +497,26 @@ Item {
                 table: root
                 text: styleData.value !== undefined ? styleData.value : ""
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: markColumn; TableViewColumn {
             role: "sensorType"
             title: qsTrId("M/D") + lang.empty()
             width: 50
             movable: false
-            visible: root.pointType === 3
             delegate: PointCellText {
                 table: root
                 horizontalAlignment: Text.AlignHCenter
                 text: styleData.value === 1 ? "D" : styleData.value === 2 ? "M" : "-"
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: iconColumn; TableViewColumn {
             role: "iconName"
             width: 40
             movable: false
             delegate: Item {
-                readonly property bool valid: root.ask("isValid", styleData.index)
+                readonly property bool valid: root.validRow(model)
                 Image {
                     objectName: "statusIcon" + styleData.row
                     anchors.centerIn: parent
@@ -496,9 +532,9 @@ Item {
                     locToolTipText: parent.valid ? String(root.ask("getIconToolTip", styleData.index) || "") : ""
                 }
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: typeColumn; TableViewColumn {
             role: "hardwareType"
             title: qsTrId("Tipo") + lang.empty()
             width: 180
@@ -522,9 +558,9 @@ Item {
                     onClicked: root.openTypeSelection(typeCell, styleData.index)
                 }
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: descriptionColumn; TableViewColumn {
             role: "description"
             title: qsTrId("Descrizione") + lang.empty()
             width: 210
@@ -532,7 +568,7 @@ Item {
                 id: descriptionCell
                 objectName: "descriptionCell" + styleData.row
                 readonly property string value: styleData.value !== undefined ? styleData.value : ""
-                readonly property bool shown: root.ask("isValid", styleData.index) && root.ask("subCount", styleData.index) === 0
+                readonly property bool shown: root.validRow(model) && root.ask("subCount", styleData.index) === 0
                 table: root
                 tabStop: styleData.selected && shown
                 editor: fieldLoader.item
@@ -586,9 +622,9 @@ Item {
                     }
                 }
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: zoneColumn; TableViewColumn {
             role: "areaIndex"
             title: qsTrId("Area") + lang.empty()
             width: 210
@@ -599,7 +635,7 @@ Item {
                 table: root
                 tabStop: styleData.selected && shown
                 editor: zoneLoader.item
-                readonly property int zone: root.ask("isValid", styleData.index) ? root.ask("getPointAreaIndex", styleData.index) || 0 : 0
+                readonly property int zone: root.validRow(model) ? root.ask("getPointAreaIndex", styleData.index) || 0 : 0
                 PointCellText {
                     anchors.fill: parent
                     table: root
@@ -651,9 +687,9 @@ Item {
                     }
                 }
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: cbeColumn; TableViewColumn {
             role: "cbe"
             title: qsTrId("FormulaCBE") + lang.empty()
             width: 220
@@ -676,12 +712,21 @@ Item {
                     root.showCBEEditBox(styleData.value ? styleData.value : "", !module || m.isCBEEditDirect(sel),
                                         m.getSelectedIndexesStr(sel))
                 }
-                ZDSensorCBEBox {
+                // The stored formula, or the translated "undefined", as the CBE cells draw it; one
+                // text, not a CBE box with a theme of its own in every row.
+                Text {
+                    objectName: "cellText"
                     anchors.fill: parent
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 6
                     visible: parent.shown
-                    cellValue: styleData.value
-                    selected: styleData.selected
-                    toolTipText: qsTrId("ApriCBEEditor") + lang.empty()
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    text: styleData.value !== undefined && styleData.value !== null && String(styleData.value) !== ""
+                        ? String(styleData.value) : qsTrId("CBE_UNDEFINED") + root.cellLang.empty()
+                    color: root.cellTheme.editTextColor
+                    font.family: root.cellTheme.fontFamily
+                    font.pointSize: Math.max(1, (height - 8) / 2)
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -690,35 +735,33 @@ Item {
                     onClicked: cbeCell.openEditor()
                 }
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: auditColumn; TableViewColumn {
             role: "checkAudit"
             title: qsTrId("Verifica") + lang.empty()
             width: 90
-            visible: root.pointType !== 2
             delegate: PointCheckCell {
                 table: root
                 name: "audit"
                 shown: root.isDetectorRow(styleData.index) && root.ask("isValidCheckAudit", styleData.index)
                 onSwitched: root.sensorModelData.setSensorCheckAudit(root.selectedIndexes(), on)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: trackingColumn; TableViewColumn {
             role: "checkTracking"
             title: qsTrId("Tracking") + lang.empty()
             width: 90
-            visible: root.sensorModelData !== null && root.sensorModelData.isValidCheckTracking()
             delegate: PointCheckCell {
                 table: root
                 name: "tracking"
                 shown: root.ask("isValidCheckTracking", styleData.index)
                 onSwitched: root.sensorModelData.setSensorCheckTracking(root.selectedIndexes(), on)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: flashingColumn; TableViewColumn {
             role: "checkFlashing"
             title: qsTrId("Lampeggio") + lang.empty()
             width: 90
@@ -728,26 +771,24 @@ Item {
                 shown: root.ask("isValidCheckFlashing", styleData.index)
                 onSwitched: root.sensorModelData.setSensorCheckFlashing(root.selectedIndexes(), on)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: silenceColumn; TableViewColumn {
             role: "checkSilenceMod"
             title: qsTrId("Tacitazione") + lang.empty()
             width: 100
-            visible: root.pointType !== 1
             delegate: PointCheckCell {
                 table: root
                 name: "silence"
                 shown: root.ask("isValidCheckSilenceMod", styleData.index)
                 onSwitched: root.sensorModelData.setCheckSilenceMod(root.selectedIndexes(), on)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: autoSilenceColumn; TableViewColumn {
             role: "checkAutoSilenceMod"
             title: qsTrId("Auto-Tacitazione") + lang.empty()
             width: 150
-            visible: root.pointType !== 1
             delegate: PointCheckCell {
                 table: root
                 name: "autoSilence"
@@ -756,13 +797,12 @@ Item {
                 shown: root.ask("isValidAutoCheckSilenceMod", styleData.index)
                 onSwitched: root.sensorModelData.setCheckAutoSilenceMod(root.selectedIndexes(), on)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: alertColumn; TableViewColumn {
             role: "alertLevelOMNI"
             title: qsTrId("AllertLevel") + lang.empty()
             width: 200
-            visible: root.pointType !== 2
             delegate: PointCell {
                 id: alertCell
                 objectName: "alertCell" + styleData.row
@@ -815,52 +855,48 @@ Item {
                     }
                 }
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: lowColumn; TableViewColumn {
             role: "sensLow"
             title: qsTrId("LowSensibility") + lang.empty()
             width: 110
-            visible: root.pointType !== 2
             delegate: PointLevelCell {
                 table: root
                 name: "sensLow"
                 shown: root.ask("isValidLSens", styleData.index)
                 onLevelEdited: root.sensorModelData.setSensorLowSensibilityLevel(root.selectedIndexes(), level)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: normalColumn; TableViewColumn {
             role: "sensNormal"
             title: qsTrId("normalSensibility") + lang.empty()
             width: 110
-            visible: root.pointType !== 2
             delegate: PointLevelCell {
                 table: root
                 name: "sensNormal"
                 shown: root.ask("isValidNSens", styleData.index)
                 onLevelEdited: root.sensorModelData.setSensorNormalSensibilityLevel(root.selectedIndexes(), level)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: highColumn; TableViewColumn {
             role: "sensHigh"
             title: qsTrId("highSensibility") + lang.empty()
             width: 110
-            visible: root.pointType !== 2
             delegate: PointLevelCell {
                 table: root
                 name: "sensHigh"
                 shown: root.ask("isValidHSens", styleData.index)
                 onLevelEdited: root.sensorModelData.setSensorHightSensibilityLevel(root.selectedIndexes(), level)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: omniColumn; TableViewColumn {
             role: "checkOmniSCtrlDisa"
             title: qsTrId("checkOmniSCtrlDisa") + lang.empty()
             width: 150
-            visible: root.pointType !== 2
             delegate: PointCheckCell {
                 table: root
                 name: "omni"
@@ -869,35 +905,32 @@ Item {
                 shown: root.ask("isValidOmniRadioFlag", styleData.index)
                 onSwitched: root.sensorModelData.setOmniRadioFlag(root.selectedIndexes(), on)
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: fastInput1Column; TableViewColumn {
             role: "fastInputDev1"
             title: qsTrId("fastInputDev1") + lang.empty()
             width: 120
-            visible: root.pointType !== 1
             delegate: PointFastInputCell {
                 table: root
                 device: 0
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: fastInput2Column; TableViewColumn {
             role: "fastInputDev2"
             title: qsTrId("fastInputDev2") + lang.empty()
             width: 120
-            visible: root.pointType !== 1
             delegate: PointFastInputCell {
                 table: root
                 device: 1
             }
-        }
+        } }
 
-        TableViewColumn {
+        Component { id: fastLogicColumn; TableViewColumn {
             role: "fastInputLogic"
             title: qsTrId("fastInputLogic") + lang.empty()
             width: 140
-            visible: root.pointType !== 1
             delegate: PointCheckCell {
                 table: root
                 name: "fastLogic"
@@ -906,7 +939,7 @@ Item {
                 shown: root.ask("isValidFastInputLogic", styleData.index)
                 onSwitched: root.sensorModelData.setFastInputDeviceLgc(root.selectedIndexes(), on)
             }
-        }
+        } }
     }
 
     ZDTableMouse {

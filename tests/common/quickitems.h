@@ -36,6 +36,22 @@ inline QList<QQuickItem *> findItems(QQuickItem *from, const QString &name)
     return out;
 }
 
+// The objects an item shows: the item, every item below it and the other objects each of them
+// holds (themes, connections, the tables' per-cell state).
+inline int objectsShown(QQuickItem *item)
+{
+    if (!item)
+        return 0;
+    int count = 1;
+    for (QObject *held : item->children()) {
+        if (!qobject_cast<QQuickItem *>(held))
+            count += 1 + held->findChildren<QObject *>().size();
+    }
+    for (QQuickItem *child : item->childItems())
+        count += objectsShown(child);
+    return count;
+}
+
 // The item as drawn; a null image when the grab fails or takes more than five seconds.
 inline QImage grabImage(QQuickItem *item)
 {

@@ -23,6 +23,7 @@
 #include "plantbuilder.h"
 #include "plantcontent.h"
 #include "plantpagesetup.h"
+#include "quickitems.h"
 #include "scriptedprompt.h"
 #include "zdannunciatorsmodel.h"
 
@@ -112,6 +113,8 @@ public slots:
     }
 
     bool isVT() const { return Configuration::instance()->isVT(); }
+
+    int objectsShown(QQuickItem *item) const { return testutil::objectsShown(item); }
 
     // The next answers of the questions (PromptRequest buttons).
     void script(const QVariantList &answers)

@@ -22,6 +22,7 @@
 #include "choicelistmodels.h"
 #include "configuration.h"
 #include "englishtranslation.h"
+#include "largestplant.h"
 #include "plant.h"
 #include "plantcontent.h"
 #include "qmltestcontext.h"
@@ -155,6 +156,16 @@ public slots:
         for (const auto &m : m_models)
             m->setLoop(cpu->getLoop(loop));
     }
+
+    // Loop 2 (ZEFA) of CPU 1 as a loop of the largest plant: every detector and module address
+    // used, with names and formulas; the models show it.
+    void showFullLoop()
+    {
+        m_plant->cpuSystem.cpu(0)->setLoop(largest_plant::fullLoop(1, 2));
+        showLoop(0, 1);
+    }
+
+    int objectsShown(QQuickItem *item) const { return testutil::objectsShown(item); }
 
     // Every configured point of a loop of the plant, one line each.
     QString loopText(int cpuIndex, int loop) const { return loopTextOf(*m_plant, cpuIndex, loop); }

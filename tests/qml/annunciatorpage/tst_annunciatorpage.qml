@@ -15,6 +15,11 @@ TablePageFrame {
         anchors.fill: parent
     }
 
+    Component {
+        id: freshPage
+        AnnunciatorsInfoPage {}
+    }
+
     TestCase {
         name: "AnnunciatorPage"
         when: windowShown
@@ -142,6 +147,39 @@ TablePageFrame {
 
         function cleanup() {
             compare(pageTest.takeWarnings(), "")
+        }
+
+        // The rows a tree has made, each as the number of objects it holds.
+        function rowObjects(tree) {
+            const rows = tree.__listView.contentItem.children
+            const out = []
+            for (let i = 0; i < rows.length; ++i) {
+                if (rows[i].rowItem !== undefined)
+                    out.push(pageTest.objectsShown(rows[i]))
+            }
+            return out
+        }
+
+        // A page shown for the first time makes the rows of its open tab only, the other tab's
+        // rows when that tab is first opened; each tree makes no column it does not show, and a row
+        // that is not selected holds no more than the budget of objects (no editors).
+        function test_firstShowingMakesOnlyWhatIsSeen() {
+            const fresh = createTemporaryObject(freshPage, appWnd, { width: appWnd.width, height: appWnd.height })
+            fresh.vt = false
+            const trees = [fresh.viewerTree, fresh.annunciatorTree]
+            for (let tab = 0; tab < 2; ++tab) {
+                fresh.currentTab = tab
+                const tree = trees[tab]
+                tryVerify(function() { return rowObjects(tree).length > 0 }, 2000, tree.objectName)
+                if (tab === 0)
+                    compare(rowObjects(trees[1]).length, 0, "rows of the tab not shown")
+                for (let i = 0; i < tree.columnCount; ++i)
+                    verify(tree.getColumn(i).visible, tree.getColumn(i).role + " made but hidden")
+                const rows = rowObjects(tree)
+                verify(rows.length <= Math.ceil(tree.__listView.height / tree.rowHeight) + 1, rows.length + " rows made")
+                console.log(tree.objectName, "objects per row", rows.join(" "))
+                verify(Math.max.apply(null, rows) <= 85, Math.max.apply(null, rows) + " objects in a row")
+            }
         }
 
         function test_titleBandShowsTheCpu() {

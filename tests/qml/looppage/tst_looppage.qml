@@ -1189,6 +1189,41 @@ Rectangle {
             t.scaleFactor = 1
         }
 
+        // The rows a table has made, each as the number of objects it holds.
+        function rowObjects(t) {
+            const rows = t.view.__listView.contentItem.children
+            const out = []
+            for (let i = 0; i < rows.length; ++i) {
+                if (rows[i].rowItem !== undefined)
+                    out.push(loopTest.objectsShown(rows[i]))
+            }
+            return out
+        }
+
+        function test_fullLoopRowsStayLight_data() {
+            return [
+                { tag: "detectors", tab: 0, budget: 180 },
+                { tag: "modules", tab: 1, budget: 180 },
+            ]
+        }
+
+        // A full loop (a loop of the largest plant) shows its first page quickly: the table makes
+        // only the rows in sight, no column it does not show, and a row that is not selected holds
+        // no more than the budget of objects (no editors, no cells of hidden columns).
+        function test_fullLoopRowsStayLight(data) {
+            loopTest.showFullLoop()
+            page.updateData(0, 1)
+            page.showTab(data.tab)
+            const t = table()
+            tryVerify(function() { return rowObjects(t).length > 0 })
+            for (let i = 0; i < t.view.columnCount; ++i)
+                verify(t.view.getColumn(i).visible, t.view.getColumn(i).role + " made but hidden")
+            const rows = rowObjects(t)
+            verify(rows.length <= Math.ceil(t.view.__listView.height / t.rowHeight) + 1, rows.length + " rows made")
+            console.log(data.tag, "objects per row", rows.join(" "))
+            verify(Math.max.apply(null, rows) <= data.budget, Math.max.apply(null, rows) + " objects in a row")
+        }
+
         function test_render() {
             loopTest.putPoint(0, true, 1, 1, 20, 2, 1, "Hall A")
             loopTest.putPoint(0, true, 2, 1, 20, 2, 1, "Hall B")
