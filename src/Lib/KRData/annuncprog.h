@@ -73,6 +73,7 @@ struct AnnuncRec {
     void set_present() { b[OFF_PRESENT] = 1; }
 };
 static_assert(sizeof(AnnuncRec) == 291, "AnnuncRec must be 291 bytes");
+static_assert(AnnuncRec::FILTERS * AnnuncRec::FILTER_SIZE == AnnuncRec::OFF_NAME, "the entries end at the name");
 
 // One viewer record: flags (bit 0 present) and the name.
 struct ViewerRec {
@@ -96,8 +97,8 @@ public:
     static constexpr uint32_t LENGTH = 5200;
     static constexpr uint8_t COUNT = 16;        // annunciators, and viewers, per CPU
     static constexpr uint32_t ANNUNC_SIZE = 291;
-    static constexpr uint32_t FILTERS = 64;     // event-filter entries of an annunciator
-    static constexpr uint32_t FILTER_SIZE = 4;
+    static constexpr uint32_t FILTERS = AnnuncRec::FILTERS; // event-filter entries of an annunciator
+    static constexpr uint32_t FILTER_SIZE = AnnuncRec::FILTER_SIZE;
     static constexpr uint32_t ANNUNC_NAME = 256;
     static constexpr uint32_t ANNUNC_PRESENT = 290;
     static constexpr uint32_t VIEWER_BASE = 4672;
