@@ -2,18 +2,7 @@
 
 namespace {
 
-// Byte 1 of an entry: CPU - 1 in bits 0-5 (CPU filters and point filters).
-constexpr uint8_t kCpuMask = 0x3F;
-// Byte 2 of a point entry.
-constexpr uint8_t kLoopHighBit = 0x01;
-constexpr int kSubShift = 1;
-constexpr uint8_t kSubMask = 0x0F;
-constexpr uint8_t kSubAll = 15;
-constexpr uint8_t kModuleBit = 0x20;
-constexpr uint8_t kPointByte2Kept = 0xC0;
-// Byte 3 of a point entry: address - 1, or every address.
-constexpr uint8_t kLastAddressCode = 158;
-constexpr uint8_t kAddressAll = 159;
+using KRData::EventFilterEntry;
 
 QString twoWide(int n)
 {
@@ -59,9 +48,9 @@ std::unique_ptr<KREventFilter> makePointFilter(int type, int address, int cpu, i
     }
 }
 
-std::unique_ptr<KREventFilter> cpuFromBytes(int type, const uint8_t *entry)
+std::unique_ptr<KREventFilter> cpuFromBytes(int type, const EventFilterEntry &entry)
 {
-    const int field = entry[1] & kCpuMask;
+    const int field = entry.cpu();
     // A system disablement always covers the whole system (its CPU plays no part in
     // comparisons), so the field the whole system is written as reads back as CPU 0.
     // A system fault filter keeps field + 1: the same field is CPU 64 of a full network.
@@ -70,19 +59,19 @@ std::unique_ptr<KREventFilter> cpuFromBytes(int type, const uint8_t *entry)
     return makeCpuFilter(type, field + 1);
 }
 
-std::unique_ptr<KREventFilter> areaFromBytes(int type, const uint8_t *entry)
+std::unique_ptr<KREventFilter> areaFromBytes(int type, const EventFilterEntry &entry)
 {
-    const int area = entry[1] | (entry[2] << 8);
+    const int area = entry.area();
     return makeAreaFilter(type, area > KREventFilter::kMaxArea ? 0 : area);
 }
 
-std::unique_ptr<KREventFilter> pointFromBytes(int type, const uint8_t *entry)
+std::unique_ptr<KREventFilter> pointFromBytes(int type, const EventFilterEntry &entry)
 {
-    const int address = entry[3] > kLastAddressCode ? 0 : entry[3] + 1;
-    const int cpu = (entry[1] & kCpuMask) + 1;
-    const int loop = (((entry[2] & kLoopHighBit) << 2) | (entry[1] >> 6)) + 1;
-    const int s = (entry[2] >> kSubShift) & kSubMask;
-    const int sub = s == kSubAll ? 0 : s + 1;
+    const int address = entry.point_address() >= EventFilterEntry::ADDRESS_ALL ? 0 : entry.point_address() + 1;
+    const int cpu = entry.point_cpu() + 1;
+    const int loop = entry.point_line() + 1;
+    const int s = entry.point_sub();
+    const int sub = s == EventFilterEntry::SUB_ALL ? 0 : s + 1;
     return makePointFilter(type, address, cpu, loop, sub);
 }
 
@@ -93,7 +82,7 @@ std::unique_ptr<KREventFilter> KREventFilter::clone() const
     return std::make_unique<KREventFilter>();
 }
 
-void KREventFilter::encode(uint8_t *) const
+void KREventFilter::encode(KRData::EventFilterEntry *) const
 {
 }
 
@@ -107,17 +96,17 @@ bool KREventFilter::isCoveredBy(const KREventFilter *) const
     return false;
 }
 
-std::unique_ptr<KREventFilter> KREventFilter::fromBytes(const uint8_t *entry)
+std::unique_ptr<KREventFilter> KREventFilter::fromBytes(const KRData::EventFilterEntry *entry)
 {
     if (!entry)
         return nullptr;
-    const int type = entry[0];
+    const int type = entry->type();
     if (type >= 1 && type <= 2)
-        return cpuFromBytes(type, entry);
+        return cpuFromBytes(type, *entry);
     if (type >= 3 && type <= 7)
-        return areaFromBytes(type, entry);
+        return areaFromBytes(type, *entry);
     if (type >= 8 && type <= 15)
-        return pointFromBytes(type, entry);
+        return pointFromBytes(type, *entry);
     return nullptr;
 }
 
@@ -140,12 +129,12 @@ QString KRCPUEventFilter::targetText() const
     return m_cpu == 0 ? qtTrId("LBL_EVT_FILTER_ALL_SYSTEM") : twoWide(m_cpu);
 }
 
-void KRCPUEventFilter::encode(uint8_t *entry) const
+void KRCPUEventFilter::encode(KRData::EventFilterEntry *entry) const
 {
     if (!entry)
         return;
-    entry[0] = uint8_t(filterType());
-    entry[1] = uint8_t((entry[1] & ~kCpuMask) | ((unsigned(m_cpu) - 1u) & kCpuMask));
+    entry->set_type(uint8_t(filterType()));
+    entry->set_cpu(uint8_t(unsigned(m_cpu) - 1u));
 }
 
 bool KRCPUEventFilter::isEqual(const KREventFilter *other) const
@@ -166,14 +155,12 @@ QString KRAreaEventFilter::targetText() const
     return m_area == 0 ? qtTrId("LBL_EVT_FILTER_ALL_AREA") : twoWide(m_area);
 }
 
-void KRAreaEventFilter::encode(uint8_t *entry) const
+void KRAreaEventFilter::encode(KRData::EventFilterEntry *entry) const
 {
     if (!entry)
         return;
-    const unsigned code = m_area >= 1 ? unsigned(m_area) : unsigned(kAllAreasCode);
-    entry[0] = uint8_t(filterType());
-    entry[1] = uint8_t(code & 0xFF);
-    entry[2] = uint8_t((code >> 8) & 0xFF);
+    entry->set_type(uint8_t(filterType()));
+    entry->set_area(m_area >= 1 ? uint16_t(m_area) : EventFilterEntry::AREA_ALL);
 }
 
 bool KRAreaEventFilter::isEqual(const KREventFilter *other) const
@@ -200,18 +187,16 @@ QString KRPointEventFilter::targetText() const
     return text;
 }
 
-void KRPointEventFilter::encode(uint8_t *entry) const
+void KRPointEventFilter::encode(KRData::EventFilterEntry *entry) const
 {
     if (!entry)
         return;
     const unsigned cpu = m_cpu < 1 ? 1u : unsigned(m_cpu);
     const unsigned line = (m_loop < 1 ? 1u : unsigned(m_loop)) - 1u;
-    const unsigned sub = m_subAddress >= 1 ? (unsigned(m_subAddress) - 1u) & kSubMask : kSubAll;
-    entry[0] = uint8_t(filterType());
-    entry[1] = uint8_t(((cpu - 1u) & kCpuMask) | ((line & 3u) << 6));
-    entry[2] = uint8_t((entry[2] & kPointByte2Kept) | ((line >> 2) & kLoopHighBit) | (sub << kSubShift)
-                       | (m_family != 1 ? kModuleBit : 0));
-    entry[3] = m_address >= 1 ? uint8_t((unsigned(m_address) - 1u) & 0xFF) : kAddressAll;
+    const unsigned sub = m_subAddress >= 1 ? unsigned(m_subAddress) - 1u : EventFilterEntry::SUB_ALL;
+    entry->set_type(uint8_t(filterType()));
+    entry->set_point(uint8_t(cpu - 1u), uint8_t(line), m_family != 1 ? 1 : 0, uint8_t(sub),
+                     m_address >= 1 ? uint8_t(unsigned(m_address) - 1u) : EventFilterEntry::ADDRESS_ALL);
 }
 
 bool KRPointEventFilter::isEqual(const KREventFilter *other) const

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "KRData/annuncprog.h"
+
 // Bytes of one filter entry.
-constexpr int kEventFilterEntrySize = 4;
+constexpr int kEventFilterEntrySize = int(KRData::EventFilterEntry::SIZE);
 
 // The empty filter (type 0) and the base of every filter. Filters never change once built;
 // clone, fromBytes and create hand the new filter to the caller.
@@ -17,7 +19,7 @@ class KREventFilter
 public:
     // Areas of the image; an entry stores "every area" as kAllAreasCode.
     static constexpr int kMaxArea = 2000;
-    static constexpr int kAllAreasCode = 2001;
+    static constexpr int kAllAreasCode = KRData::EventFilterEntry::AREA_ALL;
 
     KREventFilter() = default;
     virtual ~KREventFilter() = default;
@@ -28,14 +30,14 @@ public:
     virtual std::unique_ptr<KREventFilter> clone() const;
     virtual QString targetText() const { return QString(); }
     // Writes the filter into the entry; bits the filter does not use keep their value.
-    virtual void encode(uint8_t *entry) const;
+    virtual void encode(KRData::EventFilterEntry *entry) const;
     // Same type and target; other may be null.
     virtual bool isEqual(const KREventFilter *other) const;
     // other is a wider filter of the same type that includes this one; other may be null.
     virtual bool isCoveredBy(const KREventFilter *other) const;
 
     // The filter of an entry; null for an empty entry (type 0) or a type above 15.
-    static std::unique_ptr<KREventFilter> fromBytes(const uint8_t *entry);
+    static std::unique_ptr<KREventFilter> fromBytes(const KRData::EventFilterEntry *entry);
     // The filter of a type with its values; the plain filter when the type is unknown or a
     // value is out of place. Never null.
     static std::unique_ptr<KREventFilter> create(int type, int cpu, int loop, int address, int subAddress,
@@ -53,12 +55,12 @@ class KRCPUEventFilter : public KREventFilter
 {
 public:
     // The entry's CPU field of the whole system: CPU 0 stored as CPU - 1.
-    static constexpr uint8_t kWholeSystemField = 0x3F;
+    static constexpr uint8_t kWholeSystemField = KRData::EventFilterEntry::CPU_MASK;
 
     int cpu() const { return m_cpu; }
 
     QString targetText() const override;
-    void encode(uint8_t *entry) const override;
+    void encode(KRData::EventFilterEntry *entry) const override;
     bool isEqual(const KREventFilter *other) const override;
     bool isCoveredBy(const KREventFilter *other) const override;
 
@@ -94,7 +96,7 @@ public:
     int area() const { return m_area; }
 
     QString targetText() const override;
-    void encode(uint8_t *entry) const override;
+    void encode(KRData::EventFilterEntry *entry) const override;
     bool isEqual(const KREventFilter *other) const override;
     bool isCoveredBy(const KREventFilter *other) const override;
 
@@ -163,7 +165,7 @@ public:
     int family() const { return m_family; } // 1 detector, 2 module
 
     QString targetText() const override;
-    void encode(uint8_t *entry) const override;
+    void encode(KRData::EventFilterEntry *entry) const override;
     bool isEqual(const KREventFilter *other) const override;
     bool isCoveredBy(const KREventFilter *other) const override;
 

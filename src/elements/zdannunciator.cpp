@@ -166,7 +166,7 @@ void writeAnnunciator(KRData::AnnuncRec &rec, const ZDAnnunciator &unit)
     nametext::set(rec.name(), unit.description);
     const int n = std::min(unit.filterCount(), ZDAnnunciatorsSystem::kImageFilters);
     for (int k = 0; k < n; ++k)
-        unit.filter(k)->encode(rec.filter(uint32_t(k)));
+        unit.filter(k)->encode(&rec.filter(uint32_t(k)));
 }
 
 void writeViewer(KRData::ViewerRec &rec, const ZDAnnunciator &unit)
@@ -209,30 +209,29 @@ void ZDAnnunciatorsSystem::writeConf(KRConf &image, int cpuIndex, bool annunciat
     block->notify(CHANGE_WRITTEN, 0, IF_AnnuncProg::LENGTH);
 }
 
-void ZDAnnunciatorsSystem::loadAnnunciator(int index, const uint8_t *record)
+void ZDAnnunciatorsSystem::loadAnnunciator(int index, const KRData::AnnuncRec *record)
 {
     if (!record)
         return;
     ZDAnnunciator unit;
     unit.cpuNumber = m_cpuNumber;
     unit.index = index;
-    const auto &rec = *reinterpret_cast<const KRData::AnnuncRec *>(record);
-    unit.description = nametext::of(rec.name());
-    for (uint32_t k = 0; k < IF_AnnuncProg::FILTERS; ++k) {
-        if (auto f = KREventFilter::fromBytes(rec.filter(k)))
+    unit.description = nametext::of(record->name());
+    for (uint32_t k = 0; k < KRData::AnnuncRec::FILTERS; ++k) {
+        if (auto f = KREventFilter::fromBytes(&record->filter(k)))
             unit.setFilter(-1, *f);
     }
     m_units[index] = std::move(unit);
 }
 
-void ZDAnnunciatorsSystem::loadViewer(int index, const uint8_t *record)
+void ZDAnnunciatorsSystem::loadViewer(int index, const KRData::ViewerRec *record)
 {
     if (!record)
         return;
     ZDAnnunciator unit;
     unit.cpuNumber = m_cpuNumber;
     unit.index = index;
-    unit.description = nametext::of(reinterpret_cast<const KRData::ViewerRec *>(record)->name());
+    unit.description = nametext::of(record->name());
     m_units[index] = std::move(unit);
 }
 

@@ -96,9 +96,9 @@ public:
     // zone and viewer type have no place in the records.
     void writeConf(int cpuIndex, bool annunciators) const;
     void writeConf(KRConf &image, int cpuIndex, bool annunciators) const;
-    // Sets the unit at index from a 291-byte annunciator record, resp. a 33-byte viewer record.
-    void loadAnnunciator(int index, const uint8_t *record);
-    void loadViewer(int index, const uint8_t *record);
+    // Sets the unit at index from an annunciator record, resp. a viewer record; nothing for null.
+    void loadAnnunciator(int index, const KRData::AnnuncRec *record);
+    void loadViewer(int index, const KRData::ViewerRec *record);
 
     // The CSV file folder + "/" + name + ".csv". vtFamily adds the viewer-type cell of the VT
     // panel family. False (logged) when the file cannot be opened or written.

@@ -1,6 +1,7 @@
 #include "zdgenericpoint.h"
 
 #include "KRData/pointtypes.h"
+#include "apperrors.h"
 #include "zdlog.h"
 
 #include <QDebug>
@@ -652,4 +653,11 @@ void ZDGenericSubPoint::reset()
 bool ZDGenericSubPoint::areaAssigned() const
 {
     return zone > 0;
+}
+
+int ZDGenericPoint::checkCBE() const
+{
+    uint8_t stored[32];
+    int error = APP_ERR_UNCLASSIFIED;
+    return compileFormula(stored, error) >= 1 ? APP_ERR_NONE : error;
 }

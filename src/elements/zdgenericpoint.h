@@ -156,6 +156,9 @@ public:
     int channelLimit(const ZDGenericPoint &sub) const;
     // Compiles the formula of a valid point (and of its channels) to set the CBE status.
     void compileCBE();
+    // Compiles this point's formula against the image as it stands, only to log an error: 0 when
+    // it compiles, else the AppErrorCode of the failure. Nothing of the point changes.
+    int checkCBE() const;
 
     // A module of series 1 with hardware type 180, 181 or 182.
     bool isTorvaInput() const;

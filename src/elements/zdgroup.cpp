@@ -62,9 +62,7 @@ int compileGroupFormula(KRConf &image, const QString &formula, int index, bool d
     request.text = buffer.data();
     request.textSize = size_t(buffer.size());
     request.ownerKind = CBE_OWNER_GROUP;
-    const uint16_t anchor = uint16_t(index - 1);
-    request.owner[0] = uint8_t(anchor & 0xFF);
-    request.owner[1] = uint8_t(anchor >> 8);
+    request.set_group_owner(uint16_t(index - 1));
     request.direct = direct ? 1 : 0;
     request.conf = &image;
 

@@ -4,6 +4,7 @@
 #include "KRData/blockaccess.h"
 #include "KRData/deviceprog.h"
 #include "KRData/krxprog.h"
+#include "KRData/pointtypes.h"
 #include "OS/result.h"
 #include "csvfile.h"
 #include "nametext.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kAllSeries = ZD_SERIES_ADV | ZD_SERIES_ZEFA | ZD_SERIES_APOLLO;
 constexpr int kCbeNotCompiled = 0xFFFF;
-constexpr quint16 kTorvaDetector = 65;
 
 // Input type as the counters see it: a point with channels is both.
 int effectiveInputType(const ZDGenericPoint &p)
@@ -27,7 +27,7 @@ int effectiveInputType(const ZDGenericPoint &p)
 
 bool isTorvaModule(const ZDGenericPoint &p)
 {
-    return p.hwType >= 180 && p.hwType <= 182;
+    return is_torva_input_code(p.hwType);
 }
 
 // Protocol given to a new empty point of the family on a loop of the type.
@@ -349,13 +349,13 @@ bool ZDLoop::fastInputOk(int address) const
     if (address < 1 || size_t(address) > m_sensors.size())
         return false;
     const ZDGenericPoint &s = *m_sensors[size_t(address - 1)];
-    return s.isValid() && s.hwType == kTorvaDetector;
+    return s.isValid() && s.hwType == HW_TORVA_DETECTOR;
 }
 
 bool ZDLoop::torvaInputsOk(const ZDGenericPoint &module) const
 {
     if (module.channels.empty())
-        return fastInputOk(module.fastInput1) && (module.hwType != 182 || fastInputOk(module.fastInput2));
+        return fastInputOk(module.fastInput1) && (module.hwType != HW_TORVA_TWO_INPUTS || fastInputOk(module.fastInput2));
     for (const ZDGenericSubPoint &ch : module.channels)
         if (!ch.isValid() || !fastInputOk(ch.fastInput1))
             return false;

@@ -117,7 +117,7 @@ int ZDGenericPoint::recordProtocol(const DeviceProgRec &record, int loopType)
 
 bool ZDGenericPoint::isTorvaInput() const
 {
-    return family == ZD_FAMILY_MODULE && series == ZD_SERIES_ADV && hwType >= 180 && hwType <= 182;
+    return family == ZD_FAMILY_MODULE && series == ZD_SERIES_ADV && is_torva_input_code(hwType);
 }
 
 void ZDGenericPoint::writeDeviceRecord(DeviceProgRec &record) const

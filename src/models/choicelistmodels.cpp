@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "KRData/KRConf.h"
+#include "KRData/pointtypes.h"
 #include "KRData/tables.h"
 #include "configuration.h"
 #include "cpudevice.h"
@@ -206,14 +207,13 @@ void ZDPinnModel::setLoop(int cpuIndex, int loopIndex)
 
 void ZDPinnModel::fillFromLoop(const ZDLoop *loop)
 {
-    static constexpr quint16 kPartnerHwType = 65;
     resetRows([&] {
         m_rows = {{qtTrId("ID_PT_NONE")}};
         if (!loop)
             return;
         for (int i = 0; i < int(loop->sensors().size()); ++i) {
             const ZDGenericPoint *p = loop->point(i, ZD_FAMILY_SENSOR);
-            if (p && p->protocol == ZD_PROTOCOL_ADV && p->hwType == kPartnerHwType)
+            if (p && p->protocol == ZD_PROTOCOL_ADV && p->hwType == HW_TORVA_DETECTOR)
                 m_rows.append({QString::number(p->address)});
         }
     });

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include "KRData/pointtypes.h"
 #include "cbetokens.h"
 #include "plant.h"
 
@@ -13,7 +14,8 @@ bool isFastInputType(const ZDGenericPoint &p, int devIdx)
 {
     if (p.series != ZD_SERIES_ADV)
         return false;
-    return ((p.hwType == 180 || p.hwType == 181) && devIdx == 0) || p.hwType == 182;
+    return ((p.hwType == HW_TORVA_TWO_CHANNELS || p.hwType == HW_TORVA_ONE_INPUT) && devIdx == 0)
+        || p.hwType == HW_TORVA_TWO_INPUTS;
 }
 
 } // namespace
@@ -160,7 +162,8 @@ void ZDPointModel::setFastInputDeviceLgc(const QModelIndexList &selection, bool 
     qDebug() << ">>>";
     editPoints(selection, {fastInputLogic},
                [&](const ZDPointMdlItem &item, const ZDGenericPoint &p) {
-                   return item.type() != 2 && p.series == ZD_SERIES_ADV && p.hwType == 182 && p.fastInputLogic != on;
+                   return item.type() != 2 && p.series == ZD_SERIES_ADV && p.hwType == HW_TORVA_TWO_INPUTS
+                          && p.fastInputLogic != on;
                },
                [&](ZDGenericPoint &p) { p.fastInputLogic = on; });
     qDebug() << "<<<";

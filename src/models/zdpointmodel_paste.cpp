@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "KRConf.h"
+#include "KRData/pointtypes.h"
 #include "plant.h"
 #include "zdprompt.h"
 
@@ -19,7 +20,6 @@ constexpr int kAdvancedPerZefaLoop = 10;
 constexpr int kZefaPerLoop = 30;
 constexpr int kZefaAddressLimit = 100; // a ZEFA-series point goes below it
 constexpr quint16 kMultiAddressType = 16397;
-constexpr quint16 kFastInputChannelType = 180;
 
 // The translation of a detail id followed by `suffix`; empty when the translation is empty.
 QString detailText(const char *id, const QString &suffix)
@@ -467,7 +467,7 @@ bool ZDPointModel::pasteChannel(ZDPointMdlItem *item, const ZDGenericPoint &sour
         }
     }
     // The parent row shows the fast-input channel's devices.
-    if (target.hwType == kFastInputChannelType) {
+    if (target.hwType == HW_TORVA_TWO_CHANNELS) {
         const QModelIndex parentIndex = indexFromItem(item->parentItem());
         emit dataChanged(parentIndex, parentIndex);
     }

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include "KRData/pointtypes.h"
 #include "apperrors.h"
 #include "plant.h"
 #include "zdpointtypetreemodel.h"
@@ -417,14 +418,14 @@ bool ZDPointModel::isValidFastInput(const QModelIndex &index, int devIdx) const
     const ZDGenericPoint *p = pointFromIndex(index);
     if (!p || p->series != ZD_SERIES_ADV)
         return false;
-    return (p->hwType == 180 && devIdx == 0 && p->channels.empty()) || (p->hwType == 181 && devIdx == 0)
-        || p->hwType == 182;
+    return (p->hwType == HW_TORVA_TWO_CHANNELS && devIdx == 0 && p->channels.empty())
+        || (p->hwType == HW_TORVA_ONE_INPUT && devIdx == 0) || p->hwType == HW_TORVA_TWO_INPUTS;
 }
 
 bool ZDPointModel::isValidFastInputLogic(const QModelIndex &index) const
 {
     const ZDGenericPoint *p = pointFromIndex(index);
-    return p && p->series == ZD_SERIES_ADV && p->hwType == 182;
+    return p && p->series == ZD_SERIES_ADV && p->hwType == HW_TORVA_TWO_INPUTS;
 }
 
 QModelIndexList ZDPointModel::selectAll(const QModelIndex &index) const

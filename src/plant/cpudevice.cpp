@@ -472,29 +472,27 @@ void CPUDevice::reset()
     m_viewers.clear();
 }
 
-void CPUDevice::loadAnnunciators(const uint8_t *records, int count)
+void CPUDevice::loadAnnunciators(const KRData::AnnuncRec *records, int count)
 {
     m_annunciators.clear();
     if (!records)
         return;
-    const auto *units = reinterpret_cast<const KRData::AnnuncRec *>(records);
     for (int i = 1; i <= count; ++i) {
-        const KRData::AnnuncRec &record = units[i - 1];
+        const KRData::AnnuncRec &record = records[i - 1];
         if (record.is_present())
-            m_annunciators.loadAnnunciator(i, record.b);
+            m_annunciators.loadAnnunciator(i, &record);
     }
 }
 
-void CPUDevice::loadViewers(const uint8_t *records, int count)
+void CPUDevice::loadViewers(const KRData::ViewerRec *records, int count)
 {
     m_viewers.clear();
     if (!records)
         return;
-    const auto *units = reinterpret_cast<const KRData::ViewerRec *>(records);
     for (int i = 1; i <= count; ++i) {
-        const KRData::ViewerRec &record = units[i - 1];
+        const KRData::ViewerRec &record = records[i - 1];
         if (record.is_present())
-            m_viewers.loadViewer(i, record.b);
+            m_viewers.loadViewer(i, &record);
     }
 }
 

@@ -120,10 +120,10 @@ public:
     // Back to a new plant's CPU; LIBs stay in the list, the board code stays.
     void reset();
 
-    // Units from `count` stored records (291-byte annunciator, 33-byte viewer records) that
-    // lie one after the other; unused records are skipped.
-    void loadAnnunciators(const uint8_t *records, int count);
-    void loadViewers(const uint8_t *records, int count);
+    // Units from `count` stored records (annunciator, viewer records) that lie one after the
+    // other; unused records are skipped.
+    void loadAnnunciators(const KRData::AnnuncRec *records, int count);
+    void loadViewers(const KRData::ViewerRec *records, int count);
 
     // Name, flags and board code into the CPU's record of the panel-wide record, then viewers,
     // annunciators and, for an enabled CPU, its LIBs. LIB_ERR_RANGE (logged, nothing written)

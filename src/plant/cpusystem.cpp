@@ -376,13 +376,13 @@ bool CPUSystem::setSupervisorBacnet(int cpuIndex, uint32_t ip, uint32_t netmask,
     return d && d->setSupervisorBacnet(ip, netmask, gateway);
 }
 
-void CPUSystem::loadAnnunciators(int cpuIndex, const uint8_t *records, int count)
+void CPUSystem::loadAnnunciators(int cpuIndex, const KRData::AnnuncRec *records, int count)
 {
     if (CPUDevice *d = cpu(cpuIndex))
         d->loadAnnunciators(records, count);
 }
 
-void CPUSystem::loadViewers(int cpuIndex, const uint8_t *records, int count)
+void CPUSystem::loadViewers(int cpuIndex, const KRData::ViewerRec *records, int count)
 {
     if (CPUDevice *d = cpu(cpuIndex))
         d->loadViewers(records, count);

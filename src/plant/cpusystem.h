@@ -88,8 +88,8 @@ public:
     bool setSupervisorModbusRTU(int cpuIndex, uint8_t address, uint8_t baud);
     bool setSupervisorModbusTCP(int cpuIndex, uint32_t ip, uint32_t netmask, uint32_t gateway);
     bool setSupervisorBacnet(int cpuIndex, uint32_t ip, uint32_t netmask, uint32_t gateway);
-    void loadAnnunciators(int cpuIndex, const uint8_t *records, int count);
-    void loadViewers(int cpuIndex, const uint8_t *records, int count);
+    void loadAnnunciators(int cpuIndex, const KRData::AnnuncRec *records, int count);
+    void loadViewers(int cpuIndex, const KRData::ViewerRec *records, int count);
 
     // Setters addressed by the CPU number the element carries; no record, no change.
     // The record is assigned from device and keeps its own board code.

@@ -8,18 +8,6 @@
 
 #include <QDebug>
 
-namespace {
-
-// The point's own compile: the compiler's owner reference for the point, its log line on failure.
-struct PointFormula : ZDGenericPoint {
-    static int compile(const ZDGenericPoint &point, uint8_t stored[32], int &error)
-    {
-        return (point.*(&PointFormula::compileFormula))(stored, error, nullptr);
-    }
-};
-
-} // namespace
-
 void Plant::setCompiling(bool on)
 {
     compiling = on;
@@ -55,9 +43,7 @@ int Plant::checkPointCBE(const ZDGenericPoint *point)
         return point->cbeStatusCode;
     }
     copyTo();
-    uint8_t stored[32];
-    int error = APP_ERR_UNCLASSIFIED;
-    return PointFormula::compile(*point, stored, error) >= 1 ? APP_ERR_NONE : error;
+    return point->checkCBE();
 }
 
 void Plant::checkCBE()

@@ -409,8 +409,8 @@ int Plant::loadAnnunciatorsFromConf()
                        << "not at the current version";
             continue;
         }
-        cpuSystem.loadViewers(position, block->viewer_records()->b, IF_AnnuncProg::COUNT);
-        cpuSystem.loadAnnunciators(position, block->annunc_records()->b, IF_AnnuncProg::COUNT);
+        cpuSystem.loadViewers(position, block->viewer_records(), IF_AnnuncProg::COUNT);
+        cpuSystem.loadAnnunciators(position, block->annunc_records(), IF_AnnuncProg::COUNT);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // groups, the containers the models hand back, and the check of aspirating-detector inputs.
 #include "plant.h"
 
+#include "KRData/pointtypes.h"
 #include "zdgenericpoint.h"
 #include "zdlib.h"
 #include "zdloop.h"
@@ -17,10 +18,6 @@ constexpr int kTorvaInvalidInput1 = 581;
 constexpr int kTorvaInvalidInput2 = 582;
 constexpr int kTorvaInvalidSub = 583;
 constexpr int kTorvaDuplicatedInput = 584;
-// The detector type such a module may link, and its module types (182 links two detectors).
-constexpr quint16 kTorvaDetectorType = 65;
-constexpr quint16 kTorvaFirstType = 180;
-constexpr quint16 kTorvaTwoInputType = 182;
 constexpr int kTorvaScanAddresses = 159;
 
 // Count masks: every protocol; input, output and both.
@@ -41,7 +38,7 @@ const ZDLoop *loopAt(const CPUSystem &cpus, uint cpuIndex, uint loopIndex)
 
 bool isTorvaModule(const ZDGenericPoint &p)
 {
-    return p.hwType >= kTorvaFirstType && p.hwType <= kTorvaTwoInputType;
+    return is_torva_input_code(p.hwType);
 }
 
 bool links(const ZDGenericPoint &p, int detector)
@@ -212,7 +209,7 @@ bool linkedDetectorOk(CPUSystem &cpus, const ZDGenericPoint &p, int address)
     if (address < 1)
         return false;
     const ZDGenericPoint *s = cpus.getPoint(p.cpu - 1, p.loop - 1, address - 1, ZD_FAMILY_SENSOR);
-    return s && s->isValid() && s->hwType == kTorvaDetectorType;
+    return s && s->isValid() && s->hwType == HW_TORVA_DETECTOR;
 }
 
 // Another input module of p's loop links the detector. Channels of another module count when
@@ -229,7 +226,7 @@ bool detectorInUse(CPUSystem &cpus, const ZDGenericPoint &p, int detector, bool 
                 return true;
             continue;
         }
-        const bool anyChannel = anyTwoInputChannel && m->hwType == kTorvaTwoInputType;
+        const bool anyChannel = anyTwoInputChannel && m->hwType == HW_TORVA_TWO_INPUTS;
         for (const ZDGenericSubPoint &c : m->channels)
             if ((anyChannel || c.subIndex() != p.subIndex()) && links(c, detector))
                 return true;
@@ -259,7 +256,7 @@ int Plant::checkTorvaModule(const ZDGenericPoint *point)
     if (!linkedDetectorOk(cpuSystem, *point, d1))
         return kTorvaInvalidInput1;
     const bool firstInUse = detectorInUse(cpuSystem, *point, d1, true);
-    if (point->hwType != kTorvaTwoInputType)
+    if (point->hwType != HW_TORVA_TWO_INPUTS)
         return firstInUse ? kTorvaDuplicatedInput : 0;
     if (!linkedDetectorOk(cpuSystem, *point, d2))
         return kTorvaInvalidInput2;

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "KRData/KRConf.h"
+#include "KRData/pointtypes.h"
 #include "KRData/tables.h"
 #include "plant.h"
 #include "pointtypelist.h"
@@ -31,7 +32,7 @@ bool takesTenthAddress(const PointTypeEntry &entry)
 
 bool isTorvaInputType(quint16 hwType)
 {
-    return hwType >= 180 && hwType <= 182;
+    return is_torva_input_code(hwType);
 }
 
 // Sub-type code k of a channel; ZD_NO_SUB_TYPE outside its codes.

@@ -400,7 +400,7 @@ void TstAnnunciators::readBack()
     for (int i = 1; i <= 16; ++i) {
         const uint8_t *rec = block + 291 * (i - 1);
         if (rec[290] != 0)
-            read.loadAnnunciator(i, rec);
+            read.loadAnnunciator(i, reinterpret_cast<const KRData::AnnuncRec *>(rec));
     }
 
     QCOMPARE(read.indexes(), (QVector<int>{1, 2, 5, 16}));
@@ -420,13 +420,13 @@ void TstAnnunciators::readSkipsEmptyEntries()
     rec.replace(256, 32, QByteArray(32, 'N'));
     rec[290] = 1;
     ZDAnnunciatorsSystem s(4);
-    s.loadAnnunciator(2, reinterpret_cast<const uint8_t *>(rec.constData()));
+    s.loadAnnunciator(2, reinterpret_cast<const KRData::AnnuncRec *>(rec.constData()));
     QCOMPARE(unitText(*s.unit(2)), QStringLiteral("4/2 '%1' z1 t0 [3:7 2:1]").arg(QString(32, QLatin1Char('N'))));
 
     QByteArray vrec(33, '\0');
     vrec[0] = char(0xFF);
     vrec.replace(1, 3, "Ab\xE9");
-    s.loadViewer(2, reinterpret_cast<const uint8_t *>(vrec.constData()));
+    s.loadViewer(2, reinterpret_cast<const KRData::ViewerRec *>(vrec.constData()));
     QCOMPARE(unitText(*s.unit(2)), QStringLiteral("4/2 'Ab\u00E9' z1 t0 []"));
     s.loadViewer(3, nullptr);
     QCOMPARE(s.indexes(), QVector<int>{2});
@@ -446,7 +446,7 @@ void TstAnnunciators::viewerTypeAndStartingZoneAreNotStored()
     QCOMPARE(blockBytes(*mimicConf, 6), blockBytes(*plainConf, 6));
 
     ZDAnnunciatorsSystem read(1);
-    read.loadViewer(2, mimicConf->conf()[6]->data() + 4672 + 33);
+    read.loadViewer(2, reinterpret_cast<const KRData::ViewerRec *>(mimicConf->conf()[6]->data() + 4672 + 33));
     QCOMPARE(unitText(*read.unit(2)), QStringLiteral("1/2 'Panel' z1 t0 []"));
     QVERIFY(*read.unit(2) != *mimic.unit(2));
 }

@@ -45,13 +45,13 @@ QString describe(const KREventFilter *f)
 QByteArray encoded(const KREventFilter &f, const QByteArray &before)
 {
     QByteArray entry = before;
-    f.encode(reinterpret_cast<uint8_t *>(entry.data()));
+    f.encode(reinterpret_cast<KRData::EventFilterEntry *>(entry.data()));
     return entry;
 }
 
 std::unique_ptr<KREventFilter> decoded(const QByteArray &entry)
 {
-    return KREventFilter::fromBytes(reinterpret_cast<const uint8_t *>(entry.constData()));
+    return KREventFilter::fromBytes(reinterpret_cast<const KRData::EventFilterEntry *>(entry.constData()));
 }
 
 } // namespace
@@ -320,7 +320,7 @@ void TstEventFilters::labels()
 void TstEventFilters::wholeSystemAcrossReload()
 {
     QByteArray record(291, '\0');
-    auto *entry = reinterpret_cast<uint8_t *>(record.data()) + 5 * kEventFilterEntrySize;
+    auto *entry = reinterpret_cast<KRData::EventFilterEntry *>(record.data() + 5 * kEventFilterEntrySize);
 
     const KRCPUExclEvent disablements(0);
     disablements.encode(entry);
@@ -336,7 +336,7 @@ void TstEventFilters::wholeSystemAcrossReload()
     faults.encode(entry);
     QCOMPARE(record.mid(20, 4).toHex(), QByteArray("013f0000"));
     QByteArray cpu64(4, '\0');
-    KRCPUFailEvent(64).encode(reinterpret_cast<uint8_t *>(cpu64.data()));
+    KRCPUFailEvent(64).encode(reinterpret_cast<KRData::EventFilterEntry *>(cpu64.data()));
     QCOMPARE(record.mid(20, 4), cpu64);
     const auto reloadedFaults = KREventFilter::fromBytes(entry);
     QCOMPARE(describe(reloadedFaults.get()), QStringLiteral("T1 cpu=64"));

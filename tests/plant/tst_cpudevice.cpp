@@ -414,8 +414,8 @@ void TstCPUDevice::loadUnits()
     annunciators[291 + 290] = 1;
     CPUDevice cpu(2);
     cpu.viewers().insert(9, unit("old"));
-    cpu.loadViewers(reinterpret_cast<const uint8_t *>(viewers.constData()), 3);
-    cpu.loadAnnunciators(reinterpret_cast<const uint8_t *>(annunciators.constData()), 2);
+    cpu.loadViewers(reinterpret_cast<const KRData::ViewerRec *>(viewers.constData()), 3);
+    cpu.loadAnnunciators(reinterpret_cast<const KRData::AnnuncRec *>(annunciators.constData()), 2);
     QCOMPARE(cpu.viewers().indexes(), (QVector<int>{1, 3}));
     QCOMPARE(cpu.viewers().unit(3)->description, QStringLiteral("C"));
     QCOMPARE(cpu.annunciators().indexes(), (QVector<int>{2}));

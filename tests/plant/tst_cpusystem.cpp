@@ -201,6 +201,8 @@ void TstCPUSystem::settersOutOfRange()
     CPUSystem s = configured();
     const QString before = gettersText(s, 1) + gettersText(s, 0) + gettersText(s, 2);
     uint8_t block[SIBConfiguration::kBlockSize] = {};
+    KRData::ViewerRec viewer{};
+    viewer.set_present();
     for (int i : {-1, 3, 64}) {
         s.enableRSSIB(i, 4);
         QVERIFY(!s.enableNetworkSIB(i, ip(10, 0, 0, 1), ip(255, 0, 0, 0), 0));
@@ -211,7 +213,7 @@ void TstCPUSystem::settersOutOfRange()
         QVERIFY(!s.setSupervisorModbusRTU(i, 1, 2));
         QVERIFY(!s.setSupervisorModbusTCP(i, ip(10, 0, 0, 1), ip(255, 0, 0, 0), 0));
         QVERIFY(!s.setSupervisorBacnet(i, ip(10, 0, 0, 1), ip(255, 0, 0, 0), 0));
-        s.loadViewers(i, block, 1);
+        s.loadViewers(i, &viewer, 1);
         s.loadAnnunciators(i, nullptr, 0);
         QVERIFY(!s.getPoint(i, 0, 0, ZD_FAMILY_SENSOR));
         QVERIFY(!s.isLibInstalled(i, 0));

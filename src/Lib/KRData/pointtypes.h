@@ -27,6 +27,19 @@ enum : uint8_t {
     PT_CAT_LISTED = 0x02,         // category: joins its zone's device list and the Modbus lists
 };
 
+// The TORVA input modules (ADVANCED, series 1) link detectors of their line as fast inputs:
+// 180 (two channels) and 181 one each on their first input, 182 two; 65 is the detector they link.
+enum : uint16_t {
+    HW_TORVA_DETECTOR = 65,
+    HW_TORVA_TWO_CHANNELS = 180,
+    HW_TORVA_ONE_INPUT = 181,
+    HW_TORVA_TWO_INPUTS = 182,
+};
+constexpr bool is_torva_input_code(uint16_t code)
+{
+    return code >= HW_TORVA_TWO_CHANNELS && code <= HW_TORVA_TWO_INPUTS;
+}
+
 enum : uint32_t {
     DEVICE_KIND_DETECTOR = 0,
     DEVICE_KIND_MODULE = 1,

@@ -73,7 +73,7 @@ int CBEExpr_Check(const CBEExpr *expr, uint8_t checkKind, int32_t n, const Point
     const bool direct = expr->direct != 0;
     const bool insideDis = (scanFlags & CBE_SCAN_INSIDE_DIS) != 0;
     const bool insideFlt = (scanFlags & CBE_SCAN_INSIDE_FLT) != 0;
-    const int32_t ownerGroup = expr->owner[0] | (expr->owner[1] << 8);
+    const int32_t ownerGroup = expr->group_owner();
 
     switch (checkKind) {
     case CBE_CHECK_GROUP: {

@@ -105,6 +105,13 @@ struct CBEExpr {
     uint8_t errorCode = 0;      // CBEExpr_Parse failure: CBEParseError
     uint8_t owner[3] = {0, 0, 0};
     uint8_t ownerKind = CBE_OWNER_GROUP;
+    // A group owner: its zero-based index, little-endian in owner bytes 0-1; byte 2 stays.
+    uint16_t group_owner() const { return uint16_t(owner[0] | (owner[1] << 8)); }
+    void set_group_owner(uint16_t group)
+    {
+        owner[0] = uint8_t(group & 0xFF);
+        owner[1] = uint8_t(group >> 8);
+    }
     int32_t direct = 0;         // non-zero: the direct form
     KRConf *conf = nullptr;     // the image checked against; null: KRConf::instance()
     // CBEExpr_Parse: 1 when its result follows from the text, the form, the owner's kind, a group

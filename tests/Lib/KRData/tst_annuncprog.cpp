@@ -17,12 +17,28 @@ private slots:
     void names_data();
     void names();
     void recordViews();
+    void filterEntryFields_data();
+    void filterEntryFields();
+    void filterEntryWrites_data();
+    void filterEntryWrites();
 };
 
 namespace {
 KRData::IF_AnnuncProg *annunc(KRConf &conf, int cpu)
 {
     return dynamic_cast<KRData::IF_AnnuncProg *>(conf.conf()[uint32_t(6 + cpu)]->iface());
+}
+KRData::EventFilterEntry entryOf(const QByteArray &hex)
+{
+    KRData::EventFilterEntry e;
+    const QByteArray bytes = QByteArray::fromHex(hex);
+    std::memcpy(e.b, bytes.constData(), sizeof e.b);
+    return e;
+}
+
+QByteArray hexOf(const KRData::EventFilterEntry &e)
+{
+    return QByteArray(reinterpret_cast<const char *>(e.b), sizeof e.b).toHex(' ');
 }
 } // namespace
 
@@ -138,7 +154,7 @@ void TstAnnuncProg::recordViews()
 
     unit.set_present();
     std::memcpy(unit.name(), "Entrance", 8);
-    std::memset(unit.filter(63), 0x0F, 4);
+    std::memset(unit.filter(63).b, 0x0F, 4);
     viewer.b[0] = 0x02;
     QVERIFY(!viewer.is_present());
     viewer.set_present();
@@ -157,6 +173,79 @@ void TstAnnuncProg::recordViews()
     // Nothing between the last annunciator and the first viewer.
     for (uint32_t i = 4656; i < 4672; ++i)
         QCOMPARE(int(img[i]), 0);
+}
+
+// The fields of one event-filter entry read from bytes written out by hand. Byte 0 the type;
+// CPU filters: byte 1 bits 0-5; area filters: bytes 1-2 as u16; point filters: the PointRef in
+// bytes 1-3 (byte 1 bits 0-5 CPU index, bits 6-7 line bits 0-1; byte 2 bit 0 line bit 2, bits 1-4
+// sub-address, bit 5 kind; byte 3 address). Every reader is shown on every row.
+void TstAnnuncProg::filterEntryFields_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("fields");
+    QTest::newRow("CPU fault, CPU index 4") << QByteArray("01040000") << QStringLiteral("type 1 cpu 4 area 4 point 4/0/0/0/0");
+    QTest::newRow("CPU field ignores bits 6-7") << QByteArray("02ff0000") << QStringLiteral("type 2 cpu 63 area 255 point 63/3/0/0/0");
+    QTest::newRow("every area") << QByteArray("03d10700") << QStringLiteral("type 3 cpu 17 area 2001 point 17/7/0/3/0");
+    QTest::newRow("module, line 5, sub 3, address 158") << QByteArray("0c42279e")
+                                                        << QStringLiteral("type 12 cpu 2 area 10050 point 2/5/1/3/158");
+    QTest::newRow("detector, every sub and address, spare bits set") << QByteArray("08ffdf9f")
+                                                                     << QStringLiteral("type 8 cpu 63 area 57343 point 63/7/0/15/159");
+}
+
+void TstAnnuncProg::filterEntryFields()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, fields);
+    const KRData::EventFilterEntry e = entryOf(bytes);
+    QCOMPARE(QStringLiteral("type %1 cpu %2 area %3 point %4/%5/%6/%7/%8")
+                 .arg(e.type())
+                 .arg(e.cpu())
+                 .arg(e.area())
+                 .arg(e.point_cpu())
+                 .arg(e.point_line())
+                 .arg(e.point_kind())
+                 .arg(e.point_sub())
+                 .arg(e.point_address()),
+             fields);
+}
+
+// Each setter on an entry that held other bytes: the bytes after it, written out by hand. Bits
+// outside the field keep their value.
+void TstAnnuncProg::filterEntryWrites_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("type alone") << QByteArray("00aabbcc") << QStringLiteral("type 12") << QByteArray("0c aa bb cc");
+    QTest::newRow("CPU keeps bits 6-7 and bytes 2-3") << QByteArray("01c0aabb") << QStringLiteral("cpu 4") << QByteArray("01 c4 aa bb");
+    QTest::newRow("CPU cut to 6 bits") << QByteArray("02000000") << QStringLiteral("cpu 255") << QByteArray("02 3f 00 00");
+    QTest::newRow("every area, little-endian, byte 3 kept") << QByteArray("03ffffff") << QStringLiteral("area 2001")
+                                                            << QByteArray("03 d1 07 ff");
+    QTest::newRow("module point keeps byte 2 bits 6-7") << QByteArray("0c00c000") << QStringLiteral("point 2 5 1 3 158")
+                                                        << QByteArray("0c 42 e7 9e");
+    QTest::newRow("every address and sub-address") << QByteArray("08000000") << QStringLiteral("point 63 7 0 15 159")
+                                                   << QByteArray("08 ff 1f 9f");
+    QTest::newRow("point replaces every PointRef bit") << QByteArray("08ff3fff") << QStringLiteral("point 0 0 0 0 0")
+                                                       << QByteArray("08 00 00 00");
+}
+
+void TstAnnuncProg::filterEntryWrites()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, write);
+    QFETCH(QByteArray, after);
+    KRData::EventFilterEntry e = entryOf(before);
+    const QStringList w = write.split(' ');
+    const auto arg = [&](int i) { return uint8_t(w.at(i).toUInt()); };
+    if (w.at(0) == QLatin1String("type"))
+        e.set_type(arg(1));
+    else if (w.at(0) == QLatin1String("cpu"))
+        e.set_cpu(arg(1));
+    else if (w.at(0) == QLatin1String("area"))
+        e.set_area(uint16_t(w.at(1).toUInt()));
+    else
+        e.set_point(arg(1), arg(2), arg(3), arg(4), arg(5));
+    QCOMPARE(hexOf(e), after);
 }
 
 QTEST_APPLESS_MAIN(TstAnnuncProg)

@@ -152,6 +152,8 @@ private slots:
     void roundTrip();
     void boundedBuffers();
     void sameTextFollowsImageChanges();
+    void groupOwnerBytes_data();
+    void groupOwnerBytes();
 
 private:
     KRConf *image(int id) { return m_images.at(id).get(); }
@@ -773,6 +775,33 @@ void TstCbeExpr::boundedBuffers()
         QCOMPARE(QByteArray(buf.constData()), tim + tim + tim + tim + "XGRP(XGRP(XGRP(XGRP(XGRP(");
         QCOMPARE(int(e.textLength), 4 * tim.size() + 25);
     }
+}
+
+// A group owner is its zero-based index, little-endian in owner bytes 0-1; byte 2 is not its.
+void TstCbeExpr::groupOwnerBytes_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QByteArray>("owner");
+    QTest::newRow("first group") << 0 << QByteArray("00 00 5a");
+    QTest::newRow("group 300") << 299 << QByteArray("2b 01 5a");
+    QTest::newRow("last group") << 1599 << QByteArray("3f 06 5a");
+    QTest::newRow("both bytes") << 0xABCD << QByteArray("cd ab 5a");
+}
+
+void TstCbeExpr::groupOwnerBytes()
+{
+    QFETCH(int, group);
+    QFETCH(QByteArray, owner);
+    CBEExpr e;
+    e.owner[0] = 0xFF;
+    e.owner[1] = 0xFF;
+    e.owner[2] = 0x5A;
+    e.set_group_owner(uint16_t(group));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(e.owner), 3).toHex(' '), owner);
+    CBEExpr read;
+    const QByteArray bytes = QByteArray::fromHex(owner);
+    std::memcpy(read.owner, bytes.constData(), 3);
+    QCOMPARE(int(read.group_owner()), group);
 }
 
 QTEST_APPLESS_MAIN(TstCbeExpr)
