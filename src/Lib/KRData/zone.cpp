@@ -45,9 +45,11 @@ int Zone::unlock()
 void Zone::clear()
 {
     lock();
-    // The elements are kept for the next fill: a rebuild allocates nothing per device.
-    m_spare.splice(m_spare.end(), m_devices);
-    m_chunks.clear();
+    // The runs keep their room for the next fill.
+    for (size_t ci = 0; ci < m_used; ++ci)
+        m_chunks[ci].items.clear();
+    m_used = 0;
+    m_count = 0;
     m_max = {};
     detectors = 0;
     inputs = 0;
@@ -57,18 +59,40 @@ void Zone::clear()
 
 void Zone::swap(Zone &other)
 {
-    m_devices.swap(other.m_devices);
-    m_spare.swap(other.m_spare);
     m_chunks.swap(other.m_chunks);
+    std::swap(m_used, other.m_used);
+    std::swap(m_count, other.m_count);
     std::swap(m_max, other.m_max);
     std::swap(activeCount, other.activeCount);
     std::swap(detectors, other.detectors);
     std::swap(inputs, other.inputs);
     std::swap(outputs, other.outputs);
-    for (DeviceEntry &e : m_devices)
-        e.conf = owner;
-    for (DeviceEntry &e : other.m_devices)
-        e.conf = other.owner;
+    for (size_t ci = 0; ci < m_used; ++ci)
+        for (DeviceEntry &e : m_chunks[ci].items)
+            e.conf = owner;
+    for (size_t ci = 0; ci < other.m_used; ++ci)
+        for (DeviceEntry &e : other.m_chunks[ci].items)
+            e.conf = other.owner;
+}
+
+Zone::Devices Zone::devices() const
+{
+    const Chunk *first = m_chunks.data();
+    return Devices(first, first + m_used, m_count);
+}
+
+const DeviceEntry &Zone::Devices::const_iterator::operator*() const
+{
+    return m_chunk->items[m_index];
+}
+
+Zone::Devices::const_iterator &Zone::Devices::const_iterator::operator++()
+{
+    if (++m_index == m_chunk->items.size()) {
+        ++m_chunk;
+        m_index = 0;
+    }
+    return *this;
 }
 
 Zone::Key Zone::key_of(const DeviceEntry &e)
@@ -98,15 +122,14 @@ void Zone::add_device(const DeviceEntry &entry)
     const Key key = key_of(entry);
     // Only an element above every maximum can be greater in all five; the runs narrow the walk.
     bool placed = false;
-    if (!m_devices.empty() && greater_in_all(m_max.c, key.c)) {
-        for (size_t ci = 0; ci < m_chunks.size() && !placed; ++ci) {
-            Chunk &chunk = m_chunks[ci];
+    if (m_count != 0 && greater_in_all(m_max.c, key.c)) {
+        for (size_t ci = 0; ci < m_used && !placed; ++ci) {
+            const Chunk &chunk = m_chunks[ci];
             if (!greater_in_all(chunk.max.c, key.c))
                 continue;
-            auto it = chunk.first;
-            for (uint32_t n = 0; n < chunk.count; ++n, ++it) {
-                if (greater_in_all(key_of(*it).c, key.c)) {
-                    insert_before(ci, it, entry, key);
+            for (size_t n = 0; n < chunk.items.size(); ++n) {
+                if (greater_in_all(key_of(chunk.items[n]).c, key.c)) {
+                    insert_before(ci, n, entry, key);
                     placed = true;
                     break;
                 }
@@ -115,6 +138,7 @@ void Zone::add_device(const DeviceEntry &entry)
     }
     if (!placed)
         append(entry, key);
+    ++m_count;
 
     switch (point_type_raw_kind(entry.point_type())) {
     case PT_KIND_DETECTOR: ++detectors; break;
@@ -125,63 +149,60 @@ void Zone::add_device(const DeviceEntry &entry)
     unlock();
 }
 
-void Zone::insert_before(size_t ci, List::iterator pos, const DeviceEntry &entry, const Key &key)
+void Zone::insert_before(size_t ci, size_t pos, const DeviceEntry &entry, const Key &key)
 {
     Chunk &chunk = m_chunks[ci];
-    const auto it = insert_at(pos, entry);
-    if (pos == chunk.first)
-        chunk.first = it;
-    ++chunk.count;
+    chunk.items.insert(chunk.items.begin() + std::ptrdiff_t(pos), entry);
     raise_to(chunk.max.c, key.c);
     raise_to(m_max.c, key.c);
-    if (chunk.count > 2 * kChunk)
+    if (chunk.items.size() > 2 * kChunk)
         split(ci);
 }
 
-Zone::List::iterator Zone::insert_at(List::iterator pos, const DeviceEntry &entry)
+Zone::Chunk &Zone::new_chunk(size_t at)
 {
-    if (m_spare.empty())
-        return m_devices.insert(pos, entry);
-    const List::iterator it = m_spare.begin();
-    *it = entry;
-    m_devices.splice(pos, m_spare, it);
-    return it;
+    if (m_used == m_chunks.size()) {
+        m_chunks.emplace_back();
+        m_chunks.back().items.reserve(kChunk);
+    }
+    // The spare run right after those in use moves to its place.
+    std::rotate(m_chunks.begin() + std::ptrdiff_t(at), m_chunks.begin() + std::ptrdiff_t(m_used),
+                m_chunks.begin() + std::ptrdiff_t(m_used) + 1);
+    ++m_used;
+    Chunk &chunk = m_chunks[at];
+    chunk.max = {};
+    return chunk;
 }
 
 void Zone::append(const DeviceEntry &entry, const Key &key)
 {
-    const auto it = insert_at(m_devices.end(), entry);
-    if (m_chunks.empty() || m_chunks.back().count >= kChunk)
-        m_chunks.push_back({it, 1, key});
-    else {
-        ++m_chunks.back().count;
-        raise_to(m_chunks.back().max.c, key.c);
-    }
+    Chunk &chunk = m_used == 0 || m_chunks[m_used - 1].items.size() >= kChunk ? new_chunk(m_used)
+                                                                                 : m_chunks[m_used - 1];
+    chunk.items.push_back(entry);
+    raise_to(chunk.max.c, key.c);
     raise_to(m_max.c, key.c);
 }
 
 void Zone::split(size_t ci)
 {
-    Chunk head = m_chunks[ci];
-    Chunk tail{head.first, head.count - kChunk, {}};
-    head.count = kChunk;
+    Chunk &tail = new_chunk(ci + 1);
+    Chunk &head = m_chunks[ci];
+    tail.items.assign(head.items.begin() + kChunk, head.items.end());
+    head.items.resize(kChunk);
     head.max = {};
-    for (uint32_t n = 0; n < kChunk; ++n, ++tail.first)
-        raise_to(head.max.c, key_of(*tail.first).c);
-    auto it = tail.first;
-    for (uint32_t n = 0; n < tail.count; ++n, ++it)
-        raise_to(tail.max.c, key_of(*it).c);
-    m_chunks[ci] = head;
-    m_chunks.insert(m_chunks.begin() + std::ptrdiff_t(ci) + 1, tail);
+    for (const DeviceEntry &e : head.items)
+        raise_to(head.max.c, key_of(e).c);
+    for (const DeviceEntry &e : tail.items)
+        raise_to(tail.max.c, key_of(e).c);
 }
 
 void Zone::update_status(const KRData::IF_DeviceAuxProg &aux, Zones &table)
 {
     lock();
-    bool allSet = !m_devices.empty();
+    bool allSet = m_count != 0;
     uint8_t zone0 = 0;
     uint16_t active = 0;
-    for (const DeviceEntry &e : m_devices) {
+    for (const DeviceEntry &e : devices()) {
         const bool flag = aux.get_device_flag(e.block(), e.record()) != 0;
         if (flag)
             ++active;

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <list>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -21,8 +21,45 @@ class IF_DeviceAuxProg;
 
 class Zone
 {
+    struct Chunk;
+
 public:
-    using List = std::list<DeviceEntry>;
+    // The devices in list order, read through the runs that hold them.
+    class Devices
+    {
+    public:
+        class const_iterator
+        {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = DeviceEntry;
+            using difference_type = std::ptrdiff_t;
+            using pointer = const DeviceEntry *;
+            using reference = const DeviceEntry &;
+
+            const_iterator(const Chunk *chunk, size_t index) : m_chunk(chunk), m_index(index) {}
+            reference operator*() const;
+            pointer operator->() const { return &**this; }
+            const_iterator &operator++();
+            bool operator==(const const_iterator &o) const { return m_chunk == o.m_chunk && m_index == o.m_index; }
+            bool operator!=(const const_iterator &o) const { return !(*this == o); }
+
+        private:
+            const Chunk *m_chunk;
+            size_t m_index;
+        };
+
+        Devices(const Chunk *first, const Chunk *last, size_t count) : m_first(first), m_last(last), m_count(count) {}
+        const_iterator begin() const { return {m_first, 0}; }
+        const_iterator end() const { return {m_last, 0}; }
+        bool empty() const { return m_count == 0; }
+        size_t size() const { return m_count; }
+
+    private:
+        const Chunk *m_first;
+        const Chunk *m_last;
+        size_t m_count;
+    };
 
     Zone();
     ~Zone();
@@ -45,8 +82,8 @@ public:
     // then name the image of their new zone.
     void swap(Zone &other);
 
-    const List &devices() const { return m_devices; }
-    size_t count() const { return m_devices.size(); }
+    Devices devices() const;
+    size_t count() const { return m_count; }
 
     uint16_t zone = 0;
     uint16_t activeCount = 0;   // devices with their flag set, as of the last status update
@@ -60,24 +97,25 @@ private:
     struct Key {
         uint8_t c[5];
     };
-    // A run of consecutive list elements with the per-component maxima of its keys.
+    // A run of consecutive devices of the list with the per-component maxima of their keys.
     struct Chunk {
-        List::iterator first;
-        uint32_t count;
+        std::vector<DeviceEntry> items;
         Key max;
     };
 
     static Key key_of(const DeviceEntry &entry);
-    void insert_before(size_t chunk, List::iterator pos, const DeviceEntry &entry, const Key &key);
+    void insert_before(size_t chunk, size_t pos, const DeviceEntry &entry, const Key &key);
     void append(const DeviceEntry &entry, const Key &key);
-    // A copy of entry in front of pos, in an element of the spare list when there is one.
-    List::iterator insert_at(List::iterator pos, const DeviceEntry &entry);
+    // An empty run at position `at` among the runs in use, from the spare runs when there is one.
+    Chunk &new_chunk(size_t at);
     void split(size_t chunk);
 
     os_Mutex m_lock = nullptr;
-    List m_devices;
-    List m_spare; // elements of earlier fills, reused by the next
+    // Runs 0 to m_used - 1 hold the list, none of them empty; the runs after them are emptied ones
+    // kept with their room for the next fill, so that a rebuild allocates nothing per device.
     std::vector<Chunk> m_chunks;
+    size_t m_used = 0;
+    size_t m_count = 0;
     Key m_max = {};
 };
 

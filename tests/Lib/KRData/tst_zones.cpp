@@ -345,9 +345,12 @@ void TstZones::insertionOrderLarge_data()
 {
     QTest::addColumn<int>("pattern");
     QTest::addColumn<int>("count");
-    QTest::newRow("random") << 0 << 3000;
-    QTest::newRow("boards in descending CPU order") << 1 << 6 * 700;
-    QTest::newRow("descending everything") << 2 << 2000;
+    QTest::addColumn<int>("earlier"); // devices of a fill emptied before this one
+    QTest::newRow("random") << 0 << 3000 << 0;
+    QTest::newRow("boards in descending CPU order") << 1 << 6 * 700 << 0;
+    QTest::newRow("descending everything") << 2 << 2000 << 0;
+    QTest::newRow("random after a longer fill") << 0 << 3000 << 5000;
+    QTest::newRow("descending after a shorter fill") << 2 << 2000 << 300;
 }
 
 // Long lists against the rule applied literally.
@@ -355,9 +358,14 @@ void TstZones::insertionOrderLarge()
 {
     QFETCH(int, pattern);
     QFETCH(int, count);
+    QFETCH(int, earlier);
     std::mt19937 rng(1234);
     KRConf conf(0);
     Zones zones(&conf, nullptr);
+    for (int i = 0; i < earlier; ++i)
+        zones.add_device(3, entry(int(rng() % 64), int(rng() % 8), int(rng() % 2), int(rng() % 159),
+                                  int(rng() % 16), 1, 0, i % 700));
+    zones.clear();
     std::vector<DeviceEntry> want;
     for (int i = 0; i < count; ++i) {
         DeviceEntry e;
