@@ -109,6 +109,64 @@ Item {
         hideCBEEditBox()
     }
 
+    // Rows made ahead (the tables' rowsAhead): a moment after the page is made with a plant open,
+    // while it is out of sight, the detector table and then the module table make the rows that
+    // fill them, one more a step, between frames, over the plant's first loop lent for it. The
+    // page shown, or the rows made, ends it; the lent loop is given back while the page is hidden.
+    // 0 not begun, 1 detectors, 2 modules, 3 over.
+    property int aheadStage: 0
+
+    function rowsAheadStep() {
+        if (visible || plant === null)
+            return endRowsAhead()
+        if (aheadStage === 0) {
+            if (typeof theApp.lendFirstLoop !== "function" || !theApp.lendFirstLoop(true))
+                return endRowsAhead()
+            aheadStage = 1
+        }
+        const table = aheadStage === 1 ? sensorTable : moduleTable
+        if (table.rowsAhead > 0 && table.rowsAheadDone) {
+            table.rowsAhead = 0
+            if (aheadStage === 2 || apollo)
+                return endRowsAhead()
+            aheadStage = 2
+            return
+        }
+        table.rowsAhead++
+    }
+
+    function endRowsAhead() {
+        aheadTimer.stop()
+        const lent = aheadStage > 0 && aheadStage < 3
+        aheadStage = 3
+        sensorTable.rowsAhead = 0
+        moduleTable.rowsAhead = 0
+        if (lent && !visible)
+            theApp.lendFirstLoop(false)
+    }
+
+    Timer {
+        id: aheadTimer
+        interval: 20
+        repeat: true
+        onTriggered: root.rowsAheadStep()
+    }
+
+    // The window's first frames and the plant's other pages come first.
+    Timer {
+        id: aheadStart
+        interval: 500
+        onTriggered: {
+            if (root.aheadStage === 0)
+                aheadTimer.start()
+        }
+    }
+
+    Component.onCompleted: {
+        if (plant !== null)
+            aheadStart.start()
+    }
+
     implicitWidth: 960
     implicitHeight: 640
 
@@ -400,6 +458,10 @@ Item {
             root.voidFilterOn = false
             root.errorFilterOn = false
             root.hideCBEEditBox()
+            if (root.aheadStage === 0)
+                aheadStart.restart()
+            else
+                root.endRowsAhead()
         }
     }
 

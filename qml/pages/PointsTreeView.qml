@@ -26,6 +26,12 @@ Item {
     property bool ctrlOn: false
     // The page shows this table (also while the CBE editing box covers it for a moment).
     property bool rowsWanted: true
+    // Rows made ahead while the table is out of sight: it takes its model and is this many rows
+    // high; 0 none. The view keeps the rows it made and reuses them when the table shows.
+    property int rowsAhead: 0
+    // Whether the rows made ahead fill the whole table, or the model has no more rows.
+    readonly property bool rowsAheadDone: (rowsAhead + 1) * rowHeight >= height
+        || rowsAhead > view.__listView.count
     // Rises with every change of the model's rows or values: the cells ask the model again.
     property int revision: 0
     // A row whose description or zone field takes the focus once shown (Return in the field).
@@ -380,10 +386,12 @@ Item {
     TreeView {
         id: view
         objectName: "pointTable"
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: root.rowsWanted || root.rowsAhead <= 0 ? parent.height
+                                                      : Math.min(parent.height, (root.rowsAhead + 1) * root.rowHeight)
         // Rows only while wanted: a table out of sight (the other tab, another page) would make
         // its rows anew on every change of loop.
-        model: root.rowsWanted ? root.sensorModelData : null
+        model: root.rowsWanted || root.rowsAhead > 0 ? root.sensorModelData : null
         selection: selectionModel
         selectionMode: SelectionMode.ExtendedSelection
         frameVisible: false

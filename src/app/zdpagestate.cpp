@@ -119,14 +119,36 @@ ZDLoop ZDPageState::loopAt(int cpuIndex, int loopIndex) const
 
 void ZDPageState::loadLoop(ZDPointModel *model, int cpuIndex, int loopIndex)
 {
+    m_loopLent = false;
     if (plant())
         model->setLoop(loopAt(cpuIndex, loopIndex));
 }
 
 void ZDPageState::loadLoops(int cpuIndex, int loopIndex)
 {
+    m_loopLent = false;
     if (plant())
         m_models.setPointModelsLoop(loopAt(cpuIndex, loopIndex));
+}
+
+bool ZDPageState::lendFirstLoop(bool lend)
+{
+    if (!lend) {
+        if (m_loopLent)
+            m_models.setPointModelsLoop(ZDLoop());
+        m_loopLent = false;
+        return false;
+    }
+    const ZDPointModel *sensors = m_models.sensorModel();
+    if (!sensors || !plant())
+        return false;
+    if (sensors->activeLoop().cpuIndex > 0 || m_loopLent)
+        return true;
+    if (!plant()->cpuSystem.cpu(0))
+        return false;
+    m_models.setPointModelsLoop(loopAt(0, 0));
+    m_loopLent = true;
+    return true;
 }
 
 void ZDPageState::onPlantInfoPageSelected()

@@ -63,6 +63,10 @@ public slots:
     // Selects an area (0), group (1), detector (2) or module (3) through the tree when it exists;
     // numbers 1-based.
     bool doSearch(int targetType, int cpuAddress, int loopIndex, int address);
+    // For the loop page out of sight: with lend, the plant's first loop into the point models when
+    // they hold no loop, so that the page can make its table rows ahead; whether the models now
+    // hold a loop. Without lend, the lent loop leaves them again unless a loop was chosen since.
+    bool lendFirstLoop(bool lend);
 
 protected:
     // The loop page follows the plant's loop types, before the tree does.
@@ -79,5 +83,7 @@ private:
     ZDModelSet &m_models;
     QPointer<QQuickWindow> m_window;
     int m_pageCode = 0;
+    // The point models hold the loop lent by lendFirstLoop.
+    bool m_loopLent = false;
     int m_lastSearchTargetType = -1;
 };

@@ -196,6 +196,7 @@ public slots:
     void onLoopOpenFlagChanged(uint cpuIndex, uint loopIndex, bool newVal);
     void flipFilterOnVoidAddresses(bool emitSignal) { m_pages->flipFilterOnVoidAddresses(emitSignal); }
     void flipFilterOnPointError(bool emitSignal) { m_pages->flipFilterOnPointError(emitSignal); }
+    bool lendFirstLoop(bool lend) { return m_pages->lendFirstLoop(lend); }
     bool doSearch(int targetType, int cpuAddress, int loopIndex, int address)
     {
         return m_pages->doSearch(targetType, cpuAddress, loopIndex, address);

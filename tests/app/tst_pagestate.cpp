@@ -128,6 +128,7 @@ private slots:
     void cpuOrderKeptOnReopen();
     void expandArrowKeepsThePage();
     void loopCountsFollowEachEdit();
+    void loopRowsMadeAheadOfTheFirstLoop();
 
 private:
     ZDPlantModel *model() const { return app()->plantModel(); }
@@ -685,6 +686,87 @@ void TstPageState::loopCountsFollowEachEdit()
     }
 }
 
+namespace {
+
+// The rows of a point table of the loop page: those shown and those its view keeps for reuse.
+struct TableRows
+{
+    int shown = 0;
+    int kept = 0;
+};
+
+TableRows tableRows(const char *table)
+{
+    TableRows rows;
+    QQuickItem *t = findItem(app()->rootWindow()->contentItem(), QLatin1String(table));
+    QQuickItem *view = t ? findItem(t, QStringLiteral("pointTable")) : nullptr;
+    auto *list = view ? view->property("__listView").value<QQuickItem *>() : nullptr;
+    if (!list)
+        return rows;
+    rows.kept = list->property("rowItemStack").value<QJSValue>().property(QStringLiteral("length")).toInt();
+    for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems())
+        rows.shown += row->property("rowItem").value<QQuickItem *>() != nullptr;
+    return rows;
+}
+
+} // namespace
+
+// A freshly opened plant's loop page makes the rows of both point tables out of sight before any
+// loop is chosen, a few at a time: the window answers a click meanwhile, the plant stays
+// unmodified, the point models hold no loop afterwards, and the first loop shown takes the rows
+// made ahead instead of making its own.
+void TstPageState::loopRowsMadeAheadOfTheFirstLoop()
+{
+    setState("JUST_OPEN");
+    // The point models hold no loop, as in a program just started.
+    QQmlContext *context = app()->engine()->rootContext();
+    for (const char *name : {"theSensorModel", "theModuleModel", "theMixedModel"})
+        qobject_cast<ZDPointModel *>(context->contextProperty(QLatin1String(name)).value<QObject *>())->setLoop(ZDLoop());
+    openThreeCpuPlant();
+    QQuickItem *page = findItem(app()->rootWindow()->contentItem(), QStringLiteral("loopPage"));
+    QVERIFY(page);
+    QVERIFY(!page->isVisible());
+    QCOMPARE(page->property("aheadStage").toInt(), 0);
+    const auto models = [context] {
+        QStringList loops;
+        for (const char *name : {"theSensorModel", "theModuleModel", "theMixedModel"}) {
+            const auto *m = qobject_cast<ZDPointModel *>(context->contextProperty(QLatin1String(name)).value<QObject *>());
+            loops << (m ? QStringLiteral("%1.%2:%3").arg(m->activeLoop().cpuIndex).arg(m->activeLoop().loopIndex).arg(m->rowCount())
+                        : QStringLiteral("none"));
+        }
+        return loops.join(QLatin1Char(' '));
+    };
+    QCOMPARE(models(), QStringLiteral("0.0:0 0.0:0 0.0:0"));
+    const bool modified = app()->plant()->isPlantDataModified();
+    QSignalSpy changes(app()->plant(), &Plant::plantDataChanged);
+
+    // While the detector table makes its rows, a click on the tree changes the page at once.
+    QTRY_COMPARE_WITH_TIMEOUT(page->property("aheadStage").toInt(), 1, 20000);
+    clickRow(0);
+    QCOMPARE(pageText(), QStringLiteral("PLANT_ACTIVE_GEN_INFO 1"));
+    QVERIFY(page->property("aheadStage").toInt() < 3);
+
+    QTRY_COMPARE_WITH_TIMEOUT(page->property("aheadStage").toInt(), 3, 60000);
+    const TableRows sensors = tableRows("sensorTable");
+    const TableRows modules = tableRows("moduleTable");
+    // A loop's table height holds at least a few rows; none shown while the page is hidden.
+    QCOMPARE(sensors.shown, 0);
+    QCOMPARE(modules.shown, 0);
+    QVERIFY2(sensors.kept >= 5, qPrintable(QString::number(sensors.kept)));
+    QVERIFY2(modules.kept >= 5, qPrintable(QString::number(modules.kept)));
+    QCOMPARE(models(), QStringLiteral("0.0:0 0.0:0 0.0:0"));
+    QCOMPARE(app()->plant()->isPlantDataModified(), modified);
+    QCOMPARE(changes.count(), 0);
+
+    emit model()->loopPageSelected(0, 0);
+    QCOMPARE(pageText(), QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE 9"));
+    QTRY_VERIFY(page->isVisible());
+    QTRY_VERIFY(tableRows("sensorTable").shown > 0);
+    const TableRows shown = tableRows("sensorTable");
+    QCOMPARE(shown.shown + shown.kept, sensors.kept);
+    QCOMPARE(models().left(4), QStringLiteral("1.1:"));
+}
+
 int main(int argc, char **argv)
 {
     char *appArgv[] = {argv[0], nullptr};
@@ -696,3 +778,4 @@ int main(int argc, char **argv)
 }
 
 #include "tst_pagestate.moc"
+
