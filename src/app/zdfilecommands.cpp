@@ -11,12 +11,11 @@
 #include <QUrl>
 
 #include "KRData/KRConf.h"
-#include "KRData/KRConfIO.h"
-#include "KRData/interface.h"
 #include "OS/os.h"
 #include "configuration.h"
 #include "csvfile.h"
 #include "plant.h"
+#include "plantcompile.h"
 #include "zdcompile.h"
 #include "zdlanguagetitle.h"
 #include "zdmodelset.h"
@@ -25,16 +24,12 @@
 #include "zdprompt.h"
 #include "zdrecentfilesmodel.h"
 #include "zdtopologyxml.h"
-#include "wholefile.h"
 
 #include <cerrno>
-#include <string>
-#include <vector>
+
 
 namespace {
 
-const char kCfgFileName[] = "/CFG_IN.BIN";
-const char kModbusMapName[] = "/ModbusMap.csv";
 const char kBinSuffix[] = "bin";
 
 // The busy cursor for the life of the object.
@@ -109,15 +104,6 @@ bool presetCovers(int model)
         if (allowed.contains(config))
             return true;
     return false;
-}
-
-// The name of a file that was not written, after logging why; reason, why in words.
-QString notWritten(const WholeFile &file, QString &reason)
-{
-    reason = file.reason();
-    qCritical().noquote() << QStringLiteral("File not written: ") + file.fileName() + QStringLiteral(": ")
-            + file.errorString();
-    return file.fileName();
 }
 
 // name without its final suffix when it ends in suffix (ignoring case), else unchanged.
@@ -691,64 +677,31 @@ void ZDFileCommands::onCompileBtnClicked()
     const QString folder = selectFolderDialog();
     if (folder.isEmpty())
         return;
-    const QString cfgPath = folder + QLatin1String(kCfgFileName);
+    const QString cfgPath = PlantCompile::cfgPath(folder);
     if (QFileInfo::exists(cfgPath) && !promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_FOR_FILE_OVER_W"))))
         return;
 
-    QString reason;
-    const QString failed = compileInto(cfgPath, folder + QLatin1String(kModbusMapName), reason);
-    if (!failed.isEmpty()) {
-        qCritical().noquote() << QStringLiteral("Errore scrittura file: ") + failed;
-        showWriteError(QString(), reason.isEmpty() ? QString() : fileErrorInfo(failed, cannotWriteText(reason)), failed);
+    PlantCompile::Result result;
+    {
+        // The copy into the image runs on the pool while the window keeps painting, closed to input.
+        WaitCursor wait;
+        m_compiling = true;
+        result = PlantCompile::compile(*plant(), folder, [](const std::function<void()> &task) {
+            runWithInputBlocked(task);
+        });
+        m_compiling = false;
+    }
+    if (!result.ok()) {
+        qCritical().noquote() << QStringLiteral("Errore scrittura file: ") + result.failed;
+        showWriteError(QString(),
+                       result.reason.isEmpty() ? QString() : fileErrorInfo(result.failed, cannotWriteText(result.reason)),
+                       result.failed);
         return;
     }
     if (promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_FOR_OPEN_FOLDER")))
         && !ZDFileDialogs::current().openUrl(QUrl::fromLocalFile(QFileInfo(cfgPath).absolutePath())))
         showOkBox(PromptRequest::Warning, title, id(QT_TRID_NOOP("USR_MSG_UNABLE_TO_OPEN_FOLDER")));
     qInfo().noquote() << QStringLiteral("Download completato: ") + cfgPath;
-}
-
-QString ZDFileCommands::compileInto(const QString &cfgPath, const QString &mapPath, QString &reason)
-{
-    WaitCursor wait;
-    KRConf *image = KRConf::instance();
-    resetImageTask();
-
-    // The plant goes into the image on the pool; nothing else may touch either meanwhile.
-    Plant *plant = this->plant();
-    bool copied = false;
-    m_compiling = true;
-    plant->setCompiling(true);
-    runWithInputBlocked([plant, &copied] { copied = plant->copyTo(); });
-    plant->setCompiling(false);
-    m_compiling = false;
-    if (!copied)
-        return cfgPath;
-
-    // Both outputs are made and written out whole before either replaces its old file.
-    std::vector<uint8_t> cfgBytes;
-    const int rc = export_cfg_data(image, cfgBytes);
-    if (rc > 0) {
-        qCritical("Configuration file not made: %d", rc);
-        return cfgPath;
-    }
-    WholeFile map(mapPath);
-    const bool withMap = plant->cpuSystem.isSIBEnabled(0);
-    if (withMap) {
-        std::string mapBytes;
-        image->modbus().write_map(mapBytes);
-        if (!(map.open() && map.write(mapBytes.data(), qint64(mapBytes.size())) && map.flush()))
-            return notWritten(map, reason);
-    }
-    WholeFile cfg(cfgPath);
-    if (!(cfg.open() && cfg.write(reinterpret_cast<const char *>(cfgBytes.data()), qint64(cfgBytes.size()))
-          && cfg.flush()))
-        return notWritten(cfg, reason);
-    if (withMap && !map.commit())
-        return notWritten(map, reason);
-    if (!cfg.commit())
-        return notWritten(cfg, reason);
-    return QString();
 }
 
 // ---- brand and plant type ----

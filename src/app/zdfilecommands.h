@@ -99,9 +99,6 @@ private:
     void refusalLog() const;
     // The log line and, for a failed write, the box after a save command.
     void reportSaveResult(bool saved);
-    // The compile into the two outputs; the path that failed (reason: why in words, when known),
-    // or empty.
-    QString compileInto(const QString &cfgPath, const QString &mapPath, QString &reason);
 
     ZDModelSet &m_models;
     ZDLanguageTitle &m_title;

@@ -12,6 +12,7 @@
 #include "OS/result.h"
 #include "apperrors.h"
 #include "cbe/cbeexpr.h"
+#include "cbecompile.h"
 #include "cbeeditor/cbetree.h"
 #include "csvfile.h"
 
@@ -47,38 +48,6 @@ bool ZDGroup::setCBE(const QString &text)
     return true;
 }
 
-namespace {
-
-// One compile of a group formula against the image: the stored length (1 to 32) with the
-// stored form in `stored`, or -1 after logging the error, whose parser code goes to *code.
-int compileGroupFormula(KRConf &image, const QString &formula, int index, bool direct, QByteArray *stored,
-                        int *code)
-{
-    const QByteArray text = formula.toLatin1();
-    QByteArray buffer(std::max(text.size(), 16) * 2 + 1, '\0');
-    std::memcpy(buffer.data(), text.constData(), size_t(text.size()));
-
-    CBEExpr request;
-    request.text = buffer.data();
-    request.textSize = size_t(buffer.size());
-    request.ownerKind = CBE_OWNER_GROUP;
-    request.set_group_owner(uint16_t(index - 1));
-    request.direct = direct ? 1 : 0;
-    request.conf = &image;
-
-    const int16_t length = CBEExpr_Parse(&request);
-    if (length >= 1) {
-        *stored = buffer.left(std::min<int>(length, int(CBE_STORED_SIZE)));
-        return length;
-    }
-    qCritical() << "CBE ERROR: " << formula << "\t" << cbeParseErrorText(request.errorCode) << "\t("
-                << int(request.errorCode) << ")\tat pos: " << int(request.errorPos);
-    *code = request.errorCode;
-    return -1;
-}
-
-} // namespace
-
 void ZDGroup::writeConf(KRData::GroupProgRec &record) const
 {
     writeConf(*KRConf::instance(), record);
@@ -88,10 +57,9 @@ void ZDGroup::writeConf(KRConf &image, KRData::GroupProgRec &record) const
 {
     if (!m_cbe.isEmpty()) {
         const bool direct = ZDQ7::CBETree::textMode(m_cbe) == ZDQ7::CBETree::MODE_DIRECT;
-        QByteArray stored;
-        int code = 0;
-        if (compileGroupFormula(image, m_cbe, m_index, direct, &stored, &code) >= 1)
-            std::memcpy(record.cbe(), stored.constData(), size_t(stored.size()));
+        const CBECompiled compiled = compileCBEFormula(m_cbe, CBEFormulaOwner::ofGroup(m_index), direct, &image);
+        if (compiled.ok())
+            std::memcpy(record.cbe(), compiled.stored, size_t(compiled.length));
     }
     record.set_double_consent(m_doubleConsent);
 }
@@ -123,11 +91,8 @@ int ZDGroup::checkCBE(KRConf &image) const
 {
     if (m_cbe.isEmpty())
         return APP_ERR_NONE;
-    QByteArray stored;
-    int code = 0;
-    if (compileGroupFormula(image, m_cbe, m_index, m_direct, &stored, &code) >= 1)
-        return APP_ERR_NONE;
-    return cbeParseErrorToAppError(code);
+    const CBECompiled compiled = compileCBEFormula(m_cbe, CBEFormulaOwner::ofGroup(m_index), m_direct, &image);
+    return compiled.ok() ? APP_ERR_NONE : compiled.appError;
 }
 
 ZDGroup *ZDGroupsSystem::group(int position)

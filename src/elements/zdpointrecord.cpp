@@ -7,6 +7,7 @@
 #include "KRData/pointtypes.h"
 #include "apperrors.h"
 #include "cbe/cbeexpr.h"
+#include "cbecompile.h"
 #include "cbeeditor/cbetokens.h"
 #include "cbeeditor/cbetree.h"
 #include "zdlog.h"
@@ -290,35 +291,24 @@ int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, const uint32_
         std::memcpy(stored, m_compiled.stored, std::min<size_t>(size_t(m_compiled.length), CBE_STORED_SIZE));
         return m_compiled.length;
     }
-    const QByteArray text = cbeFormula.toLatin1();
-    QByteArray buffer(std::max(text.size(), 16) * 2 + 1, '\0');
-    std::memcpy(buffer.data(), text.constData(), size_t(text.size()));
-
-    CBEExpr request;
-    request.text = buffer.data();
-    request.textSize = size_t(buffer.size());
-    request.direct = ZDQ7::CBETree::textMode(cbeFormula) == ZDQ7::CBETree::MODE_DIRECT ? 1 : 0;
-    request.ownerKind = uint8_t(ownerKind);
     // The point as the compiler names devices: CPU, line, channel and address counted from 0.
     const KRData::PointRef owner = KRData::PointRef::make(
         uint8_t(cpu - 1), uint8_t(loop - 1), family == ZD_FAMILY_SENSOR ? 0 : 1,
         uint8_t(subIndex() > 0 ? subIndex() - 1 : 0), uint8_t(address - 1));
-    std::memcpy(request.owner, owner.b, sizeof owner.b);
-
-    const int16_t length = CBEExpr_Parse(&request);
-    if (length >= 1) {
-        const size_t kept = std::min<size_t>(size_t(length), CBE_STORED_SIZE);
-        std::memcpy(stored, buffer.constData(), kept);
-        if (reuse && request.textOnly) {
-            m_compiled = CompiledFormula{cbeFormula, image, context, ownerKind, length, {}};
-            std::memcpy(m_compiled.stored, stored, kept);
-        }
-        return length;
+    const bool direct = ZDQ7::CBETree::textMode(cbeFormula) == ZDQ7::CBETree::MODE_DIRECT;
+    const CBECompiled compiled =
+        compileCBEFormula(cbeFormula, CBEFormulaOwner::ofPoint(family == ZD_FAMILY_SENSOR, owner), direct, image);
+    if (!compiled.ok()) {
+        error = compiled.appError;
+        return -1;
     }
-    qCritical().noquote() << "CBE ERROR: " + cbeFormula + "\t" + cbeParseErrorText(request.errorCode) + "\t("
-            + QString::number(request.errorCode) + ")\tat pos: " + QString::number(request.errorPos);
-    error = cbeParseErrorToAppError(request.errorCode);
-    return -1;
+    const size_t kept = std::min<size_t>(size_t(compiled.length), CBE_STORED_SIZE);
+    std::memcpy(stored, compiled.stored, kept);
+    if (reuse && compiled.textOnly) {
+        m_compiled = CompiledFormula{cbeFormula, image, context, ownerKind, compiled.length, {}};
+        std::memcpy(m_compiled.stored, stored, kept);
+    }
+    return compiled.length;
 }
 
 void ZDGenericPoint::parseCBE(uint8_t destination[32]) const

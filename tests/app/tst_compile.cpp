@@ -10,8 +10,7 @@
 #include <QThreadPool>
 
 #include "KRData/KRConf.h"
-#include "KRData/KRConfIO.h"
-#include "KRData/interface.h"
+#include "compiledfolder.h"
 #include "plant.h"
 #include "pointtype.h"
 #include "scriptedfiledialogs.h"
@@ -25,9 +24,11 @@ using testutil::ScriptedPrompt;
 
 namespace {
 
-const char kCfg[] = "CFG_IN.BIN";
-const char kMap[] = "ModbusMap.csv";
-const QByteArray kOldBytes("old file");
+const char *const kCfg = testutil::kCompiledCfg;
+const char *const kMap = testutil::kCompiledMap;
+const QByteArray &kOldBytes = testutil::kOldFileBytes;
+using testutil::LibraryOutput;
+using testutil::folderText;
 
 ZDQkApp *app()
 {
@@ -41,30 +42,12 @@ Plant *plant()
 
 QByteArray fileBytes(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return testutil::compiledFileBytes(path);
 }
-
-// What the library writes from the open plant: the configuration file and the Modbus map.
-struct LibraryOutput {
-    QByteArray cfg;
-    QByteArray map;
-};
 
 LibraryOutput libraryOutput()
 {
-    KRConf *image = KRConf::instance();
-    image->set_default_all(KRData::VERSION_2602);
-    plant()->copyTo();
-    QTemporaryDir dir;
-    const QByteArray cfgPath = QFile::encodeName(dir.filePath(QLatin1String(kCfg)));
-    const QByteArray mapPath = QFile::encodeName(dir.filePath(QLatin1String(kMap)));
-    LibraryOutput out;
-    if (export_cfg(image, cfgPath.constData()) == 0)
-        out.cfg = fileBytes(QFile::decodeName(cfgPath));
-    if (image->modbus().write_map(mapPath.constData()) == 0)
-        out.map = fileBytes(QFile::decodeName(mapPath));
-    return out;
+    return testutil::libraryOutput(*plant());
 }
 
 const QString kTitle = QStringLiteral("Creation .BIN file Panel Configuration");
@@ -72,24 +55,6 @@ const QString kTitle = QStringLiteral("Creation .BIN file Panel Configuration");
 QString question(const QString &text)
 {
     return QStringLiteral("Question|") + kTitle + QLatin1Char('|') + text + QStringLiteral("?||Yes,No");
-}
-
-// Each file of the folder as "name=new", "name=old" or "name=folder".
-QString folderText(const QString &folder, const LibraryOutput &expected)
-{
-    QStringList entries;
-    for (const QFileInfo &fi : QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        QString state = QStringLiteral("other");
-        const QByteArray bytes = fileBytes(fi.filePath());
-        if (fi.isDir())
-            state = QStringLiteral("folder");
-        else if (bytes == kOldBytes)
-            state = QStringLiteral("old");
-        else if (bytes == (fi.fileName() == QLatin1String(kCfg) ? expected.cfg : expected.map))
-            state = QStringLiteral("new");
-        entries << fi.fileName() + QLatin1Char('=') + state;
-    }
-    return entries.join(QLatin1Char(' '));
 }
 
 } // namespace

@@ -43,12 +43,8 @@ bool present(KRConf *conf, const PointRef &ref, DeviceProgRec &rec)
            rec.get_point_type() != 0;
 }
 
-bool same_device(const PointRef &a, const uint8_t owner[3])
+bool same_device(const PointRef &a, const PointRef &o)
 {
-    PointRef o;
-    o.b[0] = owner[0];
-    o.b[1] = owner[1];
-    o.b[2] = owner[2];
     return a.cpu() == o.cpu() && a.line() == o.line() && a.kind() == o.kind() && a.address() == o.address() &&
            a.sub() == o.sub();
 }
@@ -114,7 +110,7 @@ int CBEExpr_Check(const CBEExpr *expr, uint8_t checkKind, int32_t n, const Point
         const uint8_t kind = point_type_raw_kind(rec.get_point_type());
         switch (expr->ownerKind) {
         case CBE_OWNER_MODULE:
-            if (same_device(ref, expr->owner))
+            if (same_device(ref, expr->point_owner()))
                 return -1;
             if (direct)
                 return accept(kind != PT_KIND_INPUT);

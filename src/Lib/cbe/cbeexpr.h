@@ -112,6 +112,21 @@ struct CBEExpr {
         owner[0] = uint8_t(group & 0xFF);
         owner[1] = uint8_t(group >> 8);
     }
+    // A detector or module owner: its PointRef in owner bytes 0-2.
+    KRData::PointRef point_owner() const
+    {
+        KRData::PointRef ref;
+        ref.b[0] = owner[0];
+        ref.b[1] = owner[1];
+        ref.b[2] = owner[2];
+        return ref;
+    }
+    void set_point_owner(const KRData::PointRef &ref)
+    {
+        owner[0] = ref.b[0];
+        owner[1] = ref.b[1];
+        owner[2] = ref.b[2];
+    }
     int32_t direct = 0;         // non-zero: the direct form
     KRConf *conf = nullptr;     // the image checked against; null: KRConf::instance()
     // CBEExpr_Parse: 1 when its result follows from the text, the form, the owner's kind, a group

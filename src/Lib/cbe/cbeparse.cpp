@@ -827,8 +827,9 @@ std::string resultKey(const CBEExpr &expr, size_t len, KRConf *conf)
     key.reserve(len + 12);
     key.push_back(char(expr.direct != 0));
     key.push_back(char(expr.ownerKind));
-    for (int i = 0; i < 2; ++i)
-        key.push_back(expr.ownerKind == CBE_OWNER_GROUP ? char(expr.owner[i]) : '\0');
+    const uint16_t group = expr.ownerKind == CBE_OWNER_GROUP ? expr.group_owner() : 0;
+    key.push_back(char(group & 0xFF));
+    key.push_back(char(group >> 8));
     for (int shift = 0; shift < 32; shift += 8)
         key.push_back(char(context >> shift));
     key.append(expr.text, len);

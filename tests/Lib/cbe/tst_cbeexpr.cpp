@@ -154,6 +154,8 @@ private slots:
     void sameTextFollowsImageChanges();
     void groupOwnerBytes_data();
     void groupOwnerBytes();
+    void pointOwnerBytes_data();
+    void pointOwnerBytes();
 
 private:
     KRConf *image(int id) { return m_images.at(id).get(); }
@@ -802,6 +804,45 @@ void TstCbeExpr::groupOwnerBytes()
     const QByteArray bytes = QByteArray::fromHex(owner);
     std::memcpy(read.owner, bytes.constData(), 3);
     QCOMPARE(int(read.group_owner()), group);
+}
+
+// Owner bytes of a point: byte 0 bits 0-5 CPU index, bits 6-7 line bits 0-1; byte 1 bit 0 line
+// bit 2, bits 1-4 sub-address index, bit 5 kind (1 module); byte 2 address index.
+void TstCbeExpr::pointOwnerBytes_data()
+{
+    QTest::addColumn<int>("cpu");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("sub");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QByteArray>("owner");
+    QTest::newRow("C1L1S1") << 0 << 0 << 0 << 0 << 0 << QByteArray("00 00 00");
+    QTest::newRow("C2L5S100: line bit 2 in byte 1") << 1 << 4 << 0 << 0 << 99 << QByteArray("01 01 63");
+    QTest::newRow("C3L4M51.1: line bits 0-1 in byte 0") << 2 << 3 << 1 << 0 << 50 << QByteArray("c2 20 32");
+    QTest::newRow("C1L2M5.3") << 0 << 1 << 1 << 2 << 4 << QByteArray("40 24 04");
+    QTest::newRow("C64L8M160.16: every field full") << 63 << 7 << 1 << 15 << 159 << QByteArray("ff 3f 9f");
+}
+
+void TstCbeExpr::pointOwnerBytes()
+{
+    QFETCH(int, cpu);
+    QFETCH(int, line);
+    QFETCH(int, kind);
+    QFETCH(int, sub);
+    QFETCH(int, address);
+    QFETCH(QByteArray, owner);
+    CBEExpr e;
+    e.owner[0] = 0x5A;
+    e.owner[1] = 0x5A;
+    e.owner[2] = 0x5A;
+    e.set_point_owner(PointRef::make(uint8_t(cpu), uint8_t(line), uint8_t(kind), uint8_t(sub), uint8_t(address)));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(e.owner), 3).toHex(' '), owner);
+    CBEExpr read;
+    const QByteArray bytes = QByteArray::fromHex(owner);
+    std::memcpy(read.owner, bytes.constData(), 3);
+    const PointRef ref = read.point_owner();
+    QCOMPARE(QString("%1 %2 %3 %4 %5").arg(ref.cpu()).arg(ref.line()).arg(ref.kind()).arg(ref.sub()).arg(ref.address()),
+             QString("%1 %2 %3 %4 %5").arg(cpu).arg(line).arg(kind).arg(sub).arg(address));
 }
 
 QTEST_APPLESS_MAIN(TstCbeExpr)
