@@ -49,7 +49,8 @@ QStringList interfaceText(const QMetaObject &meta)
     return lines;
 }
 
-// The members as the pages were written against them.
+// The members as the pages were written against them, and lendFirstLoop, with which the loop page
+// makes its rows while a plant waits for its first click.
 const char *const kExpected[] = {
     "base QApplication",
     "signal public void applicationLanguageChanged()",
@@ -72,6 +73,7 @@ const char *const kExpected[] = {
     "slot public bool doSearch(int targetType, int cpuAddress, int loopIndex, int address)",
     "slot public bool isDragValid(QString fileUrl)",
     "slot public bool isWndMaximized()",
+    "slot public bool lendFirstLoop(bool lend)",
     "slot public bool onQuitRequest()",
     "slot public int getLastSearchTargetType()",
     "slot public int getMouseXPosition()",
