@@ -29,9 +29,10 @@ Item {
     // Rows made ahead while the table is out of sight: it takes its model and is this many rows
     // high; 0 none. The view keeps the rows it made and reuses them when the table shows.
     property int rowsAhead: 0
-    // Whether the rows made ahead fill the whole table, or the model has no more rows.
+    // Whether the rows made ahead fill the whole table, or the model has no more rows. The model
+    // is asked itself: the view's count can lag behind a model just given to it.
     readonly property bool rowsAheadDone: (rowsAhead + 1) * rowHeight >= height
-        || rowsAhead > view.__listView.count
+        || rowsAhead > (sensorModelData ? sensorModelData.rowCount() : 0)
     // Rises with every change of the model's rows or values: the cells ask the model again.
     property int revision: 0
     // A row whose description or zone field takes the focus once shown (Return in the field).
