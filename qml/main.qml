@@ -155,7 +155,6 @@ ApplicationWindow {
         originalHeight = height
     }
 
-    ZDTheme { id: theme }
 
     Connections {
         target: theApp
@@ -178,7 +177,7 @@ ApplicationWindow {
             background: Item {
                 Image {
                     anchors.fill: parent
-                    source: theme.menuBgImage
+                    source: ZDTheme.menuBgImage
                 }
             }
             itemDelegate: Item {
@@ -187,37 +186,37 @@ ApplicationWindow {
                 Rectangle {
                     anchors.fill: parent
                     visible: styleData.open || styleData.selected
-                    color: theme.boxBorderColor
+                    color: ZDTheme.boxBorderColor
                     opacity: 0.5
                 }
                 Text {
                     id: menuTitle
                     anchors.centerIn: parent
                     text: formatMnemonic(styleData.text, styleData.underlineMnemonic)
-                    color: styleData.enabled ? theme.menuTextColor : theme.menuTextColorDisabled
-                    font.family: theme.fontFamily
-                    font.pixelSize: theme.fontSize
+                    color: styleData.enabled ? ZDTheme.menuTextColor : ZDTheme.menuTextColorDisabled
+                    font.family: ZDTheme.fontFamily
+                    font.pixelSize: ZDTheme.fontSize
                 }
             }
             menuStyle: MenuStyle {
-                font.family: theme.fontFamily
+                font.family: ZDTheme.fontFamily
                 frame: Rectangle {
-                    color: theme.boxFillColor
-                    border.color: theme.boxBorderColor
+                    color: ZDTheme.boxFillColor
+                    border.color: ZDTheme.boxBorderColor
                 }
                 itemDelegate.background: Rectangle {
-                    color: styleData.selected && styleData.enabled ? theme.boxBorderColor : "transparent"
+                    color: styleData.selected && styleData.enabled ? ZDTheme.boxBorderColor : "transparent"
                 }
                 // Shortcuts and submenu arrows take these; the highlight is the border colour.
-                __labelColor: theme.editTextColor
-                __selectedLabelColor: theme.editTextColorSelected
-                __disabledLabelColor: theme.menuTextColorDisabled
+                __labelColor: ZDTheme.editTextColor
+                __selectedLabelColor: ZDTheme.editTextColorSelected
+                __disabledLabelColor: ZDTheme.menuTextColorDisabled
                 itemDelegate.label: Text {
                     text: formatMnemonic(styleData.text, styleData.underlineMnemonic)
-                    color: !styleData.enabled ? theme.menuTextColorDisabled
-                                              : styleData.selected ? theme.editTextColorSelected : theme.editTextColor
-                    font.family: theme.fontFamily
-                    font.pixelSize: theme.fontSize
+                    color: !styleData.enabled ? ZDTheme.menuTextColorDisabled
+                                              : styleData.selected ? ZDTheme.editTextColorSelected : ZDTheme.editTextColor
+                    font.family: ZDTheme.fontFamily
+                    font.pixelSize: ZDTheme.fontSize
                 }
             }
         }
@@ -230,14 +229,14 @@ ApplicationWindow {
 
             MenuItem {
                 text: qsTrId("NuovoFile") + appWnd.emptyString()
-                iconSource: theme.resource(appWnd.art("FileNewOn%1.png"))
+                iconSource: ZDTheme.resource(appWnd.art("FileNewOn%1.png"))
                 shortcut: StandardKey.New
                 enabled: appWnd.canDo("onFileNewMenu")
                 onTriggered: appWnd.onFileNewMenu()
             }
             MenuItem {
                 text: qsTrId("Apri") + appWnd.emptyString()
-                iconSource: theme.resource(appWnd.art("openFile%1.png"))
+                iconSource: ZDTheme.resource(appWnd.art("openFile%1.png"))
                 shortcut: StandardKey.Open
                 enabled: appWnd.canDo("onOpenFileMenu")
                 onTriggered: appWnd.onOpenFileMenu()
@@ -277,7 +276,7 @@ ApplicationWindow {
             }
             MenuItem {
                 text: qsTrId("Salva") + appWnd.emptyString()
-                iconSource: theme.resource(appWnd.art("fileSave%1.png"))
+                iconSource: ZDTheme.resource(appWnd.art("fileSave%1.png"))
                 shortcut: StandardKey.Save
                 enabled: appWnd.plant !== null && appWnd.plant.dataModified && appWnd.canDo("onSaveFileMenu")
                 onTriggered: appWnd.clickedOnFileSaveBtn()
@@ -292,25 +291,25 @@ ApplicationWindow {
             MenuItem {
                 text: qsTrId("EsportaPDF") + appWnd.emptyString()
                 enabled: appWnd.plant !== null && appWnd.canDo("onPdfExportBtnClicked")
-                iconSource: enabled ? theme.resource("Esp_PDF_2.png") : ""
+                iconSource: enabled ? ZDTheme.resource("Esp_PDF_2.png") : ""
                 onTriggered: appWnd.pdfExportBtnClicked()
             }
             MenuItem {
                 text: qsTrId("EsportaCSV") + appWnd.emptyString()
                 enabled: appWnd.plant !== null && appWnd.canDo("onXlsExportBtnClicked")
-                iconSource: enabled ? theme.resource("Esp_XLS_2.png") : ""
+                iconSource: enabled ? ZDTheme.resource("Esp_XLS_2.png") : ""
                 onTriggered: appWnd.xlsExportBtnClicked()
             }
             MenuSeparator {}
             MenuItem {
                 text: qsTrId("CompilaPerCentrale") + appWnd.emptyString()
-                iconSource: theme.resource(appWnd.art("Scrivi_USB%1.png"))
+                iconSource: ZDTheme.resource(appWnd.art("Scrivi_USB%1.png"))
                 enabled: appWnd.plant !== null && appWnd.canDo("onCompileBtnClicked")
                 onTriggered: appWnd.compileBtnClicked()
             }
             MenuItem {
                 text: qsTrId("ImportaFileCentrale") + appWnd.emptyString()
-                iconSource: theme.resource(appWnd.art("Leggi_USB%1.png"))
+                iconSource: ZDTheme.resource(appWnd.art("Leggi_USB%1.png"))
                 enabled: appWnd.canDo("onImportBtnClicked")
                 onTriggered: appWnd.importBtnClicked()
             }
@@ -346,7 +345,7 @@ ApplicationWindow {
                     model: theThemeModel
                     MenuItem {
                         text: qsTrId(model.themeDescription) + appWnd.emptyString()
-                        iconSource: theme.modelPicture(model.themeIconName)
+                        iconSource: ZDTheme.modelPicture(model.themeIconName)
                         enabled: !model.themeActive
                         onTriggered: theThemeModel.clicked(index)
                     }
@@ -388,7 +387,7 @@ ApplicationWindow {
 
         Image {
             anchors.fill: parent
-            source: theme.toolBarImage
+            source: ZDTheme.toolBarImage
         }
 
         Row {
@@ -520,8 +519,8 @@ ApplicationWindow {
 
         Image {
             anchors.fill: parent
-            source: theme.waBgImage
-            fillMode: theme.waBgFillMode
+            source: ZDTheme.waBgImage
+            fillMode: ZDTheme.waBgFillMode
         }
 
         // The start, while no plant is open: new, open and the recent files.

@@ -54,7 +54,6 @@ Rectangle {
         function onApplicationLanguageChanged() { root.refreshLabel() }
     }
 
-    ZDTheme { id: theme }
 
     Text {
         anchors.fill: parent
@@ -63,9 +62,9 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         text: root.label
         color: area.pressed && root.enabledStat ? "white" : "black"
-        font.family: theme.fontFamily
+        font.family: ZDTheme.fontFamily
         font.bold: true
-        font.pixelSize: theme.fontSizeKey
+        font.pixelSize: ZDTheme.fontSizeKey
         fontSizeMode: Text.Fit
         minimumPixelSize: 6
     }
@@ -74,7 +73,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 2
         visible: root.bgImage !== ""
-        source: theme.resource(root.bgImage)
+        source: ZDTheme.resource(root.bgImage)
         fillMode: Image.PreserveAspectFit
     }
 

@@ -31,7 +31,6 @@ Rectangle {
     onVisibleChanged: if (visible) refresh()
     Component.onCompleted: refresh()
 
-    ZDTheme { id: theme }
 
     Connections {
         target: root.editor
@@ -53,7 +52,7 @@ Rectangle {
         text: root.text
         font.family: "verdana"
         font.bold: true
-        font.pixelSize: theme.fontSizeDisplay
+        font.pixelSize: ZDTheme.fontSizeDisplay
         font.letterSpacing: 1
     }
 

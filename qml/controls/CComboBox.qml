@@ -9,7 +9,7 @@ ComboBox {
     id: root
 
     property Item theParent: null
-    property color fillcolor: theme.boxFillColor
+    property color fillcolor: ZDTheme.boxFillColor
 
     signal textAccepted(bool contEdit)
 
@@ -25,42 +25,41 @@ ComboBox {
 
     ZDWheelGuard {}
 
-    ZDTheme { id: theme }
 
     style: ComboBoxStyle {
-        textColor: theme.editTextColor
-        selectionColor: theme.editTextColor
-        selectedTextColor: theme.editTextColorSelected
-        font.family: theme.fontFamily
-        font.pixelSize: theme.fontSize
+        textColor: ZDTheme.editTextColor
+        selectionColor: ZDTheme.editTextColor
+        selectedTextColor: ZDTheme.editTextColorSelected
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: ZDTheme.fontSize
         dropDownButtonWidth: 22
         background: Rectangle {
             implicitWidth: 140
             implicitHeight: 26
             radius: 3
             color: root.fillcolor
-            border.color: theme.boxBorderColor
+            border.color: ZDTheme.boxBorderColor
             border.width: control.activeFocus ? 2 : 1
 
             Image {
                 anchors.right: parent.right
                 anchors.rightMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
-                source: theme.resource("comboArrow.png")
+                source: ZDTheme.resource("comboArrow.png")
             }
         }
         // The drop-down list in the theme's box colours (the style's own ground is light grey).
         __dropDownStyle: MenuStyle {
-            font.family: theme.fontFamily
-            font.pixelSize: theme.fontSize
-            __labelColor: theme.editTextColor
-            __selectedLabelColor: theme.editTextColorSelected
-            __selectedBackgroundColor: theme.boxBorderColor
+            font.family: ZDTheme.fontFamily
+            font.pixelSize: ZDTheme.fontSize
+            __labelColor: ZDTheme.editTextColor
+            __selectedLabelColor: ZDTheme.editTextColorSelected
+            __selectedBackgroundColor: ZDTheme.boxBorderColor
             __maxPopupHeight: 600
             __menuItemType: "comboboxitem"
             frame: Rectangle {
-                color: theme.boxFillColor
-                border.color: theme.boxBorderColor
+                color: ZDTheme.boxFillColor
+                border.color: ZDTheme.boxBorderColor
             }
         }
         // The ground of the edited text (the style's own is white in both themes).
@@ -68,7 +67,7 @@ ComboBox {
             implicitWidth: 100
             implicitHeight: 26
             color: root.fillcolor
-            border.color: theme.boxBorderColor
+            border.color: ZDTheme.boxBorderColor
             border.width: control.activeFocus ? 2 : 1
             radius: 3
         }

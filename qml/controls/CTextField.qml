@@ -18,23 +18,22 @@ TextField {
     onSelectionEndChanged: selectEnd = selectionEnd
     onCursorPositionChanged: curPos = cursorPosition
 
-    font.family: theme.fontFamily
-    font.pixelSize: theme.fontSize
+    font.family: ZDTheme.fontFamily
+    font.pixelSize: ZDTheme.fontSize
 
-    ZDTheme { id: theme }
 
     style: TextFieldStyle {
-        textColor: theme.editTextColor
-        placeholderTextColor: theme.placeholderTextColor
-        selectionColor: theme.editTextColor
-        selectedTextColor: theme.editTextColorSelected
+        textColor: ZDTheme.editTextColor
+        placeholderTextColor: ZDTheme.placeholderTextColor
+        selectionColor: ZDTheme.editTextColor
+        selectedTextColor: ZDTheme.editTextColorSelected
         padding.right: Math.round(control.__contentHeight / 3) + control.trailingRoom
         background: Rectangle {
             implicitWidth: 120
             implicitHeight: 26
             radius: 3
-            color: theme.boxFillColor
-            border.color: control.warning ? theme.warningTextColor : theme.boxBorderColor
+            color: ZDTheme.boxFillColor
+            border.color: control.warning ? ZDTheme.warningTextColor : ZDTheme.boxBorderColor
             border.width: control.activeFocus || control.warning ? 2 : 1
         }
     }

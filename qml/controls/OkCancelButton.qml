@@ -9,10 +9,9 @@ Image {
     property bool btnEnabled: true
     property alias btnMouseAreaID: area
 
-    source: theme.resource(okButton ? "okBtn.png" : "cancelBtn.png")
+    source: ZDTheme.resource(okButton ? "okBtn.png" : "cancelBtn.png")
     opacity: btnEnabled ? 1 : 0.35
 
-    ZDTheme { id: theme }
 
     MouseArea {
         id: area

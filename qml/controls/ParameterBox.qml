@@ -8,7 +8,7 @@ Item {
     id: root
 
     property string lbText
-    property int textPointSize: theme.framePointSize
+    property int textPointSize: ZDTheme.framePointSize
     property bool multipleTabs: false
     property int activeTab: 0
     property string lbTextSecondaryTab
@@ -29,7 +29,6 @@ Item {
     implicitWidth: Math.max(titles.width + 8, (secondaryShown ? secondContent : firstContent).childrenRect.width + 2 * frameMargin)
     implicitHeight: getFrameHeight()
 
-    ZDTheme { id: theme }
 
     Row {
         id: titles
@@ -47,15 +46,15 @@ Item {
                 width: title.implicitWidth + 24
                 height: title.implicitHeight + 8
                 border { left: 8; top: 8; right: 8; bottom: 2 }
-                source: theme.tabBgImage
+                source: ZDTheme.tabBgImage
                 opacity: active ? 1 : root.notHighlightOpacity
 
                 Text {
                     id: title
                     anchors.centerIn: parent
                     text: index === 0 ? root.lbText : root.lbTextSecondaryTab
-                    color: theme.editTextColor
-                    font.family: theme.fontFamily
+                    color: ZDTheme.editTextColor
+                    font.family: ZDTheme.fontFamily
                     font.pointSize: root.textPointSize
                     font.bold: tab.active
                 }
@@ -74,8 +73,8 @@ Item {
         y: titles.height
         width: root.width
         height: Math.max(0, root.height - titles.height)
-        color: theme.boxFillColor
-        border.color: theme.boxBorderColor
+        color: ZDTheme.boxFillColor
+        border.color: ZDTheme.boxBorderColor
         border.width: 1
         radius: 4
     }

@@ -42,7 +42,6 @@ Item {
     implicitHeight: Math.max(combo.implicitHeight, label.implicitHeight)
     opacity: enabled ? 1 : 0.45
 
-    ZDTheme { id: theme }
 
     Text {
         id: label
@@ -56,9 +55,9 @@ Item {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        color: theme.editTextColor
-        font.family: theme.fontFamily
-        font.pixelSize: theme.fontSize
+        color: ZDTheme.editTextColor
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: ZDTheme.fontSize
     }
 
     CComboBox {

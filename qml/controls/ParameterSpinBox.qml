@@ -34,7 +34,6 @@ Item {
 
     Component.onCompleted: ready = true
 
-    ZDTheme { id: theme }
 
     Text {
         id: label
@@ -47,9 +46,9 @@ Item {
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        color: root.invalid ? "red" : theme.editTextColor
-        font.family: theme.fontFamily
-        font.pixelSize: theme.fontSize
+        color: root.invalid ? "red" : ZDTheme.editTextColor
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: ZDTheme.fontSize
     }
 
     SpinBox {
@@ -60,8 +59,8 @@ Item {
         width: root.spinWidth
         minimumValue: root.minimumValue
         maximumValue: root.maximumValue
-        font.family: theme.fontFamily
-        font.pixelSize: theme.fontSize
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: ZDTheme.fontSize
         onValueChanged: {
             if (root.ready && !root.showing)
                 root.valueEdited(value)
@@ -70,16 +69,16 @@ Item {
         ZDWheelGuard {}
 
         style: SpinBoxStyle {
-            textColor: theme.editTextColor
-            selectionColor: theme.editTextColor
-            selectedTextColor: theme.editTextColorSelected
+            textColor: ZDTheme.editTextColor
+            selectionColor: ZDTheme.editTextColor
+            selectedTextColor: ZDTheme.editTextColorSelected
             horizontalAlignment: Qt.AlignRight
             background: Rectangle {
                 implicitWidth: 80
                 implicitHeight: 26
                 radius: 3
-                color: theme.boxFillColor
-                border.color: theme.boxBorderColor
+                color: ZDTheme.boxFillColor
+                border.color: ZDTheme.boxBorderColor
                 border.width: control.activeFocus ? 2 : 1
             }
             incrementControl: Item {
@@ -88,8 +87,8 @@ Item {
                 Text {
                     anchors.fill: parent
                     text: "\u25B4"
-                    color: theme.editTextColor
-                    font.pixelSize: theme.fontSizeSmall
+                    color: ZDTheme.editTextColor
+                    font.pixelSize: ZDTheme.fontSizeSmall
                     verticalAlignment: Text.AlignBottom
                     horizontalAlignment: Text.AlignHCenter
                     opacity: styleData.upEnabled ? 1 : 0.35
@@ -101,8 +100,8 @@ Item {
                 Text {
                     anchors.fill: parent
                     text: "\u25BE"
-                    color: theme.editTextColor
-                    font.pixelSize: theme.fontSizeSmall
+                    color: ZDTheme.editTextColor
+                    font.pixelSize: ZDTheme.fontSizeSmall
                     verticalAlignment: Text.AlignTop
                     horizontalAlignment: Text.AlignHCenter
                     opacity: styleData.downEnabled ? 1 : 0.35

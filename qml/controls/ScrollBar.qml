@@ -30,13 +30,12 @@ Item {
     implicitHeight: vertical ? 100 : 10
     visible: size() < 1
 
-    ZDTheme { id: theme }
 
     Rectangle {
         anchors.fill: parent
         radius: Math.min(width, height) / 2
-        color: theme.boxFillColor
-        border.color: theme.boxBorderColor
+        color: ZDTheme.boxFillColor
+        border.color: ZDTheme.boxBorderColor
         opacity: 0.5
     }
 
@@ -47,7 +46,7 @@ Item {
         width: root.vertical ? root.width - 2 : Math.max(8, root.size() * root.width)
         height: root.vertical ? Math.max(8, root.size() * root.height) : root.height - 2
         radius: Math.min(width, height) / 2
-        color: theme.editTextColor
+        color: ZDTheme.editTextColor
         opacity: 0.7
     }
 

@@ -6,9 +6,9 @@ Item {
     id: root
 
     property bool leftCurve: true
-    property color theColor: theme.boxFillColor
-    property color theHighLihtColor: theme.editTextColor
-    property color theBorderColor: theme.boxBorderColor
+    property color theColor: ZDTheme.boxFillColor
+    property color theHighLihtColor: ZDTheme.editTextColor
+    property color theBorderColor: ZDTheme.boxBorderColor
     property bool isActive: false
     property int borderWidth: 2
 
@@ -16,7 +16,6 @@ Item {
     implicitHeight: 28
     clip: true
 
-    ZDTheme { id: theme }
 
     Rectangle {
         readonly property real overlap: height / 2

@@ -34,14 +34,13 @@ Item {
     activeFocusOnTab: true
     Keys.onSpacePressed: flip()
 
-    ZDTheme { id: theme }
 
     Rectangle {
         anchors.fill: parent
         anchors.margins: -2
         visible: root.enableHighLightOnFocus && root.activeFocus
         color: "transparent"
-        border.color: theme.boxBorderColor
+        border.color: ZDTheme.boxBorderColor
         radius: 3
     }
 
@@ -52,7 +51,7 @@ Item {
         width: root.checkBoxSize
         height: root.checkBoxSize
         visible: root.ctrlImgVisible
-        source: theme.resource(root.ctrlChecked ? "tickOn.png" : "tickOff.png")
+        source: ZDTheme.resource(root.ctrlChecked ? "tickOn.png" : "tickOff.png")
     }
 
     Text {
@@ -63,9 +62,9 @@ Item {
         width: root.itemWrapMode === Text.NoWrap ? implicitWidth : Math.max(0, root.width - x)
         text: root.ctrlChecked ? root.cbTextOn : root.cbTextOff
         wrapMode: root.itemWrapMode
-        color: theme.editTextColor
-        font.family: theme.fontFamily
-        font.pixelSize: theme.fontSize
+        color: ZDTheme.editTextColor
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: ZDTheme.fontSize
     }
 
     MouseArea {

@@ -4,13 +4,12 @@ import QtQuick 2.15
 // that the digits line up. As a table's item delegate it takes the value from styleData.
 Text {
     property var cellValue: typeof styleData === "undefined" ? "" : styleData.value
-    property ZDTheme cellTheme: ZDTheme {}
 
     verticalAlignment: Text.AlignVCenter
     horizontalAlignment: Text.AlignRight
     rightPadding: 12
     text: cellValue !== undefined && cellValue !== null ? cellValue : ""
-    color: cellTheme.editTextColor
+    color: ZDTheme.editTextColor
     font.family: "monospace"
-    font.pixelSize: cellTheme.fontSize
+    font.pixelSize: ZDTheme.fontSize
 }

@@ -80,8 +80,8 @@ TableView {
     style: TableViewStyle {
         backgroundColor: "transparent"
         alternateBackgroundColor: "transparent"
-        textColor: tableTheme.editTextColor
-        highlightedTextColor: tableTheme.editTextColorSelected
+        textColor: ZDTheme.editTextColor
+        highlightedTextColor: ZDTheme.editTextColorSelected
         transientScrollBars: false
         scrollBarBackground: Rectangle {
             implicitWidth: 12
@@ -95,7 +95,7 @@ TableView {
                 anchors.fill: parent
                 anchors.margins: 2
                 radius: 4
-                color: tableTheme.boxBorderColor
+                color: ZDTheme.boxBorderColor
                 opacity: 0.7
             }
         }
@@ -103,8 +103,8 @@ TableView {
         decrementControl: Item {}
         headerDelegate: Rectangle {
             height: 30
-            color: tableTheme.boxFillColor
-            border.color: tableTheme.boxBorderColor
+            color: ZDTheme.boxFillColor
+            border.color: ZDTheme.boxBorderColor
 
             Text {
                 anchors.fill: parent
@@ -114,9 +114,9 @@ TableView {
                 horizontalAlignment: styleData.textAlignment
                 text: styleData.value
                 elide: Text.ElideRight
-                color: tableTheme.editTextColor
-                font.family: tableTheme.fontFamily
-                font.pixelSize: tableTheme.fontSizeCell
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSizeCell
                 font.bold: true
             }
         }
@@ -124,9 +124,8 @@ TableView {
 
     rowDelegate: Rectangle {
         height: table.rowHeight
-        color: styleData.selected ? tableTheme.boxBorderColor : (styleData.alternate ? tableTheme.boxFillColor : "transparent")
+        color: styleData.selected ? ZDTheme.boxBorderColor : (styleData.alternate ? ZDTheme.boxFillColor : "transparent")
         opacity: styleData.selected ? 0.4 : 0.35
     }
 
-    property ZDTheme tableTheme: ZDTheme {}
 }

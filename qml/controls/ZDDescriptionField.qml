@@ -65,7 +65,6 @@ CTextField {
     }
     onEditingFinished: committed(text)
 
-    ZDTheme { id: countTheme }
 
     Text {
         id: count
@@ -73,8 +72,8 @@ CTextField {
         anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
         visible: root.activeFocus
         text: root.length + "/" + root.limit
-        color: root.refused ? countTheme.warningTextColor : countTheme.placeholderTextColor
-        font.family: countTheme.fontFamily
-        font.pixelSize: countTheme.fontSizeSmall
+        color: root.refused ? ZDTheme.warningTextColor : ZDTheme.placeholderTextColor
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: ZDTheme.fontSizeSmall
     }
 }

@@ -80,7 +80,6 @@ FocusScope {
         event.accepted = true
     }
 
-    ZDTheme { id: theme }
 
     ZDSelectorField {
         id: field
@@ -124,8 +123,8 @@ FocusScope {
         height: 240
         z: 100
         visible: root.currentState === "dropDown"
-        color: theme.boxFillColor
-        border.color: theme.boxBorderColor
+        color: ZDTheme.boxFillColor
+        border.color: ZDTheme.boxBorderColor
 
         ZDSelectorTree {
             id: tree

@@ -28,7 +28,7 @@ Item {
         width: Math.max(1, Math.min(parent.width, parent.height) - 6)
         height: width
         fillMode: Image.PreserveAspectFit
-        source: theme.icon(root.name)
+        source: ZDTheme.icon(root.name)
     }
 
     Connections {
@@ -40,7 +40,6 @@ Item {
         }
     }
 
-    ZDTheme { id: theme }
 
     ZDToolTipHandler {
         id: tip

@@ -17,11 +17,10 @@ Item {
     height: areaHeight
     implicitWidth: 400
 
-    ZDTheme { id: theme }
 
     Image {
         anchors.fill: parent
-        source: theme.infoBarBgImage
+        source: ZDTheme.infoBarBgImage
     }
 
     Text {
@@ -33,9 +32,9 @@ Item {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
-        color: theme.toolTipTextColor
-        font.family: theme.fontFamily
-        font.pixelSize: theme.fontSizeCell
+        color: ZDTheme.toolTipTextColor
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: ZDTheme.fontSizeCell
     }
 
     ZDTimeInfo {

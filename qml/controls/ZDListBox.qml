@@ -117,7 +117,6 @@ FocusScope {
         function onDataChanged() { if (!field.activeFocus) root.restore() }
     }
 
-    ZDTheme { id: theme }
 
     CTextField {
         id: field
@@ -127,7 +126,7 @@ FocusScope {
         // Tab goes to the box's parents, which move the focus (a table along its row).
         activeFocusOnTab: false
         trailingRoom: arrow.width
-        font.pixelSize: theme.fontSize
+        font.pixelSize: ZDTheme.fontSize
         onActiveFocusChanged: {
             if (activeFocus)
                 selectAll()
@@ -166,7 +165,7 @@ FocusScope {
         anchors.right: parent.right
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        source: theme.resource("comboArrow.png")
+        source: ZDTheme.resource("comboArrow.png")
     }
 
     // The button of the arrow: the box's right end, its whole height.
@@ -203,8 +202,8 @@ FocusScope {
         objectName: "listBoxPopup"
         visible: false
         z: 1001
-        color: theme.boxFillColor
-        border.color: theme.boxBorderColor
+        color: ZDTheme.boxFillColor
+        border.color: ZDTheme.boxBorderColor
 
         ListView {
             id: list
@@ -221,7 +220,7 @@ FocusScope {
                 objectName: "listBoxRow" + index
                 width: ListView.view.width
                 height: root.rowHeight
-                color: ListView.isCurrentItem ? theme.boxBorderColor : "transparent"
+                color: ListView.isCurrentItem ? ZDTheme.boxBorderColor : "transparent"
                 Text {
                     anchors.fill: parent
                     anchors.leftMargin: 6
@@ -229,9 +228,9 @@ FocusScope {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     text: root.revision >= 0 ? root.textAt(index) : ""
-                    color: parent.ListView.isCurrentItem ? theme.editTextColorSelected : theme.editTextColor
-                    font.family: theme.fontFamily
-                    font.pixelSize: theme.fontSize
+                    color: parent.ListView.isCurrentItem ? ZDTheme.editTextColorSelected : ZDTheme.editTextColor
+                    font.family: ZDTheme.fontFamily
+                    font.pixelSize: ZDTheme.fontSize
                 }
                 MouseArea {
                     anchors.fill: parent

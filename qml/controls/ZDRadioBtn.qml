@@ -25,7 +25,6 @@ Item {
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()
 
-    ZDTheme { id: theme }
 
     Image {
         id: mark
@@ -33,7 +32,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 22
         height: 22
-        source: theme.resource(root.ctrlChecked ? "radioOn.png" : "radioOff.png")
+        source: ZDTheme.resource(root.ctrlChecked ? "radioOn.png" : "radioOff.png")
     }
 
     Text {
@@ -41,9 +40,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         x: mark.width + 6
         text: root.infoText
-        color: theme.editTextColor
-        font.family: theme.fontFamily
-        font.pixelSize: theme.fontSize
+        color: ZDTheme.editTextColor
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: ZDTheme.fontSize
         font.underline: root.activeFocus
     }
 

@@ -26,25 +26,24 @@ ZDTableMouse {
 
     ZDLanguageWatch { id: lang }
 
-    ZDTheme { id: theme }
 
     Menu {
         id: menu
         MenuItem {
             text: qsTrId("Rimuovi") + lang.empty()
-            iconSource: theme.resource("cancel.png")
+            iconSource: ZDTheme.resource("cancel.png")
             visible: (root.actions & 0x1) !== 0
             onTriggered: root.removeTriggered()
         }
         MenuItem {
             text: qsTrId("Copy") + lang.empty()
-            iconSource: theme.resource("copy.png")
+            iconSource: ZDTheme.resource("copy.png")
             visible: (root.actions & 0x4) !== 0
             onTriggered: root.copyTriggered()
         }
         MenuItem {
             text: qsTrId("Paste") + lang.empty()
-            iconSource: theme.resource("paste.png")
+            iconSource: ZDTheme.resource("paste.png")
             visible: (root.actions & 0x8) !== 0
             onTriggered: root.pasteTriggered()
         }

@@ -13,11 +13,10 @@ Rectangle {
     signal clicked(var mouse)
 
     radius: 3
-    color: theme.boxFillColor
-    border.color: theme.boxBorderColor
+    color: ZDTheme.boxFillColor
+    border.color: ZDTheme.boxBorderColor
     border.width: focused ? 2 : 1
 
-    ZDTheme { id: theme }
 
     Text {
         objectName: "fieldText"
@@ -27,9 +26,9 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
         elide: Text.ElideRight
-        color: theme.editTextColor
-        font.family: theme.fontFamily
-        font.pixelSize: theme.fontSize
+        color: ZDTheme.editTextColor
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: ZDTheme.fontSize
     }
 
     Image {
@@ -37,7 +36,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        source: theme.resource("comboArrow.png")
+        source: ZDTheme.resource("comboArrow.png")
     }
 
     MouseArea {

@@ -17,11 +17,10 @@ TreeView {
         value: 0
     }
 
-    ZDTheme { id: theme }
 
     style: ZDTreeStyle {
-        backgroundColor: theme.boxFillColor
-        alternateBackgroundColor: theme.boxFillColor
+        backgroundColor: ZDTheme.boxFillColor
+        alternateBackgroundColor: ZDTheme.boxFillColor
         indentation: 16
         // Drawn beside the row's icon, so that a click anywhere on the row is one click.
         branchDelegate: Item {
@@ -29,14 +28,14 @@ TreeView {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: styleData.isExpanded ? "\u25BE" : "\u25B8"
-                color: theme.editTextColor
+                color: ZDTheme.editTextColor
             }
         }
     }
 
     rowDelegate: Rectangle {
         height: 24
-        color: styleData.selected ? theme.boxBorderColor : "transparent"
+        color: styleData.selected ? ZDTheme.boxBorderColor : "transparent"
         opacity: styleData.selected ? 0.5 : 1
     }
 
@@ -50,7 +49,7 @@ TreeView {
                 width: 20
                 height: 20
                 fillMode: Image.PreserveAspectFit
-                source: theme.icon(styleData.value)
+                source: ZDTheme.icon(styleData.value)
             }
         }
     }
@@ -62,9 +61,9 @@ TreeView {
             verticalAlignment: Text.AlignVCenter
             text: styleData.value !== undefined ? styleData.value : ""
             elide: Text.ElideRight
-            color: theme.editTextColor
-            font.family: theme.fontFamily
-            font.pixelSize: theme.fontSizeCell
+            color: ZDTheme.editTextColor
+            font.family: ZDTheme.fontFamily
+            font.pixelSize: ZDTheme.fontSizeCell
         }
     }
 }

@@ -20,7 +20,6 @@ Item {
         switched(!checkedStat)
     }
 
-    ZDTheme { id: theme }
 
     Image {
         id: picture
@@ -30,7 +29,7 @@ Item {
         height: Math.max(8, Math.min(24, root.height - 8))
         width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height * 2
         fillMode: Image.PreserveAspectFit
-        source: theme.resource(root.checkedStat ? "switchOn.png" : "switchOff.png")
+        source: ZDTheme.resource(root.checkedStat ? "switchOn.png" : "switchOff.png")
     }
 
     Text {
@@ -41,10 +40,10 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: root.checkedStat ? root.textOn : root.textOff
         elide: Text.ElideRight
-        color: theme.editTextColor
+        color: ZDTheme.editTextColor
         opacity: root.checkedStat ? 1 : 0.7
-        font.family: theme.fontFamily
-        font.pixelSize: theme.fontSizeCell
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: ZDTheme.fontSizeCell
     }
 
     MouseArea {

@@ -1,6 +1,8 @@
+pragma Singleton
 import QtQuick 2.15
 
-// The active theme's colours, images and font as properties to bind to. The theme model's
+// The active theme's colours, images and font as properties to bind to: one object the pages and
+// controls share. The theme model's
 // getters are calls, so they are read again here on every themeChanged.
 QtObject {
     id: theme

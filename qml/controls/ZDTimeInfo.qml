@@ -23,11 +23,10 @@ Text {
     }
 
     text: timeString
-    color: theme.toolTipTextColor
-    font.family: theme.fontFamily
-    font.pixelSize: theme.fontSizeCell
+    color: ZDTheme.toolTipTextColor
+    font.family: ZDTheme.fontFamily
+    font.pixelSize: ZDTheme.fontSizeCell
 
-    ZDTheme { id: theme }
 
     Timer {
         interval: 500

@@ -17,12 +17,11 @@ Item {
     width: 48
     height: 48
 
-    ZDTheme { id: theme }
 
     Image {
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
-        source: theme.resource(root.btnDisabled ? root.sourceOff : area.pressed ? root.sourceOn : root.sourceDef)
+        source: ZDTheme.resource(root.btnDisabled ? root.sourceOff : area.pressed ? root.sourceOn : root.sourceDef)
     }
 
     MouseArea {

@@ -12,15 +12,14 @@ BorderImage {
     width: label.implicitWidth + 20
     height: label.implicitHeight + 12
     border { left: 8; top: 8; right: 8; bottom: 8 }
-    source: theme.toolTipBgImage
+    source: ZDTheme.toolTipBgImage
 
-    ZDTheme { id: theme }
 
     Text {
         id: label
         anchors.centerIn: parent
-        color: theme.toolTipTextColor
-        font.family: theme.fontFamily
-        font.pixelSize: theme.fontSizeCell
+        color: ZDTheme.toolTipTextColor
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: ZDTheme.fontSizeCell
     }
 }

@@ -7,8 +7,8 @@ import QtQuick.Controls.Styles 1.4
 TreeViewStyle {
     backgroundColor: "transparent"
     alternateBackgroundColor: "transparent"
-    textColor: treeTheme.editTextColor
-    highlightedTextColor: treeTheme.editTextColorSelected
+    textColor: ZDTheme.editTextColor
+    highlightedTextColor: ZDTheme.editTextColorSelected
     transientScrollBars: false
     scrollBarBackground: Item {
         implicitWidth: 12
@@ -22,7 +22,7 @@ TreeViewStyle {
             anchors.fill: parent
             anchors.margins: 2
             radius: 4
-            color: treeTheme.boxBorderColor
+            color: ZDTheme.boxBorderColor
             opacity: 0.7
         }
     }
@@ -30,5 +30,4 @@ TreeViewStyle {
     decrementControl: Item {}
     corner: Item {}
 
-    property ZDTheme treeTheme: ZDTheme {}
 }

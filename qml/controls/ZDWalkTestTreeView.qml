@@ -58,7 +58,6 @@ FocusScope {
         function onWalkTestChanged() { root.refreshText() }
     }
 
-    ZDTheme { id: theme }
 
     ZDSelectorField {
         id: field
@@ -92,8 +91,8 @@ FocusScope {
         height: 240
         z: 100
         visible: root.currentState === "dropDown"
-        color: theme.boxFillColor
-        border.color: theme.boxBorderColor
+        color: ZDTheme.boxFillColor
+        border.color: ZDTheme.boxBorderColor
 
         ZDSelectorTree {
             id: tree

@@ -40,13 +40,12 @@ Item {
     onToolTipTextChanged: updateToolTip()
     Component.onCompleted: updateToolTip()
 
-    ZDTheme { id: theme }
 
     Image {
         id: image
         objectName: "image"
         anchors.horizontalCenter: parent.horizontalCenter
-        source: theme.resource(root.getImageName())
+        source: ZDTheme.resource(root.getImageName())
     }
 
     Text {
@@ -56,9 +55,9 @@ Item {
         anchors.topMargin: 2
         anchors.horizontalCenter: parent.horizontalCenter
         text: root.checkedStat ? root.cbTextOn : root.cbTextOff
-        color: root.enableStat ? theme.editTextColor : theme.placeholderTextColor
-        font.family: theme.fontFamily
-        font.pixelSize: Math.max(1, Math.round(theme.fontSizeSmall * root.textScaleFactor))
+        color: root.enableStat ? ZDTheme.editTextColor : ZDTheme.placeholderTextColor
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: Math.max(1, Math.round(ZDTheme.fontSizeSmall * root.textScaleFactor))
     }
 
     MouseArea {

@@ -19,14 +19,13 @@ Rectangle {
     visible: false
     width: 460
     height: 340
-    color: theme.boxFillColor
-    border.color: theme.boxBorderColor
+    color: ZDTheme.boxFillColor
+    border.color: ZDTheme.boxBorderColor
     border.width: 2
     radius: 4
 
     Component.onCompleted: refresh()
 
-    ZDTheme { id: theme }
 
     Connections {
         target: theApp
@@ -43,7 +42,7 @@ Rectangle {
         id: topBar
         width: parent.width
         height: 32
-        color: theme.boxBorderColor
+        color: ZDTheme.boxBorderColor
         radius: root.radius
 
         Text {
@@ -52,9 +51,9 @@ Rectangle {
             anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             text: config.appName + " " + config.orgName
-            color: theme.editTextColorSelected
-            font.family: theme.fontFamily
-            font.pixelSize: theme.fontSize
+            color: ZDTheme.editTextColorSelected
+            font.family: ZDTheme.fontFamily
+            font.pixelSize: ZDTheme.fontSize
             font.bold: true
         }
 
@@ -65,8 +64,8 @@ Rectangle {
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             text: "\u2715"
-            color: theme.editTextColorSelected
-            font.pixelSize: theme.fontSizeLarge
+            color: ZDTheme.editTextColorSelected
+            font.pixelSize: ZDTheme.fontSizeLarge
 
             MouseArea {
                 anchors.fill: parent
@@ -91,7 +90,7 @@ Rectangle {
         width: parent.width - 40
         height: 160
         fillMode: Image.PreserveAspectFit
-        source: theme.resource(config.getBrandedIcon("infoBGImage%1.png"))
+        source: ZDTheme.resource(config.getBrandedIcon("infoBGImage%1.png"))
     }
 
     Column {
@@ -107,9 +106,9 @@ Rectangle {
                 objectName: "aboutLine" + index
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: modelData
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: index === 0 ? theme.fontSizeTitle : theme.fontSize
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: index === 0 ? ZDTheme.fontSizeTitle : ZDTheme.fontSize
                 font.bold: index === 0
             }
         }

@@ -49,7 +49,6 @@ Item {
         }
     }
 
-    ZDTheme { id: theme }
     ZDLanguageWatch { id: lang }
 
     Item {
@@ -65,7 +64,7 @@ Item {
             height: 64
             width: 64
             fillMode: Image.PreserveAspectFit
-            source: theme.resource(typeof config !== "undefined" ? config.getBrandedIcon("annunciator%1.png") : "")
+            source: ZDTheme.resource(typeof config !== "undefined" ? config.getBrandedIcon("annunciator%1.png") : "")
         }
 
         Column {
@@ -77,17 +76,17 @@ Item {
             Text {
                 objectName: "cpuTitle"
                 text: qsTrId("Centrale") + ": " + (root.selCPUindex >= 0 ? root.selCPUindex + 1 : "") + lang.empty()
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSizeTitle
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSizeTitle
                 font.bold: true
             }
             Text {
                 id: description
                 objectName: "cpuDescription"
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSize
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSize
             }
         }
     }
@@ -105,17 +104,17 @@ Item {
                 width: 200
                 height: 32
                 radius: 3
-                color: root.currentTab === index ? theme.boxBorderColor : theme.boxFillColor
-                border.color: theme.boxBorderColor
+                color: root.currentTab === index ? ZDTheme.boxBorderColor : ZDTheme.boxFillColor
+                border.color: ZDTheme.boxBorderColor
                 opacity: usable ? 1 : 0.4
 
                 Text {
                     anchors.centerIn: parent
                     text: (index === 0 ? qsTrId(root.vennick ? "LCD" : "VIEWER")
                                        : qsTrId(root.vennick ? "ANNUNCIATORVT" : "ANNUNCIATOR")) + lang.empty()
-                    color: root.currentTab === index ? theme.editTextColorSelected : theme.editTextColor
-                    font.family: theme.fontFamily
-                    font.pixelSize: theme.fontSize
+                    color: root.currentTab === index ? ZDTheme.editTextColorSelected : ZDTheme.editTextColor
+                    font.family: ZDTheme.fontFamily
+                    font.pixelSize: ZDTheme.fontSize
                     font.bold: true
                 }
                 MouseArea {
@@ -141,7 +140,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             color: "transparent"
-            border.color: theme.boxBorderColor
+            border.color: ZDTheme.boxBorderColor
         }
 
         AnnunciatorsTreeView {

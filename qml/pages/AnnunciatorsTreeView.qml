@@ -324,13 +324,12 @@ TreeView {
         event.accepted = true
     }
 
-    ZDTheme { id: theme }
     ZDLanguageWatch { id: lang }
 
     style: TreeViewStyle {
         backgroundColor: "transparent"
         alternateBackgroundColor: "transparent"
-        textColor: theme.editTextColor
+        textColor: ZDTheme.editTextColor
         indentation: 16
         transientScrollBars: false
         scrollBarBackground: Rectangle {
@@ -345,7 +344,7 @@ TreeView {
                 anchors.fill: parent
                 anchors.margins: 2
                 radius: 4
-                color: theme.boxBorderColor
+                color: ZDTheme.boxBorderColor
                 opacity: 0.7
             }
         }
@@ -357,22 +356,22 @@ TreeView {
             Text {
                 anchors.centerIn: parent
                 text: styleData.isExpanded ? "\u25BE" : "\u25B8"
-                color: theme.editTextColor
+                color: ZDTheme.editTextColor
             }
         }
         headerDelegate: Rectangle {
             height: 28
-            color: theme.boxFillColor
-            border.color: theme.boxBorderColor
+            color: ZDTheme.boxFillColor
+            border.color: ZDTheme.boxBorderColor
             Text {
                 anchors.fill: parent
                 anchors.leftMargin: 6
                 verticalAlignment: Text.AlignVCenter
                 text: styleData.value !== undefined ? styleData.value : ""
                 elide: Text.ElideRight
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSizeCell
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSizeCell
                 font.bold: true
             }
         }
@@ -380,7 +379,7 @@ TreeView {
 
     rowDelegate: Rectangle {
         height: root.rowHeight
-        color: styleData.selected ? theme.boxBorderColor : "transparent"
+        color: styleData.selected ? ZDTheme.boxBorderColor : "transparent"
         opacity: styleData.selected ? 0.45 : 1
     }
 
@@ -391,9 +390,9 @@ TreeView {
         id: cellText
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        color: theme.editTextColor
-        font.family: theme.fontFamily
-        font.pixelSize: theme.fontSizeCell
+        color: ZDTheme.editTextColor
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: ZDTheme.fontSizeCell
         ZDToolTipHandler {
             objectName: "cellTip"
             anchors.fill: parent
@@ -428,7 +427,7 @@ TreeView {
                 height: 20
                 visible: parent.marked
                 fillMode: Image.PreserveAspectFit
-                source: parent.marked ? theme.resource(styleData.value) : ""
+                source: parent.marked ? ZDTheme.resource(styleData.value) : ""
             }
             ZDToolTipHandler {
                 objectName: "errorTip"
@@ -471,12 +470,12 @@ TreeView {
                     width: 24
                     height: 24
                     radius: 4
-                    color: theme.boxFillColor
-                    border.color: theme.boxBorderColor
+                    color: ZDTheme.boxFillColor
+                    border.color: ZDTheme.boxBorderColor
                     Text {
                         anchors.centerIn: parent
                         text: "+"
-                        color: theme.editTextColor
+                        color: ZDTheme.editTextColor
                         font.pixelSize: 18
                         font.bold: true
                     }
@@ -508,12 +507,12 @@ TreeView {
                     width: 24
                     height: 24
                     radius: 4
-                    color: theme.boxFillColor
-                    border.color: theme.boxBorderColor
+                    color: ZDTheme.boxFillColor
+                    border.color: ZDTheme.boxBorderColor
                     Text {
                         anchors.centerIn: parent
                         text: "\u2212"
-                        color: theme.editTextColor
+                        color: ZDTheme.editTextColor
                         font.pixelSize: 18
                         font.bold: true
                     }
@@ -699,13 +698,13 @@ TreeView {
         objectName: "rowMenu"
         MenuItem {
             text: qsTrId("Copy") + lang.empty()
-            iconSource: theme.resource("copy.png")
+            iconSource: ZDTheme.resource("copy.png")
             visible: (root.menuBitmask & 0x2) !== 0
             onTriggered: root.copy()
         }
         MenuItem {
             text: qsTrId("Paste") + lang.empty()
-            iconSource: theme.resource("paste.png")
+            iconSource: ZDTheme.resource("paste.png")
             visible: (root.menuBitmask & 0x4) !== 0
             onTriggered: root.paste()
         }
@@ -721,7 +720,7 @@ TreeView {
         }
         MenuItem {
             text: qsTrId("Rimuovi") + lang.empty()
-            iconSource: theme.resource("cancel.png")
+            iconSource: ZDTheme.resource("cancel.png")
             visible: (root.menuBitmask & 0x1) !== 0
             onTriggered: root.remove()
         }

@@ -66,8 +66,8 @@ Rectangle {
     implicitWidth: 300
     implicitHeight: content.height + 20
     radius: 4
-    color: theme.boxFillColor
-    border.color: theme.boxBorderColor
+    color: ZDTheme.boxFillColor
+    border.color: ZDTheme.boxBorderColor
 
     Component.onCompleted: {
         fillBoards()
@@ -75,7 +75,6 @@ Rectangle {
     }
 
     ZDLanguageWatch { id: lang }
-    ZDTheme { id: theme }
 
     Column {
         id: content
@@ -93,7 +92,7 @@ Rectangle {
                 width: 64
                 height: 64
                 fillMode: Image.PreserveAspectFit
-                source: root.cpuModel ? theme.resource(root.cpuModel.itemIconName) : ""
+                source: root.cpuModel ? ZDTheme.resource(root.cpuModel.itemIconName) : ""
                 opacity: root.cpuEnabled ? 1 : 0.4
 
                 MouseArea {
@@ -113,9 +112,9 @@ Rectangle {
                 Text {
                     objectName: "cpuNumber"
                     text: root.cpuModel ? root.cpuModel.itemIndex : ""
-                    color: theme.editTextColor
-                    font.family: theme.fontFamily
-                    font.pixelSize: theme.fontSizeLarge
+                    color: ZDTheme.editTextColor
+                    font.family: ZDTheme.fontFamily
+                    font.pixelSize: ZDTheme.fontSizeLarge
                     font.bold: true
                 }
 

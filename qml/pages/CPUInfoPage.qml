@@ -13,7 +13,6 @@ Item {
     implicitHeight: content.implicitHeight + 40
 
     ZDLanguageWatch { id: lang }
-    ZDTheme { id: theme }
 
     Flickable {
         anchors.fill: parent
@@ -32,9 +31,9 @@ Item {
             Text {
                 objectName: "cpuHeader"
                 text: qsTrId("Indice Centrale") + ": " + (root.cpuIndex + 1) + lang.empty()
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSizeTitle
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSizeTitle
                 font.bold: true
             }
 

@@ -42,12 +42,11 @@ ParameterBox {
     Component.onCompleted: refresh()
 
     ZDLanguageWatch { id: lang }
-    ZDTheme { id: theme }
 
     component Heading: Text {
-        color: theme.editTextColor
-        font.family: theme.fontFamily
-        font.pixelSize: theme.fontSize
+        color: ZDTheme.editTextColor
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: ZDTheme.fontSize
         font.bold: true
     }
 

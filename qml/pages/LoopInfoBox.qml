@@ -39,10 +39,9 @@ Rectangle {
     implicitWidth: 300
     implicitHeight: 96
     radius: 4
-    color: theme.boxFillColor
-    border.color: theme.boxBorderColor
+    color: ZDTheme.boxFillColor
+    border.color: ZDTheme.boxBorderColor
 
-    ZDTheme { id: theme }
     ZDLanguageWatch { id: lang }
 
     Image {
@@ -53,7 +52,7 @@ Rectangle {
         width: 72
         height: 72
         fillMode: Image.PreserveAspectFit
-        source: theme.resource(root.pictureName())
+        source: ZDTheme.resource(root.pictureName())
     }
 
     Column {
@@ -67,9 +66,9 @@ Rectangle {
         Text {
             objectName: "loopTitle"
             text: qsTrId("Loop") + ": " + root.loopNumber + lang.empty()
-            color: theme.editTextColor
-            font.family: theme.fontFamily
-            font.pixelSize: theme.fontSizeTab
+            color: ZDTheme.editTextColor
+            font.family: ZDTheme.fontFamily
+            font.pixelSize: ZDTheme.fontSizeTab
             font.bold: true
         }
 
@@ -79,9 +78,9 @@ Rectangle {
             Text {
                 objectName: "loopProtocol"
                 text: root.protocolText() + lang.empty()
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSizeCell
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSizeCell
                 font.underline: root.protocolSwitchable
 
                 MouseArea {
@@ -95,9 +94,9 @@ Rectangle {
             Text {
                 objectName: "loopWiring"
                 text: (root.isLoopOpen ? qsTrId("Aperto") : qsTrId("Chiuso")) + lang.empty()
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSizeCell
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSizeCell
                 font.underline: true
 
                 MouseArea {
@@ -113,9 +112,9 @@ Rectangle {
             width: parent.width
             elide: Text.ElideRight
             text: qsTrId("Sensori attivi") + ": " + root.loopSensorCount + lang.empty()
-            color: theme.editTextColor
-            font.family: theme.fontFamily
-            font.pixelSize: theme.fontSizeCell
+            color: ZDTheme.editTextColor
+            font.family: ZDTheme.fontFamily
+            font.pixelSize: ZDTheme.fontSizeCell
         }
 
         Text {
@@ -123,9 +122,9 @@ Rectangle {
             width: parent.width
             elide: Text.ElideRight
             text: qsTrId("Moduli attivi") + ": " + root.loopModuleCount + lang.empty()
-            color: theme.editTextColor
-            font.family: theme.fontFamily
-            font.pixelSize: theme.fontSizeCell
+            color: ZDTheme.editTextColor
+            font.family: ZDTheme.fontFamily
+            font.pixelSize: ZDTheme.fontSizeCell
         }
     }
 }

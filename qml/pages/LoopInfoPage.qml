@@ -189,7 +189,6 @@ Item {
     onVoidFilterOnChanged: voidSwitch.checkedStat = voidFilterOn
     onErrorFilterOnChanged: errorSwitch.checkedStat = errorFilterOn
 
-    ZDTheme { id: theme }
     ZDLanguageWatch { id: lang }
 
     Rectangle {
@@ -200,8 +199,8 @@ Item {
         width: parent.width - 20
         height: 56 + (root.descrOn ? 32 : 0)
         radius: 4
-        color: theme.boxFillColor
-        border.color: theme.boxBorderColor
+        color: ZDTheme.boxFillColor
+        border.color: ZDTheme.boxBorderColor
 
         Text {
             objectName: "cpuDescription"
@@ -212,9 +211,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: root.plant && root.descrOn ? root.plant.getCPUDescription(root.localCPUIndex) : ""
-            color: theme.editTextColor
-            font.family: theme.fontFamily
-            font.pixelSize: theme.fontSizeLarge
+            color: ZDTheme.editTextColor
+            font.family: ZDTheme.fontFamily
+            font.pixelSize: ZDTheme.fontSizeLarge
             font.bold: true
         }
 
@@ -228,9 +227,9 @@ Item {
                 objectName: "cpuNumber"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("Centrale") + ": " + (root.localCPUIndex + 1) + lang.empty()
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSizeLarge
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSizeLarge
                 font.bold: true
             }
 
@@ -238,9 +237,9 @@ Item {
                 objectName: "loopNumber"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("Loop") + ": " + (root.localLoopIndex + 1) + lang.empty()
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSizeLarge
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSizeLarge
                 font.bold: true
             }
 
@@ -318,8 +317,8 @@ Item {
                 width: Math.max(180, tabLabel.implicitWidth + tabPicture.width + 40)
                 height: 34
                 radius: 4
-                color: current ? theme.boxFillColor : "transparent"
-                border.color: theme.boxBorderColor
+                color: current ? ZDTheme.boxFillColor : "transparent"
+                border.color: ZDTheme.boxBorderColor
                 border.width: current ? 2 : 1
 
                 Image {
@@ -329,7 +328,7 @@ Item {
                     width: 26
                     height: 26
                     fillMode: Image.PreserveAspectFit
-                    source: theme.resource(modelData)
+                    source: ZDTheme.resource(modelData)
                     opacity: parent.current ? 1 : 0.7
                 }
 
@@ -342,10 +341,10 @@ Item {
                     text: (index === 1 ? qsTrId("Moduli")
                                        : root.apollo ? qsTrId("Sensori") + " & " + qsTrId("Moduli") : qsTrId("Sensori"))
                           + lang.empty()
-                    color: theme.editTextColor
+                    color: ZDTheme.editTextColor
                     opacity: parent.current ? 1 : 0.7
-                    font.family: theme.fontFamily
-                    font.pixelSize: theme.fontSizeTab
+                    font.family: ZDTheme.fontFamily
+                    font.pixelSize: ZDTheme.fontSizeTab
                     font.bold: parent.current
                 }
 
@@ -387,7 +386,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             color: "transparent"
-            border.color: theme.boxBorderColor
+            border.color: ZDTheme.boxBorderColor
         }
 
         PointsTreeView {
@@ -455,6 +454,8 @@ Item {
         function onSelectSensor(cpuIndex, loopIndex, ptAddress) { root.selectPoint(true, ptAddress) }
         function onSelectModule(cpuIndex, loopIndex, ptAddress) { root.selectPoint(false, ptAddress) }
         function onNewPlant() {
+            sensorTable.plantOpened()
+            moduleTable.plantOpened()
             root.voidFilterOn = false
             root.errorFilterOn = false
             root.hideCBEEditBox()

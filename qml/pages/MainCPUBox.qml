@@ -76,7 +76,6 @@ Item {
     }
 
     ZDLanguageWatch { id: lang }
-    ZDTheme { id: theme }
 
     Column {
         id: content
@@ -92,7 +91,7 @@ Item {
                 width: 140
                 height: 140
                 fillMode: Image.PreserveAspectFit
-                source: theme.resource(config.getBrandedIcon(root.libCount > 2 ? "centraleIntera%1.png" : "centrale%1.png", root.boardType))
+                source: ZDTheme.resource(config.getBrandedIcon(root.libCount > 2 ? "centraleIntera%1.png" : "centrale%1.png", root.boardType))
 
                 MouseArea {
                     anchors.fill: parent

@@ -72,7 +72,6 @@ Column {
     spacing: 6
 
     ZDLanguageWatch { id: lang }
-    ZDTheme { id: theme }
 
     component AddressRow: Row {
         id: row
@@ -98,9 +97,9 @@ Column {
             width: root.labelWidth
             anchors.verticalCenter: parent.verticalCenter
             text: row.text
-            color: row.valid ? theme.editTextColor : "red"
-            font.family: theme.fontFamily
-            font.pixelSize: theme.fontSize
+            color: row.valid ? ZDTheme.editTextColor : "red"
+            font.family: ZDTheme.fontFamily
+            font.pixelSize: ZDTheme.fontSize
         }
 
         Repeater {

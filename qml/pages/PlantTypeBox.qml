@@ -33,13 +33,12 @@ Item {
     onPlantChanged: refresh()
     Component.onCompleted: refresh()
 
-    ZDTheme { id: theme }
 
     Rectangle {
         anchors.fill: parent
         radius: 4
-        color: theme.boxFillColor
-        border.color: theme.boxBorderColor
+        color: ZDTheme.boxFillColor
+        border.color: ZDTheme.boxBorderColor
     }
 
     PathView {
@@ -70,7 +69,7 @@ Item {
                 anchors.fill: parent
                 radius: 4
                 color: "transparent"
-                border.color: theme.boxBorderColor
+                border.color: ZDTheme.boxBorderColor
                 border.width: cell.current ? 3 : 0
             }
 
@@ -81,7 +80,7 @@ Item {
                 width: parent.width - 40
                 height: parent.height - label.height - 24
                 fillMode: Image.PreserveAspectFit
-                source: theme.modelPicture(model.icon)
+                source: ZDTheme.modelPicture(model.icon)
             }
 
             Text {
@@ -90,9 +89,9 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 8
                 text: model.name
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSize
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSize
                 font.bold: cell.current
             }
 

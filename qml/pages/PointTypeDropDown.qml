@@ -96,12 +96,11 @@ Rectangle {
         }
     }
 
-    color: theme.boxFillColor
-    border.color: theme.boxBorderColor
+    color: ZDTheme.boxFillColor
+    border.color: ZDTheme.boxBorderColor
     radius: 3
     z: 10
 
-    ZDTheme { id: theme }
     ZDLanguageWatch { id: lang }
 
     Row {
@@ -120,9 +119,9 @@ Rectangle {
                 height: switchRow.height
                 verticalAlignment: Text.AlignVCenter
                 text: modelData
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSize
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSize
                 font.bold: (index === 1) === root.modulesShown
                 MouseArea {
                     anchors.fill: parent
@@ -201,13 +200,13 @@ Rectangle {
             branchDelegate: Text {
                 width: 14
                 text: styleData.isExpanded ? "\u25BE" : "\u25B8"
-                color: theme.editTextColor
+                color: ZDTheme.editTextColor
             }
         }
 
         rowDelegate: Rectangle {
             height: root.itemHeight
-            color: styleData.selected ? theme.boxBorderColor : "transparent"
+            color: styleData.selected ? ZDTheme.boxBorderColor : "transparent"
             opacity: 0.4
         }
 
@@ -221,9 +220,9 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 text: styleData.value !== undefined ? styleData.value : ""
                 elide: Text.ElideRight
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSize
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSize
             }
         }
 
@@ -232,7 +231,7 @@ Rectangle {
             width: 80
             delegate: Image {
                 fillMode: Image.PreserveAspectFit
-                source: styleData.value ? theme.resource(styleData.value) : ""
+                source: styleData.value ? ZDTheme.resource(styleData.value) : ""
             }
         }
     }

@@ -44,7 +44,7 @@ Item {
     readonly property alias selection: selectionModel
     readonly property alias dropDown: dropDown
     readonly property alias contextMenu: menu
-    readonly property real textSize: Math.max(10, Math.round(rowHeight * theme.fontSize / 36))
+    readonly property real textSize: Math.max(10, Math.round(rowHeight * ZDTheme.fontSize / 36))
 
     // The loop page shows the CBE editing box for the selection.
     signal showCBEEditBox(string cbe, bool direct, string selectedIndexes)
@@ -152,21 +152,26 @@ Item {
         return rowModel !== undefined && rowModel !== null && rowModel.isValid === true
     }
 
-    // A query of the model about the row of index; false for no model or no row. Reading
-    // revision makes a binding ask again after every change of the rows.
-    function ask(query, index) {
+    // The answer of call(model, index) about the row of index; false for no model or no row.
+    // Reading revision makes a binding ask again after every change of the rows.
+    function ask(call, index) {
+        const plain = rowIndex(index)
+        return plain === null ? false : call(sensorModelData, plain)
+    }
+
+    // The plain index of a cell's row; null for no model or no row. A row the view keeps through
+    // a change of the rows comes as a persistent index, which the model's queries do not take.
+    function rowIndex(index) {
         if (revision < 0 || sensorModelData === null || index === undefined || index === null || !index.valid
                 || index.model !== sensorModelData)
-            return false
-        // A row the view keeps through a change of the rows comes as a persistent index, which the
-        // model's queries do not take; its plain index is asked for.
+            return null
         try {
-            if (String(index).indexOf("QPersistentModelIndex") === 0)
-                index = sensorModelData.index(index.row, 0, index.parent)
-            return sensorModelData[query](index)
+            return String(index).indexOf("QPersistentModelIndex") === 0
+                ? sensorModelData.index(index.row, 0, index.parent) : index
         } catch (e) {
-            // A row that went in the middle of the change: the cell asks again afterwards.
-            return false
+            // The row went in the middle of the change and its index can no longer be read: the
+            // cell asks again afterwards.
+            return null
         }
     }
 
@@ -319,13 +324,18 @@ Item {
 
     // The row of the zone list whose text is text; -1 when none.
     function zoneOfText(text) {
-        const list = typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
+        const list = theAreaListMdl
         const rows = list ? list.rowCount() : 0
         for (let r = 0; r < rows; ++r) {
             if (list.data(list.index(r, 0), 257) === text)
                 return r
         }
         return -1
+    }
+
+    // A new plant: the drop-down offers the table's own kind of points first.
+    function plantOpened() {
+        dropDown.modulesShown = pointType === 2
     }
 
     function typeTreeFor(index) {
@@ -341,35 +351,33 @@ Item {
         id: columnPlan
         view: root.view
         columns: [
-            [indexColumn, true],
-            [markColumn, root.pointType === 3],
-            [iconColumn, true],
-            [typeColumn, true],
-            [descriptionColumn, true],
-            [zoneColumn, true],
-            [cbeColumn, true],
-            [auditColumn, root.pointType !== 2],
-            [trackingColumn, root.sensorModelData !== null && root.sensorModelData.isValidCheckTracking()],
-            [flashingColumn, true],
-            [silenceColumn, root.pointType !== 1],
-            [autoSilenceColumn, root.pointType !== 1],
-            [alertColumn, root.pointType !== 2],
-            [lowColumn, root.pointType !== 2],
-            [normalColumn, root.pointType !== 2],
-            [highColumn, root.pointType !== 2],
-            [omniColumn, root.pointType !== 2],
-            [fastInput1Column, root.pointType !== 1],
-            [fastInput2Column, root.pointType !== 1],
-            [fastLogicColumn, root.pointType !== 1]
+            [pointColumns.indexColumn, true],
+            [pointColumns.markColumn, root.pointType === 3],
+            [pointColumns.iconColumn, true],
+            [pointColumns.typeColumn, true],
+            [pointColumns.descriptionColumn, true],
+            [pointColumns.zoneColumn, true],
+            [pointColumns.cbeColumn, true],
+            [pointColumns.auditColumn, root.pointType !== 2],
+            [pointColumns.trackingColumn, root.sensorModelData !== null && root.sensorModelData.isValidCheckTracking()],
+            [pointColumns.flashingColumn, true],
+            [pointColumns.silenceColumn, root.pointType !== 1],
+            [pointColumns.autoSilenceColumn, root.pointType !== 1],
+            [pointColumns.alertColumn, root.pointType !== 2],
+            [pointColumns.lowColumn, root.pointType !== 2],
+            [pointColumns.normalColumn, root.pointType !== 2],
+            [pointColumns.highColumn, root.pointType !== 2],
+            [pointColumns.omniColumn, root.pointType !== 2],
+            [pointColumns.fastInput1Column, root.pointType !== 1],
+            [pointColumns.fastInput2Column, root.pointType !== 1],
+            [pointColumns.fastLogicColumn, root.pointType !== 1]
         ]
     }
 
     onSensorModelDataChanged: revision++
 
-    ZDTheme { id: theme }
     ZDLanguageWatch { id: lang }
-    // The theme of the cells: one for the table rather than one for each cell.
-    readonly property QtObject cellTheme: theme
+    // The language watch of the cells: one for the table rather than one for each cell.
     readonly property QtObject cellLang: lang
 
     ItemSelectionModel {
@@ -408,66 +416,34 @@ Item {
             value: 0
         }
 
-        Keys.onPressed: {
-            root.ctrlOn = (event.modifiers & Qt.ControlModifier) !== 0
-            root.altOn = (event.modifiers & Qt.AltModifier) !== 0
-            if (event.key === Qt.Key_Delete) {
-                root.remove()
-            } else if (event.matches(StandardKey.Copy)) {
-                root.copy()
-            } else if (event.matches(StandardKey.Paste) || (event.key === Qt.Key_V && root.ctrlOn)) {
-                if (root.ctrlOn && root.altOn)
-                    root.pasteSpecial()
-                else
-                    root.paste()
-            } else if (event.key === Qt.Key_Escape) {
-                root.escapePressed()
-            } else if (event.matches(StandardKey.SelectAll)) {
-                root.selectAllRows()
-            } else if (event.matches(StandardKey.MoveToEndOfDocument) || event.key === Qt.Key_End) {
-                view.__listView.positionViewAtEnd()
-            } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
-                // Into the current row: its first cell, or its last with Shift.
-                const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
-                root.moveCellFocus(forward ? -1 : 1000000, forward)
-            } else if (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp) {
-                const page = Math.min(50, Math.max(1, Math.floor(view.__listView.height / root.rowHeight)))
-                root.moveCurrentBy(event.key === Qt.Key_PageDown ? page : -page)
-            } else {
-                return
-            }
-            event.accepted = true
-        }
-        Keys.onReleased: {
-            root.ctrlOn = (event.modifiers & Qt.ControlModifier) !== 0
-            root.altOn = (event.modifiers & Qt.AltModifier) !== 0
-        }
+        Keys.onPressed: keys.pressed(event)
+        Keys.onReleased: keys.released(event)
 
         style: TreeViewStyle {
             backgroundColor: "transparent"
             alternateBackgroundColor: "transparent"
-            textColor: theme.editTextColor
-            highlightedTextColor: theme.editTextColorSelected
+            textColor: ZDTheme.editTextColor
+            highlightedTextColor: ZDTheme.editTextColorSelected
             indentation: 14
             transientScrollBars: false
             scrollBarBackground: Rectangle { implicitWidth: 12; implicitHeight: 12; color: "transparent" }
             handle: Item {
                 implicitWidth: 12
                 implicitHeight: 12
-                Rectangle { anchors.fill: parent; anchors.margins: 2; radius: 4; color: theme.boxBorderColor; opacity: 0.7 }
+                Rectangle { anchors.fill: parent; anchors.margins: 2; radius: 4; color: ZDTheme.boxBorderColor; opacity: 0.7 }
             }
             incrementControl: Item {}
             decrementControl: Item {}
             branchDelegate: Text {
                 width: 14
                 text: styleData.isExpanded ? "\u25BE" : "\u25B8"
-                color: theme.editTextColor
+                color: ZDTheme.editTextColor
                 font.pixelSize: root.textSize
             }
             headerDelegate: Rectangle {
                 height: 30
-                color: theme.boxFillColor
-                border.color: theme.boxBorderColor
+                color: ZDTheme.boxFillColor
+                border.color: ZDTheme.boxBorderColor
                 Text {
                     id: headerText
                     objectName: "header_" + styleData.column
@@ -478,9 +454,9 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     text: styleData.value
                     elide: Text.ElideRight
-                    color: theme.editTextColor
-                    font.family: theme.fontFamily
-                    font.pixelSize: theme.fontSizeCell
+                    color: ZDTheme.editTextColor
+                    font.family: ZDTheme.fontFamily
+                    font.pixelSize: ZDTheme.fontSizeCell
                     font.bold: true
                 }
                 // A title cut short shows whole in the tool tip while the pointer is over it; the
@@ -492,463 +468,19 @@ Item {
 
         rowDelegate: Rectangle {
             height: root.rowHeight
-            color: styleData.selected ? theme.boxBorderColor : "transparent"
+            color: styleData.selected ? ZDTheme.boxBorderColor : "transparent"
             opacity: 0.4
         }
+    }
 
-        Component { id: indexColumn; TableViewColumn {
-            role: "deviceIndex"
-            title: "#"
-            width: 70
-            movable: false
-            delegate: PointCellText {
-                objectName: "indexCell" + styleData.row
-                table: root
-                text: styleData.value !== undefined ? styleData.value : ""
-            }
-        } }
+    PointTableKeys {
+        id: keys
+        table: root
+    }
 
-        Component { id: markColumn; TableViewColumn {
-            role: "sensorType"
-            title: qsTrId("M/D") + lang.empty()
-            width: 50
-            movable: false
-            delegate: PointCellText {
-                table: root
-                horizontalAlignment: Text.AlignHCenter
-                text: styleData.value === 1 ? "D" : styleData.value === 2 ? "M" : "-"
-            }
-        } }
-
-        Component { id: iconColumn; TableViewColumn {
-            role: "iconName"
-            width: 40
-            movable: false
-            delegate: Item {
-                readonly property bool valid: root.validRow(model)
-                Image {
-                    objectName: "statusIcon" + styleData.row
-                    anchors.centerIn: parent
-                    width: Math.min(parent.width, root.rowHeight) - 6
-                    height: width
-                    fillMode: Image.PreserveAspectFit
-                    opacity: parent.valid ? 1 : 0.4
-                    source: theme.resource(styleData.value ? styleData.value : "null.png")
-                }
-                ZDToolTipHandler {
-                    anchors.fill: parent
-                    enablePointing: false
-                    locToolTipText: parent.valid ? String(root.ask("getIconToolTip", styleData.index) || "") : ""
-                }
-            }
-        } }
-
-        Component { id: typeColumn; TableViewColumn {
-            role: "hardwareType"
-            title: qsTrId("Tipo") + lang.empty()
-            width: 180
-            delegate: PointCell {
-                id: typeCell
-                objectName: "typeCell" + styleData.row
-                readonly property bool editable: styleData.selected && root.ask("isEditable", styleData.index)
-                table: root
-                tabStop: editable
-                onTriggered: root.openTypeSelection(typeCell, styleData.index)
-                PointCellText {
-                    anchors.fill: parent
-                    table: root
-                    text: styleData.value !== undefined ? styleData.value : ""
-                    font.underline: typeCell.editable
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: typeCell.editable
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.openTypeSelection(typeCell, styleData.index)
-                }
-            }
-        } }
-
-        Component { id: descriptionColumn; TableViewColumn {
-            role: "description"
-            title: qsTrId("Descrizione") + lang.empty()
-            width: 210
-            delegate: PointCell {
-                id: descriptionCell
-                objectName: "descriptionCell" + styleData.row
-                readonly property string value: styleData.value !== undefined ? styleData.value : ""
-                readonly property bool shown: root.validRow(model) && root.ask("subCount", styleData.index) === 0
-                table: root
-                tabStop: styleData.selected && shown
-                editor: fieldLoader.item
-                PointCellText {
-                    anchors.fill: parent
-                    table: root
-                    visible: !styleData.selected && parent.shown
-                    text: parent.value
-                }
-                // The field only in a selected row: a row of fields for every row shown would make
-                // the first showing of the page slow.
-                Loader {
-                    id: fieldLoader
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    active: styleData.selected && descriptionCell.shown
-                    sourceComponent: Component {
-                        ZDDescriptionField {
-                            id: field
-                            objectName: "descriptionField" + styleData.row
-                            storedText: descriptionCell.value
-                            font.pixelSize: root.textSize
-                            placeholderText: qsTrId("Descrizione") + lang.empty()
-                            // The cell moves the focus along the row.
-                            activeFocusOnTab: false
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    selectAll()
-                            }
-                            // Escape puts the stored text back; once it is back, Escape goes to the table.
-                            Keys.onEscapePressed: {
-                                if (text !== storedText) {
-                                    text = storedText
-                                    selectAll()
-                                } else {
-                                    event.accepted = false
-                                }
-                            }
-                            onCommitted: {
-                                if (styleData.selected && root.sensorModelData && text !== descriptionCell.value)
-                                    root.sensorModelData.setSensorDescription(root.selectedIndexes(), text)
-                            }
-                            onAccepted: Qt.callLater(root.continueOnNextRow, styleData.row, "description")
-                            Component.onCompleted: {
-                                if (styleData.row === root.continueRow && root.continueEditor === "description") {
-                                    root.continueRow = -1
-                                    forceActiveFocus()
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-        } }
-
-        Component { id: zoneColumn; TableViewColumn {
-            role: "areaIndex"
-            title: qsTrId("Area") + lang.empty()
-            width: 210
-            delegate: PointCell {
-                id: areaCell
-                objectName: "areaCell" + styleData.row
-                readonly property bool shown: root.ask("isValidAreaFlag", styleData.index)
-                table: root
-                tabStop: styleData.selected && shown
-                editor: zoneLoader.item
-                readonly property int zone: root.validRow(model) ? root.ask("getPointAreaIndex", styleData.index) || 0 : 0
-                PointCellText {
-                    anchors.fill: parent
-                    table: root
-                    visible: parent.shown && !styleData.selected
-                    text: parent.zone > 0
-                        ? String(root.ask("getPointAreaIndexStr", styleData.index))
-                        : qsTrId("PT_NOT_ASSIGNED") + lang.empty()
-                }
-                Loader {
-                    id: zoneLoader
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    active: areaCell.shown && styleData.selected
-                    sourceComponent: Component {
-                        ZDListBox {
-                            id: zoneBox
-                            objectName: "areaCombo" + styleData.row
-                            // The list makes only the rows in sight: a plant may hold 2000 zones.
-                            model: typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
-                            textRole: 257
-                            currentIndex: Math.max(0, areaCell.zone)
-                            font.pixelSize: root.textSize
-                            onActiveFocusChanged: root.zoneEditing = activeFocus
-                            onActivated: {
-                                if (styleData.selected && root.sensorModelData && index >= 0 && index < count)
-                                    root.sensorModelData.setPointAreaIndex(root.selectedIndexes(), index)
-                            }
-                            onAccepted: {
-                                // A zone number, or the text of a row of the list.
-                                const typed = parseInt(text, 10)
-                                const zone = String(typed) === text.trim() ? typed : root.zoneOfText(text)
-                                const taken = styleData.selected && root.sensorModelData && zone >= 0 && zone < count
-                                if (taken)
-                                    root.sensorModelData.setPointAreaIndex(root.selectedIndexes(), zone)
-                                // The stored zone again; a text that names no zone stays on this row.
-                                restore()
-                                if (taken)
-                                    Qt.callLater(root.continueOnNextRow, styleData.row, "zone")
-                                else
-                                    field.selectAll()
-                            }
-                            Component.onCompleted: {
-                                if (styleData.row === root.continueRow && root.continueEditor === "zone") {
-                                    root.continueRow = -1
-                                    forceActiveFocus()
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-        } }
-
-        Component { id: cbeColumn; TableViewColumn {
-            role: "cbe"
-            title: qsTrId("FormulaCBE") + lang.empty()
-            width: 220
-            delegate: PointCell {
-                id: cbeCell
-                objectName: "cbeCell" + styleData.row
-                readonly property bool shown: root.ask("isValidCBEFlag", styleData.index)
-                table: root
-                tabStop: styleData.selected && shown
-                onTriggered: openEditor()
-
-                // The CBE editing box of the loop page for the selection; for modules only where
-                // the selection allows it.
-                function openEditor() {
-                    const m = root.sensorModelData
-                    const sel = root.selectedIndexes()
-                    const module = root.isModuleRow(styleData.index)
-                    if (module && !m.isCBEEditEnabled(sel))
-                        return
-                    root.showCBEEditBox(styleData.value ? styleData.value : "", !module || m.isCBEEditDirect(sel),
-                                        m.getSelectedIndexesStr(sel))
-                }
-                // The stored formula, or the translated "undefined", as the CBE cells draw it; one
-                // text, not a CBE box with a theme of its own in every row.
-                Text {
-                    objectName: "cellText"
-                    anchors.fill: parent
-                    anchors.leftMargin: 6
-                    anchors.rightMargin: 6
-                    visible: parent.shown
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                    text: styleData.value !== undefined && styleData.value !== null && String(styleData.value) !== ""
-                        ? String(styleData.value) : qsTrId("CBE_UNDEFINED") + root.cellLang.empty()
-                    color: root.cellTheme.editTextColor
-                    font.family: root.cellTheme.fontFamily
-                    font.pointSize: Math.max(1, (height - 8) / 2)
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: parent.shown && styleData.selected
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: cbeCell.openEditor()
-                }
-            }
-        } }
-
-        Component { id: auditColumn; TableViewColumn {
-            role: "checkAudit"
-            title: qsTrId("Verifica") + lang.empty()
-            width: 90
-            delegate: PointCheckCell {
-                table: root
-                name: "audit"
-                shown: root.isDetectorRow(styleData.index) && root.ask("isValidCheckAudit", styleData.index)
-                onSwitched: root.sensorModelData.setSensorCheckAudit(root.selectedIndexes(), on)
-            }
-        } }
-
-        Component { id: trackingColumn; TableViewColumn {
-            role: "checkTracking"
-            title: qsTrId("Tracking") + lang.empty()
-            width: 90
-            delegate: PointCheckCell {
-                table: root
-                name: "tracking"
-                shown: root.ask("isValidCheckTracking", styleData.index)
-                onSwitched: root.sensorModelData.setSensorCheckTracking(root.selectedIndexes(), on)
-            }
-        } }
-
-        Component { id: flashingColumn; TableViewColumn {
-            role: "checkFlashing"
-            title: qsTrId("Lampeggio") + lang.empty()
-            width: 90
-            delegate: PointCheckCell {
-                table: root
-                name: "flashing"
-                shown: root.ask("isValidCheckFlashing", styleData.index)
-                onSwitched: root.sensorModelData.setSensorCheckFlashing(root.selectedIndexes(), on)
-            }
-        } }
-
-        Component { id: silenceColumn; TableViewColumn {
-            role: "checkSilenceMod"
-            title: qsTrId("Tacitazione") + lang.empty()
-            width: 100
-            delegate: PointCheckCell {
-                table: root
-                name: "silence"
-                shown: root.ask("isValidCheckSilenceMod", styleData.index)
-                onSwitched: root.sensorModelData.setCheckSilenceMod(root.selectedIndexes(), on)
-            }
-        } }
-
-        Component { id: autoSilenceColumn; TableViewColumn {
-            role: "checkAutoSilenceMod"
-            title: qsTrId("Auto-Tacitazione") + lang.empty()
-            width: 150
-            delegate: PointCheckCell {
-                table: root
-                name: "autoSilence"
-                textOn: qsTrId("Enabled") + lang.empty()
-                textOff: qsTrId("Disabled") + lang.empty()
-                shown: root.ask("isValidAutoCheckSilenceMod", styleData.index)
-                onSwitched: root.sensorModelData.setCheckAutoSilenceMod(root.selectedIndexes(), on)
-            }
-        } }
-
-        Component { id: alertColumn; TableViewColumn {
-            role: "alertLevelOMNI"
-            title: qsTrId("AllertLevel") + lang.empty()
-            width: 200
-            delegate: PointCell {
-                id: alertCell
-                objectName: "alertCell" + styleData.row
-                readonly property bool shown: root.ask("isValidAlertLevelOMNI", styleData.index)
-                readonly property int level: styleData.value !== undefined ? styleData.value : 0
-                readonly property QtObject levels: typeof sensorAllarmLevelModel !== "undefined" ? sensorAllarmLevelModel : null
-                table: root
-                tabStop: styleData.selected && shown
-                editor: alertLoader.item
-                PointCellText {
-                    objectName: "levelText"
-                    anchors.fill: parent
-                    table: root
-                    visible: parent.shown && !styleData.selected
-                    text: parent.levels && parent.shown
-                        ? parent.levels.getLevelName(parent.level, root.ask("getAllarmLevelMdlType", styleData.index) || 0) + lang.empty()
-                        : ""
-                }
-                Loader {
-                    id: alertLoader
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    active: alertCell.shown && styleData.selected
-                    sourceComponent: Component {
-                        CComboBox {
-                            id: alertBox
-                            objectName: "alertCombo" + styleData.row
-                            activeFocusOnTab: false
-                            // The box takes Tab itself: the cell moves on from here.
-                            Keys.onTabPressed: root.moveCellFocus(alertCell.cellColumn, true)
-                            editable: false
-                            model: alertCell.levels
-                            textRole: "levelName"
-                            currentIndex: alertCell.level
-                            onPressedChanged: {
-                                if (pressed && alertCell.levels && root.sensorModelData)
-                                    alertCell.levels.setModelType(root.sensorModelData.getAllarmLevelMdlType(root.selectedIndexes()))
-                            }
-                            onActiveFocusChanged: {
-                                if (activeFocus && alertCell.levels && root.sensorModelData)
-                                    alertCell.levels.setModelType(root.sensorModelData.getAllarmLevelMdlType(root.selectedIndexes()))
-                            }
-                            onActivated: {
-                                if (styleData.selected && root.sensorModelData && index >= 0)
-                                    root.sensorModelData.setSensorAllarmLevel(root.selectedIndexes(), index + 1)
-                                // The choice replaced the binding: the box follows the stored level again.
-                                currentIndex = Qt.binding(function() { return alertCell.level })
-                            }
-                        }
-                    }
-                }
-            }
-        } }
-
-        Component { id: lowColumn; TableViewColumn {
-            role: "sensLow"
-            title: qsTrId("LowSensibility") + lang.empty()
-            width: 110
-            delegate: PointLevelCell {
-                table: root
-                name: "sensLow"
-                shown: root.ask("isValidLSens", styleData.index)
-                onLevelEdited: root.sensorModelData.setSensorLowSensibilityLevel(root.selectedIndexes(), level)
-            }
-        } }
-
-        Component { id: normalColumn; TableViewColumn {
-            role: "sensNormal"
-            title: qsTrId("normalSensibility") + lang.empty()
-            width: 110
-            delegate: PointLevelCell {
-                table: root
-                name: "sensNormal"
-                shown: root.ask("isValidNSens", styleData.index)
-                onLevelEdited: root.sensorModelData.setSensorNormalSensibilityLevel(root.selectedIndexes(), level)
-            }
-        } }
-
-        Component { id: highColumn; TableViewColumn {
-            role: "sensHigh"
-            title: qsTrId("highSensibility") + lang.empty()
-            width: 110
-            delegate: PointLevelCell {
-                table: root
-                name: "sensHigh"
-                shown: root.ask("isValidHSens", styleData.index)
-                onLevelEdited: root.sensorModelData.setSensorHightSensibilityLevel(root.selectedIndexes(), level)
-            }
-        } }
-
-        Component { id: omniColumn; TableViewColumn {
-            role: "checkOmniSCtrlDisa"
-            title: qsTrId("checkOmniSCtrlDisa") + lang.empty()
-            width: 150
-            delegate: PointCheckCell {
-                table: root
-                name: "omni"
-                textOn: qsTrId("Enabled") + lang.empty()
-                textOff: qsTrId("Disabled") + lang.empty()
-                shown: root.ask("isValidOmniRadioFlag", styleData.index)
-                onSwitched: root.sensorModelData.setOmniRadioFlag(root.selectedIndexes(), on)
-            }
-        } }
-
-        Component { id: fastInput1Column; TableViewColumn {
-            role: "fastInputDev1"
-            title: qsTrId("fastInputDev1") + lang.empty()
-            width: 120
-            delegate: PointFastInputCell {
-                table: root
-                device: 0
-            }
-        } }
-
-        Component { id: fastInput2Column; TableViewColumn {
-            role: "fastInputDev2"
-            title: qsTrId("fastInputDev2") + lang.empty()
-            width: 120
-            delegate: PointFastInputCell {
-                table: root
-                device: 1
-            }
-        } }
-
-        Component { id: fastLogicColumn; TableViewColumn {
-            role: "fastInputLogic"
-            title: qsTrId("fastInputLogic") + lang.empty()
-            width: 140
-            delegate: PointCheckCell {
-                table: root
-                name: "fastLogic"
-                textOn: qsTrId("FastAnd") + lang.empty()
-                textOff: qsTrId("FastOr") + lang.empty()
-                shown: root.ask("isValidFastInputLogic", styleData.index)
-                onSwitched: root.sensorModelData.setFastInputDeviceLgc(root.selectedIndexes(), on)
-            }
-        } }
+    PointTableColumns {
+        id: pointColumns
+        table: root
     }
 
     ZDTableMouse {
@@ -963,31 +495,9 @@ Item {
         }
     }
 
-    Menu {
+    PointTableMenu {
         id: menu
-        MenuItem {
-            text: qsTrId("Rimuovi") + lang.empty()
-            iconSource: theme.resource("cancel.png")
-            enabled: (root.menuBitmask & 1) !== 0
-            onTriggered: root.remove()
-        }
-        MenuItem {
-            text: qsTrId("Copy") + lang.empty()
-            iconSource: theme.resource("copy.png")
-            enabled: (root.menuBitmask & 2) !== 0
-            onTriggered: root.copy()
-        }
-        MenuItem {
-            text: qsTrId("Paste") + lang.empty()
-            iconSource: theme.resource("paste.png")
-            enabled: (root.menuBitmask & 4) !== 0
-            onTriggered: root.paste()
-        }
-        MenuItem {
-            text: qsTrId("PasteSpecial") + lang.empty()
-            enabled: (root.menuBitmask & 4) !== 0
-            onTriggered: root.pasteSpecial()
-        }
+        table: root
     }
 
     PointTypeDropDown {
@@ -1021,7 +531,6 @@ Item {
 
     Connections {
         target: root.sensorModelData
-        ignoreUnknownSignals: true
         // After a change of the rows the cells ask again once the view has followed it: before,
         // a cell may still hold the index of a row that went.
         function onDataChanged() { root.revision++; root.updateMenu() }
@@ -1036,11 +545,5 @@ Item {
         }
         function onPointSelected(ptIndex) { root.selectIndex(ptIndex) }
         function onSubPointSelected(isSubPoint) { dropDown.channelCurrent = isSubPoint }
-    }
-
-    Connections {
-        target: theApp
-        ignoreUnknownSignals: true
-        function onNewPlant() { dropDown.modulesShown = root.pointType === 2 }
     }
 }

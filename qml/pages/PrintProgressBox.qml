@@ -14,10 +14,9 @@ Rectangle {
 
     implicitWidth: 360
     implicitHeight: 120
-    color: theme.boxFillColor
-    border.color: theme.boxBorderColor
+    color: ZDTheme.boxFillColor
+    border.color: ZDTheme.boxBorderColor
 
-    ZDTheme { id: theme }
 
     Column {
         anchors.centerIn: parent
@@ -37,9 +36,9 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 50
                 horizontalAlignment: Text.AlignRight
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSize
-                color: theme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSize
+                color: ZDTheme.editTextColor
                 text: root.pages
             }
         }

@@ -57,7 +57,6 @@ ParameterBox {
     Component.onCompleted: reload()
 
     ZDLanguageWatch { id: lang }
-    ZDTheme { id: theme }
 
     component PwdRow: Item {
         id: row
@@ -72,9 +71,9 @@ ParameterBox {
             width: 200
             text: row.text
             elide: Text.ElideRight
-            color: theme.editTextColor
-            font.family: theme.fontFamily
-            font.pixelSize: theme.fontSize
+            color: ZDTheme.editTextColor
+            font.family: ZDTheme.fontFamily
+            font.pixelSize: ZDTheme.fontSize
         }
         Item {
             id: slot
@@ -88,7 +87,7 @@ ParameterBox {
             anchors.verticalCenter: parent.verticalCenter
             width: 22
             height: 22
-            source: theme.resource("tickOn.png")
+            source: ZDTheme.resource("tickOn.png")
             visible: row.valid
         }
     }

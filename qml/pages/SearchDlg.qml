@@ -32,15 +32,14 @@ Window {
     modality: Qt.NonModal
     width: 420
     height: 250
-    color: theme.boxFillColor
+    color: ZDTheme.boxFillColor
 
     onClosing: destroy()
 
-    ZDTheme { id: theme }
 
     Rectangle {
         anchors.fill: parent
-        color: theme.boxFillColor
+        color: ZDTheme.boxFillColor
     }
 
     Column {
@@ -106,9 +105,9 @@ Window {
             objectName: "notFound"
             visible: root.notFound
             text: qsTrId("itemNotFound")
-            color: theme.editTextColor
-            font.family: theme.fontFamily
-            font.pixelSize: theme.fontSize
+            color: ZDTheme.editTextColor
+            font.family: ZDTheme.fontFamily
+            font.pixelSize: ZDTheme.fontSize
         }
 
         Row {
@@ -122,16 +121,16 @@ Window {
                     width: 110
                     height: 30
                     radius: 4
-                    color: theme.boxFillColor
-                    border.color: theme.boxBorderColor
+                    color: ZDTheme.boxFillColor
+                    border.color: ZDTheme.boxBorderColor
                     opacity: index === 0 && root.targetType < 0 ? 0.4 : 1
 
                     Text {
                         anchors.centerIn: parent
                         text: modelData
-                        color: theme.editTextColor
-                        font.family: theme.fontFamily
-                        font.pixelSize: theme.fontSize
+                        color: ZDTheme.editTextColor
+                        font.family: ZDTheme.fontFamily
+                        font.pixelSize: ZDTheme.fontSize
                     }
 
                     MouseArea {

@@ -34,11 +34,10 @@ Window {
     flags: Qt.Dialog
     width: 360
     height: content.height + 24
-    color: theme.boxFillColor
+    color: ZDTheme.boxFillColor
 
     onClosing: destroy()
 
-    ZDTheme { id: theme }
     ZDLanguageWatch { id: lang }
 
     Column {

@@ -21,7 +21,6 @@ Item {
     implicitWidth: 520
     implicitHeight: content.implicitHeight + 80
 
-    ZDTheme { id: theme }
     ZDLanguageWatch { id: lang }
 
     component ActionButton: Rectangle {
@@ -34,8 +33,8 @@ Item {
         width: 240
         height: 64
         radius: 6
-        color: area.containsMouse && available ? theme.boxBorderColor : theme.boxFillColor
-        border.color: theme.boxBorderColor
+        color: area.containsMouse && available ? ZDTheme.boxBorderColor : ZDTheme.boxFillColor
+        border.color: ZDTheme.boxBorderColor
         opacity: available ? 1 : 0.45
 
         Row {
@@ -45,15 +44,15 @@ Item {
                 width: 40
                 height: 40
                 fillMode: Image.PreserveAspectFit
-                source: theme.resource(button.picture)
+                source: ZDTheme.resource(button.picture)
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.text
-                color: area.containsMouse && button.available ? theme.editTextColorSelected : theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSizeLarge
+                color: area.containsMouse && button.available ? ZDTheme.editTextColorSelected : ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSizeLarge
             }
         }
         MouseArea {
@@ -87,9 +86,9 @@ Item {
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("START_NO_PLANT") + lang.empty()
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSizeTitle
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSizeTitle
             }
 
             Flow {
@@ -115,9 +114,9 @@ Item {
                 objectName: "recentTitle"
                 visible: recentList.count > 0
                 text: qsTrId("openRecentFile") + lang.empty()
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSizeLarge
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSizeLarge
                 font.bold: true
             }
 
@@ -132,16 +131,16 @@ Item {
                         width: parent.width
                         height: fileText.implicitHeight + 12
                         radius: 3
-                        color: fileArea.containsMouse && root.canOpen ? theme.boxBorderColor : theme.boxFillColor
+                        color: fileArea.containsMouse && root.canOpen ? ZDTheme.boxBorderColor : ZDTheme.boxFillColor
                         Text {
                             id: fileText
                             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 8 }
                             elide: Text.ElideMiddle
                             // The model counts rows from 0; the user from 1.
                             text: (model.itemFileIndex + 1) + "  " + model.itemFileName
-                            color: fileArea.containsMouse && root.canOpen ? theme.editTextColorSelected : theme.editTextColor
-                            font.family: theme.fontFamily
-                            font.pixelSize: theme.fontSize
+                            color: fileArea.containsMouse && root.canOpen ? ZDTheme.editTextColorSelected : ZDTheme.editTextColor
+                            font.family: ZDTheme.fontFamily
+                            font.pixelSize: ZDTheme.fontSize
                         }
                         MouseArea {
                             id: fileArea

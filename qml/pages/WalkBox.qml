@@ -61,7 +61,6 @@ ParameterBox {
     Component.onCompleted: refresh()
 
     ZDLanguageWatch { id: lang }
-    ZDTheme { id: theme }
 
     Column {
         width: parent.width
@@ -105,8 +104,8 @@ ParameterBox {
             text: root.message + lang.empty()
             wrapMode: Text.WordWrap
             color: "red"
-            font.family: theme.fontFamily
-            font.pixelSize: theme.fontSize
+            font.family: ZDTheme.fontFamily
+            font.pixelSize: ZDTheme.fontSize
         }
     }
 

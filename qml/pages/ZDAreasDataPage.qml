@@ -96,7 +96,6 @@ Item {
             selectArea(remoteSelIndex + 1)
     }
 
-    ZDTheme { id: theme }
     ZDLanguageWatch { id: lang }
 
     Text {
@@ -105,9 +104,9 @@ Item {
         x: 20
         y: 16
         text: qsTrId("AREAS_PAGE_DESCRIPTION") + lang.empty()
-        color: theme.editTextColor
-        font.family: theme.fontFamily
-        font.pixelSize: theme.fontSizeTitle
+        color: ZDTheme.editTextColor
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: ZDTheme.fontSizeTitle
         font.bold: true
     }
 
@@ -148,9 +147,9 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: styleData.value !== undefined ? styleData.value : ""
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSize
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSize
             }
         }
 
@@ -170,9 +169,9 @@ Item {
                     visible: !styleData.selected
                     text: parent.value
                     elide: Text.ElideRight
-                    color: theme.editTextColor
-                    font.family: theme.fontFamily
-                    font.pixelSize: theme.fontSize
+                    color: ZDTheme.editTextColor
+                    font.family: ZDTheme.fontFamily
+                    font.pixelSize: ZDTheme.fontSize
                 }
 
                 ZDDescriptionField {
@@ -269,9 +268,9 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     visible: !styleData.selected
                     text: parent.value
-                    color: theme.editTextColor
-                    font.family: theme.fontFamily
-                    font.pixelSize: theme.fontSize
+                    color: ZDTheme.editTextColor
+                    font.family: ZDTheme.fontFamily
+                    font.pixelSize: ZDTheme.fontSize
                 }
 
                 ParameterSpinBox {

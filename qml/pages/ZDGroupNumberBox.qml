@@ -73,7 +73,6 @@ Item {
     implicitWidth: 520
     implicitHeight: Math.max(check.implicitHeight, spin.implicitHeight)
 
-    ZDTheme { id: theme }
 
     Image {
         id: picture
@@ -82,7 +81,7 @@ Item {
         width: 28
         height: 28
         fillMode: Image.PreserveAspectFit
-        source: theme.resource(root.pictureName === "" ? "" : root.pictureName + (root.checked ? "_on.png" : ".png"))
+        source: ZDTheme.resource(root.pictureName === "" ? "" : root.pictureName + (root.checked ? "_on.png" : ".png"))
     }
 
     ZDCheckBox {

@@ -50,7 +50,6 @@ Item {
     }
     Component.onCompleted: showTab(0)
 
-    ZDTheme { id: theme }
     ZDLanguageWatch { id: lang }
 
     ZDGroupsGenParameters {
@@ -82,8 +81,8 @@ Item {
                 width: Math.max(180, tabLabel.implicitWidth + tabPicture.width + 40)
                 height: 34
                 radius: 4
-                color: current ? theme.boxFillColor : "transparent"
-                border.color: theme.boxBorderColor
+                color: current ? ZDTheme.boxFillColor : "transparent"
+                border.color: ZDTheme.boxBorderColor
                 border.width: current ? 2 : 1
 
                 Image {
@@ -94,7 +93,7 @@ Item {
                     width: 26
                     height: 26
                     fillMode: Image.PreserveAspectFit
-                    source: theme.resource(modelData.picture)
+                    source: ZDTheme.resource(modelData.picture)
                     opacity: parent.current ? 1 : 0.7
                 }
 
@@ -104,10 +103,10 @@ Item {
                     anchors.leftMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.text
-                    color: theme.editTextColor
+                    color: ZDTheme.editTextColor
                     opacity: parent.current ? 1 : 0.7
-                    font.family: theme.fontFamily
-                    font.pixelSize: theme.fontSizeTab
+                    font.family: ZDTheme.fontFamily
+                    font.pixelSize: ZDTheme.fontSizeTab
                     font.bold: parent.current
                 }
 
@@ -127,7 +126,7 @@ Item {
         anchors.rightMargin: 20
         anchors.bottomMargin: 20
         color: "transparent"
-        border.color: theme.boxBorderColor
+        border.color: ZDTheme.boxBorderColor
 
         ZDGroupsTab {
             id: directTab

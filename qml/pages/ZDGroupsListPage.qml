@@ -70,7 +70,6 @@ Item {
             table.selectOnly(row)
     }
 
-    ZDTheme { id: theme }
     ZDLanguageWatch { id: lang }
 
     ZDDataTable {
@@ -110,9 +109,9 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: styleData.value !== undefined ? styleData.value : ""
-                color: theme.editTextColor
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSize
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSize
             }
         }
 

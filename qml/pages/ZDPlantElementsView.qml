@@ -22,12 +22,11 @@ Rectangle {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
-    ZDTheme { id: theme }
 
     Image {
         anchors.fill: parent
-        source: theme.waBgImage
-        fillMode: theme.waBgFillMode
+        source: ZDTheme.waBgImage
+        fillMode: ZDTheme.waBgFillMode
     }
 
     // The view's row of a model index; -1 while it is not shown.
@@ -104,7 +103,7 @@ Rectangle {
             // The highlighted text/ground pair of the theme.
             Rectangle {
                 anchors.fill: parent
-                color: theme.boxBorderColor
+                color: ZDTheme.boxBorderColor
                 visible: styleData.selected
             }
         }
@@ -134,7 +133,7 @@ Rectangle {
                     objectName: "branchMark"
                     anchors.centerIn: parent
                     text: styleData.isExpanded ? "\u25BE" : "\u25B8"
-                    color: styleData.selected ? theme.editTextColorSelected : theme.editTextColor
+                    color: styleData.selected ? ZDTheme.editTextColorSelected : ZDTheme.editTextColor
                     font.pixelSize: 16
                 }
             }
@@ -150,7 +149,7 @@ Rectangle {
                     anchors.fill: parent
                     anchors.margins: 2
                     radius: 4
-                    color: theme.boxBorderColor
+                    color: ZDTheme.boxBorderColor
                     opacity: 0.7
                 }
             }
@@ -184,7 +183,7 @@ Rectangle {
                     width: root.defRowPixelHeight - 8
                     height: width
                     fillMode: Image.PreserveAspectFit
-                    source: theme.icon(styleData.value)
+                    source: ZDTheme.icon(styleData.value)
                 }
                 Image {
                     objectName: "errorFlag"
@@ -193,7 +192,7 @@ Rectangle {
                     width: 20
                     height: 20
                     visible: cell.errorFlag > 0
-                    source: theme.resource(cell.errorFlag === 2 ? "errors.png"
+                    source: ZDTheme.resource(cell.errorFlag === 2 ? "errors.png"
                                                                 : cell.errorFlag === 1 ? "warning.png" : "")
                 }
                 ZDToolTipHandler {
@@ -216,7 +215,7 @@ Rectangle {
                 id: textCell
                 readonly property string title: treeView.languageRevision, treeView.descriptionRevision,
                                                 elementTreeViewModel.nodeTitle(styleData.index)
-                readonly property color textColor: styleData.selected ? theme.editTextColorSelected : theme.editTextColor
+                readonly property color textColor: styleData.selected ? ZDTheme.editTextColorSelected : ZDTheme.editTextColor
 
                 Column {
                     anchors.left: parent.left
@@ -231,8 +230,8 @@ Rectangle {
                         text: textCell.title
                         elide: Text.ElideRight
                         color: textCell.textColor
-                        font.family: theme.fontFamily
-                        font.pixelSize: theme.fontSize
+                        font.family: ZDTheme.fontFamily
+                        font.pixelSize: ZDTheme.fontSize
                         font.bold: true
                     }
                     Text {
@@ -243,8 +242,8 @@ Rectangle {
                         text: styleData.value ? styleData.value : ""
                         elide: Text.ElideRight
                         color: textCell.textColor
-                        font.family: theme.fontFamily
-                        font.pixelSize: theme.fontSizeCell
+                        font.family: ZDTheme.fontFamily
+                        font.pixelSize: ZDTheme.fontSizeCell
                     }
                 }
             }

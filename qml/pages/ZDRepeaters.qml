@@ -56,7 +56,6 @@ Item {
     implicitWidth: 800
     implicitHeight: 600
 
-    ZDTheme { id: theme }
     ZDLanguageWatch { id: lang }
 
     Text {
@@ -65,9 +64,9 @@ Item {
         x: 20
         y: 16
         text: qsTrId("REPEATERS_PAGE_DESCRIPTION") + lang.empty()
-        color: theme.editTextColor
-        font.family: theme.fontFamily
-        font.pixelSize: theme.fontSizeTitle
+        color: ZDTheme.editTextColor
+        font.family: ZDTheme.fontFamily
+        font.pixelSize: ZDTheme.fontSizeTitle
         font.bold: true
     }
 
@@ -105,10 +104,10 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: styleData.value !== undefined ? styleData.value : ""
-                color: theme.editTextColor
+                color: ZDTheme.editTextColor
                 opacity: model && model.rptEnabledStat ? 1 : 0.45
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSize
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSize
             }
         }
 
@@ -163,9 +162,9 @@ Item {
                     visible: parent.shown && !styleData.selected
                     text: parent.value
                     elide: Text.ElideRight
-                    color: theme.editTextColor
-                    font.family: theme.fontFamily
-                    font.pixelSize: theme.fontSize
+                    color: ZDTheme.editTextColor
+                    font.family: ZDTheme.fontFamily
+                    font.pixelSize: ZDTheme.fontSize
                 }
 
                 ZDDescriptionField {

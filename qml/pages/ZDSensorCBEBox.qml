@@ -18,7 +18,6 @@ Item {
 
     signal cbeClicked(string cbe)
 
-    ZDTheme { id: theme }
     ZDLanguageWatch { id: watch }
 
     Text {
@@ -32,8 +31,8 @@ Item {
         text: root.storedText !== "" ? root.storedText : qsTrId("CBE_UNDEFINED") + watch.empty()
         // The tables draw their selected row as a translucent band: the cell's usual text
         // colour stays readable on it (the selected-text colour is for a full highlight).
-        color: theme.editTextColor
-        font.family: theme.fontFamily
+        color: ZDTheme.editTextColor
+        font.family: ZDTheme.fontFamily
         font.pointSize: Math.max(1, (root.height - 8) / 2)
     }
 

@@ -100,7 +100,6 @@ Item {
         }
     }
 
-    ZDTheme { id: theme }
     ZDLanguageWatch { id: watch }
 
     GridLayout {
@@ -125,8 +124,8 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 text: root.selectedIndexes
                 elide: Text.ElideRight
-                font.family: theme.fontFamily
-                font.pixelSize: theme.fontSizeDisplay
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSizeDisplay
                 font.bold: true
                 font.letterSpacing: 1
             }
@@ -155,7 +154,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 6
                 glyph: "cancel"
-                color: theme.editTextColor
+                color: ZDTheme.editTextColor
             }
         }
 
@@ -172,7 +171,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 6
                 glyph: "quit"
-                color: theme.editTextColor
+                color: ZDTheme.editTextColor
             }
         }
 

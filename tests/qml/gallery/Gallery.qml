@@ -11,7 +11,7 @@ Item {
     width: 940
     height: 640
 
-    ZDTheme { id: theme }
+    readonly property QtObject theme: ZDTheme
 
     Image {
         anchors.fill: parent

@@ -11,7 +11,7 @@ Item {
     width: 1100
     height: 800
 
-    ZDTheme { id: theme }
+    readonly property QtObject theme: ZDTheme
 
     Image {
         anchors.fill: parent

@@ -18,7 +18,7 @@ Rectangle {
     height: 720
     color: "black"
 
-    ZDTheme { id: frameTheme }
+    readonly property QtObject frameTheme: ZDTheme
 
     Image {
         anchors.fill: parent

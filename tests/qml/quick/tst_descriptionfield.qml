@@ -11,7 +11,7 @@ Item {
 
     ZDDescriptionField { id: field; x: 10; y: 10; width: 300 }
     TextInput { id: clip; x: 10; y: 100; width: 100 }
-    ZDTheme { id: theme }
+    readonly property QtObject theme: ZDTheme
     SignalSpy { id: committedSpy; target: field; signalName: "committed" }
 
     TestCase {

@@ -18,7 +18,7 @@ Item {
     ZDTimeInfo { id: clock; x: 10; y: 200 }
     ListView { id: list; x: 250; y: 200; width: 100; height: 100; model: 20; delegate: Item { width: 100; height: 20 } }
     ScrollBar { id: bar; x: 352; y: 200; height: 100; scrollArea: list }
-    ZDTheme { id: theme }
+    readonly property QtObject theme: ZDTheme
 
     SignalSpy { id: okSpy; target: ok.btnMouseAreaID; signalName: "clicked" }
     SignalSpy { id: toolSpy; target: tool; signalName: "zdButtonPressed" }

@@ -7,7 +7,7 @@ Rectangle {
     height: 320
     color: theme.boxFillColor
 
-    ZDTheme { id: theme }
+    readonly property QtObject theme: ZDTheme
 
     ZDDeviceTreeView {
         objectName: "device"

@@ -16,7 +16,7 @@ Rectangle {
     height: 760
     color: "black"
 
-    ZDTheme { id: frameTheme }
+    readonly property QtObject frameTheme: ZDTheme
 
     Image {
         anchors.fill: parent

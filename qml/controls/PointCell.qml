@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
-import "../controls"
 
 // A cell of the point table that the keyboard reaches: Tab and Shift+Tab, from the cell or from
 // its editor, move to the next or previous such cell of the row; Space and Return on the cell
@@ -55,7 +54,7 @@ FocusScope {
         anchors.margins: 1
         color: "transparent"
         border.width: 2
-        border.color: cell.table ? cell.table.cellTheme.editTextColor : "white"
+        border.color: cell.table ? ZDTheme.editTextColor : "white"
         visible: cell.activeFocus
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import "../controls"
 
 // A sensitivity level of a point-table cell (1 to 9): the number, and a spin box in a selected
 // row reporting the level the user sets for the selection.

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import "../controls"
 
 // A fast-input partner of a module row (device 0 or 1): the detector address or "ID_PT_NONE",
 // and in a selected row a choice over the loop's fast-input detectors.

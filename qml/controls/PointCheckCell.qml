@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import "../controls"
 
 // A check box (no texts) or a switch (textOn / textOff) of a point-table cell, shown when `shown`;
 // a click in a selected row, or Space or Return on the cell, reports the new state for the selection.
@@ -37,7 +36,7 @@ PointCell {
         height: Math.max(8, Math.min(24, root.height - 8))
         width: root.isSwitch ? (sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height * 2) : height
         fillMode: Image.PreserveAspectFit
-        source: root.table ? root.table.cellTheme.resource(root.isSwitch ? (root.checkedStat ? "switchOn.png" : "switchOff.png")
+        source: root.table ? ZDTheme.resource(root.isSwitch ? (root.checkedStat ? "switchOn.png" : "switchOff.png")
                                                                         : (root.checkedStat ? "tickOn.png" : "tickOff.png"))
                            : ""
     }
@@ -50,9 +49,9 @@ PointCell {
         anchors.verticalCenter: parent.verticalCenter
         text: root.checkedStat ? root.textOn : root.textOff
         elide: Text.ElideRight
-        color: root.table ? root.table.cellTheme.editTextColor : "white"
-        font.family: root.table ? root.table.cellTheme.fontFamily : ""
-        font.pixelSize: root.table ? Math.min(root.table.cellTheme.fontSizeCell, root.table.textSize) : 13
+        color: root.table ? ZDTheme.editTextColor : "white"
+        font.family: root.table ? ZDTheme.fontFamily : ""
+        font.pixelSize: root.table ? Math.min(ZDTheme.fontSizeCell, root.table.textSize) : 13
     }
 
     MouseArea {

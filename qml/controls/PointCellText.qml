@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import "../controls"
 
 // The text of a point-table cell, dimmed for a row whose point is not valid; its size follows
 // the table's row height.
@@ -12,7 +11,7 @@ Text {
     verticalAlignment: Text.AlignVCenter
     elide: Text.ElideRight
     opacity: rowValid ? 1 : 0.4
-    color: table ? table.cellTheme.editTextColor : "white"
-    font.family: table ? table.cellTheme.fontFamily : ""
+    color: table ? ZDTheme.editTextColor : "white"
+    font.family: table ? ZDTheme.fontFamily : ""
     font.pixelSize: table ? table.textSize : 13
 }
