@@ -53,8 +53,7 @@ FocusScope {
     Component.onCompleted: refreshText()
 
     Connections {
-        target: typeof activePlant !== "undefined" ? activePlant : null
-        ignoreUnknownSignals: true
+        target: activePlant
         function onWalkTestChanged() { root.refreshText() }
     }
 

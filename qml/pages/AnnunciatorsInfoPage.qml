@@ -9,15 +9,15 @@ Item {
     id: root
     objectName: "annunciatorsPage"
 
-    property QtObject plant: typeof activePlant !== "undefined" ? activePlant : null
+    property QtObject plant: activePlant
     property QtObject viewers: typeof theViewersMdl !== "undefined" ? theViewersMdl : null
     property QtObject annunciators: typeof theAnnunciatorsMdl !== "undefined" ? theAnnunciatorsMdl : null
     // 0-based; -1 none.
     property int selCPUindex: -1
     property int currentTab: 0
     // VT configurations: the annunciator tab cannot be used.
-    property bool vt: typeof config !== "undefined" && config.isVT()
-    readonly property bool vennick: typeof config !== "undefined" && config.central_brand === 2
+    property bool vt: config.isVT()
+    readonly property bool vennick: config.central_brand === 2
     readonly property alias viewerTree: viewerTree
     readonly property alias annunciatorTree: annunciatorTree
 
@@ -42,7 +42,6 @@ Item {
 
     Connections {
         target: root.plant
-        ignoreUnknownSignals: true
         function onCpuDataChanged(index) {
             if (typeof index === "number" && index === root.selCPUindex)
                 root.refreshCpu()
@@ -64,7 +63,7 @@ Item {
             height: 64
             width: 64
             fillMode: Image.PreserveAspectFit
-            source: ZDTheme.resource(typeof config !== "undefined" ? config.getBrandedIcon("annunciator%1.png") : "")
+            source: ZDTheme.resource(config.getBrandedIcon("annunciator%1.png"))
         }
 
         Column {

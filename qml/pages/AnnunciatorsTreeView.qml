@@ -28,7 +28,7 @@ TreeView {
     // Counts the model's changes: the cells that read other roles of their row follow it.
     property int revision: 0
     // The zone list of the zone-range editor.
-    property QtObject zoneList: typeof theAreaListMdl !== "undefined" ? theAreaListMdl : null
+    property QtObject zoneList: theAreaListMdl
     // The row whose starting-zone box takes the focus when it shows (after Return in the row above).
     property int continueRow: -1
 
@@ -572,7 +572,7 @@ TreeView {
                 sourceComponent: CComboBox {
                     objectName: "filterType_" + styleData.row
                     editable: false
-                    model: typeof zdEvtFilterModel !== "undefined" ? zdEvtFilterModel : null
+                    model: zdEvtFilterModel
                     textRole: "filterName"
                     Component.onCompleted: currentIndex = find(root.filterTypeText(styleData.index))
                     onActivated: root.modelData.setFilterType(root.selected(), index)

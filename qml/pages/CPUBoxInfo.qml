@@ -211,7 +211,6 @@ Rectangle {
 
     Connections {
         target: cpusModelData
-        ignoreUnknownSignals: true
         function onDataChanged(topLeft, bottomRight) {
             if (topLeft.row <= root.row && root.row <= bottomRight.row)
                 root.refresh()
@@ -225,7 +224,6 @@ Rectangle {
     // The names of the board types and LIB counts follow the language.
     Connections {
         target: theCpuTypeMdl
-        ignoreUnknownSignals: true
         function onModelReset() {
             root.fillBoards()
             root.refresh()
@@ -234,7 +232,6 @@ Rectangle {
 
     Connections {
         target: theLibMdl
-        ignoreUnknownSignals: true
         function onModelReset() { root.refresh() }
     }
 }

@@ -13,7 +13,7 @@ Item {
     // 0-based; -1 none.
     property int cpuIndex: -1
     property int loopIndex: -1
-    readonly property QtObject tree: typeof elementTreeViewModel !== "undefined" ? elementTreeViewModel : null
+    readonly property QtObject tree: elementTreeViewModel
 
     // CPU number (1-based) of the tree; anything below 1 selects none.
     function selectCpu(cpuNumber) {

@@ -78,7 +78,6 @@ Item {
 
     Connections {
         target: root.plant
-        ignoreUnknownSignals: true
         function onLoopTypeChanged(cpuIndex, loopIndex, newVal) {
             if (cpuIndex === root.selectedCpuIndex)
                 root.refreshLoop(loopIndex, 3, true)

@@ -33,7 +33,6 @@ Flow {
 
     Connections {
         target: root.plant
-        ignoreUnknownSignals: true
         function onCpuDataChanged() { root.refresh() }
         function onCpuExtensionFlagChanged() { root.refresh() }
     }

@@ -220,7 +220,6 @@ ParameterBox {
 
     Connections {
         target: root.plant
-        ignoreUnknownSignals: true
         function onDriftAllertChanged() { root.refresh() }
         function onSerialNumbersCheckStatChanged() { root.refresh() }
         function onPreAlarmLvlChanged() { root.refresh() }

@@ -40,7 +40,6 @@ ParameterBox {
 
     Connections {
         target: root.plant
-        ignoreUnknownSignals: true
         function onFlashingStatChanged() { root.refresh() }
     }
 

@@ -435,7 +435,6 @@ Item {
 
     Connections {
         target: root.plant
-        ignoreUnknownSignals: true
         function onLoopTypeChanged(cpuIndex, loopIndex, newVal) {
             if (cpuIndex === root.localCPUIndex && loopIndex === root.localLoopIndex)
                 root.refreshSwitches()

@@ -191,7 +191,6 @@ Item {
 
     Connections {
         target: root.plant
-        ignoreUnknownSignals: true
         function onCpuDataChanged() { root.refresh() }
         function onCpuSibDataChanged() { root.refresh() }
         function onCpuExtensionFlagChanged() { root.refresh() }
@@ -200,7 +199,6 @@ Item {
 
     Connections {
         target: theCpuTypeMdl
-        ignoreUnknownSignals: true
         function onModelReset() {
             root.fillBoards()
             root.refresh()
@@ -209,7 +207,6 @@ Item {
 
     Connections {
         target: theLibMdl
-        ignoreUnknownSignals: true
         function onModelReset() { root.refresh() }
     }
 

@@ -43,7 +43,6 @@ ParameterBox {
 
     Connections {
         target: root.plant
-        ignoreUnknownSignals: true
         function onDescriptionChanged() { root.refresh() }
     }
 

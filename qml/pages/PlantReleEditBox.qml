@@ -116,7 +116,6 @@ ParameterBox {
 
     Connections {
         target: root.plant
-        ignoreUnknownSignals: true
         function onPlantReleAllChanged() { root.refresh() }
         function onPlantReleU1Changed() { root.refresh() }
         function onPlantReleU2Changed() { root.refresh() }

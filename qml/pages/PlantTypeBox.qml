@@ -106,7 +106,6 @@ Item {
 
     Connections {
         target: root.plant
-        ignoreUnknownSignals: true
         function onPlantTypeChanged() { root.refresh() }
     }
 

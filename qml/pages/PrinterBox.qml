@@ -102,7 +102,6 @@ ParameterBox {
 
     Connections {
         target: root.plant
-        ignoreUnknownSignals: true
         function onPrinterStatChanged() { root.refresh() }
         function onPrinterParityChanged() { root.refresh() }
         function onPrinterBaudRateChanged() { root.refresh() }

@@ -143,7 +143,6 @@ ParameterBox {
 
     Connections {
         target: root.plant
-        ignoreUnknownSignals: true
         function onSirenInstantActivationChanged() { root.refresh() }
         function onSirenDelayTimeChanged() { root.refresh() }
         function onDetectorsCheckStatChanged() { root.refresh() }

@@ -111,7 +111,6 @@ ParameterBox {
 
     Connections {
         target: root.plant
-        ignoreUnknownSignals: true
         function onWalkTestChanged() { root.refresh() }
     }
 

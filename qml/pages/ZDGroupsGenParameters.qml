@@ -20,7 +20,7 @@ Item {
     function refresh() {
         const count = groupModel ? groupModel.getGroupsCount() : 0
         const direct = groupModel ? groupModel.getDirectGrupsCount() : 0
-        const minimum = typeof theParameters !== "undefined" ? theParameters.getDirectGroupMinCount() : 0
+        const minimum = theParameters.getDirectGroupMinCount()
         const h = groupModel ? groupModel.getHighSensibilityGroupIndex() : -1
         const l = groupModel ? groupModel.getLowSensibilityGroupIndex() : -1
         // New bounds may clamp the shown value: that is no edit.

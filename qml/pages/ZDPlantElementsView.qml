@@ -270,7 +270,6 @@ Rectangle {
     // Every row reads its description again.
     Connections {
         target: activePlant
-        ignoreUnknownSignals: true
         function onDescriptionChanged() { ++treeView.descriptionRevision }
         function onCpuDataChanged() {
             descriptionColumn.role = ""
