@@ -2,8 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4
 
 // The columns of the point table (PointsTreeView), each a component the table's column plan adds
-// when it shows the column: the cell of each column, its editor in a selected row, and what an
-// edit asks of the table's model for the whole selection.
+// when it shows the column: its title, width and cell, and what an edit in the cell asks of the
+// table's model for the whole selection. The description, zone and alarm level cells with their
+// editors are controls of their own (PointDescriptionCell, PointZoneCell, PointAlertCell).
 QtObject {
     id: columns
 
@@ -87,63 +88,13 @@ QtObject {
         role: "description"
         title: qsTrId("Descrizione") + columns.table.cellLang.empty()
         width: 210
-        delegate: PointCell {
-            id: descriptionCell
-            objectName: "descriptionCell" + styleData.row
-            readonly property string value: styleData.value !== undefined ? styleData.value : ""
-            readonly property bool shown: columns.table.validRow(model) && columns.table.ask((m, i) => m.subCount(i), styleData.index) === 0
+        delegate: PointDescriptionCell {
             table: columns.table
-            tabStop: styleData.selected && shown
-            editor: fieldLoader.item
-            PointCellText {
-                anchors.fill: parent
-                table: columns.table
-                visible: !styleData.selected && parent.shown
-                text: parent.value
-            }
-            // The field only in a selected row: a row of fields for every row shown would make
-            // the first showing of the page slow.
-            Loader {
-                id: fieldLoader
-                anchors.fill: parent
-                anchors.margins: 2
-                active: styleData.selected && descriptionCell.shown
-                sourceComponent: Component {
-                    ZDDescriptionField {
-                        id: field
-                        objectName: "descriptionField" + styleData.row
-                        storedText: descriptionCell.value
-                        font.pixelSize: columns.table.textSize
-                        placeholderText: qsTrId("Descrizione") + columns.table.cellLang.empty()
-                        // The cell moves the focus along the row.
-                        activeFocusOnTab: false
-                        onActiveFocusChanged: {
-                            if (activeFocus)
-                                selectAll()
-                        }
-                        // Escape puts the stored text back; once it is back, Escape goes to the table.
-                        Keys.onEscapePressed: {
-                            if (text !== storedText) {
-                                text = storedText
-                                selectAll()
-                            } else {
-                                event.accepted = false
-                            }
-                        }
-                        onCommitted: {
-                            if (styleData.selected && columns.table.sensorModelData && text !== descriptionCell.value)
-                                columns.table.sensorModelData.setSensorDescription(columns.table.selectedIndexes(), text)
-                        }
-                        onAccepted: Qt.callLater(columns.table.continueOnNextRow, styleData.row, "description")
-                        Component.onCompleted: {
-                            if (styleData.row === columns.table.continueRow && columns.table.continueEditor === "description") {
-                                columns.table.continueRow = -1
-                                forceActiveFocus()
-                            }
-                        }
-                    }
-                }
-            }
+            row: styleData.row
+            selected: styleData.selected
+            cellIndex: styleData.index
+            cellValue: styleData.value
+            rowModel: model
         }
     } }
 
@@ -151,64 +102,12 @@ QtObject {
         role: "areaIndex"
         title: qsTrId("Area") + columns.table.cellLang.empty()
         width: 210
-        delegate: PointCell {
-            id: areaCell
-            objectName: "areaCell" + styleData.row
-            readonly property bool shown: columns.table.ask((m, i) => m.isValidAreaFlag(i), styleData.index)
+        delegate: PointZoneCell {
             table: columns.table
-            tabStop: styleData.selected && shown
-            editor: zoneLoader.item
-            readonly property int zone: columns.table.validRow(model) ? columns.table.ask((m, i) => m.getPointAreaIndex(i), styleData.index) || 0 : 0
-            PointCellText {
-                anchors.fill: parent
-                table: columns.table
-                visible: parent.shown && !styleData.selected
-                text: parent.zone > 0
-                    ? String(columns.table.ask((m, i) => m.getPointAreaIndexStr(i), styleData.index))
-                    : qsTrId("PT_NOT_ASSIGNED") + columns.table.cellLang.empty()
-            }
-            Loader {
-                id: zoneLoader
-                anchors.fill: parent
-                anchors.margins: 2
-                active: areaCell.shown && styleData.selected
-                sourceComponent: Component {
-                    ZDListBox {
-                        id: zoneBox
-                        objectName: "areaCombo" + styleData.row
-                        // The list makes only the rows in sight: a plant may hold 2000 zones.
-                        model: theAreaListMdl
-                        textRole: 257
-                        currentIndex: Math.max(0, areaCell.zone)
-                        font.pixelSize: columns.table.textSize
-                        onActiveFocusChanged: columns.table.zoneEditing = activeFocus
-                        onActivated: {
-                            if (styleData.selected && columns.table.sensorModelData && index >= 0 && index < count)
-                                columns.table.sensorModelData.setPointAreaIndex(columns.table.selectedIndexes(), index)
-                        }
-                        onAccepted: {
-                            // A zone number, or the text of a row of the list.
-                            const typed = parseInt(text, 10)
-                            const zone = String(typed) === text.trim() ? typed : columns.table.zoneOfText(text)
-                            const taken = styleData.selected && columns.table.sensorModelData && zone >= 0 && zone < count
-                            if (taken)
-                                columns.table.sensorModelData.setPointAreaIndex(columns.table.selectedIndexes(), zone)
-                            // The stored zone again; a text that names no zone stays on this row.
-                            restore()
-                            if (taken)
-                                Qt.callLater(columns.table.continueOnNextRow, styleData.row, "zone")
-                            else
-                                field.selectAll()
-                        }
-                        Component.onCompleted: {
-                            if (styleData.row === columns.table.continueRow && columns.table.continueEditor === "zone") {
-                                columns.table.continueRow = -1
-                                forceActiveFocus()
-                            }
-                        }
-                    }
-                }
-            }
+            row: styleData.row
+            selected: styleData.selected
+            cellIndex: styleData.index
+            rowModel: model
         }
     } }
 
@@ -326,57 +225,13 @@ QtObject {
         role: "alertLevelOMNI"
         title: qsTrId("AllertLevel") + columns.table.cellLang.empty()
         width: 200
-        delegate: PointCell {
-            id: alertCell
-            objectName: "alertCell" + styleData.row
-            readonly property bool shown: columns.table.ask((m, i) => m.isValidAlertLevelOMNI(i), styleData.index)
-            readonly property int level: styleData.value !== undefined ? styleData.value : 0
-            readonly property QtObject levels: sensorAllarmLevelModel
+        delegate: PointAlertCell {
             table: columns.table
-            tabStop: styleData.selected && shown
-            editor: alertLoader.item
-            PointCellText {
-                objectName: "levelText"
-                anchors.fill: parent
-                table: columns.table
-                visible: parent.shown && !styleData.selected
-                text: parent.levels && parent.shown
-                    ? parent.levels.getLevelName(parent.level, columns.table.ask((m, i) => m.getAllarmLevelMdlType(i), styleData.index) || 0) + columns.table.cellLang.empty()
-                    : ""
-            }
-            Loader {
-                id: alertLoader
-                anchors.fill: parent
-                anchors.margins: 2
-                active: alertCell.shown && styleData.selected
-                sourceComponent: Component {
-                    CComboBox {
-                        id: alertBox
-                        objectName: "alertCombo" + styleData.row
-                        activeFocusOnTab: false
-                        // The box takes Tab itself: the cell moves on from here.
-                        Keys.onTabPressed: columns.table.moveCellFocus(alertCell.cellColumn, true)
-                        editable: false
-                        model: alertCell.levels
-                        textRole: "levelName"
-                        currentIndex: alertCell.level
-                        onPressedChanged: {
-                            if (pressed && alertCell.levels && columns.table.sensorModelData)
-                                alertCell.levels.setModelType(columns.table.sensorModelData.getAllarmLevelMdlType(columns.table.selectedIndexes()))
-                        }
-                        onActiveFocusChanged: {
-                            if (activeFocus && alertCell.levels && columns.table.sensorModelData)
-                                alertCell.levels.setModelType(columns.table.sensorModelData.getAllarmLevelMdlType(columns.table.selectedIndexes()))
-                        }
-                        onActivated: {
-                            if (styleData.selected && columns.table.sensorModelData && index >= 0)
-                                columns.table.sensorModelData.setSensorAllarmLevel(columns.table.selectedIndexes(), index + 1)
-                            // The choice replaced the binding: the box follows the stored level again.
-                            currentIndex = Qt.binding(function() { return alertCell.level })
-                        }
-                    }
-                }
-            }
+            row: styleData.row
+            selected: styleData.selected
+            cellIndex: styleData.index
+            cellValue: styleData.value
+            rowModel: model
         }
     } }
 

@@ -1,0 +1,64 @@
+import QtQuick 2.15
+
+// The alarm level cell of a point-table row: the level's name by the detector kind's scale, and
+// in a selected row the level list named for the selection's kind, whose choice gives the whole
+// selection the level.
+PointCell {
+    id: alertCell
+
+    // From the table's item delegate: the flat row, whether it is selected, the row's index,
+    // its value and model data.
+    property int row: -1
+    property bool selected: false
+    property var cellIndex
+    property var cellValue
+    property var rowModel
+    objectName: "alertCell" + alertCell.row
+    readonly property bool shown: alertCell.table !== null && alertCell.table.ask((m, i) => m.isValidAlertLevelOMNI(i), alertCell.cellIndex)
+    readonly property int level: alertCell.cellValue !== undefined ? alertCell.cellValue : 0
+    readonly property QtObject levels: sensorAllarmLevelModel
+    tabStop: alertCell.selected && shown
+    editor: alertLoader.item
+    PointCellText {
+        objectName: "levelText"
+        anchors.fill: parent
+        table: alertCell.table
+        visible: parent.shown && !alertCell.selected
+        text: parent.levels && parent.shown
+            ? parent.levels.getLevelName(parent.level, alertCell.table.ask((m, i) => m.getAllarmLevelMdlType(i), alertCell.cellIndex) || 0) + (alertCell.table ? alertCell.table.cellLang.empty() : "")
+            : ""
+    }
+    Loader {
+        id: alertLoader
+        anchors.fill: parent
+        anchors.margins: 2
+        active: alertCell.shown && alertCell.selected
+        sourceComponent: Component {
+            CComboBox {
+                id: alertBox
+                objectName: "alertCombo" + alertCell.row
+                activeFocusOnTab: false
+                // The box takes Tab itself: the cell moves on from here.
+                Keys.onTabPressed: alertCell.table.moveCellFocus(alertCell.cellColumn, true)
+                editable: false
+                model: alertCell.levels
+                textRole: "levelName"
+                currentIndex: alertCell.level
+                onPressedChanged: {
+                    if (pressed && alertCell.levels && alertCell.table.sensorModelData)
+                        alertCell.levels.setModelType(alertCell.table.sensorModelData.getAllarmLevelMdlType(alertCell.table.selectedIndexes()))
+                }
+                onActiveFocusChanged: {
+                    if (activeFocus && alertCell.levels && alertCell.table.sensorModelData)
+                        alertCell.levels.setModelType(alertCell.table.sensorModelData.getAllarmLevelMdlType(alertCell.table.selectedIndexes()))
+                }
+                onActivated: {
+                    if (alertCell.selected && alertCell.table.sensorModelData && index >= 0)
+                        alertCell.table.sensorModelData.setSensorAllarmLevel(alertCell.table.selectedIndexes(), index + 1)
+                    // The choice replaced the binding: the box follows the stored level again.
+                    currentIndex = Qt.binding(function() { return alertCell.level })
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick 2.15
+
+// The zone cell of a point-table row: the zone's text, and in a selected row the list of the
+// plant's zones (a zone number or a zone's text typed), whose choice gives the whole selection the
+// zone; Return goes on to the next row's list.
+PointCell {
+    id: areaCell
+
+    // From the table's item delegate: the flat row, whether it is selected, the row's index
+    // and model data.
+    property int row: -1
+    property bool selected: false
+    property var cellIndex
+    property var rowModel
+    objectName: "areaCell" + areaCell.row
+    readonly property bool shown: areaCell.table !== null && areaCell.table.ask((m, i) => m.isValidAreaFlag(i), areaCell.cellIndex)
+    tabStop: areaCell.selected && shown
+    editor: zoneLoader.item
+    readonly property int zone: areaCell.table !== null && areaCell.table.validRow(areaCell.rowModel) ? areaCell.table.ask((m, i) => m.getPointAreaIndex(i), areaCell.cellIndex) || 0 : 0
+    PointCellText {
+        anchors.fill: parent
+        table: areaCell.table
+        visible: parent.shown && !areaCell.selected
+        text: parent.zone > 0
+            ? String(areaCell.table.ask((m, i) => m.getPointAreaIndexStr(i), areaCell.cellIndex))
+            : qsTrId("PT_NOT_ASSIGNED") + (areaCell.table ? areaCell.table.cellLang.empty() : "")
+    }
+    Loader {
+        id: zoneLoader
+        anchors.fill: parent
+        anchors.margins: 2
+        active: areaCell.shown && areaCell.selected
+        sourceComponent: Component {
+            ZDListBox {
+                id: zoneBox
+                objectName: "areaCombo" + areaCell.row
+                // The list makes only the rows in sight: a plant may hold 2000 zones.
+                model: theAreaListMdl
+                textRole: 257
+                currentIndex: Math.max(0, areaCell.zone)
+                font.pixelSize: areaCell.table.textSize
+                onActiveFocusChanged: areaCell.table.zoneEditing = activeFocus
+                onActivated: {
+                    if (areaCell.selected && areaCell.table.sensorModelData && index >= 0 && index < count)
+                        areaCell.table.sensorModelData.setPointAreaIndex(areaCell.table.selectedIndexes(), index)
+                }
+                onAccepted: {
+                    // A zone number, or the text of a row of the list.
+                    const typed = parseInt(text, 10)
+                    const zone = String(typed) === text.trim() ? typed : areaCell.table.zoneOfText(text)
+                    const taken = areaCell.selected && areaCell.table.sensorModelData && zone >= 0 && zone < count
+                    if (taken)
+                        areaCell.table.sensorModelData.setPointAreaIndex(areaCell.table.selectedIndexes(), zone)
+                    // The stored zone again; a text that names no zone stays on this row.
+                    restore()
+                    if (taken)
+                        Qt.callLater(areaCell.table.continueOnNextRow, areaCell.row, "zone")
+                    else
+                        field.selectAll()
+                }
+                Component.onCompleted: {
+                    if (areaCell.row === areaCell.table.continueRow && areaCell.table.continueEditor === "zone") {
+                        areaCell.table.continueRow = -1
+                        forceActiveFocus()
+                    }
+                }
+            }
+        }
+    }
+}
