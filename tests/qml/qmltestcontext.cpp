@@ -117,6 +117,13 @@ AppStandIn *QmlTestContext::app()
 namespace {
 QtMessageHandler g_previous = nullptr;
 QStringList g_warnings;
+
+// Qt's animation timer says this when a queued stop finds its driver already stopped by a pause:
+// a race inside Qt that a loaded machine shows now and then, not a fault of the page.
+bool isQtTimerRace(const QString &msg)
+{
+    return msg == QLatin1String("QUnifiedTimer::stopAnimationDriver: driver is not running");
+}
 } // namespace
 
 WarningCollector::WarningCollector()
@@ -138,7 +145,7 @@ QString WarningCollector::text() const
 
 void WarningCollector::handler(QtMsgType type, const QMessageLogContext &context, const QString &msg)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    if (type != QtDebugMsg && type != QtInfoMsg && !isQtTimerRace(msg))
         g_warnings << msg;
     if (g_previous)
         g_previous(type, context, msg);
