@@ -27,6 +27,26 @@ inline bool header_assigned(uint8_t cpu, uint8_t ll)
     return cpu < 64 && ll < 4;
 }
 
+// What a point keeps in its device record beside address, kind, code, type, mode and the CBE bytes:
+// one bit or byte each, read and written by DeviceProgRec::get_item and set_item.
+enum class DeviceItem : uint8_t {
+    FLASHING,         // byte 1 bit 4
+    TRACKING,         // byte 1 bit 5
+    AUDIT,            // byte 7 bit 0, detectors
+    SILENCE,          // byte 7 bit 0, modules
+    OMNI_RADIO,       // byte 7 bit 1, detectors
+    AUTO_SILENCE,     // byte 7 bit 1, modules
+    FAST_INPUT_LOGIC, // byte 7 bit 2, TORVA input modules
+    ZONE,             // bytes 5-6 (u16); 0 none
+    SENS_NORMAL,      // byte 8, detectors with a sensitivity range
+    ALARM_LEVEL,      // byte 8, detectors with an alarm level
+    SENS_HIGH,        // byte 9, detectors with a sensitivity range
+    SENS_LOW,         // byte 10, detectors with a sensitivity range
+    FAST_INPUT_1,     // byte 9, TORVA input modules: address of the linked detector, 0 none
+    FAST_INPUT_2,     // byte 10, TORVA input modules
+    NONE,             // not kept in the record
+};
+
 #pragma pack(push, 1)
 
 // One device record (43 bytes).
@@ -91,6 +111,12 @@ struct DeviceProgRec {
     // Stores the type (mode kept), clears bytes 7-10 and fills the sensitivity or alarm-level
     // defaults of (code, type): 0 changed, -1 equal, LIB_ERR_RANGE above 63.
     int set_point_type(uint8_t type);
+
+    // One item as stored: 0 or 1 for a bit, the byte, the zone; 0 for NONE.
+    int get_item(DeviceItem item) const;
+    // Stores one item: a bit is set for any value but 0, a byte takes the low 8 bits, the zone the
+    // low 16; NONE stores nothing.
+    void set_item(DeviceItem item, int value);
 
     // -1 empty; a module in mode 1, 2 or 3: address + byte 8 (mod 256); else the address.
     int get_number() const;
