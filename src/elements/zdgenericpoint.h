@@ -164,7 +164,7 @@ public:
     // it compiles, else the AppErrorCode of the failure. Nothing of the point changes.
     int checkCBE() const;
 
-    // A module of series 1 with hardware type 180, 181 or 182.
+    // A module of series 1 with a TORVA input's hardware type (is_torva_input_code).
     bool isTorvaInput() const;
     // Protocol a record reads back as on a loop of `loopType` (ZDLoopType).
     static int recordProtocol(const KRData::DeviceProgRec &record, int loopType);

@@ -37,14 +37,6 @@ const std::array<int, DeviceField::Count> &fieldRoles()
     return roles;
 }
 
-// The field shown in `role`; -1 for a role that is no field.
-int fieldOfRole(int role)
-{
-    const std::array<int, DeviceField::Count> &roles = fieldRoles();
-    const auto at = std::find(roles.begin(), roles.end(), role);
-    return at == roles.end() || role < 0 ? -1 : int(at - roles.begin());
-}
-
 QHash<int, QByteArray> pointRoleNames()
 {
     QHash<int, QByteArray> roles{{ZDPointModel::iconName, "iconName"},         {ZDPointModel::hardwareType, "hardwareType"},
@@ -64,6 +56,7 @@ QVariant emptyFieldValue(DeviceField::Editor editor)
         return false;
     case DeviceField::Editor::Number:
     case DeviceField::Editor::Level:
+    case DeviceField::Editor::Address:
         return 0;
     case DeviceField::Editor::Text:
     case DeviceField::Editor::Formula:
@@ -108,6 +101,13 @@ const int kMetaTypes[] = {
 };
 
 } // namespace
+
+int ZDPointModel::fieldOfRole(int role)
+{
+    const std::array<int, DeviceField::Count> &roles = fieldRoles();
+    const auto at = std::find(roles.begin(), roles.end(), role);
+    return at == roles.end() || role < 0 ? -1 : int(at - roles.begin());
+}
 
 // ---- items ----
 

@@ -109,54 +109,13 @@ int DeviceProgRec::set_mode(uint8_t mode)
     return LIB_OK;
 }
 
-namespace {
-
-// Byte and bit of an item; mask 0: the whole byte.
-struct ItemPlace {
-    uint32_t offset;
-    uint8_t mask;
-};
-
-ItemPlace item_place(DeviceItem item)
-{
-    switch (item) {
-    case DeviceItem::FLASHING:
-        return {DeviceProgRec::OFF_FLAGS, 0x10};
-    case DeviceItem::TRACKING:
-        return {DeviceProgRec::OFF_FLAGS, 0x20};
-    case DeviceItem::AUDIT:
-    case DeviceItem::SILENCE:
-        return {DeviceProgRec::OFF_OPTION, 0x01};
-    case DeviceItem::OMNI_RADIO:
-    case DeviceItem::AUTO_SILENCE:
-        return {DeviceProgRec::OFF_OPTION, 0x02};
-    case DeviceItem::FAST_INPUT_LOGIC:
-        return {DeviceProgRec::OFF_OPTION, 0x04};
-    case DeviceItem::SENS_NORMAL:
-    case DeviceItem::ALARM_LEVEL:
-        return {DeviceProgRec::OFF_PARAM1, 0};
-    case DeviceItem::SENS_HIGH:
-    case DeviceItem::FAST_INPUT_1:
-        return {DeviceProgRec::OFF_PARAM2, 0};
-    case DeviceItem::SENS_LOW:
-    case DeviceItem::FAST_INPUT_2:
-        return {DeviceProgRec::OFF_PARAM3, 0};
-    case DeviceItem::ZONE:
-    case DeviceItem::NONE:
-        break;
-    }
-    return {0, 0};
-}
-
-} // namespace
-
 int DeviceProgRec::get_item(DeviceItem item) const
 {
     if (item == DeviceItem::NONE)
         return 0;
     if (item == DeviceItem::ZONE)
         return get_zone();
-    const ItemPlace at = item_place(item);
+    const DeviceItemPlace at = device_item_place(item);
     return at.mask == 0 ? b[at.offset] : ((b[at.offset] & at.mask) != 0 ? 1 : 0);
 }
 
@@ -168,7 +127,7 @@ void DeviceProgRec::set_item(DeviceItem item, int value)
         set_zone(uint16_t(value & 0xFFFF));
         return;
     }
-    const ItemPlace at = item_place(item);
+    const DeviceItemPlace at = device_item_place(item);
     uint8_t &byte = b[at.offset];
     if (at.mask == 0)
         byte = uint8_t(value & 0xFF);

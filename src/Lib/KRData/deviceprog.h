@@ -28,24 +28,62 @@ inline bool header_assigned(uint8_t cpu, uint8_t ll)
 }
 
 // What a point keeps in its device record beside address, kind, code, type, mode and the CBE bytes:
-// one bit or byte each, read and written by DeviceProgRec::get_item and set_item.
+// one bit or byte each (the zone two), read and written by DeviceProgRec::get_item and set_item.
 enum class DeviceItem : uint8_t {
-    FLASHING,         // byte 1 bit 4
-    TRACKING,         // byte 1 bit 5
-    AUDIT,            // byte 7 bit 0, detectors
-    SILENCE,          // byte 7 bit 0, modules
-    OMNI_RADIO,       // byte 7 bit 1, detectors
-    AUTO_SILENCE,     // byte 7 bit 1, modules
-    FAST_INPUT_LOGIC, // byte 7 bit 2, TORVA input modules
-    ZONE,             // bytes 5-6 (u16); 0 none
-    SENS_NORMAL,      // byte 8, detectors with a sensitivity range
-    ALARM_LEVEL,      // byte 8, detectors with an alarm level
-    SENS_HIGH,        // byte 9, detectors with a sensitivity range
-    SENS_LOW,         // byte 10, detectors with a sensitivity range
-    FAST_INPUT_1,     // byte 9, TORVA input modules: address of the linked detector, 0 none
-    FAST_INPUT_2,     // byte 10, TORVA input modules
+    FLASHING,
+    TRACKING,
+    AUDIT,            // detectors
+    SILENCE,          // modules
+    OMNI_RADIO,       // detectors
+    AUTO_SILENCE,     // modules
+    FAST_INPUT_LOGIC, // TORVA input modules
+    ZONE,             // 0 none
+    SENS_NORMAL,      // detectors with a sensitivity range
+    ALARM_LEVEL,      // detectors with an alarm level
+    SENS_HIGH,        // detectors with a sensitivity range
+    SENS_LOW,         // detectors with a sensitivity range
+    FAST_INPUT_1,     // TORVA input modules: address of the linked detector, 0 none
+    FAST_INPUT_2,     // TORVA input modules
     NONE,             // not kept in the record
 };
+
+// Byte and bit of an item in the record; mask 0: the whole byte. The zone (bytes 5-6, u16) and
+// NONE have no place here.
+struct DeviceItemPlace {
+    uint32_t offset;
+    uint8_t mask;
+};
+
+constexpr DeviceItemPlace device_item_place(DeviceItem item)
+{
+    switch (item) {
+    case DeviceItem::FLASHING:
+        return {1, 0x10};
+    case DeviceItem::TRACKING:
+        return {1, 0x20};
+    case DeviceItem::AUDIT:
+    case DeviceItem::SILENCE:
+        return {7, 0x01};
+    case DeviceItem::OMNI_RADIO:
+    case DeviceItem::AUTO_SILENCE:
+        return {7, 0x02};
+    case DeviceItem::FAST_INPUT_LOGIC:
+        return {7, 0x04};
+    case DeviceItem::SENS_NORMAL:
+    case DeviceItem::ALARM_LEVEL:
+        return {8, 0};
+    case DeviceItem::SENS_HIGH:
+    case DeviceItem::FAST_INPUT_1:
+        return {9, 0};
+    case DeviceItem::SENS_LOW:
+    case DeviceItem::FAST_INPUT_2:
+        return {10, 0};
+    case DeviceItem::ZONE:
+    case DeviceItem::NONE:
+        break;
+    }
+    return {0, 0};
+}
 
 #pragma pack(push, 1)
 
