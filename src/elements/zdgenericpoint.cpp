@@ -15,6 +15,18 @@ namespace {
 
 constexpr int kCbeNotCompiled = 0xFFFF;
 
+// A field taken from a point that is discarded after: texts are swapped.
+void takeField(QString &to, QString &from)
+{
+    to.swap(from);
+}
+
+template <class T>
+void takeField(T &to, const T &from)
+{
+    to = from;
+}
+
 // 1 and 2 are stored codes; anything else means unset.
 int storedCode(int value)
 {
@@ -115,27 +127,22 @@ void ZDGenericPoint::copyType(const ZDGenericPoint &other)
 
 void ZDGenericPoint::copyMembers(const ZDGenericPoint &o)
 {
-    copyValues(o);
-    description = o.description;
-    spareText1 = o.spareText1;
-    spareText2 = o.spareText2;
-    cbeFormula = o.cbeFormula;
-    spareText3 = o.spareText3;
+    copyPlace(o);
+#define TESSIVO_DEVICE_FIELD_COPY(member, ...) member = o.member;
+    TESSIVO_DEVICE_FIELDS(TESSIVO_DEVICE_FIELD_COPY)
+#undef TESSIVO_DEVICE_FIELD_COPY
 }
 
 // copyMembers, swapping the texts with those of a point that is discarded after.
 void ZDGenericPoint::moveMembers(ZDGenericPoint &o)
 {
-    copyValues(o);
-    description.swap(o.description);
-    spareText1.swap(o.spareText1);
-    spareText2.swap(o.spareText2);
-    cbeFormula.swap(o.cbeFormula);
-    spareText3.swap(o.spareText3);
+    copyPlace(o);
+#define TESSIVO_DEVICE_FIELD_TAKE(member, ...) takeField(member, o.member);
+    TESSIVO_DEVICE_FIELDS(TESSIVO_DEVICE_FIELD_TAKE)
+#undef TESSIVO_DEVICE_FIELD_TAKE
 }
 
-// Every member but the channel list, the texts and the CBE status.
-void ZDGenericPoint::copyValues(const ZDGenericPoint &o)
+void ZDGenericPoint::copyPlace(const ZDGenericPoint &o)
 {
     cpu = o.cpu;
     loop = o.loop;
@@ -146,24 +153,6 @@ void ZDGenericPoint::copyValues(const ZDGenericPoint &o)
     family = o.family;
     protocol = o.protocol;
     series = o.series;
-    zone = o.zone;
-    audit = o.audit;
-    flashing = o.flashing;
-    spareFlag1 = o.spareFlag1;
-    tracking = o.tracking;
-    omniRadio = o.omniRadio;
-    trackingMod = o.trackingMod;
-    flashingMod = o.flashingMod;
-    autoSilenceMod = o.autoSilenceMod;
-    spareFlag2 = o.spareFlag2;
-    silenceMod = o.silenceMod;
-    sensNormal = o.sensNormal;
-    sensLow = o.sensLow;
-    sensHigh = o.sensHigh;
-    alarmLevel = o.alarmLevel;
-    fastInput1 = o.fastInput1;
-    fastInput2 = o.fastInput2;
-    fastInputLogic = o.fastInputLogic;
 }
 
 // copyFields between two channels, without looking up their types.
@@ -207,16 +196,26 @@ void ZDGenericPoint::takeAll(const ZDGenericPoint &other)
 bool ZDGenericPoint::equalMembers(const ZDGenericPoint &o) const
 {
     return cpu == o.cpu && loop == o.loop && address == o.address && hwType == o.hwType
-        && subType == o.subType && inputType == o.inputType && description == o.description
-        && zone == o.zone && family == o.family && protocol == o.protocol && series == o.series
-        && audit == o.audit && flashing == o.flashing && spareFlag1 == o.spareFlag1
-        && tracking == o.tracking && omniRadio == o.omniRadio && trackingMod == o.trackingMod
-        && flashingMod == o.flashingMod && autoSilenceMod == o.autoSilenceMod
-        && spareFlag2 == o.spareFlag2 && silenceMod == o.silenceMod && sensNormal == o.sensNormal
-        && sensLow == o.sensLow && sensHigh == o.sensHigh && spareText1 == o.spareText1
-        && spareText2 == o.spareText2 && cbeFormula == o.cbeFormula && spareText3 == o.spareText3
-        && alarmLevel == o.alarmLevel && fastInput1 == o.fastInput1 && fastInput2 == o.fastInput2
-        && fastInputLogic == o.fastInputLogic;
+        && subType == o.subType && inputType == o.inputType && family == o.family && protocol == o.protocol
+        && series == o.series
+#define TESSIVO_DEVICE_FIELD_EQUAL(member, ...) &&member == o.member
+        TESSIVO_DEVICE_FIELDS(TESSIVO_DEVICE_FIELD_EQUAL)
+#undef TESSIVO_DEVICE_FIELD_EQUAL
+        ;
+}
+
+QVariant ZDGenericPoint::field(DeviceField::Id id) const
+{
+    switch (id) {
+#define TESSIVO_DEVICE_FIELD_VALUE(member, ...)                                                                       \
+    case DeviceField::member:                                                                                         \
+        return QVariant(member);
+        TESSIVO_DEVICE_FIELDS(TESSIVO_DEVICE_FIELD_VALUE)
+#undef TESSIVO_DEVICE_FIELD_VALUE
+    case DeviceField::Count:
+        break;
+    }
+    return QVariant();
 }
 
 bool ZDGenericPoint::operator==(const ZDGenericPoint &other) const
@@ -385,29 +384,9 @@ void ZDGenericPoint::clear()
     inputType = family == ZD_FAMILY_SENSOR ? PointType::PT_INPUT : PointType::PT_NO_IO;
     protocol = ZD_PROTOCOL_NONE;
     series = ZD_SERIES_NONE;
-    description.clear();
-    zone = -1;
-    audit = true;
-    flashing = false;
-    spareFlag1 = false;
-    tracking = false;
-    omniRadio = false;
-    trackingMod = false;
-    flashingMod = false;
-    autoSilenceMod = false;
-    spareFlag2 = false;
-    silenceMod = false;
-    sensNormal = 1;
-    sensLow = 1;
-    sensHigh = 1;
-    spareText1.clear();
-    spareText2.clear();
-    cbeFormula.clear();
-    spareText3.clear();
-    alarmLevel = 0;
-    fastInput1 = 0;
-    fastInput2 = 0;
-    fastInputLogic = false;
+#define TESSIVO_DEVICE_FIELD_CLEAR(member, type, cleared, ...) member = cleared;
+    TESSIVO_DEVICE_FIELDS(TESSIVO_DEVICE_FIELD_CLEAR)
+#undef TESSIVO_DEVICE_FIELD_CLEAR
     cbeStatusCode = 0;
 }
 

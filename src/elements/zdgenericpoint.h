@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "devicefields.h"
 #include "pointtype.h"
 
 namespace KRData {
@@ -122,6 +124,8 @@ public:
     // Every configured member and the channels; not the CBE status nor the sub-index.
     bool operator==(const ZDGenericPoint &other) const;
     bool operator!=(const ZDGenericPoint &other) const { return !(*this == other); }
+    // One configured field as a QVariant of its type.
+    QVariant field(DeviceField::Id id) const;
 
     // Back to an untyped point of the same CPU, loop, address and family; channels deleted.
     void clear();
@@ -160,7 +164,7 @@ public:
     // it compiles, else the AppErrorCode of the failure. Nothing of the point changes.
     int checkCBE() const;
 
-    // A module of series 1 with hardware type 180, 181 or 182.
+    // A module of series 1 with a TORVA input's hardware type (is_torva_input_code).
     bool isTorvaInput() const;
     // Protocol a record reads back as on a loop of `loopType` (ZDLoopType).
     static int recordProtocol(const KRData::DeviceProgRec &record, int loopType);
@@ -177,29 +181,12 @@ public:
     int family = ZD_FAMILY_NONE;
     int protocol = ZD_PROTOCOL_NONE;
     int series = ZD_SERIES_NONE;
-    QString description;
-    int zone = -1;                             // 1 to 2000; -1 none
-    bool audit = true;
-    bool flashing = false;
-    bool spareFlag1 = false;
-    bool tracking = false;
-    bool omniRadio = false;
-    bool trackingMod = false;
-    bool flashingMod = false;
-    bool autoSilenceMod = false;
-    bool spareFlag2 = false;
-    bool silenceMod = false;
-    int sensNormal = 1;
-    int sensLow = 1;
-    int sensHigh = 1;
-    QString spareText1;
-    QString spareText2;
-    QString cbeFormula;                        // panel text form
-    QString spareText3;
-    int alarmLevel = 0;                        // 1-based
-    int fastInput1 = 0;                        // linked detector address; 0 none
-    int fastInput2 = 0;
-    bool fastInputLogic = false;
+    // The configured fields (devicefields.h): description, zone (1 to 2000; -1 none), flags,
+    // sensitivities, the CBE formula in panel text form, the 1-based alarm level, the linked
+    // detectors of a TORVA input (0 none) ...
+#define TESSIVO_DEVICE_FIELD_MEMBER(member, type, cleared, ...) type member = cleared;
+    TESSIVO_DEVICE_FIELDS(TESSIVO_DEVICE_FIELD_MEMBER)
+#undef TESSIVO_DEVICE_FIELD_MEMBER
     int cbeStatusCode = 0;                     // 0 ok, 0xFFFF not compiled, else the error code
 
 protected:
@@ -230,8 +217,9 @@ private:
     void readRecord(const KRData::DeviceProgRec &record, int loopType, ZDFormulaTexts &formulas);
     void readFormula(const KRData::DeviceProgRec &record, ZDFormulaTexts &formulas);
     void copyMembers(const ZDGenericPoint &other);
-    void copyValues(const ZDGenericPoint &other);
     void moveMembers(ZDGenericPoint &other);
+    // Every member but the channel list, the fields and the CBE status.
+    void copyPlace(const ZDGenericPoint &other);
     bool holds(const ZDGenericSubPoint &sub) const;
     void takeSubIndex(const ZDGenericPoint &other);
     static void takeChannel(ZDGenericSubPoint &channel, const ZDGenericSubPoint &src);

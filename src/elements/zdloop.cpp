@@ -569,15 +569,41 @@ QString flag(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+QString fieldText(bool value)
+{
+    return flag(value);
+}
+
+QString fieldText(int value)
+{
+    return QString::number(value);
+}
+
+QString fieldText(const QString &value)
+{
+    return value;
+}
+
+QStringList emptyLine()
+{
+    QStringList fields;
+    for (int c = 0; c < DeviceField::kColumns; ++c)
+        fields << QString();
+    return fields;
+}
+
 // Column titles of the device lines.
 QStringList csvTitles()
 {
-    return {qtTrId("CSV_PT_FAMILY"),        qtTrId("CSV_PT_INDEX"),         qtTrId("Description"),
-            qtTrId("Type"),                 qtTrId("checkAudit"),           qtTrId("Tracking"),
-            qtTrId("checkFlashing"),        qtTrId("AlertLevel"),           qtTrId("lowSensibility"),
-            qtTrId("normalSensibility"),    qtTrId("highSensibility"),      qtTrId("FormulaCBE"),
-            qtTrId("areaIndex"),            qtTrId("checkOmniSCtrlDisa"),   qtTrId("CSV_TORVA_INPUT_DEV1"),
-            qtTrId("CSV_TORVA_INPUT_DEV2"), qtTrId("CSV_TORVA_INPUT_LGC"),  qtTrId("CSV_PT_TYPE_IN_OUT")};
+    QStringList titles = emptyLine();
+    titles[DeviceField::kColumnKind] = qtTrId("CSV_PT_FAMILY");
+    titles[DeviceField::kColumnAddress] = qtTrId("CSV_PT_INDEX");
+    titles[DeviceField::kColumnType] = qtTrId("Type");
+    titles[DeviceField::kColumnInputType] = qtTrId("CSV_PT_TYPE_IN_OUT");
+    for (const DeviceField::Row &row : DeviceField::rows)
+        if (row.column >= 0)
+            titles[row.column] = qtTrId(row.title);
+    return titles;
 }
 
 QString typeText(const ZDGenericPoint &p)
@@ -587,56 +613,41 @@ QString typeText(const ZDGenericPoint &p)
     return pointTypeName(p.family, p.protocol, p.series, p.hwType, p.subType);
 }
 
+// A device line: the fields of a detector (`detector`) or module line, the others empty.
+QStringList deviceLine(const ZDGenericPoint &p, bool detector, const QString &address, const QString &type)
+{
+    QStringList fields = emptyLine();
+    fields[DeviceField::kColumnKind] = detector ? qtTrId("CSV_PT_SENSOR") : qtTrId("CSV_PT_MODULE");
+    fields[DeviceField::kColumnAddress] = address;
+    fields[DeviceField::kColumnType] = type;
+    fields[DeviceField::kColumnInputType] = QString::number(effectiveInputType(p));
+#define TESSIVO_DEVICE_FIELD_CSV(member, type, cleared, item, scope, ...)                                             \
+    if (DeviceField::columnOf(DeviceField::member) >= 0                                                               \
+        && (detector ? DeviceField::onDetectorLine(DeviceField::Scope::scope)                                         \
+                     : DeviceField::onModuleLine(DeviceField::Scope::scope)))                                         \
+        fields[DeviceField::columnOf(DeviceField::member)] = fieldText(p.member);
+    TESSIVO_DEVICE_FIELDS(TESSIVO_DEVICE_FIELD_CSV)
+#undef TESSIVO_DEVICE_FIELD_CSV
+    return fields;
+}
+
 QStringList sensorLine(const ZDGenericPoint &s)
 {
-    return {qtTrId("CSV_PT_SENSOR"),
-            QString::number(s.address),
-            s.description,
-            typeText(s),
-            flag(s.audit),
-            flag(s.tracking),
-            flag(s.flashing),
-            QString::number(s.alarmLevel),
-            QString::number(s.sensLow),
-            QString::number(s.sensNormal),
-            QString::number(s.sensHigh),
-            s.cbeFormula,
-            QString::number(s.zone),
-            flag(s.omniRadio),
-            QString(),
-            QString(),
-            QString(),
-            QString::number(effectiveInputType(s))};
+    return deviceLine(s, true, QString::number(s.address), typeText(s));
 }
 
 // A module without channels (`address` and type text given) or one channel of a module.
 QStringList moduleLine(const ZDGenericPoint &m, const QString &address, const QString &type)
 {
-    return {qtTrId("CSV_PT_MODULE"),
-            address,
-            m.description,
-            type,
-            QString(),
-            flag(m.tracking),
-            flag(m.flashing),
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            m.cbeFormula,
-            QString::number(m.zone),
-            QString(),
-            QString::number(m.fastInput1),
-            QString::number(m.fastInput2),
-            flag(m.fastInputLogic),
-            QString::number(effectiveInputType(m))};
+    return deviceLine(m, false, address, type);
 }
 
 QStringList parentLine(const ZDGenericPoint &m)
 {
-    QStringList fields{qtTrId("CSV_PT_MODULE"), QString::number(m.address), QString(), hardwareTypeName(m.hwType)};
-    while (fields.size() < 18)
-        fields << QString();
+    QStringList fields = emptyLine();
+    fields[DeviceField::kColumnKind] = qtTrId("CSV_PT_MODULE");
+    fields[DeviceField::kColumnAddress] = QString::number(m.address);
+    fields[DeviceField::kColumnType] = hardwareTypeName(m.hwType);
     return fields;
 }
 

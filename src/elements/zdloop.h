@@ -67,8 +67,8 @@ public:
     bool areAreasAssigned() const;
     // Some point holds a CBE status other than 0 (compiled) and 0xFFFF (not compiled).
     bool hasCBEErrors() const;
-    // Some TORVA input module (hardware type 180 to 182) does not name valid detectors of
-    // hardware type 65 of this loop as its fast inputs.
+    // Some TORVA input module (is_torva_input_code) does not name valid detectors of hardware type
+    // HW_TORVA_DETECTOR of this loop as its fast inputs.
     bool hasInvalidTorvaInputs() const;
 
     // Refused (false) on an undefined loop or one of CPU 0.

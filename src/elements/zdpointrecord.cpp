@@ -24,27 +24,67 @@ namespace {
 
 constexpr int kCbeNotCompiled = 0xFFFF;
 
-// Byte 1.
-constexpr uint8_t kFlashingBit = 0x10;
-constexpr uint8_t kTrackingBit = 0x20;
-// Byte 7: sensor audit / module silence, sensor omni radio / module auto-silence, fast-input logic.
-constexpr uint8_t kOption0Bit = 0x01;
-constexpr uint8_t kOption1Bit = 0x02;
-constexpr uint8_t kFastLogicBit = 0x04;
-
-void setBit(uint8_t &byte, uint8_t bit, bool on)
-{
-    byte = on ? uint8_t(byte | bit) : uint8_t(byte & ~bit);
-}
-
-bool hasBit(uint8_t byte, uint8_t bit)
-{
-    return (byte & bit) != 0;
-}
-
 uint8_t lowByte(int value)
 {
     return uint8_t(value & 0xFF);
+}
+
+// How a point's record holds a field of this scope: Kept, Cleared (written as 0, not read back)
+// or Absent.
+enum class Held { Kept, Cleared, Absent };
+
+Held heldBy(const ZDGenericPoint &p, DeviceField::Scope scope)
+{
+    using DeviceField::Scope;
+    const bool detector = p.family == ZD_FAMILY_SENSOR;
+    const bool module = p.family == ZD_FAMILY_MODULE;
+    switch (scope) {
+    case Scope::Any:
+        return Held::Kept;
+    case Scope::Detector:
+        return detector ? Held::Kept : Held::Absent;
+    case Scope::DetectorLevel:
+        return detector && p.hasCapability(CAP_ALARM_LEVEL) ? Held::Kept : Held::Absent;
+    case Scope::DetectorSensitivity:
+        return detector && !p.hasCapability(CAP_ALARM_LEVEL) ? Held::Kept : Held::Absent;
+    case Scope::Module:
+        return module ? Held::Kept : Held::Absent;
+    case Scope::TorvaInput:
+        return p.isTorvaInput() ? Held::Kept : Held::Absent;
+    case Scope::TorvaFlag:
+        return p.isTorvaInput() ? Held::Kept : module ? Held::Cleared : Held::Absent;
+    }
+    return Held::Absent;
+}
+
+int storedValue(int value, unsigned flags)
+{
+    return (flags & DeviceField::NoneIsZero) && value < 0 ? 0 : value;
+}
+
+int storedValue(bool value, unsigned)
+{
+    return value ? 1 : 0;
+}
+
+void readValue(int &to, int stored, int cleared, unsigned flags)
+{
+    to = (flags & DeviceField::NoneIsZero) && stored == 0 ? cleared : stored;
+}
+
+void readValue(bool &to, int stored, bool, unsigned)
+{
+    to = stored != 0;
+}
+
+// Texts are not kept in the device record.
+int storedValue(const QString &, unsigned)
+{
+    return 0;
+}
+
+void readValue(QString &, int, const QString &, unsigned)
+{
 }
 
 // Protocol of a mode code read alone: 0 ADV, 1 ZEFA, 2 APOLLO, 3 none.
@@ -133,38 +173,28 @@ void ZDGenericSubPoint::writeDeviceRecord(DeviceProgRec &record) const
 
 void ZDGenericPoint::writeRecord(DeviceProgRec &record, bool channel) const
 {
-    record.set_kind_and_options(family != ZD_FAMILY_SENSOR ? DEVICE_KIND_MODULE : DEVICE_KIND_DETECTOR,
-                                uint8_t((flashing ? kFlashingBit : 0) | (tracking ? kTrackingBit : 0)));
+    record.set_kind_and_options(family != ZD_FAMILY_SENSOR ? DEVICE_KIND_MODULE : DEVICE_KIND_DETECTOR, 0);
     record.set_code(hwType);
     // A new sub-type also resets bytes 7 to 10 to the library's defaults.
     record.set_point_type(subType);
     const int mode = recordMode(protocol, series, channel);
     if (mode >= 0)
         record.set_mode(uint8_t(mode));
-    record.set_zone(zone < 0 ? 0 : uint16_t(zone & 0xFFFF));
-
-    uint8_t options = record.get_option();
-    if (family == ZD_FAMILY_SENSOR) {
-        if (hasCapability(CAP_ALARM_LEVEL)) {
-            record.set_param(1, lowByte(alarmLevel));
-        } else {
-            record.set_param(2, lowByte(sensHigh));
-            record.set_param(3, lowByte(sensLow));
-            record.set_param(1, lowByte(sensNormal));
-        }
-        setBit(options, kOption1Bit, omniRadio);
-        setBit(options, kOption0Bit, audit);
-    } else if (family == ZD_FAMILY_MODULE) {
-        setBit(options, kOption0Bit, silenceMod);
-        setBit(options, kOption1Bit, autoSilenceMod);
-        setBit(options, kFastLogicBit, isTorvaInput() && fastInputLogic);
+    if (family == ZD_FAMILY_MODULE)
         record.set_param(1, channel ? lowByte(subIndex() - 1) : 0);
-        if (isTorvaInput()) {
-            record.set_param(2, lowByte(std::max(fastInput1, 0)));
-            record.set_param(3, lowByte(std::max(fastInput2, 0)));
-        }
+#define TESSIVO_DEVICE_FIELD_WRITE(member, type, cleared, item, scope, flags, ...)                                    \
+    switch (heldBy(*this, DeviceField::Scope::scope)) {                                                               \
+    case Held::Kept:                                                                                                  \
+        record.set_item(KRData::DeviceItem::item, storedValue(member, flags));                                        \
+        break;                                                                                                        \
+    case Held::Cleared:                                                                                               \
+        record.set_item(KRData::DeviceItem::item, 0);                                                                 \
+        break;                                                                                                        \
+    case Held::Absent:                                                                                                \
+        break;                                                                                                        \
     }
-    record.set_option(options);
+    TESSIVO_DEVICE_FIELDS(TESSIVO_DEVICE_FIELD_WRITE)
+#undef TESSIVO_DEVICE_FIELD_WRITE
 }
 
 ZDGenericPoint::ZDGenericPoint(int cpu, int loop, const DeviceProgRec &record, int loopType,
@@ -194,32 +224,12 @@ void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType, ZDFor
     protocol = recordProtocol(record, loopType);
     subType = record.get_point_type();
     inputType = inputTypeOf(family, protocol, hwType, subType);
-    zone = record.get_zone() == 0 ? -1 : int(record.get_zone());
-    flashing = hasBit(record.get_flags(), kFlashingBit);
-    tracking = hasBit(record.get_flags(), kTrackingBit);
     readFormula(record, formulas);
-
-    const uint8_t options = record.get_option();
-    if (family == ZD_FAMILY_SENSOR) {
-        if (hasCapability(CAP_ALARM_LEVEL)) {
-            alarmLevel = record.get_param(1);
-        } else {
-            sensHigh = record.get_param(2);
-            sensLow = record.get_param(3);
-            sensNormal = record.get_param(1);
-        }
-        omniRadio = hasBit(options, kOption1Bit);
-        audit = hasBit(options, kOption0Bit);
-        return;
-    }
-    // Every module writes its silence flags, so every module reads them back.
-    silenceMod = hasBit(options, kOption0Bit);
-    autoSilenceMod = hasBit(options, kOption1Bit);
-    if (isTorvaInput()) {
-        fastInputLogic = hasBit(options, kFastLogicBit);
-        fastInput1 = record.get_param(2);
-        fastInput2 = record.get_param(3);
-    }
+#define TESSIVO_DEVICE_FIELD_READ(member, type, cleared, item, scope, flags, ...)                                     \
+    if (heldBy(*this, DeviceField::Scope::scope) == Held::Kept)                                                       \
+        readValue(member, record.get_item(KRData::DeviceItem::item), cleared, flags);
+    TESSIVO_DEVICE_FIELDS(TESSIVO_DEVICE_FIELD_READ)
+#undef TESSIVO_DEVICE_FIELD_READ
 }
 
 // Four 8-byte words and the mode byte, each mixed in by one multiplication.

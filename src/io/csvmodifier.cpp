@@ -1,6 +1,7 @@
 #include "csvmodifier.h"
 
 #include "csvfile.h"
+#include "devicefields.h"
 #include "csvreader.h"
 #include "zdparametersreference.h"
 
@@ -10,12 +11,13 @@
 namespace {
 
 // Columns of a loop file row.
-constexpr int kColKind = 0;
-constexpr int kColAddress = 1;
-constexpr int kColLabel = 2;
-constexpr int kColType = 3;
-constexpr int kColZone = 12;
-constexpr int kColumns = 13;
+constexpr int kColKind = DeviceField::kColumnKind;
+constexpr int kColAddress = DeviceField::kColumnAddress;
+constexpr int kColLabel = DeviceField::columnOf(DeviceField::description);
+constexpr int kColType = DeviceField::kColumnType;
+constexpr int kColZone = DeviceField::columnOf(DeviceField::zone);
+// Rows shorter than the zone's column lack the separator.
+constexpr int kColumns = kColZone + 1;
 // Lines 1 to 4 the frame, 5 to 8 the loop type, protocol, an empty line and the column titles.
 constexpr int kFirstDeviceRow = 8;
 

@@ -1,6 +1,7 @@
 #include "zdpointmodel.h"
 
 #include <QDebug>
+#include <QMetaEnum>
 #include <QQmlEngine>
 
 #include "cbetokens.h"
@@ -9,25 +10,75 @@
 #include "pointtype.h"
 #include "zdpointtypetreemodel.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr int kColumns = 23;
 // Selectable, editable, enabled.
 constexpr Qt::ItemFlags kItemFlags = Qt::ItemFlags(35);
 
+// The role of each field the pages show (DeviceField::rows), by index; -1 for none. A field whose
+// role the Roles enum does not name gets the next number after the enum's last.
+const std::array<int, DeviceField::Count> &fieldRoles()
+{
+    static const std::array<int, DeviceField::Count> roles = [] {
+        std::array<int, DeviceField::Count> r{};
+        const QMetaEnum named = QMetaEnum::fromType<ZDPointModel::Roles>();
+        int next = ZDPointModel::isValidP + 1;
+        for (int f = 0; f < DeviceField::Count; ++f) {
+            const char *name = DeviceField::rows[f].role;
+            const int known = name ? named.keyToValue(name) : -1;
+            r[size_t(f)] = !name ? -1 : known >= 0 ? known : next++;
+        }
+        return r;
+    }();
+    return roles;
+}
+
 QHash<int, QByteArray> pointRoleNames()
 {
-    static const char *const names[] = {
-        "iconName",         "hardwareType",     "description",         "areaIndex",       "sensorType",
-        "checkAudit",       "checkFlashing",    "checkTracking",       "checkOmniSCtrlDisa", "checkTrackingMod",
-        "checkFlashingMod", "checkAutoSilenceMod", "checkSilenceMod",  "sensNormal",      "sensLow",
-        "sensHigh",         "cbe",              "alertLevelOMNI",      "nullData",        "fastInputDev1",
-        "fastInputDev2",    "fastInputLogic",   "deviceIndex",         "isValid",
-    };
-    QHash<int, QByteArray> roles;
-    for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i)
-        roles.insert(ZDPointModel::iconName + i, names[i]);
+    QHash<int, QByteArray> roles{{ZDPointModel::iconName, "iconName"},         {ZDPointModel::hardwareType, "hardwareType"},
+                                 {ZDPointModel::sensorType, "sensorType"},     {ZDPointModel::nullData, "nullData"},
+                                 {ZDPointModel::deviceIndex, "deviceIndex"},   {ZDPointModel::isValidP, "isValid"}};
+    for (int f = 0; f < DeviceField::Count; ++f)
+        if (fieldRoles()[size_t(f)] >= 0)
+            roles.insert(fieldRoles()[size_t(f)], DeviceField::rows[f].role);
     return roles;
+}
+
+// What a field's role shows of an untyped point or an empty row.
+QVariant emptyFieldValue(DeviceField::Editor editor)
+{
+    switch (editor) {
+    case DeviceField::Editor::Check:
+        return false;
+    case DeviceField::Editor::Number:
+    case DeviceField::Editor::Level:
+    case DeviceField::Editor::Address:
+        return 0;
+    case DeviceField::Editor::Text:
+    case DeviceField::Editor::Formula:
+        return QString();
+    case DeviceField::Editor::None:
+        break;
+    }
+    return QVariant();
+}
+
+// What a field's role shows of a typed point.
+QVariant fieldValue(const ZDGenericPoint &p, int field)
+{
+    const QVariant value = p.field(DeviceField::Id(field));
+    switch (DeviceField::rows[field].editor) {
+    case DeviceField::Editor::Level:
+        return value.toInt() - 1;
+    case DeviceField::Editor::Formula:
+        return value.toString().isEmpty() ? QString() : ZDQ7::panelToEditorText(value.toString());
+    default:
+        return value;
+    }
 }
 
 // Detector type tree's protocol mask of a loop type when the loop changes.
@@ -50,6 +101,13 @@ const int kMetaTypes[] = {
 };
 
 } // namespace
+
+int ZDPointModel::fieldOfRole(int role)
+{
+    const std::array<int, DeviceField::Count> &roles = fieldRoles();
+    const auto at = std::find(roles.begin(), roles.end(), role);
+    return at == roles.end() || role < 0 ? -1 : int(at - roles.begin());
+}
 
 // ---- items ----
 
@@ -140,32 +198,16 @@ QVariant ZDPointModel::data(const QModelIndex &index, int role) const
     const ZDGenericPoint *p = item ? item->point() : nullptr;
     if (p)
         return roleValue(*p, item->type() == 2, role);
+    const int field = fieldOfRole(role);
+    if (field >= 0)
+        return emptyFieldValue(DeviceField::rows[field].editor);
     switch (role) {
     case iconName:
         return QStringLiteral("null.png");
     case hardwareType:
         return qtTrId("ID_PT_NONE");
-    case description:
-    case cbe:
-        return QString();
-    case areaIndex:
     case sensorType:
-    case sensNormal:
-    case sensLow:
-    case sensHigh:
-    case alertLevelOMNI:
-    case fastInputDev1:
-    case fastInputDev2:
         return 0;
-    case checkAudit:
-    case checkFlashing:
-    case checkTracking:
-    case checkOmniSCtrlDisa:
-    case checkTrackingMod:
-    case checkFlashingMod:
-    case checkAutoSilenceMod:
-    case checkSilenceMod:
-    case fastInputLogic:
     case isValidP:
         return false;
     default:
@@ -176,51 +218,18 @@ QVariant ZDPointModel::data(const QModelIndex &index, int role) const
 QVariant ZDPointModel::roleValue(const ZDGenericPoint &p, bool channel, int role) const
 {
     const bool configured = p.hwType != 0;
+    const int field = fieldOfRole(role);
+    if (field >= 0)
+        return configured ? fieldValue(p, field) : emptyFieldValue(DeviceField::rows[field].editor);
     switch (role) {
     case iconName:
         return configured ? iconFor(p, channel) : QStringLiteral("null.png");
     case hardwareType:
         return configured ? hardwareTypeText(p, channel) : qtTrId("ID_PT_NONE");
-    case description:
-        return configured ? p.description : QString();
-    case areaIndex:
-        return configured ? p.zone : 0;
     case sensorType:
         return configured ? p.family : 0;
-    case checkAudit:
-        return configured && p.audit;
-    case checkFlashing:
-        return configured && p.flashing;
-    case checkTracking:
-        return configured && p.tracking;
-    case checkOmniSCtrlDisa:
-        return configured && p.omniRadio;
-    case checkTrackingMod:
-        return configured && p.trackingMod;
-    case checkFlashingMod:
-        return configured && p.flashingMod;
-    case checkAutoSilenceMod:
-        return configured && p.autoSilenceMod;
-    case checkSilenceMod:
-        return configured && p.silenceMod;
-    case sensNormal:
-        return configured ? p.sensNormal : 0;
-    case sensLow:
-        return configured ? p.sensLow : 0;
-    case sensHigh:
-        return configured ? p.sensHigh : 0;
-    case cbe:
-        return configured && !p.cbeFormula.isEmpty() ? ZDQ7::panelToEditorText(p.cbeFormula) : QString();
-    case alertLevelOMNI:
-        return configured ? p.alarmLevel - 1 : 0;
     case nullData:
         return QVariant();
-    case fastInputDev1:
-        return configured ? p.fastInput1 : 0;
-    case fastInputDev2:
-        return configured ? p.fastInput2 : 0;
-    case fastInputLogic:
-        return configured && p.fastInputLogic;
     case deviceIndex:
         return deviceIndexText(p, channel);
     case isValidP:

@@ -255,6 +255,10 @@ public slots:
     void doGenericTest();
 
     // ---- editing (zdpointmodel_edit.cpp) ----
+    // A field of the device table (elements/devicefields.h) by its role, on every row of the
+    // selection that differs; the formula goes through setCBE, a linked address is set through
+    // setFastInputDevice alone.
+    void setField(const QModelIndexList &selection, int role, const QVariant &value);
     void setSensorDescription(const QModelIndexList &indexes, const QString &desc);
     void setSensorCheckAudit(const QModelIndexList &indexes, bool on);
     void setSensorCheckTracking(const QModelIndexList &indexes, bool on);
@@ -396,6 +400,8 @@ private:
     void buildMixedRows();
     void appendChannelRows(ZDPointMdlItem *row, int listFamily, int position, const ZDGenericPoint &p,
                            bool claim);
+    // The field of the device table a role shows; -1 for a role that is no field.
+    static int fieldOfRole(int role);
     // The point's text by role; `channel` for a channel row.
     QVariant roleValue(const ZDGenericPoint &p, bool channel, int role) const;
     QString iconFor(const ZDGenericPoint &p, bool channel) const;

@@ -77,59 +77,86 @@ void ZDPointModel::setMember(const QModelIndexList &indexes, int role, T ZDGener
         [&](ZDGenericPoint &p) { p.*member = value; });
 }
 
+void ZDPointModel::setField(const QModelIndexList &selection, int role, const QVariant &value)
+{
+    const int field = fieldOfRole(role);
+    if (field < 0)
+        return;
+    switch (DeviceField::rows[field].editor) {
+    case DeviceField::Editor::Formula:
+        setCBE(selection, value.toString());
+        return;
+    case DeviceField::Editor::Address:
+    case DeviceField::Editor::None:
+        return;
+    default:
+        break;
+    }
+    switch (DeviceField::Id(field)) {
+#define TESSIVO_DEVICE_FIELD_SET(member, type, ...)                                                                   \
+    case DeviceField::member:                                                                                         \
+        setMember(selection, role, &ZDGenericPoint::member, value.value<type>());                                     \
+        return;
+        TESSIVO_DEVICE_FIELDS(TESSIVO_DEVICE_FIELD_SET)
+#undef TESSIVO_DEVICE_FIELD_SET
+    case DeviceField::Count:
+        return;
+    }
+}
+
 void ZDPointModel::setSensorDescription(const QModelIndexList &indexes, const QString &desc)
 {
-    setMember(indexes, description, &ZDGenericPoint::description, desc);
+    setField(indexes, description, desc);
 }
 
 void ZDPointModel::setSensorCheckAudit(const QModelIndexList &indexes, bool on)
 {
-    setMember(indexes, checkAudit, &ZDGenericPoint::audit, on);
+    setField(indexes, checkAudit, on);
 }
 
 void ZDPointModel::setSensorCheckTracking(const QModelIndexList &indexes, bool on)
 {
-    setMember(indexes, checkTracking, &ZDGenericPoint::tracking, on);
+    setField(indexes, checkTracking, on);
 }
 
 void ZDPointModel::setSensorCheckFlashing(const QModelIndexList &indexes, bool on)
 {
-    setMember(indexes, checkFlashing, &ZDGenericPoint::flashing, on);
+    setField(indexes, checkFlashing, on);
 }
 
 void ZDPointModel::setSensorNormalSensibilityLevel(const QModelIndexList &indexes, int val)
 {
-    setMember(indexes, sensNormal, &ZDGenericPoint::sensNormal, val);
+    setField(indexes, sensNormal, val);
 }
 
 void ZDPointModel::setSensorHightSensibilityLevel(const QModelIndexList &indexes, int val)
 {
-    setMember(indexes, sensHigh, &ZDGenericPoint::sensHigh, val);
+    setField(indexes, sensHigh, val);
 }
 
 void ZDPointModel::setSensorLowSensibilityLevel(const QModelIndexList &indexes, int val)
 {
-    setMember(indexes, sensLow, &ZDGenericPoint::sensLow, val);
+    setField(indexes, sensLow, val);
 }
 
 void ZDPointModel::setSensorAllarmLevel(const QModelIndexList &selection, int val)
 {
-    setMember(selection, alertLevelOMNI, &ZDGenericPoint::alarmLevel, val);
+    setField(selection, alertLevelOMNI, val);
 }
 
 void ZDPointModel::setOmniRadioFlag(const QModelIndexList &selection, bool on)
 {
-    setMember(selection, checkOmniSCtrlDisa, &ZDGenericPoint::omniRadio, on);
+    setField(selection, checkOmniSCtrlDisa, on);
 }
 
 void ZDPointModel::setCheckSilenceMod(const QModelIndexList &selection, bool on)
 {
-    setMember(selection, checkSilenceMod, &ZDGenericPoint::silenceMod, on);
+    setField(selection, checkSilenceMod, on);
 }
 
 void ZDPointModel::setCheckAutoSilenceMod(const QModelIndexList &selection, bool on)
 {
-    setMember(selection, checkAutoSilenceMod, &ZDGenericPoint::autoSilenceMod, on);
+    setField(selection, checkAutoSilenceMod, on);
 }
 
 void ZDPointModel::setCBE(const QModelIndexList &indexes, const QString &cbeText)

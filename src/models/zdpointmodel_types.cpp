@@ -38,29 +38,15 @@ int formulaInputType(const ZDGenericPoint &p)
     return p.channels.empty() ? p.inputType : int(PointType::PT_IN_OUT);
 }
 
-// The settings of the capabilities both points have.
+// The fields of the capabilities both points have.
 void carryCapabilities(const ZDGenericPoint &from, ZDGenericPoint &to)
 {
-    auto both = [&](int bits) { return from.hasCapability(bits) && to.hasCapability(bits); };
-    if (both(CAP_AUDIT))
-        to.audit = from.audit;
-    if (both(CAP_TRACKING))
-        to.tracking = from.tracking;
-    if (both(CAP_FLASHING))
-        to.flashing = from.flashing;
-    if (both(CAP_ALARM_LEVEL))
-        to.alarmLevel = from.alarmLevel;
-    if (both(CAP_SENSITIVITY)) {
-        to.sensLow = from.sensLow;
-        to.sensNormal = from.sensNormal;
-        to.sensHigh = from.sensHigh;
-    }
-    if (both(CAP_OMNI_RADIO))
-        to.omniRadio = from.omniRadio;
-    if (both(CAP_SILENCE))
-        to.silenceMod = from.silenceMod;
-    if (both(CAP_AUTO_SILENCE))
-        to.autoSilenceMod = from.autoSilenceMod;
+    auto both = [&](int bits) { return bits != 0 && from.hasCapability(bits) && to.hasCapability(bits); };
+#define TESSIVO_DEVICE_FIELD_CARRY(member, type, cleared, item, scope, flags, role, editor, column, title, capability) \
+    if (both(capability))                                                                                            \
+        to.member = from.member;
+    TESSIVO_DEVICE_FIELDS(TESSIVO_DEVICE_FIELD_CARRY)
+#undef TESSIVO_DEVICE_FIELD_CARRY
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QKeySequence>
 
+#include "KRData/pointtypes.h"
 #include "configuration.h"
 #include "pointtypecatalogue.h"
 #include "pointtypelist.h"
@@ -13,8 +14,9 @@ namespace {
 enum Column { COL_PROTOCOL, COL_SERIES, COL_FAMILY, COL_HW_TYPE, COL_SW_TYPE, COL_NAME, COL_SUB_COUNT };
 
 // Hardware types never offered under device brand 1.
-const QVector<quint16> kBrand1Excluded = {31,  61,  84,  96,  115, 116, 137, 139, 145, 180, 181,
-                                          182, 195, 200, 214, 222, 0x400D, 0x400E, 0x400F, 0x4010, 0x4011, 0x4012};
+const QVector<quint16> kBrand1Excluded = {31,  61,  84,  96,  115, 116, 137, 139, 145,
+                                          HW_TORVA_TWO_CHANNELS, HW_TORVA_ONE_INPUT, HW_TORVA_TWO_INPUTS,
+                                          195, 200, 214, 222, 0x400D, 0x400E, 0x400F, 0x4010, 0x4011, 0x4012};
 
 // Protocol and series columns: 1, 2 and 4 as they are, anything else 0.
 int readCode(const TreeItem *item, int column)

@@ -85,6 +85,8 @@ private slots:
     void setterSkipsRowsWithChannels();
     void setters_data();
     void setters();
+    void setFieldByRole_data();
+    void setFieldByRole();
     void fastInputDevices();
     void cbeWithoutAndWithPlant();
     void resetMultiAddressModule();
@@ -939,6 +941,47 @@ void TstPointModel::setters()
     QCOMPARE(testutil::signalText(spy), QStringLiteral("dataChanged(2,0 6,22 [%1])").arg(role));
     QCOMPARE(rowOf(f.model, 3).data(role), shown);
     QCOMPARE(rowOf(f.model, 7).data(role), shown);
+}
+
+// The generic setter of the device fields: a field by its role, the formula through its own
+// setter; a linked address and a role that is no field change nothing.
+void TstPointModel::setFieldByRole_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QString>("emitted");
+    QTest::addColumn<QVariant>("shown");
+
+    QTest::newRow("description") << 259 << QVariant(QStringLiteral("Lobby")) << "(7 3)" << "dataChanged(2,0 6,22 [259])"
+                                 << QVariant(QStringLiteral("Lobby"));
+    QTest::newRow("zone") << 260 << QVariant(12) << "(7 3)" << "dataChanged(2,0 6,22 [260])" << QVariant(12);
+    QTest::newRow("audit off") << 262 << QVariant(false) << "(7 3)" << "dataChanged(2,0 6,22 [262])" << QVariant(false);
+    QTest::newRow("alarm level kept 1-based, shown from 0")
+        << 274 << QVariant(3) << "(7 3)" << "dataChanged(2,0 6,22 [274])" << QVariant(2);
+    QTest::newRow("formula through setCBE") << 273 << QVariant(QStringLiteral("(G8)")) << "(7 3)"
+                                            << "dataChanged(2,0 6,22 [273, 257])" << QVariant(QStringLiteral("(G8)"));
+    QTest::newRow("linked address refused") << 276 << QVariant(7) << "" << "" << QVariant(0);
+    QTest::newRow("icon is no field") << 257 << QVariant(QStringLiteral("x.png")) << "" << "" << QVariant();
+}
+
+void TstPointModel::setFieldByRole()
+{
+    QFETCH(int, role);
+    QFETCH(QVariant, value);
+    QFETCH(QString, changed);
+    QFETCH(QString, emitted);
+    QFETCH(QVariant, shown);
+
+    Fixture f(0, advLoop());
+    QSignalSpy spy(&f.model, &QAbstractItemModel::dataChanged);
+    f.model.setField({rowOf(f.model, 7), rowOf(f.model, 3)}, role, value);
+    QCOMPARE(f.changed.text(), changed);
+    QCOMPARE(testutil::signalText(spy), emitted);
+    if (shown.isValid()) {
+        QCOMPARE(rowOf(f.model, 3).data(role), shown);
+        QCOMPARE(rowOf(f.model, 7).data(role), shown);
+    }
 }
 
 void TstPointModel::fastInputDevices()

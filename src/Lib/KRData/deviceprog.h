@@ -27,6 +27,64 @@ inline bool header_assigned(uint8_t cpu, uint8_t ll)
     return cpu < 64 && ll < 4;
 }
 
+// What a point keeps in its device record beside address, kind, code, type, mode and the CBE bytes:
+// one bit or byte each (the zone two), read and written by DeviceProgRec::get_item and set_item.
+enum class DeviceItem : uint8_t {
+    FLASHING,
+    TRACKING,
+    AUDIT,            // detectors
+    SILENCE,          // modules
+    OMNI_RADIO,       // detectors
+    AUTO_SILENCE,     // modules
+    FAST_INPUT_LOGIC, // TORVA input modules
+    ZONE,             // 0 none
+    SENS_NORMAL,      // detectors with a sensitivity range
+    ALARM_LEVEL,      // detectors with an alarm level
+    SENS_HIGH,        // detectors with a sensitivity range
+    SENS_LOW,         // detectors with a sensitivity range
+    FAST_INPUT_1,     // TORVA input modules: address of the linked detector, 0 none
+    FAST_INPUT_2,     // TORVA input modules
+    NONE,             // not kept in the record
+};
+
+// Byte and bit of an item in the record; mask 0: the whole byte. The zone (bytes 5-6, u16) and
+// NONE have no place here.
+struct DeviceItemPlace {
+    uint32_t offset;
+    uint8_t mask;
+};
+
+constexpr DeviceItemPlace device_item_place(DeviceItem item)
+{
+    switch (item) {
+    case DeviceItem::FLASHING:
+        return {1, 0x10};
+    case DeviceItem::TRACKING:
+        return {1, 0x20};
+    case DeviceItem::AUDIT:
+    case DeviceItem::SILENCE:
+        return {7, 0x01};
+    case DeviceItem::OMNI_RADIO:
+    case DeviceItem::AUTO_SILENCE:
+        return {7, 0x02};
+    case DeviceItem::FAST_INPUT_LOGIC:
+        return {7, 0x04};
+    case DeviceItem::SENS_NORMAL:
+    case DeviceItem::ALARM_LEVEL:
+        return {8, 0};
+    case DeviceItem::SENS_HIGH:
+    case DeviceItem::FAST_INPUT_1:
+        return {9, 0};
+    case DeviceItem::SENS_LOW:
+    case DeviceItem::FAST_INPUT_2:
+        return {10, 0};
+    case DeviceItem::ZONE:
+    case DeviceItem::NONE:
+        break;
+    }
+    return {0, 0};
+}
+
 #pragma pack(push, 1)
 
 // One device record (43 bytes).
@@ -91,6 +149,12 @@ struct DeviceProgRec {
     // Stores the type (mode kept), clears bytes 7-10 and fills the sensitivity or alarm-level
     // defaults of (code, type): 0 changed, -1 equal, LIB_ERR_RANGE above 63.
     int set_point_type(uint8_t type);
+
+    // One item as stored: 0 or 1 for a bit, the byte, the zone; 0 for NONE.
+    int get_item(DeviceItem item) const;
+    // Stores one item: a bit is set for any value but 0, a byte takes the low 8 bits, the zone the
+    // low 16; NONE stores nothing.
+    void set_item(DeviceItem item, int value);
 
     // -1 empty; a module in mode 1, 2 or 3: address + byte 8 (mod 256); else the address.
     int get_number() const;

@@ -147,6 +147,8 @@ private slots:
     void flagOffset_data();
     void flagOffset();
     void recordFields_data();
+    void recordItems_data();
+    void recordItems();
     void recordFields();
     void headersAlone();
 
@@ -1100,6 +1102,54 @@ void TstDeviceProg::recordFields()
     QCOMPARE(r.get_param(2), uint8_t(want[9]));
     QCOMPARE(r.get_param(3), uint8_t(want[10]));
     QCOMPARE(bytes(r.cbe(), 32), want.mid(11, 32));
+}
+
+// Each item of a point in a record of 0xA5 bytes against the bytes it changes, written out by
+// hand, and the value read back.
+void TstDeviceProg::recordItems_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<int>("readBack");
+
+    auto row = [](const char *name, DeviceItem item, int value, int at, QByteArray expected, int readBack) {
+        QTest::newRow(name) << int(item) << value << at << expected << readBack;
+    };
+    row("flashing on: byte 1 bit 4", DeviceItem::FLASHING, 1, 1, QByteArray::fromHex("b5"), 1);
+    row("tracking off: byte 1 bit 5", DeviceItem::TRACKING, 0, 1, QByteArray::fromHex("85"), 0);
+    row("audit off: byte 7 bit 0", DeviceItem::AUDIT, 0, 7, QByteArray::fromHex("a4"), 0);
+    row("silence off: byte 7 bit 0", DeviceItem::SILENCE, 0, 7, QByteArray::fromHex("a4"), 0);
+    row("omni radio on: byte 7 bit 1", DeviceItem::OMNI_RADIO, 1, 7, QByteArray::fromHex("a7"), 1);
+    row("auto-silence any non-zero: byte 7 bit 1", DeviceItem::AUTO_SILENCE, 5, 7, QByteArray::fromHex("a7"), 1);
+    row("fast-input logic off: byte 7 bit 2", DeviceItem::FAST_INPUT_LOGIC, 0, 7, QByteArray::fromHex("a1"), 0);
+    row("zone 2000: bytes 5-6", DeviceItem::ZONE, 2000, 5, QByteArray::fromHex("d007"), 2000);
+    row("normal sensitivity: byte 8", DeviceItem::SENS_NORMAL, 9, 8, QByteArray::fromHex("09"), 9);
+    row("alarm level: byte 8", DeviceItem::ALARM_LEVEL, 4, 8, QByteArray::fromHex("04"), 4);
+    row("high sensitivity: byte 9", DeviceItem::SENS_HIGH, 6, 9, QByteArray::fromHex("06"), 6);
+    row("low sensitivity: byte 10", DeviceItem::SENS_LOW, 1, 10, QByteArray::fromHex("01"), 1);
+    row("fast input 1: byte 9", DeviceItem::FAST_INPUT_1, 200, 9, QByteArray::fromHex("c8"), 200);
+    row("fast input 2 keeps the low byte: byte 10", DeviceItem::FAST_INPUT_2, 0x1FF, 10, QByteArray::fromHex("ff"),
+        255);
+    row("none changes nothing", DeviceItem::NONE, 7, 0, QByteArray(), 0);
+}
+
+void TstDeviceProg::recordItems()
+{
+    QFETCH(int, item);
+    QFETCH(int, value);
+    QFETCH(int, at);
+    QFETCH(QByteArray, expected);
+    QFETCH(int, readBack);
+
+    DeviceProgRec r;
+    std::memset(r.b, 0xA5, sizeof r.b);
+    r.set_item(DeviceItem(item), value);
+    QByteArray want(43, char(0xA5));
+    want.replace(at, expected.size(), expected);
+    QCOMPARE(bytes(r.b, 43).toHex(' '), want.toHex(' '));
+    QCOMPARE(r.get_item(DeviceItem(item)), readBack);
 }
 
 // The header of a device block, of a name block and of a board-assignment entry, each alone.
