@@ -1,3 +1,4 @@
+// One CPU of the plant with its boards, annunciators and viewers, and its part of the panel-wide record.
 #include "cpudevice.h"
 
 #include "KRData/KRConf.h"

@@ -1,8 +1,9 @@
-// Transfer of the plant into the configuration image (copyTo) and back (copyFrom), with the map of
-// the general parameters onto the panel-wide record.
+// The plant into the configuration image (copyTo) and back (copyFrom): the panel-wide record with
+// the general parameters, the CPUs with their device tree, areas, groups, repeaters, annunciators.
 #include "plant.h"
 
 #include "KRData/KRConf.h"
+#include "KRData/annuncprog.h"
 #include "KRData/blockaccess.h"
 #include "KRData/deviceprog.h"
 #include "KRData/krxprog.h"
@@ -25,6 +26,8 @@
 namespace krx = KRData::krx;
 using KRData::DeviceProgImage;
 using KRData::DeviceProgRec;
+using KRData::IF_AnnuncProg;
+using KRData::IF_DeviceAuxProg;
 using KRData::IF_DeviceProg;
 using KRData::IF_KrxProg;
 using KRData::ReadAccess;
@@ -113,7 +116,13 @@ bool Plant::copyTo()
     }
 
     bool whole = unassignBoardBlocks(*image);
-    whole = writeParametersToConf() && whole;
+    if (writeRecordHeaderToConf()) {
+        // The device tree: every CPU with its boards and their devices.
+        const bool devices = cpuSystem.writeConf() == LIB_OK;
+        whole = writeParametersToConf() && devices && whole;
+    } else {
+        whole = false;
+    }
     areas.writeConf(*image);
     writeLibSlots();
     held.resume();
@@ -128,21 +137,21 @@ bool Plant::copyTo()
     return whole;
 }
 
+bool Plant::writeRecordHeaderToConf()
+{
+    const WriteAccess<IF_KrxProg> record(KRConf::instance()->krx_block());
+    if (!record)
+        return failed(QStringLiteral("Plant::copyTo: panel-wide record not at the current version"));
+    record->set_version(KRData_curr::VERSION);
+    record->set_reserved_word(kReservedWord);
+    record->set_network_enable(plantType && plantType->getType() == ZDPlantType::NETWORKED);
+    record->notify(CHANGE_WRITTEN, 0, krx::LENGTH);
+    return true;
+}
+
 bool Plant::writeParametersToConf()
 {
     KRConf *image = KRConf::instance();
-    {
-        const WriteAccess<IF_KrxProg> record(image->krx_block());
-        if (!record)
-            return failed(QStringLiteral("Plant::copyTo: panel-wide record not at the current version"));
-        record->set_version(KRData_curr::VERSION);
-        record->set_reserved_word(kReservedWord);
-        record->set_network_enable(plantType && plantType->getType() == ZDPlantType::NETWORKED);
-        record->notify(CHANGE_WRITTEN, 0, krx::LENGTH);
-    }
-
-    const int cpuRc = cpuSystem.writeConf();
-
     {
         const WriteAccess<IF_KrxProg> record(image->krx_block());
         if (!record)
@@ -200,7 +209,7 @@ bool Plant::writeParametersToConf()
         record->notify(CHANGE_WRITTEN, 0, krx::LENGTH);
     }
     image->set_brand(Configuration::instance()->current_brand());
-    return cpuRc == LIB_OK;
+    return true;
 }
 
 // The compiled formulas of the points into their device records, block by block, up to the first
@@ -241,6 +250,20 @@ void Plant::writeBackPointsCBE()
         if (n > 0)
             devices->report_written(0, n);
     }
+}
+
+void Plant::writeLibSlots()
+{
+    const WriteAccess<IF_DeviceAuxProg> aux(KRConf::instance()->aux_block());
+    if (!aux) {
+        qCritical() << "Plant::writeLibSlots: board assignment not at the current version";
+        return;
+    }
+    uint32_t entry = 0;
+    int position = -1;
+    while (const CPUDevice *cpu = cpuSystem.nextEnabledCPU(position))
+        for (int k = 0; k < cpu->getActiveLibCount() && entry < KRData::BOARD_BLOCKS; ++k, ++entry)
+            aux->set_entry_board(uint8_t(entry), uint8_t(cpu->number() - 1), uint8_t(k));
 }
 
 // ---- image to plant ----
@@ -497,4 +520,20 @@ AppErrorCode Plant::loadRepeatersFromConf()
             rep->description = nametext::of(name);
     }
     return APP_ERR_NONE;
+}
+
+int Plant::loadAnnunciatorsFromConf()
+{
+    KRConf *image = KRConf::instance();
+    for (int position = 0; position < int(krx::CPU_COUNT); ++position) {
+        const ReadAccess<IF_AnnuncProg> block(image->annunc_block(uint32_t(position)));
+        if (!block) {
+            qWarning() << "Plant::loadAnnunciatorsFromConf: annunciators of CPU" << position + 1
+                       << "not at the current version";
+            continue;
+        }
+        cpuSystem.loadViewers(position, block->viewer_records(), IF_AnnuncProg::COUNT);
+        cpuSystem.loadAnnunciators(position, block->annunc_records(), IF_AnnuncProg::COUNT);
+    }
+    return 0;
 }
