@@ -235,6 +235,44 @@ void ZDAnnunciatorsSystem::loadViewer(int index, const KRData::ViewerRec *record
     m_units[index] = std::move(unit);
 }
 
+void ZDAnnunciatorsSystem::loadAnnunciators(const KRData::AnnuncRec *records, int count)
+{
+    clear();
+    if (!records)
+        return;
+    for (int i = 1; i <= count; ++i) {
+        const KRData::AnnuncRec &record = records[i - 1];
+        if (record.is_present())
+            loadAnnunciator(i, &record);
+    }
+}
+
+void ZDAnnunciatorsSystem::loadViewers(const KRData::ViewerRec *records, int count)
+{
+    clear();
+    if (!records)
+        return;
+    for (int i = 1; i <= count; ++i) {
+        const KRData::ViewerRec &record = records[i - 1];
+        if (record.is_present())
+            loadViewer(i, &record);
+    }
+}
+
+bool ZDAnnunciatorsSystem::readConf(KRConf &image, int cpuIndex, bool annunciators)
+{
+    if (cpuIndex < 0 || cpuIndex >= kImageCpus)
+        return false;
+    const KRData::ReadAccess<IF_AnnuncProg> block(image.annunc_block(uint32_t(cpuIndex)));
+    if (!block)
+        return false;
+    if (annunciators)
+        loadAnnunciators(block->annunc_records(), IF_AnnuncProg::COUNT);
+    else
+        loadViewers(block->viewer_records(), IF_AnnuncProg::COUNT);
+    return true;
+}
+
 #ifndef TESSIVO_EDITION_XE
 namespace {
 

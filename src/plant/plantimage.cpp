@@ -3,13 +3,11 @@
 #include "plant.h"
 
 #include "KRData/KRConf.h"
-#include "KRData/annuncprog.h"
 #include "KRData/blockaccess.h"
 #include "KRData/deviceprog.h"
 #include "KRData/krxprog.h"
 #include "KRData/namefield.h"
 #include "KRData/tables.h"
-#include "KRData/zoneprog.h"
 #include "OS/result.h"
 #include "cbe/cbeexpr.h"
 #include "configuration.h"
@@ -17,7 +15,6 @@
 #include "zdgenericpoint.h"
 #include "zdlib.h"
 #include "zdloop.h"
-#include "zdlog.h"
 
 #include <QDebug>
 
@@ -26,7 +23,6 @@
 namespace krx = KRData::krx;
 using KRData::DeviceProgImage;
 using KRData::DeviceProgRec;
-using KRData::IF_AnnuncProg;
 using KRData::IF_DeviceAuxProg;
 using KRData::IF_DeviceProg;
 using KRData::IF_KrxProg;
@@ -157,13 +153,7 @@ bool Plant::writeParametersToConf()
         if (!record)
             return false;
 
-        const int repeaterCount = std::min(repeaters.count(), int(krx::REPEATER_COUNT));
-        for (int r = 0; r < repeaterCount; ++r) {
-            const KRRepeater *rep = repeaters.repeater(r);
-            record->set_repeater_present(uint8_t(r), rep->enabled);
-            if (rep->enabled && !rep->description.isEmpty())
-                record->set_repeater_name(uint8_t(r), nametext::bytes(rep->description).constData());
-        }
+        repeaters.writeConf(*record);
         record->set_description(nametext::bytes(description).constData());
 
         // The parameters of the table; bits of the option bytes that none of them holds stay as
@@ -189,13 +179,8 @@ bool Plant::writeParametersToConf()
             if (passwords[level] >= 0 && passwords[level] <= kHighestPassword)
                 record->set_password(level + 2, passwords[level]);
 
-        const CPUDevice first = cpuSystem.isEmpty() ? CPUDevice() : *cpuSystem.cpu(0);
-        const SIBConfiguration &sib = first.sib();
-        if (sib.sibEnabled()) {
-            record->set_sib_address(sib.rsAddress());
-            record->set_sib_network({sib.ipAddress(), sib.netMask(), sib.gateway()});
-            record->set_gw_supervisor_block(sib.gwSupervisorBlock().data());
-        }
+        if (!cpuSystem.isEmpty())
+            cpuSystem.cpu(0)->writePanelSib(*record);
         // Parity and rate only with the printer on: a parity without a code leaves the bits.
         if (printerStat) {
             record->set_field(krx::field::PRINTER_PARITY, uint32_t(printerParity));
@@ -368,28 +353,8 @@ AppErrorCode Plant::loadParametersFromConf()
 
 AppErrorCode Plant::loadAreasFromConf()
 {
-    KRConf *image = KRConf::instance();
-    areas.clearAll();
-    const int n = std::min(areas.count(), ZDAreasSystem::kImageAreas);
-    const ReadAccess<KRData::IF_ZoneProg> prog(image->kind_block(KRData::KIND_ZONE));
-    const ReadAccess<KRData::IF_ZoneName> names(image->zone_name_block());
-    if (!prog || !names)
+    if (!areas.readConf(*KRConf::instance()))
         return unreadable(QStringLiteral("zone blocks"));
-    char name[KRData::name_field::SIZE];
-    for (int i = 0; i < n; ++i) {
-        ZDArea *area = areas.area(i);
-        const uint16_t zone = uint16_t(i + 1);
-        area->nightAndDay = prog->get_night_and_day(zone) != 0;
-        area->preAlarm = prog->get_pre_alarm(zone) != 0;
-        names->get_name(zone, name);
-        area->description = nametext::of(name);
-    }
-    for (int i = 0; i < n; ++i) {
-        ZDArea *area = areas.area(i);
-        area->correlation = uint8_t(prog->get_correlation(uint16_t(i + 1)) & 0x0F);
-        qCInfo(zdLog).noquote().nospace() << "zono " << i << "\tnome = " << area->description
-                                    << "\tCorrelazione = " << area->correlation;
-    }
     return APP_ERR_NONE;
 }
 
@@ -411,25 +376,8 @@ AppErrorCode Plant::loadGroupsFromConf()
     groups.setLowSensitivityGroupIndex(low == 0 ? -1 : low);
     groups.setHighSensitivityGroupIndex(high == 0 ? -1 : high);
 
-    std::vector<KRData::GroupProgRec> records(static_cast<size_t>(ZDGroupsSystem::kImageGroups));
-    {
-        const ReadAccess<KRData::IF_GroupProg> block(image->kind_block(KRData::KIND_GROUP));
-        if (!block)
-            return unreadable(QStringLiteral("group block"));
-        for (size_t g = 0; g < records.size(); ++g)
-            if (block->get_record(uint16_t(g), records[g]) != LIB_OK) {
-                records.resize(g);
-                break;
-            }
-    }
-    for (int g = 0; g < int(records.size()); ++g) {
-        ZDGroup *group = groups.group(g);
-        if (!group)
-            break;
-        const KRData::GroupProgRec &rec = records[size_t(g)];
-        group->setDoubleConsent(rec.get_double_consent());
-        group->readFormula(*image, rec.cbe(), g < direct);
-    }
+    if (!groups.readConf(*image, direct))
+        return unreadable(QStringLiteral("group block"));
     return APP_ERR_NONE;
 }
 
@@ -447,34 +395,8 @@ AppErrorCode Plant::loadCPUsFromConf()
         CPUDevice *cpu = cpuSystem.cpu(i);
         if (!cpu)
             continue;
-        uint8_t flags = 0;
-        uint8_t sibAddress = 0;
-        KRData::NetSettings net;
-        uint8_t gw[krx::GW_SUPERVISOR_SIZE];
-        std::string name;
-        {
-            const ReadAccess<IF_KrxProg> record(image->krx_block());
-            if (!record)
-                return unreadable(QStringLiteral("panel-wide record"));
-            flags = record->get_cpu_flags(uint32_t(i));
-            name = record->get_cpu_record_name(uint32_t(i));
-            sibAddress = record->get_sib_address();
-            net = record->get_sib_network();
-            record->get_gw_supervisor_block(gw);
-        }
-        cpu->setBoardType(uint8_t(flags >> krx::CPU_BOARD_SHIFT));
-        cpu->setUPS(flags & krx::CPU_UPS);
-        cpu->setEnabled(flags & krx::CPU_INSTALLED);
-        // The image's values as they stand, whatever the pages would take from the user.
-        if (i == 0)
-            SIBConfiguration::noteStoredNetwork(QStringLiteral("The image's SIB"), net.ip, net.netmask, net.gateway);
-        cpuSystem.enableNetworkSIB(i, net.ip, net.netmask, net.gateway);
-        cpuSystem.setGWSupervisorBlock(i, gw);
-        if (flags & krx::CPU_SIB)
-            cpuSystem.enableRSSIB(i, sibAddress);
-        else
-            cpuSystem.disableSIB(i);
-        cpu->setDescription(nametext::of(name));
+        if (!cpu->readRecord(*image))
+            return unreadable(QStringLiteral("panel-wide record"));
 
         // The boards are read before the LIB count changes: the image answers a new count by
         // dropping the device blocks of boards beyond it.
@@ -512,13 +434,7 @@ AppErrorCode Plant::loadRepeatersFromConf()
     const ReadAccess<IF_KrxProg> record(KRConf::instance()->krx_block());
     if (!record)
         return unreadable(QStringLiteral("panel-wide record"));
-    char name[KRData::name_field::SIZE + 1];
-    for (uint32_t r = 0; r < krx::REPEATER_COUNT; ++r) {
-        repeaters.setEnabled(int(r), record->get_repeater_present(r) == 1, true);
-        record->get_repeater_name(r, name);
-        if (KRRepeater *rep = repeaters.repeater(int(r)))
-            rep->description = nametext::of(name);
-    }
+    repeaters.readConf(*record);
     return APP_ERR_NONE;
 }
 
@@ -526,14 +442,10 @@ int Plant::loadAnnunciatorsFromConf()
 {
     KRConf *image = KRConf::instance();
     for (int position = 0; position < int(krx::CPU_COUNT); ++position) {
-        const ReadAccess<IF_AnnuncProg> block(image->annunc_block(uint32_t(position)));
-        if (!block) {
+        CPUDevice *cpu = cpuSystem.cpu(position);
+        if (cpu && !cpu->readUnitsConf(*image))
             qWarning() << "Plant::loadAnnunciatorsFromConf: annunciators of CPU" << position + 1
                        << "not at the current version";
-            continue;
-        }
-        cpuSystem.loadViewers(position, block->viewer_records(), IF_AnnuncProg::COUNT);
-        cpuSystem.loadAnnunciators(position, block->annunc_records(), IF_AnnuncProg::COUNT);
     }
     return 0;
 }
