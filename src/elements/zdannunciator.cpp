@@ -235,28 +235,30 @@ void ZDAnnunciatorsSystem::loadViewer(int index, const KRData::ViewerRec *record
     m_units[index] = std::move(unit);
 }
 
-void ZDAnnunciatorsSystem::loadAnnunciators(const KRData::AnnuncRec *records, int count)
+namespace {
+
+// Every unit removed, then load(index, record) for each used record of `count` (indexes 1 to count).
+template <typename Record, typename Load>
+void loadUsed(ZDAnnunciatorsSystem &units, const Record *records, int count, Load load)
 {
-    clear();
+    units.clear();
     if (!records)
         return;
-    for (int i = 1; i <= count; ++i) {
-        const KRData::AnnuncRec &record = records[i - 1];
-        if (record.is_present())
-            loadAnnunciator(i, &record);
-    }
+    for (int i = 1; i <= count; ++i)
+        if (records[i - 1].is_present())
+            load(i, &records[i - 1]);
+}
+
+} // namespace
+
+void ZDAnnunciatorsSystem::loadAnnunciators(const KRData::AnnuncRec *records, int count)
+{
+    loadUsed(*this, records, count, [this](int i, const KRData::AnnuncRec *r) { loadAnnunciator(i, r); });
 }
 
 void ZDAnnunciatorsSystem::loadViewers(const KRData::ViewerRec *records, int count)
 {
-    clear();
-    if (!records)
-        return;
-    for (int i = 1; i <= count; ++i) {
-        const KRData::ViewerRec &record = records[i - 1];
-        if (record.is_present())
-            loadViewer(i, &record);
-    }
+    loadUsed(*this, records, count, [this](int i, const KRData::ViewerRec *r) { loadViewer(i, r); });
 }
 
 bool ZDAnnunciatorsSystem::readConf(KRConf &image, int cpuIndex, bool annunciators)
