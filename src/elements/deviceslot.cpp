@@ -6,6 +6,7 @@
 #include "KRData/blockaccess.h"
 #include "KRData/deviceprog.h"
 #include "OS/result.h"
+#include "cbe/cbeexpr.h"
 #include "nametext.h"
 #include "zdgenericpoint.h"
 #include "zdlog.h"
@@ -197,3 +198,35 @@ void readDeviceSlot(int slot, int cpu0, int board0, const std::function<ZDLoop *
     }
 }
 
+void readCompiledFormulas(KRConf &image, int perBoard, const DevicePointLookup &pointAt)
+{
+    constexpr uint8_t kUnassigned = 255;
+    // Only the formula bytes of device records change below, so the compiler's context holds.
+    const uint32_t context = CBEExpr_CheckContext(&image);
+    for (uint32_t b = 0; b < KRData::BOARD_BLOCKS; ++b) {
+        const KRData::WriteAccess<KRData::IF_DeviceProg> devices(image.device_block(b));
+        if (!devices)
+            continue;
+        KRData::DeviceProgImage &prog = devices->prog();
+        if (prog.cpu == kUnassigned || prog.ll == kUnassigned)
+            continue;
+        uint32_t n = 0;
+        for (; n < KRData::DEVICE_RECORDS; ++n) {
+            DeviceProgRec &rec = prog.rec[n];
+            if (rec.get_address() == kUnassigned || !rec.is_used())
+                break;
+            const bool module = rec.get_kind() == DEVICE_KIND_MODULE;
+            const int channel = module ? rec.get_param(1) : 0;
+            const int loop = perBoard * prog.ll + rec.get_side();
+            const ZDGenericPoint *point = pointAt(prog.cpu, loop, rec.get_address(), module);
+            if (!point)
+                break;
+            if (point->channels.empty())
+                point->parseCBE(rec.cbe(), context);
+            else if (channel < int(point->channels.size()))
+                point->channels[size_t(channel)].parseCBE(rec.cbe(), context);
+        }
+        if (n > 0)
+            devices->report_written(0, n);
+    }
+}

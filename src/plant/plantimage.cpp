@@ -9,7 +9,6 @@
 #include "KRData/namefield.h"
 #include "KRData/tables.h"
 #include "OS/result.h"
-#include "cbe/cbeexpr.h"
 #include "configuration.h"
 #include "nametext.h"
 #include "zdgenericpoint.h"
@@ -21,8 +20,6 @@
 #include <algorithm>
 
 namespace krx = KRData::krx;
-using KRData::DeviceProgImage;
-using KRData::DeviceProgRec;
 using KRData::IF_DeviceAuxProg;
 using KRData::IF_DeviceProg;
 using KRData::IF_KrxProg;
@@ -32,7 +29,6 @@ using KRData::WriteAccess;
 namespace {
 
 constexpr uint16_t kReservedWord = 0xFFFF;
-constexpr uint8_t kUnassigned = 255;
 constexpr int kHighestPassword = 99999;
 constexpr int kWalkTestPoint = 2;       // walk test of one output module
 
@@ -197,44 +193,16 @@ bool Plant::writeParametersToConf()
     return true;
 }
 
-// The compiled formulas of the points into their device records, block by block, up to the first
-// record without a device or without a point in the plant.
+// The compiled formulas of the points read back from their device records (deviceslot.h).
 void Plant::writeBackPointsCBE()
 {
-    KRConf *image = KRConf::instance();
     const int perBoard = ZDLib::loopsPerBoard();
-    // Only the formula bytes of device records change below, so the compiler's context holds.
-    const uint32_t context = CBEExpr_CheckContext(image);
-    for (uint32_t b = 0; b < KRData::BOARD_BLOCKS; ++b) {
-        const WriteAccess<IF_DeviceProg> devices(image->device_block(b));
-        if (!devices)
-            continue;
-        DeviceProgImage &prog = devices->prog();
-        if (prog.cpu == kUnassigned || prog.ll == kUnassigned)
-            continue;
-        CPUDevice *cpu = cpuSystem.cpu(prog.cpu);
-        uint32_t n = 0;
-        for (; n < KRData::DEVICE_RECORDS; ++n) {
-            DeviceProgRec &rec = prog.rec[n];
-            if (rec.get_address() == kUnassigned || !rec.is_used())
-                break;
-            const bool module = rec.get_kind() == DEVICE_KIND_MODULE;
-            const int channel = module ? rec.get_param(1) : 0;
-            const int loop = perBoard * prog.ll + rec.get_side();
-            // The board of the loop, with the loops per board read once above.
-            ZDLib *lib = cpu && perBoard > 0 ? cpu->lib(loop / perBoard) : nullptr;
-            const ZDGenericPoint *point =
-                lib ? lib->point(loop, rec.get_address(), module ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR) : nullptr;
-            if (!point)
-                break;
-            if (point->channels.empty())
-                point->parseCBE(rec.cbe(), context);
-            else if (channel < int(point->channels.size()))
-                point->channels[size_t(channel)].parseCBE(rec.cbe(), context);
-        }
-        if (n > 0)
-            devices->report_written(0, n);
-    }
+    readCompiledFormulas(*KRConf::instance(), perBoard, [this, perBoard](int cpu0, int loop, int address, bool module) {
+        CPUDevice *cpu = cpuSystem.cpu(cpu0);
+        // The board of the loop, with the loops per board read once above.
+        ZDLib *lib = cpu && perBoard > 0 ? cpu->lib(loop / perBoard) : nullptr;
+        return lib ? lib->point(loop, address, module ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR) : nullptr;
+    });
 }
 
 void Plant::writeLibSlots()
