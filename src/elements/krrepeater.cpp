@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "KRData/krxprog.h"
+#include "KRData/namefield.h"
 #include "csvfile.h"
+#include "nametext.h"
 
 void KRRepeater::reset()
 {
@@ -73,4 +76,26 @@ bool KRRepeatersSystem::exportCSV(const QString &path, const CsvFrame &frame) co
         csv.writeRow({QString::number(p + 1), r.description, QString::number(r.enabled ? 1 : 0)});
     }
     return csv.close();
+}
+
+void KRRepeatersSystem::writeConf(KRData::IF_KrxProg &record) const
+{
+    const int n = std::min(count(), int(KRData::krx::REPEATER_COUNT));
+    for (int r = 0; r < n; ++r) {
+        const KRRepeater *rep = repeater(r);
+        record.set_repeater_present(uint8_t(r), rep->enabled);
+        if (rep->enabled && !rep->description.isEmpty())
+            record.set_repeater_name(uint8_t(r), nametext::bytes(rep->description).constData());
+    }
+}
+
+void KRRepeatersSystem::readConf(const KRData::IF_KrxProg &record)
+{
+    char name[KRData::name_field::SIZE + 1];
+    for (uint32_t r = 0; r < KRData::krx::REPEATER_COUNT; ++r) {
+        setEnabled(int(r), record.get_repeater_present(r) == 1, true);
+        record.get_repeater_name(r, name);
+        if (KRRepeater *rep = repeater(int(r)))
+            rep->description = nametext::of(name);
+    }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct CsvFrame;
+namespace KRData { class IF_KrxProg; }
 
 class KRRepeater
 {
@@ -52,6 +53,11 @@ public:
     // when nothing was set: a negative index, beyond the end without extend, or out of range.
     bool setEnabled(int index, bool enabled, bool extend);
 
+    // Presence flags and names of the repeaters in the panel-wide record: writeConf writes the
+    // flag of every repeater the record holds and the name of an enabled one with a description;
+    // readConf sets every flag and description from the record, the list growing as it needs.
+    void writeConf(KRData::IF_KrxProg &record) const;
+    void readConf(const KRData::IF_KrxProg &record);
     // The repeaters CSV; false (logged) when the file cannot be opened or written.
     bool exportCSV(const QString &path, const CsvFrame &frame) const;
 

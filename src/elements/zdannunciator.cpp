@@ -235,6 +235,46 @@ void ZDAnnunciatorsSystem::loadViewer(int index, const KRData::ViewerRec *record
     m_units[index] = std::move(unit);
 }
 
+namespace {
+
+// Every unit removed, then load(index, record) for each used record of `count` (indexes 1 to count).
+template <typename Record, typename Load>
+void loadUsed(ZDAnnunciatorsSystem &units, const Record *records, int count, Load load)
+{
+    units.clear();
+    if (!records)
+        return;
+    for (int i = 1; i <= count; ++i)
+        if (records[i - 1].is_present())
+            load(i, &records[i - 1]);
+}
+
+} // namespace
+
+void ZDAnnunciatorsSystem::loadAnnunciators(const KRData::AnnuncRec *records, int count)
+{
+    loadUsed(*this, records, count, [this](int i, const KRData::AnnuncRec *r) { loadAnnunciator(i, r); });
+}
+
+void ZDAnnunciatorsSystem::loadViewers(const KRData::ViewerRec *records, int count)
+{
+    loadUsed(*this, records, count, [this](int i, const KRData::ViewerRec *r) { loadViewer(i, r); });
+}
+
+bool ZDAnnunciatorsSystem::readConf(KRConf &image, int cpuIndex, bool annunciators)
+{
+    if (cpuIndex < 0 || cpuIndex >= kImageCpus)
+        return false;
+    const KRData::ReadAccess<IF_AnnuncProg> block(image.annunc_block(uint32_t(cpuIndex)));
+    if (!block)
+        return false;
+    if (annunciators)
+        loadAnnunciators(block->annunc_records(), IF_AnnuncProg::COUNT);
+    else
+        loadViewers(block->viewer_records(), IF_AnnuncProg::COUNT);
+    return true;
+}
+
 #ifndef TESSIVO_EDITION_XE
 namespace {
 

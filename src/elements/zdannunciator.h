@@ -99,6 +99,14 @@ public:
     // Sets the unit at index from an annunciator record, resp. a viewer record; nothing for null.
     void loadAnnunciator(int index, const KRData::AnnuncRec *record);
     void loadViewer(int index, const KRData::ViewerRec *record);
+    // Every unit removed, then one unit from each used record of `count` records that lie one
+    // after the other (indexes 1 to count).
+    void loadAnnunciators(const KRData::AnnuncRec *records, int count);
+    void loadViewers(const KRData::ViewerRec *records, int count);
+    // The units read back from the annunciator records (annunciators true) or the viewer records
+    // of the annunciator block of the CPU at cpuIndex (0-based), as writeConf writes them. False,
+    // the units as they were, when the block is missing or not at the current record version.
+    bool readConf(KRConf &image, int cpuIndex, bool annunciators);
 
     // The CSV file folder + "/" + name + ".csv". vtFamily adds the viewer-type cell of the VT
     // panel family. False (logged) when the file cannot be opened or written.

@@ -10,6 +10,7 @@
 #include "OS/result.h"
 #include "csvfile.h"
 #include "nametext.h"
+#include "zdlog.h"
 
 bool ZDArea::operator==(const ZDArea &other) const
 {
@@ -130,6 +131,32 @@ void ZDAreasSystem::writeConf(KRConf &image) const
         prog->set_correlation(zone, prog->get_correlation(zone) | (a.correlation & 0x0F));
         names->set_name(zone, nametext::bytes(a.description).constData());
     }
+}
+
+bool ZDAreasSystem::readConf(KRConf &image)
+{
+    clearAll();
+    const int n = std::min(count(), kImageAreas);
+    const KRData::ReadAccess<KRData::IF_ZoneProg> prog(image.kind_block(KRData::KIND_ZONE));
+    const KRData::ReadAccess<KRData::IF_ZoneName> names(image.zone_name_block());
+    if (!prog || !names)
+        return false;
+    char name[KRData::name_field::SIZE];
+    for (int i = 0; i < n; ++i) {
+        ZDArea *a = area(i);
+        const uint16_t zone = uint16_t(i + 1);
+        a->nightAndDay = prog->get_night_and_day(zone) != 0;
+        a->preAlarm = prog->get_pre_alarm(zone) != 0;
+        names->get_name(zone, name);
+        a->description = nametext::of(name);
+    }
+    for (int i = 0; i < n; ++i) {
+        ZDArea *a = area(i);
+        a->correlation = uint8_t(prog->get_correlation(uint16_t(i + 1)) & 0x0F);
+        qCInfo(zdLog).noquote().nospace() << "zono " << i << "\tnome = " << a->description
+                                    << "\tCorrelazione = " << a->correlation;
+    }
+    return true;
 }
 
 void ZDAreasSystem::dump() const

@@ -72,6 +72,10 @@ public:
     // programming and zone name blocks of the image (which the caller has reset).
     void writeConf() const;
     void writeConf(KRConf &image) const;
+    // Every area cleared (clearAll), then options, correlation and name of the first kImageAreas
+    // areas read from the zone blocks. False, with the areas cleared, when a block is not at the
+    // current record version.
+    bool readConf(KRConf &image);
 
     void dump() const;
     // The areas CSV; false (logged) when the file cannot be opened or written.

@@ -217,6 +217,30 @@ void ZDGroupsSystem::writeConf(KRConf &image) const
         block->set_record(uint16_t(p), records[p]);
 }
 
+bool ZDGroupsSystem::readConf(KRConf &image, int direct)
+{
+    std::vector<KRData::GroupProgRec> records(static_cast<size_t>(kImageGroups));
+    {
+        const KRData::ReadAccess<IF_GroupProg> block(image.kind_block(KRData::KIND_GROUP));
+        if (!block)
+            return false;
+        for (size_t p = 0; p < records.size(); ++p)
+            if (block->get_record(uint16_t(p), records[p]) != LIB_OK) {
+                records.resize(p);
+                break;
+            }
+    }
+    for (int p = 0; p < int(records.size()); ++p) {
+        ZDGroup *g = group(p);
+        if (!g)
+            break;
+        const KRData::GroupProgRec &rec = records[size_t(p)];
+        g->setDoubleConsent(rec.get_double_consent());
+        g->readFormula(image, rec.cbe(), p < direct);
+    }
+    return true;
+}
+
 int ZDGroupsSystem::checkCBE() const
 {
     return checkCBE(*KRConf::instance());

@@ -108,6 +108,10 @@ public:
     // transfer left it.
     void writeConf() const;
     void writeConf(KRConf &image) const;
+    // Double consent and formula of the first kImageGroups groups read from the group block, the
+    // first `direct` as direct groups; groups the block does not answer stay as they are. False
+    // (nothing read) when the block is not at the current record version.
+    bool readConf(KRConf &image, int direct);
     // checkCBE of every group in order: the number of formulas that do not compile.
     int checkCBE() const;
     int checkCBE(KRConf &image) const;

@@ -2,17 +2,11 @@
 
 #include "KRData/KRConf.h"
 #include "KRData/blockaccess.h"
-#include "KRData/deviceprog.h"
 #include "KRData/krxprog.h"
 #include "KRData/pointtypes.h"
-#include "OS/result.h"
 #include "csvfile.h"
-#include "nametext.h"
 
 #include <QDebug>
-
-using KRData::DeviceProgImage;
-using KRData::DeviceProgRec;
 
 namespace {
 
@@ -38,30 +32,6 @@ int newPointProtocol(int type, int family)
     if (type == ZD_LOOP_APOLLO && family == ZD_FAMILY_SENSOR)
         return ZD_PROTOCOL_APOLLO;
     return ZD_PROTOCOL_ZEFA;
-}
-
-// The records a valid device takes: itself, or its valid channels.
-int recordCount(const ZDGenericPoint &device)
-{
-    if (device.channels.empty())
-        return 1;
-    int n = 0;
-    for (const ZDGenericSubPoint &ch : device.channels)
-        n += ch.isValid() ? 1 : 0;
-    return n;
-}
-
-// Calls write(unit) for each record of a valid device, in record order.
-template <typename Write>
-void forEachRecord(const ZDGenericPoint &device, Write write)
-{
-    if (device.channels.empty()) {
-        write(device);
-        return;
-    }
-    for (const ZDGenericSubPoint &ch : device.channels)
-        if (ch.isValid())
-            write(ch);
 }
 
 } // namespace
@@ -488,76 +458,6 @@ void ZDLoop::storePoint(ZDGenericPoint &&p)
         entry->setSubPoint(std::move(*channel));
     else
         entry->moveFrom(std::move(p));
-}
-
-// ---- the device slot ----
-
-namespace {
-
-int logged(int code, const QString &text)
-{
-    qCritical().noquote() << text;
-    return code;
-}
-
-// Writes the loop's valid devices from record `first` on, whole devices only.
-int writeDevices(const ZDLoop &loop, int slot, KRData::IF_DeviceProg &devices, KRData::IF_NameProg &names,
-                 int first)
-{
-    const uint8_t side = uint8_t((loop.loopIndex - 1) & 1);
-    int r = first;
-    int result = LIB_OK;
-    for (const ZDLoop::PointList *list : {&loop.sensors(), &loop.modules()}) {
-        for (size_t pos = 0; pos < list->size() && result == LIB_OK; ++pos) {
-            const ZDGenericPoint &device = *(*list)[pos];
-            if (!device.isValid())
-                continue;
-            if (r + recordCount(device) > int(KRData::DEVICE_RECORDS)) {
-                result = logged(LIB_ERR_FULL,
-                                QString("ZDLoop::writeConf: device slot %1 full, CPU %2 loop %3: %4 %5 and the "
-                                        "devices after it not written")
-                                    .arg(slot)
-                                    .arg(loop.cpuIndex)
-                                    .arg(loop.loopIndex)
-                                    .arg(device.family == ZD_FAMILY_SENSOR ? "detector" : "module")
-                                    .arg(pos + 1));
-                break;
-            }
-            forEachRecord(device, [&](const ZDGenericPoint &unit) {
-                DeviceProgRec &rec = devices.prog().rec[r];
-                rec.set_address(uint8_t(pos));
-                rec.set_side(side);
-                unit.writeDeviceRecord(rec);
-                names.set_name(uint16_t(r), nametext::field(unit.description).text);
-                ++r;
-            });
-        }
-    }
-    if (r > first)
-        devices.report_written(uint32_t(first), uint32_t(r - first));
-    return result;
-}
-
-} // namespace
-
-int ZDLoop::writeConf(int slot) const
-{
-    if (slot < 0 || slot >= KRData::BOARD_BLOCKS)
-        return logged(LIB_ERR_RANGE, QString("ZDLoop::writeConf: no device slot %1").arg(slot));
-    KRConf *image = KRConf::instance();
-    KRData::WriteAccess<KRData::IF_DeviceProg> devices(image->device_block(uint32_t(slot)));
-    KRData::WriteAccess<KRData::IF_NameProg> names(image->name_block(uint32_t(slot)));
-    if (!devices || !names)
-        return logged(LIB_ERR_NOT_FOUND,
-                      QString("ZDLoop::writeConf: device slot %1 not at the current record version").arg(slot));
-    return writeConf(slot, *devices, *names);
-}
-
-int ZDLoop::writeConf(int slot, KRData::IF_DeviceProg &devices, KRData::IF_NameProg &names) const
-{
-    const int firstFree = devices.first_free();
-    // A full slot (-1) leaves no record free.
-    return writeDevices(*this, slot, devices, names, firstFree < 0 ? int(KRData::DEVICE_RECORDS) : firstFree);
 }
 
 // ---- the CSV file ----

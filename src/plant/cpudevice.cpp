@@ -1,3 +1,4 @@
+// One CPU of the plant with its boards, annunciators and viewers, and its part of the panel-wide record.
 #include "cpudevice.h"
 
 #include "KRData/KRConf.h"
@@ -474,26 +475,12 @@ void CPUDevice::reset()
 
 void CPUDevice::loadAnnunciators(const KRData::AnnuncRec *records, int count)
 {
-    m_annunciators.clear();
-    if (!records)
-        return;
-    for (int i = 1; i <= count; ++i) {
-        const KRData::AnnuncRec &record = records[i - 1];
-        if (record.is_present())
-            m_annunciators.loadAnnunciator(i, &record);
-    }
+    m_annunciators.loadAnnunciators(records, count);
 }
 
 void CPUDevice::loadViewers(const KRData::ViewerRec *records, int count)
 {
-    m_viewers.clear();
-    if (!records)
-        return;
-    for (int i = 1; i <= count; ++i) {
-        const KRData::ViewerRec &record = records[i - 1];
-        if (record.is_present())
-            m_viewers.loadViewer(i, &record);
-    }
+    m_viewers.loadViewers(records, count);
 }
 
 // ---- the image ----
@@ -517,6 +504,55 @@ int CPUDevice::writeConf() const
             rc = libRc;
     }
     return rc;
+}
+
+bool CPUDevice::readUnitsConf(KRConf &image)
+{
+    const bool viewers = m_viewers.readConf(image, m_number - 1, false);
+    return m_annunciators.readConf(image, m_number - 1, true) && viewers;
+}
+
+bool CPUDevice::readRecord(KRConf &image)
+{
+    uint8_t flags = 0;
+    uint8_t sibAddress = 0;
+    KRData::NetSettings net;
+    uint8_t gw[krx::GW_SUPERVISOR_SIZE];
+    std::string name;
+    {
+        const KRData::ReadAccess<KRData::IF_KrxProg> record(image.krx_block());
+        if (!record)
+            return false;
+        const uint32_t cpu = uint32_t(m_number - 1);
+        flags = record->get_cpu_flags(cpu);
+        name = record->get_cpu_record_name(cpu);
+        sibAddress = record->get_sib_address();
+        net = record->get_sib_network();
+        record->get_gw_supervisor_block(gw);
+    }
+    setBoardType(uint8_t(flags >> krx::CPU_BOARD_SHIFT));
+    setUPS(flags & krx::CPU_UPS);
+    setEnabled(flags & krx::CPU_INSTALLED);
+    // The image's values as they stand, whatever the pages would take from the user.
+    if (m_number == 1)
+        SIBConfiguration::noteStoredNetwork(QStringLiteral("The image's SIB"), net.ip, net.netmask, net.gateway);
+    enableNetworkSIB(net.ip, net.netmask, net.gateway);
+    setGWSupervisorBlock(gw);
+    if (flags & krx::CPU_SIB)
+        enableRSSIB(sibAddress);
+    else
+        disableSIB();
+    setDescription(nametext::of(name));
+    return true;
+}
+
+void CPUDevice::writePanelSib(KRData::IF_KrxProg &record) const
+{
+    if (!m_sib.sibEnabled())
+        return;
+    record.set_sib_address(m_sib.rsAddress());
+    record.set_sib_network({m_sib.ipAddress(), m_sib.netMask(), m_sib.gateway()});
+    record.set_gw_supervisor_block(m_sib.gwSupervisorBlock().data());
 }
 
 // Name, flag bits 0-2 and the board code of the CPU record.

@@ -11,6 +11,10 @@
 #include "zdannunciator.h"
 #include "zdlib.h"
 
+namespace KRData {
+class IF_KrxProg;
+}
+
 struct CsvFrame;
 class ZDGenericPoint;
 class ZDLoop;
@@ -130,6 +134,17 @@ public:
     // for a number outside 1 to 64, LIB_ERR_NOT_FOUND when the record is not at the current
     // version; else the first error of the units and LIBs, or LIB_OK.
     int writeConf() const;
+    // Viewers and annunciators read back from the CPU's annunciator block (ZDAnnunciatorsSystem::
+    // readConf); false when the block is missing or not at the current record version.
+    bool readUnitsConf(KRConf &image);
+    // The CPU's part of the panel-wide record read back as writeConf writes it: board code, UPS
+    // and installed flags, name, and the SIB settings the record holds for the panel (every CPU
+    // takes them; the SIB flag says whether its SIB is on). False, nothing changed, when the
+    // record is not at the current version.
+    bool readRecord(KRConf &image);
+    // The panel's SIB settings of the panel-wide record from this CPU's SIB when it is on (the
+    // plant writes those of CPU 1); nothing when it is off.
+    void writePanelSib(KRData::IF_KrxProg &record) const;
 
     // The CSV files of the enabled LIBs of an enabled CPU; false when one failed.
     bool exportLoopsCSV(const QString &folder, const CsvFrame &frame) const;

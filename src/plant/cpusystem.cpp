@@ -1,3 +1,4 @@
+// The list of the plant's CPUs and what is asked of them by CPU index.
 #include "cpusystem.h"
 
 #include "KRData/krxprog.h"

@@ -1,3 +1,4 @@
+// The plant's life: construction, reset to an empty plant, and the modification mask.
 #include "plant.h"
 
 #include "KRData/KRConf.h"
@@ -118,24 +119,4 @@ void Plant::modifyPlantData(bool val)
         return;
     dataModified = val;
     emit plantDataModified();
-}
-
-int Plant::getPlantType() const
-{
-    return plantType ? plantType->getType() : ZDPlantType::STAND_ALONE;
-}
-
-int Plant::getMaxAreasCount() const
-{
-    return plantType ? plantType->getMaxAreasCount() : 0;
-}
-
-int Plant::getLoopMaxCount() const
-{
-    return plantType ? plantType->getLoopMaxCount() : -1;
-}
-
-int Plant::getCpuMaxCount() const
-{
-    return plantType ? plantType->getCpuMaxCount() : 1;
 }

@@ -600,7 +600,9 @@ public slots:
     uint getModificationStat() const { return modificationStat; }
 
 private:
-    // Steps of copyTo.
+    // Steps of copyTo: the record's version and network flag, then (after the device tree) the
+    // panel-wide record's parameters, repeaters, passwords and first CPU's SIB.
+    bool writeRecordHeaderToConf();
     bool writeParametersToConf();
     void writeBackPointsCBE();
     // Steps of copyFrom.

@@ -1,3 +1,4 @@
+// The compile of the plant into "CFG_IN.BIN" and "ModbusMap.csv", each output placed only when written whole.
 #include "plantcompile.h"
 
 #include <QDebug>

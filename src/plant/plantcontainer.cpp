@@ -1,3 +1,4 @@
+// The plant file container: read and write of the magic, version and compressed configuration file.
 #include "plantcontainer.h"
 
 #include <QDataStream>

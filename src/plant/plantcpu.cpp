@@ -1,11 +1,9 @@
-// The plant's CPU operations: state, description, board code and LIB count, UPS flag, SIB,
-// gateway board and supervisor, and the per-CPU parts of the image that only the plant fills.
+// The CPUs of the plant: state, description, board code and LIB count, UPS flag, a CPU handed back
+// by the models, SIB, gateway board and supervisor.
 #include "plant.h"
 
 #include "KRData/KRConf.h"
-#include "KRData/annuncprog.h"
 #include "KRData/blockaccess.h"
-#include "KRData/deviceprog.h"
 #include "KRData/krxprog.h"
 #include "OS/result.h"
 #include "apputils.h"
@@ -14,8 +12,6 @@
 #include <QDebug>
 
 namespace krx = KRData::krx;
-using KRData::IF_AnnuncProg;
-using KRData::IF_DeviceAuxProg;
 using KRData::IF_KrxProg;
 using KRData::ReadAccess;
 using KRData::WriteAccess;
@@ -85,6 +81,15 @@ int boardMinLibs(int board)
     const ReadAccess<IF_KrxProg> record(krxBlock());
     const uint8_t code = KRData::clamp_to<uint8_t>(board) & krx::CPU_BOARD_MASK;
     return record ? record->get_board_ll_min(code) & 0xFF : 0;
+}
+
+// The address and netmask valid and the gateway none or on their subnet, as the pages require.
+bool usableNetwork(const Plant &plant, uint ip, uint netmask, uint gateway)
+{
+    const auto a = SIBConfiguration::splitAddress(ip);
+    const auto m = SIBConfiguration::splitAddress(netmask);
+    return plant.isValidNetworkIP(a[0], a[1], a[2], a[3]) && plant.isValidNetworkMask(m[0], m[1], m[2], m[3])
+        && plant.optionalNetworkGatway(ip, netmask, gateway);
 }
 
 } // namespace
@@ -255,6 +260,12 @@ bool Plant::setUPSFlag(int cpuIndex, bool val)
     return true;
 }
 
+void Plant::updateCPU(const CPUDevice &device)
+{
+    cpuSystem.updateCPU(device);
+    setModified(MOD_CPU_SYSTEM);
+}
+
 // ---- board code and LIB count ----
 
 void Plant::setCPUType(int cpuIndex, int type)
@@ -375,42 +386,26 @@ void Plant::setSupervisorBacnet(int cpuIndex, uint ip, uint netmask, uint gatewa
         cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
 }
 
+// The supervisor network as the gateway page writes it: one slot for the network supervisors.
+void Plant::enableNetworkSUP(int cpuIndex, int type, uint ip, uint netmask, uint gateway)
+{
+    if (type != KRData::SUPERVISOR_MODBUS_TCP && type != KRData::SUPERVISOR_BACNET)
+        return;
+    if (!usableNetwork(*this, ip, netmask, gateway)) {
+        qWarning().noquote() << "Plant::enableNetworkSUP: network refused:" << SIBConfiguration::addressText(ip)
+                             << SIBConfiguration::addressText(netmask) << SIBConfiguration::addressText(gateway);
+        return;
+    }
+    if (type == KRData::SUPERVISOR_MODBUS_TCP)
+        setSupervisorModbusTCP(cpuIndex, ip, netmask, gateway);
+    else
+        setSupervisorBacnet(cpuIndex, ip, netmask, gateway);
+}
+
 void Plant::disableSIB(int cpuIndex)
 {
     if (!isSIBEnabled(cpuIndex))
         return;
     cpuSystem.disableSIB(cpuIndex);
     cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
-}
-
-// ---- per-CPU parts of the image ----
-
-void Plant::writeLibSlots()
-{
-    const WriteAccess<IF_DeviceAuxProg> aux(KRConf::instance()->aux_block());
-    if (!aux) {
-        qCritical() << "Plant::writeLibSlots: board assignment not at the current version";
-        return;
-    }
-    uint32_t entry = 0;
-    int position = -1;
-    while (const CPUDevice *cpu = cpuSystem.nextEnabledCPU(position))
-        for (int k = 0; k < cpu->getActiveLibCount() && entry < KRData::BOARD_BLOCKS; ++k, ++entry)
-            aux->set_entry_board(uint8_t(entry), uint8_t(cpu->number() - 1), uint8_t(k));
-}
-
-int Plant::loadAnnunciatorsFromConf()
-{
-    KRConf *image = KRConf::instance();
-    for (int position = 0; position < int(krx::CPU_COUNT); ++position) {
-        const ReadAccess<IF_AnnuncProg> block(image->annunc_block(uint32_t(position)));
-        if (!block) {
-            qWarning() << "Plant::loadAnnunciatorsFromConf: annunciators of CPU" << position + 1
-                       << "not at the current version";
-            continue;
-        }
-        cpuSystem.loadViewers(position, block->viewer_records(), IF_AnnuncProg::COUNT);
-        cpuSystem.loadAnnunciators(position, block->annunc_records(), IF_AnnuncProg::COUNT);
-    }
-    return 0;
 }

@@ -1,3 +1,4 @@
+// The debug filler: the open plant filled with random devices.
 #include "planttestfiller.h"
 
 #include <QDebug>

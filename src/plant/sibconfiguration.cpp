@@ -1,3 +1,4 @@
+// The SIB settings of a CPU: RS-485 address, network, gateway and supervisor block.
 #include "sibconfiguration.h"
 
 #include "apputils.h"

@@ -1,3 +1,4 @@
+// The plant type: stand-alone or networked, and the maxima it allows.
 #include "zdplanttype.h"
 
 #include "KRData/KRConf.h"

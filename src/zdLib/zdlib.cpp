@@ -74,22 +74,6 @@ ZDLib ZDLib::withoutLoops() const
     return board;
 }
 
-void ZDDroppedRecords::add(const QString &record)
-{
-    if (m_count < kListed)
-        qWarning().noquote() << "Device record left out, no point of its loop:" << record;
-    ++m_count;
-}
-
-void ZDDroppedRecords::report() const
-{
-    if (m_count > 0)
-        qWarning().noquote() << QStringLiteral("%1 device records of the image left out, no points of their loops%2")
-                                    .arg(m_count)
-                                    .arg(m_count > kListed ? QStringLiteral(" (the first %1 listed)").arg(kListed)
-                                                           : QString());
-}
-
 ZDLib::ZDLib(int cpu0, int board0, int slot, ZDFormulaTexts *formulas, ZDDroppedRecords *dropped)
     : m_idx(board0 + 1)
     , m_cpuIndex(cpu0 + 1)
@@ -143,68 +127,11 @@ void ZDLib::readLineSettings(int cpu0, int board0)
     }
 }
 
-// Every used record of the slot into its loop: detectors whole, module channels into their parent.
+// Every used record of the slot into its loop (deviceslot.h).
 void ZDLib::loadDevices(int cpu0, int board0, int slot, ZDFormulaTexts &formulas, ZDDroppedRecords &dropped)
 {
-    if (slot < 0 || slot >= KRData::BOARD_BLOCKS) {
-        qWarning() << "ZDLib: no device slot" << slot;
-        return;
-    }
-    KRConf *image = KRConf::instance();
-    const KRData::ReadAccess<KRData::IF_DeviceProg> devices(image->device_block(uint32_t(slot)));
-    const KRData::ReadAccess<KRData::IF_NameProg> names(image->name_block(uint32_t(slot)));
-    if (!devices || !names) {
-        qWarning() << "ZDLib: device slot" << slot << "not at the current record version";
-        return;
-    }
-    qInfo().noquote().nospace() << "CPU = " << devices->get_cpu() << "\tLIB" << devices->get_ll();
-    const bool namesOfBoard = names->get_cpu() == cpu0 && names->get_ll() == board0;
-    for (uint16_t r = 0; r < KRData::DEVICE_RECORDS; ++r) {
-        const DeviceProgRec &rec = devices->prog().rec[r];
-        qCDebug(zdLog).noquote().nospace() << "LOAD POINT LIB " << board0 << " CPU " << cpu0 << "installed "
-                                     << (rec.is_used() ? "true" : "false") << " type: " << rec.get_kind();
-        if (!rec.is_used())
-            continue;
-        qCInfo(zdLog).noquote().nospace() << ">>> b.addr = " << rec.get_address();
-        const int loopNumber = 2 * board0 + rec.get_side() + 1;
-        const ZDLoop *owner = loopOf(m_cpuIndex, loopNumber);
-        const int loopType = owner ? owner->type : int(ZD_LOOP_UNDEFINED);
-        // A detector is stored whole; a module record is one channel of its device.
-        const auto take = [&](ZDGenericPoint &point) {
-            const size_t places = !owner ? 0
-                                  : point.family == ZD_FAMILY_SENSOR ? owner->sensors().size()
-                                                                     : owner->modules().size();
-            if (!point.isValid() || size_t(point.address) > places) {
-                const bool sensor = point.family == ZD_FAMILY_SENSOR;
-                dropped.add(QStringLiteral("slot %1 record %2, C%3L%4%5%6, hardware code 0x%7, point type %8")
-                                .arg(slot)
-                                .arg(r)
-                                .arg(m_cpuIndex)
-                                .arg(loopNumber)
-                                .arg(sensor ? QStringLiteral("S") : QStringLiteral("M"))
-                                .arg(sensor ? QString::number(point.address)
-                                            : QStringLiteral("%1.%2").arg(point.address).arg(rec.get_sub_address() + 1))
-                                .arg(rec.get_code(), 4, 16, QLatin1Char('0'))
-                                .arg(rec.get_point_type()));
-                return;
-            }
-            if (namesOfBoard) {
-                char field[KRData::name_field::SIZE];
-                names->get_name(r, field);
-                const QString text = nametext::of(field);
-                if (!text.isEmpty())
-                    point.description = text;
-            }
-            setPoint(std::move(point));
-        };
-        if (rec.get_kind() == DEVICE_KIND_MODULE) {
-            ZDGenericSubPoint channel(m_cpuIndex, loopNumber, rec, loopType, &formulas);
-            take(channel);
-        } else {
-            ZDGenericPoint point(m_cpuIndex, loopNumber, rec, loopType, &formulas);
-            take(point);
-        }
-    }
+    readDeviceSlot(slot, cpu0, board0, [this](int loopNumber) { return loopOf(m_cpuIndex, loopNumber); }, formulas,
+                   dropped);
 }
 
 // ---- queries ----

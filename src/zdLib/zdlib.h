@@ -5,26 +5,10 @@
 
 #include <vector>
 
+#include "deviceslot.h"
 #include "zdloop.h"
 
 struct CsvFrame;
-
-// The device records of one image read that make no point of their board: the first kListed are
-// logged one by one, their count once by report().
-class ZDDroppedRecords
-{
-public:
-    static constexpr int kListed = 20;
-
-    // Counts a record and logs it while fewer than kListed were logged.
-    void add(const QString &record);
-    int count() const { return m_count; }
-    // One warning with the count when any record was dropped.
-    void report() const;
-
-private:
-    int m_count = 0;
-};
 
 class ZDLib
 {

@@ -111,6 +111,23 @@ ZDAreasSystem csvAreas()
     return areas;
 }
 
+// "index:description:flags:correlation:sensors/modules" per area, flags N and P as in applyArea.
+QString settingsText(const ZDAreasSystem &areas)
+{
+    QStringList out;
+    for (int i = 0; i < areas.count(); ++i) {
+        const ZDArea *a = areas.area(i);
+        const QString flags = QString(a->nightAndDay ? "N" : "") + QString(a->preAlarm ? "P" : "");
+        out << QStringLiteral("%1:%2:%3:%4:%5/%6")
+                   .arg(a->index)
+                   .arg(a->description, flags)
+                   .arg(a->correlation)
+                   .arg(a->sensorCount)
+                   .arg(a->moduleCount);
+    }
+    return out.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 class TstAreas : public QObject
@@ -128,6 +145,7 @@ private slots:
     void copiesAreDeep();
     void zoneProgramming_data();
     void zoneProgramming();
+    void readBackWhatWasWritten();
     void writerOnlySetsBits();
     void zoneNames_data();
     void zoneNames();
@@ -292,6 +310,23 @@ void TstAreas::zoneProgramming()
     list.writeConf(*conf);
 
     QCOMPARE(blockBytes(*conf, kZoneProg), bytesWith(1500, changes));
+}
+
+// The zone blocks read back give the areas that were written; what the reading list held before
+// (a fifth area's name, the usage counts) is gone: counts are the plant's, not the image's.
+void TstAreas::readBackWhatWasWritten()
+{
+    auto conf = resetImage();
+    csvAreas().writeConf(*conf);
+    ZDAreasSystem read;
+    read.init(5);
+    read.setArea(makeArea(2, QStringLiteral("Old"), true, true, 3, 8, 9));
+    read.setArea(makeArea(5, QStringLiteral("Stale"), true, false, 1, 2, 2));
+
+    QVERIFY(read.readConf(*conf));
+
+    QCOMPARE(settingsText(read), QStringLiteral("1:Hall:N:0:0/0|2:Lab, \"B\"\nwing:P:9:0/0|3:Caff\u00E8::15:0/0|"
+                                                "4:Stair, north:NP:4:0/0|5:::0:0/0"));
 }
 
 void TstAreas::writerOnlySetsBits()

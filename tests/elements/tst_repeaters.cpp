@@ -6,6 +6,9 @@
 
 #include <climits>
 
+#include "KRData/KRConf.h"
+#include "KRData/blockaccess.h"
+#include "KRData/krxprog.h"
 #include "csvfile.h"
 #include "csvreader.h"
 #include "krrepeater.h"
@@ -63,6 +66,7 @@ private slots:
     void countsAndReset();
     void copiesAreValues();
     void csv();
+    void panelRecord();
     void csvUnwritable();
 };
 
@@ -151,6 +155,43 @@ void TstRepeaters::csv()
         const KRRepeater &r = *list.repeater(p);
         QCOMPARE(rows.at(5 + p), (QStringList{QString::number(p + 1), r.description, QString::number(int(r.enabled))}));
     }
+}
+
+// The repeaters' part of the panel-wide record (8 entries of 33 bytes from 4880: byte 0 present,
+// bytes 1-32 the name), and the list read back from it into an empty list.
+void TstRepeaters::panelRecord()
+{
+    KRConf conf(0);
+    conf.set_default_all(KRData_curr::VERSION);
+    const KRRepeatersSystem written = csvRepeaters();
+    {
+        const KRData::WriteAccess<KRData::IF_KrxProg> record(conf.krx_block());
+        QVERIFY(record);
+        written.writeConf(*record);
+    }
+    const QByteArray block(reinterpret_cast<const char *>(conf.krx_block()->data()), int(conf.krx_block()->get_length()));
+    // Enabled with a name: the flag and the name. Disabled (3): neither flag nor name.
+    QByteArray expected(8 * 33, '\0');
+    const auto entry = [&expected](int r, const QByteArray &name) {
+        expected[33 * r] = 1;
+        expected.replace(33 * r + 1, name.size(), name);
+    };
+    entry(0, "Main hall");
+    entry(2, "Gate, \"east\"\nside");
+    entry(7, "Tower");
+    QCOMPARE(block.mid(4880, 8 * 33).toHex(' '), expected.toHex(' '));
+
+    KRRepeatersSystem read;
+    {
+        const KRData::ReadAccess<KRData::IF_KrxProg> record(conf.krx_block());
+        QVERIFY(record);
+        read.readConf(*record);
+    }
+    QCOMPARE(listText(read), QStringLiteral("0:1 1:0 2:1 3:0 4:0 5:0 6:0 7:1"));
+    QStringList names;
+    for (int p = 0; p < read.count(); ++p)
+        names << read.repeater(p)->description;
+    QCOMPARE(names.join(QLatin1Char('|')), QStringLiteral("Main hall||Gate, \"east\"\nside|||||Tower"));
 }
 
 void TstRepeaters::csvUnwritable()

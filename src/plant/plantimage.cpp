@@ -1,5 +1,5 @@
-// Transfer of the plant into the configuration image (copyTo) and back (copyFrom), with the map of
-// the general parameters onto the panel-wide record.
+// The plant into the configuration image (copyTo) and back (copyFrom): the panel-wide record with
+// the general parameters, the CPUs with their device tree, areas, groups, repeaters, annunciators.
 #include "plant.h"
 
 #include "KRData/KRConf.h"
@@ -8,23 +8,19 @@
 #include "KRData/krxprog.h"
 #include "KRData/namefield.h"
 #include "KRData/tables.h"
-#include "KRData/zoneprog.h"
 #include "OS/result.h"
-#include "cbe/cbeexpr.h"
 #include "configuration.h"
 #include "nametext.h"
 #include "zdgenericpoint.h"
 #include "zdlib.h"
 #include "zdloop.h"
-#include "zdlog.h"
 
 #include <QDebug>
 
 #include <algorithm>
 
 namespace krx = KRData::krx;
-using KRData::DeviceProgImage;
-using KRData::DeviceProgRec;
+using KRData::IF_DeviceAuxProg;
 using KRData::IF_DeviceProg;
 using KRData::IF_KrxProg;
 using KRData::ReadAccess;
@@ -33,7 +29,6 @@ using KRData::WriteAccess;
 namespace {
 
 constexpr uint16_t kReservedWord = 0xFFFF;
-constexpr uint8_t kUnassigned = 255;
 constexpr int kHighestPassword = 99999;
 constexpr int kWalkTestPoint = 2;       // walk test of one output module
 
@@ -113,7 +108,13 @@ bool Plant::copyTo()
     }
 
     bool whole = unassignBoardBlocks(*image);
-    whole = writeParametersToConf() && whole;
+    if (writeRecordHeaderToConf()) {
+        // The device tree: every CPU with its boards and their devices.
+        const bool devices = cpuSystem.writeConf() == LIB_OK;
+        whole = writeParametersToConf() && devices && whole;
+    } else {
+        whole = false;
+    }
     areas.writeConf(*image);
     writeLibSlots();
     held.resume();
@@ -128,33 +129,27 @@ bool Plant::copyTo()
     return whole;
 }
 
+bool Plant::writeRecordHeaderToConf()
+{
+    const WriteAccess<IF_KrxProg> record(KRConf::instance()->krx_block());
+    if (!record)
+        return failed(QStringLiteral("Plant::copyTo: panel-wide record not at the current version"));
+    record->set_version(KRData_curr::VERSION);
+    record->set_reserved_word(kReservedWord);
+    record->set_network_enable(plantType && plantType->getType() == ZDPlantType::NETWORKED);
+    record->notify(CHANGE_WRITTEN, 0, krx::LENGTH);
+    return true;
+}
+
 bool Plant::writeParametersToConf()
 {
     KRConf *image = KRConf::instance();
     {
         const WriteAccess<IF_KrxProg> record(image->krx_block());
         if (!record)
-            return failed(QStringLiteral("Plant::copyTo: panel-wide record not at the current version"));
-        record->set_version(KRData_curr::VERSION);
-        record->set_reserved_word(kReservedWord);
-        record->set_network_enable(plantType && plantType->getType() == ZDPlantType::NETWORKED);
-        record->notify(CHANGE_WRITTEN, 0, krx::LENGTH);
-    }
-
-    const int cpuRc = cpuSystem.writeConf();
-
-    {
-        const WriteAccess<IF_KrxProg> record(image->krx_block());
-        if (!record)
             return false;
 
-        const int repeaterCount = std::min(repeaters.count(), int(krx::REPEATER_COUNT));
-        for (int r = 0; r < repeaterCount; ++r) {
-            const KRRepeater *rep = repeaters.repeater(r);
-            record->set_repeater_present(uint8_t(r), rep->enabled);
-            if (rep->enabled && !rep->description.isEmpty())
-                record->set_repeater_name(uint8_t(r), nametext::bytes(rep->description).constData());
-        }
+        repeaters.writeConf(*record);
         record->set_description(nametext::bytes(description).constData());
 
         // The parameters of the table; bits of the option bytes that none of them holds stay as
@@ -180,13 +175,8 @@ bool Plant::writeParametersToConf()
             if (passwords[level] >= 0 && passwords[level] <= kHighestPassword)
                 record->set_password(level + 2, passwords[level]);
 
-        const CPUDevice first = cpuSystem.isEmpty() ? CPUDevice() : *cpuSystem.cpu(0);
-        const SIBConfiguration &sib = first.sib();
-        if (sib.sibEnabled()) {
-            record->set_sib_address(sib.rsAddress());
-            record->set_sib_network({sib.ipAddress(), sib.netMask(), sib.gateway()});
-            record->set_gw_supervisor_block(sib.gwSupervisorBlock().data());
-        }
+        if (!cpuSystem.isEmpty())
+            cpuSystem.cpu(0)->writePanelSib(*record);
         // Parity and rate only with the printer on: a parity without a code leaves the bits.
         if (printerStat) {
             record->set_field(krx::field::PRINTER_PARITY, uint32_t(printerParity));
@@ -200,47 +190,33 @@ bool Plant::writeParametersToConf()
         record->notify(CHANGE_WRITTEN, 0, krx::LENGTH);
     }
     image->set_brand(Configuration::instance()->current_brand());
-    return cpuRc == LIB_OK;
+    return true;
 }
 
-// The compiled formulas of the points into their device records, block by block, up to the first
-// record without a device or without a point in the plant.
+// The compiled formulas of the points read back from their device records (deviceslot.h).
 void Plant::writeBackPointsCBE()
 {
-    KRConf *image = KRConf::instance();
     const int perBoard = ZDLib::loopsPerBoard();
-    // Only the formula bytes of device records change below, so the compiler's context holds.
-    const uint32_t context = CBEExpr_CheckContext(image);
-    for (uint32_t b = 0; b < KRData::BOARD_BLOCKS; ++b) {
-        const WriteAccess<IF_DeviceProg> devices(image->device_block(b));
-        if (!devices)
-            continue;
-        DeviceProgImage &prog = devices->prog();
-        if (prog.cpu == kUnassigned || prog.ll == kUnassigned)
-            continue;
-        CPUDevice *cpu = cpuSystem.cpu(prog.cpu);
-        uint32_t n = 0;
-        for (; n < KRData::DEVICE_RECORDS; ++n) {
-            DeviceProgRec &rec = prog.rec[n];
-            if (rec.get_address() == kUnassigned || !rec.is_used())
-                break;
-            const bool module = rec.get_kind() == DEVICE_KIND_MODULE;
-            const int channel = module ? rec.get_param(1) : 0;
-            const int loop = perBoard * prog.ll + rec.get_side();
-            // The board of the loop, with the loops per board read once above.
-            ZDLib *lib = cpu && perBoard > 0 ? cpu->lib(loop / perBoard) : nullptr;
-            const ZDGenericPoint *point =
-                lib ? lib->point(loop, rec.get_address(), module ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR) : nullptr;
-            if (!point)
-                break;
-            if (point->channels.empty())
-                point->parseCBE(rec.cbe(), context);
-            else if (channel < int(point->channels.size()))
-                point->channels[size_t(channel)].parseCBE(rec.cbe(), context);
-        }
-        if (n > 0)
-            devices->report_written(0, n);
+    readCompiledFormulas(*KRConf::instance(), perBoard, [this, perBoard](int cpu0, int loop, int address, bool module) {
+        CPUDevice *cpu = cpuSystem.cpu(cpu0);
+        // The board of the loop, with the loops per board read once above.
+        ZDLib *lib = cpu && perBoard > 0 ? cpu->lib(loop / perBoard) : nullptr;
+        return lib ? lib->point(loop, address, module ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR) : nullptr;
+    });
+}
+
+void Plant::writeLibSlots()
+{
+    const WriteAccess<IF_DeviceAuxProg> aux(KRConf::instance()->aux_block());
+    if (!aux) {
+        qCritical() << "Plant::writeLibSlots: board assignment not at the current version";
+        return;
     }
+    uint32_t entry = 0;
+    int position = -1;
+    while (const CPUDevice *cpu = cpuSystem.nextEnabledCPU(position))
+        for (int k = 0; k < cpu->getActiveLibCount() && entry < KRData::BOARD_BLOCKS; ++k, ++entry)
+            aux->set_entry_board(uint8_t(entry), uint8_t(cpu->number() - 1), uint8_t(k));
 }
 
 // ---- image to plant ----
@@ -345,28 +321,8 @@ AppErrorCode Plant::loadParametersFromConf()
 
 AppErrorCode Plant::loadAreasFromConf()
 {
-    KRConf *image = KRConf::instance();
-    areas.clearAll();
-    const int n = std::min(areas.count(), ZDAreasSystem::kImageAreas);
-    const ReadAccess<KRData::IF_ZoneProg> prog(image->kind_block(KRData::KIND_ZONE));
-    const ReadAccess<KRData::IF_ZoneName> names(image->zone_name_block());
-    if (!prog || !names)
+    if (!areas.readConf(*KRConf::instance()))
         return unreadable(QStringLiteral("zone blocks"));
-    char name[KRData::name_field::SIZE];
-    for (int i = 0; i < n; ++i) {
-        ZDArea *area = areas.area(i);
-        const uint16_t zone = uint16_t(i + 1);
-        area->nightAndDay = prog->get_night_and_day(zone) != 0;
-        area->preAlarm = prog->get_pre_alarm(zone) != 0;
-        names->get_name(zone, name);
-        area->description = nametext::of(name);
-    }
-    for (int i = 0; i < n; ++i) {
-        ZDArea *area = areas.area(i);
-        area->correlation = uint8_t(prog->get_correlation(uint16_t(i + 1)) & 0x0F);
-        qCInfo(zdLog).noquote().nospace() << "zono " << i << "\tnome = " << area->description
-                                    << "\tCorrelazione = " << area->correlation;
-    }
     return APP_ERR_NONE;
 }
 
@@ -388,25 +344,8 @@ AppErrorCode Plant::loadGroupsFromConf()
     groups.setLowSensitivityGroupIndex(low == 0 ? -1 : low);
     groups.setHighSensitivityGroupIndex(high == 0 ? -1 : high);
 
-    std::vector<KRData::GroupProgRec> records(static_cast<size_t>(ZDGroupsSystem::kImageGroups));
-    {
-        const ReadAccess<KRData::IF_GroupProg> block(image->kind_block(KRData::KIND_GROUP));
-        if (!block)
-            return unreadable(QStringLiteral("group block"));
-        for (size_t g = 0; g < records.size(); ++g)
-            if (block->get_record(uint16_t(g), records[g]) != LIB_OK) {
-                records.resize(g);
-                break;
-            }
-    }
-    for (int g = 0; g < int(records.size()); ++g) {
-        ZDGroup *group = groups.group(g);
-        if (!group)
-            break;
-        const KRData::GroupProgRec &rec = records[size_t(g)];
-        group->setDoubleConsent(rec.get_double_consent());
-        group->readFormula(*image, rec.cbe(), g < direct);
-    }
+    if (!groups.readConf(*image, direct))
+        return unreadable(QStringLiteral("group block"));
     return APP_ERR_NONE;
 }
 
@@ -424,34 +363,8 @@ AppErrorCode Plant::loadCPUsFromConf()
         CPUDevice *cpu = cpuSystem.cpu(i);
         if (!cpu)
             continue;
-        uint8_t flags = 0;
-        uint8_t sibAddress = 0;
-        KRData::NetSettings net;
-        uint8_t gw[krx::GW_SUPERVISOR_SIZE];
-        std::string name;
-        {
-            const ReadAccess<IF_KrxProg> record(image->krx_block());
-            if (!record)
-                return unreadable(QStringLiteral("panel-wide record"));
-            flags = record->get_cpu_flags(uint32_t(i));
-            name = record->get_cpu_record_name(uint32_t(i));
-            sibAddress = record->get_sib_address();
-            net = record->get_sib_network();
-            record->get_gw_supervisor_block(gw);
-        }
-        cpu->setBoardType(uint8_t(flags >> krx::CPU_BOARD_SHIFT));
-        cpu->setUPS(flags & krx::CPU_UPS);
-        cpu->setEnabled(flags & krx::CPU_INSTALLED);
-        // The image's values as they stand, whatever the pages would take from the user.
-        if (i == 0)
-            SIBConfiguration::noteStoredNetwork(QStringLiteral("The image's SIB"), net.ip, net.netmask, net.gateway);
-        cpuSystem.enableNetworkSIB(i, net.ip, net.netmask, net.gateway);
-        cpuSystem.setGWSupervisorBlock(i, gw);
-        if (flags & krx::CPU_SIB)
-            cpuSystem.enableRSSIB(i, sibAddress);
-        else
-            cpuSystem.disableSIB(i);
-        cpu->setDescription(nametext::of(name));
+        if (!cpu->readRecord(*image))
+            return unreadable(QStringLiteral("panel-wide record"));
 
         // The boards are read before the LIB count changes: the image answers a new count by
         // dropping the device blocks of boards beyond it.
@@ -489,12 +402,18 @@ AppErrorCode Plant::loadRepeatersFromConf()
     const ReadAccess<IF_KrxProg> record(KRConf::instance()->krx_block());
     if (!record)
         return unreadable(QStringLiteral("panel-wide record"));
-    char name[KRData::name_field::SIZE + 1];
-    for (uint32_t r = 0; r < krx::REPEATER_COUNT; ++r) {
-        repeaters.setEnabled(int(r), record->get_repeater_present(r) == 1, true);
-        record->get_repeater_name(r, name);
-        if (KRRepeater *rep = repeaters.repeater(int(r)))
-            rep->description = nametext::of(name);
-    }
+    repeaters.readConf(*record);
     return APP_ERR_NONE;
+}
+
+int Plant::loadAnnunciatorsFromConf()
+{
+    KRConf *image = KRConf::instance();
+    for (int position = 0; position < int(krx::CPU_COUNT); ++position) {
+        CPUDevice *cpu = cpuSystem.cpu(position);
+        if (cpu && !cpu->readUnitsConf(*image))
+            qWarning() << "Plant::loadAnnunciatorsFromConf: annunciators of CPU" << position + 1
+                       << "not at the current version";
+    }
+    return 0;
 }

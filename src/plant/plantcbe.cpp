@@ -1,6 +1,6 @@
-// CBE checks of the plant: one group's or one point's formula against the current plant, and the
-// compile of every formula after a load or before a compile. None runs while a compile writes
-// the configuration image.
+// The plant's formulas (CBE): one group's or one point's formula checked against the current plant,
+// the compile of every formula after a load or before a compile, and the formulas in error. No
+// check runs while a compile writes the configuration image.
 #include "plant.h"
 
 #include "zdgenericpoint.h"
@@ -63,4 +63,37 @@ void Plant::checkCBE()
         modificationStat &= ~uint(MOD_CBE);
         emit plantDataModified();
     }
+}
+
+// ---- formulas in error ----
+
+int Plant::getGroupsCBEErrorCount() const
+{
+    int n = 0;
+    for (int i = 0; i < groups.count(); ++i) {
+        const int status = groups.group(i)->cbeStatus();
+        n += status != 0 && status != ZDGroup::kCBEUnchecked ? 1 : 0;
+    }
+    return n;
+}
+
+Plant::CBEErrors Plant::findCBEErrors()
+{
+    const auto failed = [](int status) { return status != 0 && status != ZDGroup::kCBEUnchecked; };
+    CBEErrors out;
+    for (int i = 0; i < groups.count(); ++i) {
+        if (failed(groups.group(i)->cbeStatus())) {
+            ++out.count;
+            if (out.group == 0)
+                out.group = i + 1;
+        }
+    }
+    for (const ZDGenericPoint *p = nextPoint(nullptr, 0); p; p = nextPoint(p, 0)) {
+        if (failed(p->cbeStatus())) {
+            ++out.count;
+            if (out.group == 0 && !out.point)
+                out.point = p;
+        }
+    }
+    return out;
 }
