@@ -316,6 +316,20 @@ int KRConf::update_all(uint16_t version)
     return LIB_OK;
 }
 
+void KRConf::set_hooks_suspended(bool on)
+{
+    const bool resuming = m_hooksSuspended && !on;
+    m_hooksSuspended = on;
+    if (!resuming)
+        return;
+    // A block whose lock is held elsewhere gets its CRC at that unlock.
+    for (uint32_t t = 0; t < KRCONF_BLOCKS; ++t) {
+        KRConfBlock *block = m_conf[t];
+        if (block && block->is_dirty() && block->rd_lock(0) == 0)
+            block->unlock();
+    }
+}
+
 void KRConf::on_block_change(const ChangeEvent &event)
 {
     if (m_hooksSuspended)

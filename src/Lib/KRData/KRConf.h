@@ -98,8 +98,9 @@ public:
 
     // Reaction of the image to a change event of one of its blocks.
     void on_block_change(const ChangeEvent &event);
-    // While set, block changes cause no reactions; a bulk load runs post_load afterwards.
-    void set_hooks_suspended(bool on) { m_hooksSuspended = on; }
+    // While set, block changes cause no reactions and the CRCs of changed blocks wait; a bulk load
+    // runs post_load afterwards. Clearing it brings the CRCs of the changed blocks up to date.
+    void set_hooks_suspended(bool on);
     bool hooks_suspended() const { return m_hooksSuspended; }
 
     // Exchanges everything a file and post_load give an image with `other`: the data objects of

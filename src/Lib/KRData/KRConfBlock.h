@@ -31,6 +31,10 @@ public:
 
     KRData::IFace *kr_iface() { return static_cast<KRData::IFace *>(iface()); }
 
+protected:
+    // While the image's hooks are suspended: the image computes the CRCs once when they resume.
+    bool crc_deferred() const override;
+
 private:
     KRConf *m_conf;
     Conf *m_table;
