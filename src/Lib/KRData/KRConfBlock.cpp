@@ -152,7 +152,7 @@ void KRConfBlock::on_change(const ChangeEvent &event)
 
 bool KRConfBlock::crc_deferred() const
 {
-    return m_conf && m_conf->hooks_suspended();
+    return m_conf && m_conf->crcs_deferred();
 }
 
 void KRConfBlock::on_crc_change(uint16_t crc)

@@ -32,7 +32,7 @@ public:
     KRData::IFace *kr_iface() { return static_cast<KRData::IFace *>(iface()); }
 
 protected:
-    // While the image's hooks are suspended: the image computes the CRCs once when they resume.
+    // While the image defers CRCs (hooks suspended too): it computes them once at the end.
     bool crc_deferred() const override;
 
 private:
