@@ -95,6 +95,8 @@ bool Plant::copyTo()
 {
     qDebug().noquote() << "______________________________________________COPYTO";
     KRConf *image = KRConf::instance();
+    // Blocks change in several steps below: each CRC is computed once, at the end.
+    const CrcsDeferred crcs(image);
     // The blocks are rewritten together; post_load brings them into agreement afterwards.
     HooksSuspended held(image);
     const int model = image->model();

@@ -64,7 +64,7 @@ int DataBlock::wr_lock(int32_t timeoutMs)
 
 void DataBlock::unlock()
 {
-    if (m_dirty) {
+    if (m_dirty && !crc_deferred()) {
         m_dirty = false;
         if (m_iface)
             on_crc_change(crc16(m_iface->image(), m_iface->length()));

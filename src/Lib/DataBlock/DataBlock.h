@@ -70,7 +70,8 @@ public:
     // 0 when taken; a positive value when not (then skip the unlock).
     int rd_lock(int32_t timeoutMs = -1);
     int wr_lock(int32_t timeoutMs = -1);
-    // Recomputes the CRC when the image changed since the last unlock, then releases the lock.
+    // Recomputes the CRC when the image changed since the last unlock (unless the CRC is deferred:
+    // then the block stays dirty), then releases the lock.
     void unlock();
     void mark_dirty() { m_dirty = true; }
     bool is_dirty() const { return m_dirty; }
@@ -107,6 +108,8 @@ public:
     int load_versioned(FILE *file);
 
 protected:
+    // While true, unlock leaves a dirty block's CRC for a later unlock (a bulk rewrite).
+    virtual bool crc_deferred() const { return false; }
     // Installs a first data object without locking, dirty mark or hooks (construction only).
     void install_initial_iface(IFace *obj) { m_iface.reset(obj); }
 

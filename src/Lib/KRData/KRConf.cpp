@@ -316,6 +316,34 @@ int KRConf::update_all(uint16_t version)
     return LIB_OK;
 }
 
+void KRConf::set_hooks_suspended(bool on)
+{
+    const bool waited = crcs_deferred();
+    m_hooksSuspended = on;
+    if (waited && !crcs_deferred())
+        update_crcs();
+}
+
+bool KRConf::set_crcs_deferred(bool on)
+{
+    const bool before = m_crcsDeferred;
+    const bool waited = crcs_deferred();
+    m_crcsDeferred = on;
+    if (waited && !crcs_deferred())
+        update_crcs();
+    return before;
+}
+
+void KRConf::update_crcs()
+{
+    // A block whose lock is held elsewhere gets its CRC at that unlock.
+    for (uint32_t t = 0; t < KRCONF_BLOCKS; ++t) {
+        KRConfBlock *block = m_conf[t];
+        if (block && block->is_dirty() && block->rd_lock(0) == 0)
+            block->unlock();
+    }
+}
+
 void KRConf::on_block_change(const ChangeEvent &event)
 {
     if (m_hooksSuspended)

@@ -98,9 +98,15 @@ public:
 
     // Reaction of the image to a change event of one of its blocks.
     void on_block_change(const ChangeEvent &event);
-    // While set, block changes cause no reactions; a bulk load runs post_load afterwards.
-    void set_hooks_suspended(bool on) { m_hooksSuspended = on; }
+    // While set, block changes cause no reactions and the CRCs of changed blocks wait; a bulk load
+    // runs post_load afterwards. Clearing it brings the CRCs of the changed blocks up to date.
+    void set_hooks_suspended(bool on);
     bool hooks_suspended() const { return m_hooksSuspended; }
+    // While set, the CRCs of changed blocks wait (reactions run); clearing it brings them up to date
+    // unless the hooks are suspended. Returns the earlier setting.
+    bool set_crcs_deferred(bool on);
+    // The CRCs of changed blocks wait: hooks suspended or CRCs deferred.
+    bool crcs_deferred() const { return m_hooksSuspended || m_crcsDeferred; }
 
     // Exchanges everything a file and post_load give an image with `other`: the data objects of
     // blocks 2-199, their CRCs and valid bits, model, network flag, zone lists and status, Modbus
@@ -200,6 +206,8 @@ public:
     int signals_waiting() const;
 
 private:
+    // The CRC of every changed block whose lock is free.
+    void update_crcs();
     // Steps of check_krxProg.
     bool take_snapshot(const uint8_t *krx, bool &force);
     // True when the CPU's installed set changed; `cleared` is set when a line lost its devices.
@@ -221,6 +229,7 @@ private:
     bool m_checking = false;   // check_krxProg is running: its own edits of block 2 don't re-run it
     bool m_rebuilding = false; // the device index is being rebuilt
     bool m_hooksSuspended = false;
+    bool m_crcsDeferred = false;
     bool m_holding = false;    // board changes are held for one reaction at the end of the check
     bool m_heldDevice = false; // a device record changed while held
     bool m_heldAux = false;    // an auxiliary record changed while held
@@ -254,6 +263,21 @@ public:
     HooksSuspended &operator=(const HooksSuspended &) = delete;
 
     void resume() { m_conf->set_hooks_suspended(m_before); }
+
+private:
+    KRConf *m_conf;
+    bool m_before;
+};
+
+// Holds back the CRCs of changed blocks while it lives (a rewrite in several steps): each changed
+// block's CRC is computed once at scope end.
+class CrcsDeferred
+{
+public:
+    explicit CrcsDeferred(KRConf *conf) : m_conf(conf), m_before(conf->set_crcs_deferred(true)) {}
+    ~CrcsDeferred() { m_conf->set_crcs_deferred(m_before); }
+    CrcsDeferred(const CrcsDeferred &) = delete;
+    CrcsDeferred &operator=(const CrcsDeferred &) = delete;
 
 private:
     KRConf *m_conf;

@@ -150,6 +150,11 @@ void KRConfBlock::on_change(const ChangeEvent &event)
         m_conf->on_block_change(event);
 }
 
+bool KRConfBlock::crc_deferred() const
+{
+    return m_conf && m_conf->crcs_deferred();
+}
+
 void KRConfBlock::on_crc_change(uint16_t crc)
 {
     const uint8_t type = dataType();

@@ -31,6 +31,10 @@ public:
 
     KRData::IFace *kr_iface() { return static_cast<KRData::IFace *>(iface()); }
 
+protected:
+    // While the image defers CRCs (hooks suspended too): it computes them once at the end.
+    bool crc_deferred() const override;
+
 private:
     KRConf *m_conf;
     Conf *m_table;

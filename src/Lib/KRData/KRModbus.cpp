@@ -260,11 +260,50 @@ void write_zones(KRConf &conf, MapFile &out)
     }
 }
 
-// One row per listed device: its address text and name, then its register and the two texts.
-// The row's head (label and register) is made in one buffer and its tail, the same on every row,
-// once; each row goes out in two writes.
+// The labels (address text and " (name)") of the detectors of the device rows, kept for the
+// analog rows, which list the same detectors in the same order.
+struct DetectorLabels {
+    struct Label {
+        uint8_t ref[sizeof DeviceEntry::ref];
+        uint32_t end; // end of the label in `text`
+    };
+    std::string text;
+    std::vector<Label> labels;
+};
+
+// The label of a device: its address text, then " (name)" for a name that is not empty; its length.
+// `names` holds the name block of slot `namesSlot` while devices of that slot come.
+size_t device_label(KRConf &conf, const DeviceEntry &e, char *head, size_t textRoom,
+                    std::optional<KRData::ReadAccess<KRData::IF_NameProg>> &names, uint32_t &namesSlot)
+{
+    size_t n = std::min(size_t(device_address_text(e, head, textRoom)), textRoom - 1);
+    char name[KRData::name_field::SIZE + 1] = {};
+    if (e.block() < KRData::BOARD_BLOCKS) {
+        if (e.block() != namesSlot) {
+            names.reset();
+            names.emplace(conf.name_block(e.block()));
+            namesSlot = e.block();
+        }
+        if (*names)
+            (*names)->get_name(e.record(), name);
+    }
+    const size_t nameLength = strnlen(name, KRData::name_field::SIZE);
+    if (nameLength > 0) {
+        head[n++] = ' ';
+        head[n++] = '(';
+        std::memcpy(head + n, name, nameLength);
+        n += nameLength;
+        head[n++] = ')';
+    }
+    return n;
+}
+
+// One row per listed device: its label, then its register and the two texts. The row's head
+// (label and register) is made in one buffer and its tail, the same on every row, once; each row
+// goes out in two writes. With `keep` the labels of detectors are kept; with `kept` a label kept
+// for the same device is used instead of making it again.
 void write_devices(KRConf &conf, MapFile &out, const std::vector<DeviceEntry> &devices, uint32_t base,
-                   const char *read, const char *write)
+                   const char *read, const char *write, DetectorLabels *keep, const DetectorLabels *kept)
 {
     std::string tail;
     tail.append(";").append(read).append(";").append(write).append("\r\n");
@@ -276,24 +315,21 @@ void write_devices(KRConf &conf, MapFile &out, const std::vector<DeviceEntry> &d
     char head[kText + 3 + KRData::name_field::SIZE + 1 + 10];
     for (size_t i = 0; i < devices.size() && !out.failed(); ++i) {
         const DeviceEntry &e = devices[i];
-        size_t n = std::min(size_t(device_address_text(e, head, kText)), kText - 1);
-        char name[KRData::name_field::SIZE + 1] = {};
-        if (e.block() < KRData::BOARD_BLOCKS) {
-            if (e.block() != namesSlot) {
-                names.reset();
-                names.emplace(conf.name_block(e.block()));
-                namesSlot = e.block();
-            }
-            if (*names)
-                (*names)->get_name(e.record(), name);
+        size_t n;
+        const DetectorLabels::Label *label = kept && i < kept->labels.size() ? &kept->labels[i] : nullptr;
+        if (label && std::memcmp(label->ref, e.ref, sizeof e.ref) == 0) {
+            const uint32_t start = i == 0 ? 0 : kept->labels[i - 1].end;
+            n = label->end - start;
+            std::memcpy(head, kept->text.data() + start, n);
+        } else {
+            n = device_label(conf, e, head, kText, names, namesSlot);
         }
-        const size_t nameLength = strnlen(name, KRData::name_field::SIZE);
-        if (nameLength > 0) {
-            head[n++] = ' ';
-            head[n++] = '(';
-            std::memcpy(head + n, name, nameLength);
-            n += nameLength;
-            head[n++] = ')';
+        if (keep && !e.is_module()) {
+            keep->text.append(head, n);
+            DetectorLabels::Label made;
+            std::memcpy(made.ref, e.ref, sizeof e.ref);
+            made.end = uint32_t(keep->text.size());
+            keep->labels.push_back(made);
         }
         head[n++] = ';';
         char digits[10];
@@ -318,8 +354,11 @@ void write_content(KRConf *owner, KRModbus &map, MapFile &out)
         return;
     write_zones(*owner, out);
     map.lock();
-    write_devices(*owner, out, map.devices(), DEVICE_BASE, kStatus, kCommand);
-    write_devices(*owner, out, map.analog_devices(), ANALOG_LIST_BASE, kAnalog, kNone);
+    DetectorLabels labels;
+    labels.labels.reserve(map.analog_devices().size());
+    labels.text.reserve(map.analog_devices().size() * 32);
+    write_devices(*owner, out, map.devices(), DEVICE_BASE, kStatus, kCommand, &labels, nullptr);
+    write_devices(*owner, out, map.analog_devices(), ANALOG_LIST_BASE, kAnalog, kNone, nullptr, &labels);
     map.unlock();
 }
 

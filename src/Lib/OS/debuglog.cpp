@@ -59,6 +59,16 @@ bool DebugLog::passes(int m)
     return isMaskOn(m) != 0;
 }
 
+bool DebugLog::heard(bool toFile, bool toConsole)
+{
+    if (toConsole && m_console)
+        return true;
+    if (!toFile && !m_fileOutput)
+        return false;
+    os_LockGuard lock(&m_fileLock);
+    return m_file.is_open();
+}
+
 int DebugLog::write(int mask, bool toFile, bool toConsole, const char *text, const char *trace)
 {
     if (!passes(mask))
@@ -120,8 +130,8 @@ void DebugLog::rotateIfBig()
 
 int DebugLog::maskV(int m, const char *fmt, va_list ap)
 {
-    if (!passes(m))
-        return 0; // nothing formatted for a line the mask drops
+    if (!passes(m) || !heard(true, true))
+        return 0; // nothing formatted for a line the mask drops or no output takes
     return write(m, true, true, formatCut(kMaskTextSize, fmt, ap).c_str(), nullptr);
 }
 
@@ -141,8 +151,8 @@ int DebugLog::mask(int m, const char *fmt, ...)
 
 int DebugLog::maskFileV(int m, const char *fmt, va_list ap)
 {
-    if (!passes(m))
-        return 0; // nothing formatted for a line the mask drops
+    if (!passes(m) || !heard(true, false))
+        return 0; // nothing formatted for a line the mask drops or no output takes
     return write(m, true, false, formatCut(kMaskTextSize, fmt, ap).c_str(), nullptr);
 }
 
@@ -162,8 +172,8 @@ int DebugLog::maskFile(int m, const char *fmt, ...)
 
 int DebugLog::maskConsoleV(int m, const char *fmt, va_list ap)
 {
-    if (!passes(m))
-        return 0; // nothing formatted for a line the mask drops
+    if (!passes(m) || !heard(false, true))
+        return 0; // nothing formatted for a line the mask drops or no output takes
     return write(m, false, true, formatCut(kMaskTextSize, fmt, ap).c_str(), nullptr);
 }
 
@@ -193,6 +203,8 @@ int DebugLog::printText(const char *file, const char *func, int line, const char
 
 int DebugLog::printV(const char *file, const char *func, int line, const char *fmt, va_list ap)
 {
+    if (!heard(true, true))
+        return 0;
     return printText(file, func, line, formatCut(kPrintTextSize, fmt, ap).c_str());
 }
 
@@ -253,6 +265,8 @@ int DebugLog::errorText(const char *file, const char *func, int line, const char
 
 int DebugLog::errorV(const char *file, const char *func, int line, const char *fmt, va_list ap)
 {
+    if (!heard(true, true))
+        return 0;
     return errorLineWrite(file, func, line, 0, formatCut(kErrorLineSize, fmt, ap).c_str(), true);
 }
 
@@ -273,6 +287,8 @@ int DebugLog::errorCodeText(const char *file, const char *func, int line, int co
 int DebugLog::errorCodeV(const char *file, const char *func, int line, int code, const char *fmt,
                          va_list ap)
 {
+    if (!heard(true, true))
+        return 0;
     return errorLineWrite(file, func, line, code, formatCut(kErrorLineSize, fmt, ap).c_str(), false);
 }
 

@@ -28,6 +28,8 @@ public:
 
     // Writes stamp + text (+ trace) to the outputs asked for; returns the length of stamp and
     // text, or 0 when the mask filters the text out. trace may be null.
+    // The entry points that format (mask, print, error with a format) format nothing and return 0
+    // when no output takes the line: the console is off (or not asked for) and no file is open.
     int write(int mask, bool toFile, bool toConsole, const char *text, const char *trace);
 
     // Text cut to 299 characters; to console and file, the file only, or the console only.
@@ -78,6 +80,8 @@ private:
     // message is cut to fit.
     static std::string errorLine(const char *file, const char *func, int line, int code, const char *msg);
     bool passes(int m);
+    // True when the console or an open file would take a line for these outputs.
+    bool heard(bool toFile, bool toConsole);
     int errorLineWrite(const char *file, const char *func, int line, int code, const char *msg, bool trace);
     void rotateIfBig();
 

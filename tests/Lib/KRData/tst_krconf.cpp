@@ -4,6 +4,7 @@
 #include "testutil.h"
 
 #include <cstring>
+#include <optional>
 
 #include "KRData/KRConf.h"
 #include "KRData/krxprog.h"
@@ -117,6 +118,8 @@ private slots:
     void typedReadersOutOfRange();
     void networkFlag();
     void globalInstance();
+    void crcsAfterDeferredWrites_data();
+    void crcsAfterDeferredWrites();
 };
 
 void TstKRConf::initModelPanelRecord_data()
@@ -407,6 +410,60 @@ void TstKRConf::globalInstance()
     QCOMPARE(KRConf::instance(), g);
     QCOMPARE(g->model(), 255);
     QCOMPARE(uint(g->conf()[2]->get_version()), 0x2602u);
+}
+
+void TstKRConf::crcsAfterDeferredWrites_data()
+{
+    QTest::addColumn<QString>("outer");
+    QTest::addColumn<QString>("inner");
+    QTest::newRow("hooks suspended") << "hooks" << "";
+    QTest::newRow("CRCs deferred") << "crcs" << "";
+    QTest::newRow("hooks suspended inside deferred CRCs") << "crcs" << "hooks";
+    QTest::newRow("CRCs deferred inside suspended hooks") << "hooks" << "crcs";
+}
+
+// Blocks written while their CRCs wait keep the old CRC until the last guard ends; then each holds
+// the CRC of its whole image, a block written twice included.
+void TstKRConf::crcsAfterDeferredWrites()
+{
+    QFETCH(QString, outer);
+    QFETCH(QString, inner);
+    KRConf conf;
+    QCOMPARE(conf.init_model(0), 0);
+    const uint16_t zonesBefore = conf.conf().crc(3);
+    const uint16_t groupsBefore = conf.conf().crc(5);
+    auto state = [&] {
+        QStringList text;
+        for (uint32_t t : {3u, 5u}) {
+            KRConfBlock *block = conf.conf()[t];
+            const uint16_t now = testutil::crc16Modbus(block->data(), block->get_length());
+            const uint16_t before = t == 3 ? zonesBefore : groupsBefore;
+            text << QString("%1:%2").arg(t).arg(conf.conf().crc(t) == now ? "current"
+                                                : conf.conf().crc(t) == before ? "old" : "other");
+        }
+        return text.join(' ');
+    };
+    const uint8_t first[4] = {1, 2, 3, 4}, second[4] = {9, 8, 7, 6};
+    QString during, between;
+    {
+        std::optional<HooksSuspended> hooks;
+        std::optional<CrcsDeferred> crcs;
+        (outer == "hooks" ? (void)hooks.emplace(&conf) : (void)crcs.emplace(&conf));
+        QCOMPARE(conf.set_data(3, first, 4, 10), 0);
+        {
+            std::optional<HooksSuspended> innerHooks;
+            std::optional<CrcsDeferred> innerCrcs;
+            if (inner == "hooks")
+                innerHooks.emplace(&conf);
+            else if (inner == "crcs")
+                innerCrcs.emplace(&conf);
+            QCOMPARE(conf.set_data(5, first, 4, 20), 0);
+            QCOMPARE(conf.set_data(3, second, 4, 12), 0);
+            during = state();
+        }
+        between = state();
+    }
+    QCOMPARE(during + " | " + between + " | " + state(), QString("3:old 5:old | 3:old 5:old | 3:current 5:current"));
 }
 
 QTEST_APPLESS_MAIN(TstKRConf)

@@ -53,6 +53,8 @@ private slots:
     void rotation_data();
     void rotation();
     void globalEntryPoints();
+    void formattedLinesNobodyTakes_data();
+    void formattedLinesNobodyTakes();
 };
 
 void TstDebugLog::errorLine_data()
@@ -360,6 +362,65 @@ void TstDebugLog::globalEntryPoints()
                           + "/globalEntryPoints:" + QByteArray::number(codeLine)
                           + R"( E\[range 7\]:Unknown\(1013\) \n$)";
     QVERIFY2(matches(re.constData(), out), out.constData());
+}
+
+void TstDebugLog::formattedLinesNobodyTakes_data()
+{
+    QTest::addColumn<bool>("console");
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QByteArray>("written"); // standard output, then "|", then the file
+    QTest::newRow("console, mask") << true << false << "mask" << 5 << QByteArray("n=42\n|");
+    QTest::newRow("file, mask") << false << true << "mask" << 5 << QByteArray("|n=42\n");
+    QTest::newRow("file, file-only mask") << false << true << "maskFile" << 5 << QByteArray("|n=42\n");
+    QTest::newRow("console, file-only mask") << true << false << "maskFile" << 0 << QByteArray("|");
+    QTest::newRow("file, console-only mask") << false << true << "maskConsole" << 0 << QByteArray("|");
+    QTest::newRow("nothing, mask") << false << false << "mask" << 0 << QByteArray("|");
+    QTest::newRow("nothing, print") << false << false << "print" << 0 << QByteArray("|");
+    QTest::newRow("nothing, error") << false << false << "error" << 0 << QByteArray("|");
+    QTest::newRow("nothing, error code") << false << false << "errorCode" << 0 << QByteArray("|");
+    QTest::newRow("nothing, text") << false << false << "maskText" << 5 << QByteArray("|");
+}
+
+// A formatted line that no output takes is not formatted: it returns 0. Texts given whole still
+// count their length.
+void TstDebugLog::formattedLinesNobodyTakes()
+{
+    QFETCH(bool, console);
+    QFETCH(bool, file);
+    QFETCH(QString, entry);
+    QFETCH(int, length);
+    QFETCH(QByteArray, written);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("dbg.log");
+
+    DebugLog log;
+    log.setTimestamps(false);
+    log.setConsole(console);
+    if (file)
+        QCOMPARE(log.setFile(QFile::encodeName(path).constData(), false), 0);
+    testutil::StdoutCapture cap;
+    int n = -1;
+    if (entry == "mask")
+        n = log.mask(1, "n=%d\n", 42);
+    else if (entry == "maskFile")
+        n = log.maskFile(1, "n=%d\n", 42);
+    else if (entry == "maskConsole")
+        n = log.maskConsole(1, "n=%d\n", 42);
+    else if (entry == "print")
+        n = log.print("F", "f", 1, "n=%d\n", 42);
+    else if (entry == "error")
+        n = log.error("F", "f", 1, "n=%d\n", 42);
+    else if (entry == "errorCode")
+        n = log.errorCode("F", "f", 1, 1013, "n=%d\n", 42);
+    else
+        n = log.maskText(1, "n=42\n");
+    const QByteArray out = cap.take();
+    log.closeFile();
+    QCOMPARE(n, length);
+    QCOMPARE(out + "|" + (file ? readFile(path) : QByteArray()), written);
 }
 
 QTEST_APPLESS_MAIN(TstDebugLog)
