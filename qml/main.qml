@@ -56,8 +56,14 @@ ApplicationWindow {
         return config.getBrandedIcon(pattern)
     }
 
+    // The about box's version label and copyright line, in the current language.
+    function refreshAbout() {
+        about.versionLabel = theApp.getApplicationVersionLabel()
+        about.copyright = theApp.getCopyRightInfo()
+    }
+
     function showAboutDlg() {
-        about.refresh()
+        refreshAbout()
         about.visible = true
     }
 
@@ -153,12 +159,16 @@ ApplicationWindow {
     Component.onCompleted: {
         originalWidth = width
         originalHeight = height
+        refreshAbout()
     }
 
 
     Connections {
         target: theApp
-        function onApplicationLanguageChanged() { ++appWnd.languageChanges }
+        function onApplicationLanguageChanged() {
+            ++appWnd.languageChanges
+            appWnd.refreshAbout()
+        }
     }
 
     Action {
@@ -483,7 +493,6 @@ ApplicationWindow {
 
         Connections {
             target: appWnd.plant
-            ignoreUnknownSignals: true
             function onPlantDataChanged() {
                 saveButton.modified = appWnd.plant.isModified()
                 checkButton.cbeModified = appWnd.plant.isCBESystemModified()

@@ -13,7 +13,7 @@ Rectangle {
     property string bgColor: "grey"
     property string bgActiveColor: "green"
     // The keypad object; null while the program has none.
-    readonly property QtObject editor: typeof cbeEditor === "undefined" ? null : cbeEditor
+    readonly property QtObject editor: cbeEditor
     property bool enabledStat: false
     property string label
 
@@ -46,7 +46,6 @@ Rectangle {
 
     Connections {
         target: root.editor
-        ignoreUnknownSignals: true
         function onEnableControls() {
             if (root.visible)
                 root.refresh()

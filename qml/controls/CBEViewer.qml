@@ -10,7 +10,7 @@ Rectangle {
     property string bgColor: "lightgrey"
     property int btnSpan: 1
     property bool enabledStat: true
-    readonly property QtObject editor: typeof cbeEditor === "undefined" ? null : cbeEditor
+    readonly property QtObject editor: cbeEditor
     property string text
     property string ghostText
     property int errorCount: 0
@@ -34,7 +34,6 @@ Rectangle {
 
     Connections {
         target: root.editor
-        ignoreUnknownSignals: true
         function onEnableControls() {
             if (root.visible)
                 root.refresh()

@@ -8,7 +8,7 @@ import QtQml.Models 2.15
 FocusScope {
     id: root
 
-    property var dvsModel: typeof theDevicesMdl !== "undefined" ? theDevicesMdl : null
+    property var dvsModel: theDevicesMdl
     property int modelFilter: 0
     // Leave out zones, CPUs, loops and points without devices.
     property bool ignoreEmpty: true

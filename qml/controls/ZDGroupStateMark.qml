@@ -33,7 +33,6 @@ Item {
 
     Connections {
         target: root.groupModel
-        ignoreUnknownSignals: true
         function onDataChanged(topLeft, bottomRight) {
             if (root.row >= topLeft.row && root.row <= bottomRight.row)
                 root.refreshToolTip()

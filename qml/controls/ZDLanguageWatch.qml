@@ -13,7 +13,6 @@ QtObject {
 
     property Connections watcher: Connections {
         target: theApp
-        ignoreUnknownSignals: true
         function onApplicationLanguageChanged() { ++watch.changes }
     }
 }

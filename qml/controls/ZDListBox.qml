@@ -110,7 +110,6 @@ FocusScope {
 
     Connections {
         target: root.model
-        ignoreUnknownSignals: true
         function onModelReset() { root.revision++; if (!field.activeFocus) root.restore() }
         function onRowsInserted() { root.revision++ }
         function onRowsRemoved() { root.revision++ }

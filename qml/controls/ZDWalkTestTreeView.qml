@@ -8,7 +8,7 @@ import QtQml.Models 2.15
 FocusScope {
     id: root
 
-    property var wtMdl: typeof wtModel !== "undefined" ? wtModel : null
+    property var wtMdl: wtModel
     // The click on the field also reaches what lies below.
     property bool ignoreMouseEvent: true
     property string currentState: "base"

@@ -2,19 +2,15 @@ import QtQuick 2.15
 import "../controls"
 
 // The about box of the main window: the program's names, its brand picture, the version label and
-// the copyright line, read again on every language change. The close button asks closeRequested.
+// the copyright line. The close button asks closeRequested.
 Rectangle {
     id: root
 
+    // Set by the window, again on every language change.
     property string versionLabel
     property string copyright
 
     signal closeRequested()
-
-    function refresh() {
-        versionLabel = theApp.getApplicationVersionLabel()
-        copyright = theApp.getCopyRightInfo()
-    }
 
     visible: false
     width: 460
@@ -23,14 +19,6 @@ Rectangle {
     border.color: ZDTheme.boxBorderColor
     border.width: 2
     radius: 4
-
-    Component.onCompleted: refresh()
-
-
-    Connections {
-        target: theApp
-        function onApplicationLanguageChanged() { root.refresh() }
-    }
 
     // Keeps the clicks away from what lies under the box.
     MouseArea {

@@ -10,8 +10,8 @@ Item {
     objectName: "annunciatorsPage"
 
     property QtObject plant: activePlant
-    property QtObject viewers: typeof theViewersMdl !== "undefined" ? theViewersMdl : null
-    property QtObject annunciators: typeof theAnnunciatorsMdl !== "undefined" ? theAnnunciatorsMdl : null
+    property QtObject viewers: theViewersMdl
+    property QtObject annunciators: theAnnunciatorsMdl
     // 0-based; -1 none.
     property int selCPUindex: -1
     property int currentTab: 0

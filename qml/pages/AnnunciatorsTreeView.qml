@@ -283,7 +283,6 @@ TreeView {
 
     Connections {
         target: root.modelData
-        ignoreUnknownSignals: true
         function onModelReset() {
             ++root.revision
             root.indexForCopy = null

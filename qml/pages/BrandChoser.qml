@@ -53,8 +53,7 @@ ParameterBox {
         function onCurrent_brandChanged() { root.showCurrentBrand() }
     }
 
-    Connections {
-        target: theApp
-        function onNewPlant() { root.showCurrentBrand() }
+    ZDPlantWatch {
+        onNewPlant: root.showCurrentBrand()
     }
 }

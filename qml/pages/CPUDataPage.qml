@@ -58,14 +58,12 @@ Item {
 
     Connections {
         target: root.tree
-        ignoreUnknownSignals: true
         function onCpuPageSelected(cpu) { root.selectCpu(cpu) }
         function onLoopPageSelected(cpu, loop) { root.selectLoop(cpu, loop) }
     }
 
-    Connections {
-        target: theApp
-        function onNewPlant() {
+    ZDPlantWatch {
+        onNewPlant: {
             root.cpuIndex = -1
             root.loopIndex = -1
         }

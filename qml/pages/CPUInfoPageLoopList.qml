@@ -90,23 +90,18 @@ Item {
     }
 
     Connections {
-        target: typeof theSensorModel !== "undefined" ? theSensorModel : null
-        ignoreUnknownSignals: true
+        target: theSensorModel
         function onPointActivated() { root.refreshCounts(1) }
     }
     Connections {
-        target: typeof theModuleModel !== "undefined" ? theModuleModel : null
-        ignoreUnknownSignals: true
+        target: theModuleModel
         function onPointActivated() { root.refreshCounts(2) }
     }
     Connections {
-        target: typeof theMixedModel !== "undefined" ? theMixedModel : null
-        ignoreUnknownSignals: true
+        target: theMixedModel
         function onPointActivated() { root.refreshCounts(3) }
     }
-    Connections {
-        target: theApp
-        ignoreUnknownSignals: true
-        function onNewPlant() { root.updateData(root.selectedCpuIndex) }
+    ZDPlantWatch {
+        onNewPlant: root.updateData(root.selectedCpuIndex)
     }
 }

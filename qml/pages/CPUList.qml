@@ -37,8 +37,7 @@ Flow {
         function onCpuExtensionFlagChanged() { root.refresh() }
     }
 
-    Connections {
-        target: theApp
-        function onNewPlant() { root.refresh() }
+    ZDPlantWatch {
+        onNewPlant: root.refresh()
     }
 }

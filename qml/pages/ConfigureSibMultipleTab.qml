@@ -46,8 +46,7 @@ ParameterBox {
         function onCpuSibDataChanged() { root.refresh() }
     }
 
-    Connections {
-        target: theApp
-        function onNewPlant() { root.refresh() }
+    ZDPlantWatch {
+        onNewPlant: root.refresh()
     }
 }

@@ -43,8 +43,7 @@ ParameterBox {
         function onFlashingStatChanged() { root.refresh() }
     }
 
-    Connections {
-        target: theApp
-        function onNewPlant() { root.refresh() }
+    ZDPlantWatch {
+        onNewPlant: root.refresh()
     }
 }

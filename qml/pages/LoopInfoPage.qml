@@ -26,7 +26,7 @@ Item {
     readonly property alias sensorTable: sensorTable
     readonly property alias moduleTable: moduleTable
     readonly property alias cbeBox: cbeBox
-    readonly property QtObject editor: typeof cbeEditor !== "undefined" ? cbeEditor : null
+    readonly property QtObject editor: cbeEditor
 
     // For the information bar of the window (the CBE editing box's errors).
     signal infoMessage(string message)
@@ -120,7 +120,7 @@ Item {
         if (visible || plant === null)
             return endRowsAhead()
         if (aheadStage === 0) {
-            if (typeof theApp.lendFirstLoop !== "function" || !theApp.lendFirstLoop(true))
+            if (!theApp.lendFirstLoop(true))
                 return endRowsAhead()
             aheadStage = 1
         }
@@ -397,8 +397,7 @@ Item {
             visible: tabs.remoteTab === 0 && !tabs.cbeEditBoxVisible
             rowsWanted: tabs.remoteTab === 0 && root.visible
             pointType: root.apollo ? 3 : 1
-            sensorModelData: root.apollo ? (typeof theMixedModel !== "undefined" ? theMixedModel : null)
-                                         : (typeof theSensorModel !== "undefined" ? theSensorModel : null)
+            sensorModelData: root.apollo ? theMixedModel : theSensorModel
             advanceLoopType: root.loopType !== 1
             onShowCBEEditBox: root.showCBEEditBox(cbe, direct, selectedIndexes)
         }
@@ -411,7 +410,7 @@ Item {
             visible: tabs.remoteTab === 1 && !root.apollo && !tabs.cbeEditBoxVisible
             rowsWanted: tabs.remoteTab === 1 && !root.apollo && root.visible
             pointType: 2
-            sensorModelData: typeof theModuleModel !== "undefined" ? theModuleModel : null
+            sensorModelData: theModuleModel
             advanceLoopType: root.loopType !== 1
             onShowCBEEditBox: root.showCBEEditBox(cbe, direct, selectedIndexes)
         }
@@ -447,7 +446,6 @@ Item {
 
     Connections {
         target: theApp
-        ignoreUnknownSignals: true
         function onVoidAddressesFilterFlipped() { root.voidFilterOn = !root.voidFilterOn }
         function onFilterOnPointErrorFlipped() { root.errorFilterOn = !root.errorFilterOn }
         function onSelectSensor(cpuIndex, loopIndex, ptAddress) { root.selectPoint(true, ptAddress) }
@@ -466,18 +464,15 @@ Item {
     }
 
     Connections {
-        target: typeof theSensorModel !== "undefined" ? theSensorModel : null
-        ignoreUnknownSignals: true
+        target: theSensorModel
         function onActiveLoopChanged() { root.hideCBEEditBox() }
     }
     Connections {
-        target: typeof theModuleModel !== "undefined" ? theModuleModel : null
-        ignoreUnknownSignals: true
+        target: theModuleModel
         function onActiveLoopChanged() { root.hideCBEEditBox() }
     }
     Connections {
-        target: typeof theMixedModel !== "undefined" ? theMixedModel : null
-        ignoreUnknownSignals: true
+        target: theMixedModel
         function onActiveLoopChanged() { root.hideCBEEditBox() }
     }
 }

@@ -123,9 +123,10 @@ ParameterBox {
         function onPlantReleFU2Changed() { root.refresh() }
     }
 
-    Connections {
-        target: theApp
-        function onApplicationLanguageChanged() { root.fillChoices() }
-        function onNewPlant() { root.refresh() }
+    ZDPlantWatch {
+        onNewPlant: root.refresh()
+    }
+    ZDLanguageWatch {
+        onChangesChanged: root.fillChoices()
     }
 }

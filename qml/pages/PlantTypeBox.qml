@@ -109,8 +109,7 @@ Item {
         function onPlantTypeChanged() { root.refresh() }
     }
 
-    Connections {
-        target: theApp
-        function onNewPlant() { root.refresh() }
+    ZDPlantWatch {
+        onNewPlant: root.refresh()
     }
 }

@@ -35,13 +35,14 @@ ParameterBox {
 
     ZDLanguageWatch { id: lang }
 
-    Connections {
-        target: theApp
-        function onApplicationLanguageChanged() {
+    ZDPlantWatch {
+        onNewPlant: root.refresh()
+    }
+    ZDLanguageWatch {
+        onChangesChanged: {
             parity.choices = root.parityChoices()
             root.refresh()
         }
-        function onNewPlant() { root.refresh() }
     }
 
     Row {

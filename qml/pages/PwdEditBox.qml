@@ -165,8 +165,7 @@ ParameterBox {
         function onClicked() { root.reload() }
     }
 
-    Connections {
-        target: theApp
-        function onNewPlant() { root.reload() }
+    ZDPlantWatch {
+        onNewPlant: root.reload()
     }
 }

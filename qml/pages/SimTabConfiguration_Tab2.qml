@@ -68,9 +68,8 @@ ParameterBox {
 
     ZDLanguageWatch { id: lang }
 
-    Connections {
-        target: theApp
-        function onApplicationLanguageChanged() {
+    ZDLanguageWatch {
+        onChangesChanged: {
             protocol.choices = root.protocolChoices()
             protocol.show(root.supervisor)
         }

@@ -11,7 +11,7 @@ ParameterBox {
     property int walkTest: 0
     property bool hasOutputs: false
     property string message: ""
-    readonly property QtObject tree: typeof wtModel !== "undefined" ? wtModel : null
+    readonly property QtObject tree: wtModel
 
     function refresh() {
         walkTest = plant ? plant.walkTest : 0
@@ -114,13 +114,11 @@ ParameterBox {
         function onWalkTestChanged() { root.refresh() }
     }
 
-    Connections {
-        target: theApp
-        function onNewPlant() { root.refresh() }
+    ZDPlantWatch {
+        onNewPlant: root.refresh()
     }
 
-    Connections {
-        target: theApp
-        function onApplicationLanguageChanged() { root.check() }
+    ZDLanguageWatch {
+        onChangesChanged: root.check()
     }
 }

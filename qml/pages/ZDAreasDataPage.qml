@@ -11,7 +11,7 @@ Item {
     id: root
     objectName: "areasPage"
 
-    readonly property QtObject areaModel: typeof zdAreaModel !== "undefined" ? zdAreaModel : null
+    readonly property QtObject areaModel: zdAreaModel
     // A row to select when the page becomes visible; -1 none.
     property int remoteSelIndex: -1
     // The row chosen with Copy; -1 none.
@@ -331,14 +331,11 @@ Item {
 
     Connections {
         target: root.areaModel
-        ignoreUnknownSignals: true
         function onDataUpdated() { root.updateMenu() }
         function onDataChanged() { root.updateMenu() }
     }
 
-    Connections {
-        target: theApp
-        ignoreUnknownSignals: true
-        function onSelectAreaIndex(areaIndex) { root.selectArea(areaIndex) }
+    ZDPlantWatch {
+        onSelectAreaIndex: root.selectArea(areaIndex)
     }
 }

@@ -9,7 +9,7 @@ Item {
     id: root
     objectName: "groupsPage"
 
-    readonly property QtObject groupModel: typeof zdGroupModel !== "undefined" ? zdGroupModel : null
+    readonly property QtObject groupModel: zdGroupModel
     property int activeTab: 0
     // The list position of a group to select when the page becomes visible; -1 none.
     property int pendingGroup: -1
@@ -151,9 +151,7 @@ Item {
         }
     }
 
-    Connections {
-        target: theApp
-        ignoreUnknownSignals: true
-        function onSelectGroupIndex(groupIndex) { root.selectGroup(groupIndex) }
+    ZDPlantWatch {
+        onSelectGroupIndex: root.selectGroup(groupIndex)
     }
 }

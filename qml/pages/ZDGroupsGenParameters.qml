@@ -8,7 +8,7 @@ Item {
     id: root
     objectName: "groupsGenParameters"
 
-    readonly property QtObject groupModel: typeof zdGroupModel !== "undefined" ? zdGroupModel : null
+    readonly property QtObject groupModel: zdGroupModel
     readonly property alias directCount: directSpin
     readonly property alias highGroup: high
     readonly property alias lowGroup: low
@@ -102,7 +102,6 @@ Item {
 
     Connections {
         target: root.groupModel
-        ignoreUnknownSignals: true
         function onDataUpdated() { root.refresh() }
     }
 }

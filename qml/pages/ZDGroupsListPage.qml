@@ -12,7 +12,7 @@ Item {
     property bool directTab: true
     // The tab of the table is the one shown.
     property bool tabShown: true
-    readonly property QtObject groupModel: typeof zdGroupModel !== "undefined" ? zdGroupModel : null
+    readonly property QtObject groupModel: zdGroupModel
     // The row chosen with Copy; -1 none.
     property int indexForCopy: -1
     // 0x1 remove, 0x4 copy, 0x8 paste.
@@ -185,7 +185,6 @@ Item {
 
     Connections {
         target: root.groupModel
-        ignoreUnknownSignals: true
         function onDataChanged() { root.updateMenu() }
         function onModelReset() { root.updateMenu() }
         function onRemoteSelect(gIndex) { root.remoteSelect(gIndex) }

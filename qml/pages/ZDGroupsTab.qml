@@ -9,8 +9,8 @@ Item {
     id: root
 
     property bool directTab: true
-    readonly property QtObject groupModel: typeof zdGroupModel !== "undefined" ? zdGroupModel : null
-    readonly property QtObject editor: typeof cbeEditor !== "undefined" ? cbeEditor : null
+    readonly property QtObject groupModel: zdGroupModel
+    readonly property QtObject editor: cbeEditor
     readonly property alias list: list
     readonly property alias editBox: box
     readonly property bool editing: box.visible

@@ -263,9 +263,8 @@ Rectangle {
         function onExpandModelIndex(itemIndex) { treeView.expand(itemIndex) }
         function onUpdateErrorsFlag() { ++treeView.errorsRevision }
     }
-    Connections {
-        target: theApp
-        function onApplicationLanguageChanged() { ++treeView.languageRevision }
+    ZDLanguageWatch {
+        onChangesChanged: ++treeView.languageRevision
     }
     // Every row reads its description again.
     Connections {

@@ -10,7 +10,7 @@ Item {
     id: root
     objectName: "repeatersPage"
 
-    readonly property QtObject rptModel: typeof zdRepeatersMdl !== "undefined" ? zdRepeatersMdl : null
+    readonly property QtObject rptModel: zdRepeatersMdl
     // The row chosen with Copy; never set, as repeaters are not copied.
     property int indexForCopy: -1
     // 0x1 remove, 0x4 copy, 0x8 paste.
@@ -200,7 +200,6 @@ Item {
 
     Connections {
         target: root.rptModel
-        ignoreUnknownSignals: true
         function onDataUpdated() { root.updateMenu() }
         function onDataChanged() { root.updateMenu() }
         function onModelReset() { root.updateMenu() }

@@ -12,7 +12,7 @@ Item {
     property string cbeTextExpression
     property string selectedIndexes
     property bool errorStat: false
-    readonly property QtObject editor: typeof cbeEditor === "undefined" ? null : cbeEditor
+    readonly property QtObject editor: cbeEditor
 
     // The keypad, row by row: button index and columns spanned (button 22, SUB1, has no key).
     readonly property var keys: [
@@ -93,7 +93,6 @@ Item {
 
     Connections {
         target: root.editor
-        ignoreUnknownSignals: true
         function onEnableControls() {
             if (root.visible)
                 root.refreshError()

@@ -74,6 +74,12 @@ void ZDModelSet::publishEarlyModels()
     m_publish(QStringLiteral("theLibMdl"), m_libModel);
     m_publish(QStringLiteral("theCpuTypeMdl"), m_cpuTypeModel);
     m_publish(QStringLiteral("theAreaListMdl"), m_areaListModel);
+    // The pages name these before the window is wired: null until they are created.
+    for (const char *name : {"cbeEditor", "elementTreeViewModel", "theSensorModel", "theModuleModel",
+                             "theMixedModel", "cpusModelData", "sensorAllarmLevelModel", "zdEvtFilterModel",
+                             "zdGroupModel", "zdAreaModel", "zdRepeatersMdl", "theAnnunciatorsMdl",
+                             "theViewersMdl", "wtModel", "theDevicesMdl"})
+        m_publish(QLatin1String(name), nullptr);
 }
 
 void ZDModelSet::createCBEEditor()

@@ -59,6 +59,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void everyNameExistsBeforeTheWindowLoads();
     void releaseLeavesNoNameOnADeletedModel_data();
     void releaseLeavesNoNameOnADeletedModel();
     void modelsMadeAnewAfterRelease();
@@ -98,6 +99,34 @@ void TstModelSet::cleanup()
 {
     m_models.reset();
     m_window.reset();
+}
+
+// The window loads after the early models are published and before the rest are made: every name
+// a page uses is there from the start, null until its model exists.
+void TstModelSet::everyNameExistsBeforeTheWindowLoads()
+{
+    m_models.reset();
+    m_window = std::make_unique<Window>();
+    m_models = std::make_unique<ZDModelSet>(&m_owner, m_window->publish());
+    m_models->createEarlyModels();
+    m_models->publishEarlyModels();
+    QStringList got;
+    for (const char *name : {"theThemeModel", "thePlantTypeMdl", "theLibMdl", "theCpuTypeMdl", "theAreaListMdl",
+                             "activePlant", "theLanguageModel", "theRecentFilesModel", "cbeEditor",
+                             "elementTreeViewModel", "theSensorModel", "theModuleModel", "theMixedModel",
+                             "cpusModelData", "sensorAllarmLevelModel", "zdEvtFilterModel", "zdGroupModel",
+                             "zdAreaModel", "zdRepeatersMdl", "theAnnunciatorsMdl", "theViewersMdl", "wtModel",
+                             "theDevicesMdl"}) {
+        const QString n = QString::fromLatin1(name);
+        got << n + (!m_window->has(n) ? QStringLiteral(" missing") : m_window->object(n) ? QStringLiteral(" made") : QStringLiteral(" null"));
+    }
+    QCOMPARE(got.join(QLatin1Char('\n')),
+             QStringLiteral("theThemeModel made\nthePlantTypeMdl made\ntheLibMdl made\ntheCpuTypeMdl made\n"
+                            "theAreaListMdl made\nactivePlant null\ntheLanguageModel null\ntheRecentFilesModel null\n"
+                            "cbeEditor null\nelementTreeViewModel null\ntheSensorModel null\ntheModuleModel null\n"
+                            "theMixedModel null\ncpusModelData null\nsensorAllarmLevelModel null\nzdEvtFilterModel null\n"
+                            "zdGroupModel null\nzdAreaModel null\nzdRepeatersMdl null\ntheAnnunciatorsMdl null\n"
+                            "theViewersMdl null\nwtModel null\ntheDevicesMdl null"));
 }
 
 // Every model the release deletes loses its name first; what it keeps stays published.

@@ -5,12 +5,21 @@
 #include <QStringList>
 
 #include "KRData/KRConf.h"
+#include "activeitemsmodel.h"
+#include "cbeeditor/zdcbeeditor.h"
 #include "choicelistmodels.h"
 #include "configuration.h"
 #include "cputypemodel.h"
 #include "generalparameters.h"
 #include "plant.h"
+#include "plantlink.h"
+#include "walktestmodel.h"
+#include "zdannunciatorsmodel.h"
+#include "zdareamodel.h"
 #include "zdcpumodel.h"
+#include "zdgroupsmodel.h"
+#include "zdpointmodel.h"
+#include "zdrepeatermodel.h"
 #include "zdplantmodel.h"
 #include "zdlanguagemodel.h"
 #include "zdparametersreference.h"
@@ -42,6 +51,17 @@ void QmlTestContext::create()
     m_alarmLevels = std::make_unique<SensorAllarmLevelModel>();
     m_eventFilters = std::make_unique<ZDEventFilterModel>();
     m_plantTree = std::make_unique<ZDPlantModel>();
+    m_editor = std::make_unique<ZDQ7::ZDCBEEditor>();
+    m_sensors = std::make_unique<ZDPointModel>(ZDPointModel::KIND_SENSORS);
+    m_modules = std::make_unique<ZDPointModel>(ZDPointModel::KIND_MODULES);
+    m_mixed = std::make_unique<ZDPointModel>(ZDPointModel::KIND_MIXED);
+    m_groups = std::make_unique<ZDGroupsModel>();
+    m_areas = std::make_unique<ZDAreaModel>();
+    m_repeaters = std::make_unique<ZDRepeaterModel>();
+    m_annunciators = std::make_unique<ZDAnnunciatorsModel>(false);
+    m_viewers = std::make_unique<ZDAnnunciatorsModel>(true);
+    m_walkTest = std::make_unique<WalkTestModel>();
+    m_devices = std::make_unique<ActiveItemsModel>();
     ConfigurationCommon::registerQmlType();
     GeneralParameterTable::registerQmlType();
 }
@@ -65,12 +85,29 @@ void QmlTestContext::install(QQmlEngine *engine)
         {"sensorAllarmLevelModel", m_alarmLevels.get()},
         {"zdEvtFilterModel", m_eventFilters.get()},
         {"elementTreeViewModel", m_plantTree.get()},
+        {"cbeEditor", m_editor.get()},
+        {"theSensorModel", m_sensors.get()},
+        {"theModuleModel", m_modules.get()},
+        {"theMixedModel", m_mixed.get()},
+        {"zdGroupModel", m_groups.get()},
+        {"zdAreaModel", m_areas.get()},
+        {"zdRepeatersMdl", m_repeaters.get()},
+        {"theAnnunciatorsMdl", m_annunciators.get()},
+        {"theViewersMdl", m_viewers.get()},
+        {"wtModel", m_walkTest.get()},
+        {"theDevicesMdl", m_devices.get()},
     };
     Plant *plant = qobject_cast<Plant *>(m_plant);
     m_cpus->setPlant(plant);
     m_cpus->rebuildModel(plant);
     m_plantTree->setPlant(plant);
     m_plantTree->rebuildModel(plant);
+    // Held as the program holds them; empty until a test fills its own.
+    for (PlantLink *model : std::initializer_list<PlantLink *>{m_sensors.get(), m_modules.get(), m_mixed.get(),
+                                                              m_groups.get(), m_areas.get(), m_repeaters.get(),
+                                                              m_annunciators.get(), m_viewers.get(),
+                                                              m_walkTest.get(), m_devices.get()})
+        model->setPlant(plant);
     if (m_areaList->plant() != plant) {
         m_areaList->setPlant(plant);
         m_areaList->rebuildModel();

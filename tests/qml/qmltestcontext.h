@@ -4,19 +4,30 @@
 // sets a plant), "theApp" (a stand-in with the application signals the controls follow and the
 // slots the main window calls) and the models of the pages: "cpusModelData" (over the plant
 // set), "thePlantTypeMdl", "theLibMdl", "theCpuTypeMdl", "theAreaListMdl",
-// "sensorAllarmLevelModel" and "zdEvtFilterModel".
+// "sensorAllarmLevelModel", "zdEvtFilterModel" and, empty as the program makes them before a
+// plant, "cbeEditor", "theSensorModel", "theModuleModel", "theMixedModel", "zdGroupModel",
+// "zdAreaModel", "zdRepeatersMdl", "theAnnunciatorsMdl", "theViewersMdl", "wtModel" and
+// "theDevicesMdl".
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVector>
 
 #include <memory>
 
+class ActiveItemsModel;
 class Configuration;
 class KRConf;
 class SensorAllarmLevelModel;
+class WalkTestModel;
+class ZDAnnunciatorsModel;
 class ZDAreaListModel;
+class ZDAreaModel;
+class ZDGroupsModel;
+class ZDPointModel;
+class ZDRepeaterModel;
 class ZDCPUModel;
 class ZDPlantModel;
 class ZDEventFilterModel;
@@ -29,8 +40,11 @@ class ZDLanguageModel;
 class ZDParametersReference;
 class ZDRecentFilesModel;
 class ZDThemeMdl;
+namespace ZDQ7 {
+class ZDCBEEditor;
+}
 
-// Stands in for the application object: its signals and the slots the main window calls. The
+// Stands in for the application object: its signals and the slots the window and pages call. The
 // window size and the quit answer are kept for the tests to read and set.
 class AppStandIn : public QObject
 {
@@ -46,10 +60,20 @@ public:
     bool searchFinds = false;
     QVector<QVector<int>> searches;
 
+// The application object's signals, all of them.
 signals:
     void applicationLanguageChanged();
     void plantFileSaved();
+    void fileNameChanged();
     void newPlant();
+    void fileDropped(QString fileUrl);
+    void selectAreaIndex(int areaIndex);
+    void selectGroupIndex(int groupIndex);
+    void selectSensor(int cpuAddress, int lineIdx, int address);
+    void selectModule(int cpuAddress, int lineIdx, int address);
+    void voidAddressesFilterFlipped();
+    void filterOnPointErrorFlipped();
+    void urlsSelected(QUrl url);
 
 public slots:
     int getWndWidth() const { return width; }
@@ -60,6 +84,8 @@ public slots:
     int getMouseXPosition() const { return 10; }
     int getMouseYPosition() const { return 10; }
     bool isDragValid(const QString &) const { return false; }
+    // No loop to lend: the loop page makes no rows ahead.
+    bool lendFirstLoop(bool) { return false; }
     bool onQuitRequest() { ++quitRequests; return mayQuit; }
     QString getUpdatedTimeStr() const { return QStringLiteral("13/12/2026 19:04:05"); }
     QString getApplicationVersionLabel() const { return QStringLiteral("Version 2.7"); }
@@ -87,8 +113,8 @@ public:
     ZDThemeMdl *themeModel();
     Configuration *config();
     AppStandIn *app();
-    // Published as "activePlant" and handed to the CPU table, the plant tree and the zone list
-    // by the next install; null for none. Not owned.
+    // Published as "activePlant" and handed to every model of the context by the next install;
+    // null for none. Not owned.
     void setPlant(QObject *plant) { m_plant = plant; }
     // The CPU table of the pages; install rebuilds it over the plant set.
     ZDCPUModel *cpuModel();
@@ -117,6 +143,17 @@ private:
     std::unique_ptr<ZDEventFilterModel> m_eventFilters;
     // "elementTreeViewModel", the plant tree over the plant set.
     std::unique_ptr<ZDPlantModel> m_plantTree;
+    std::unique_ptr<ZDQ7::ZDCBEEditor> m_editor;
+    std::unique_ptr<ZDPointModel> m_sensors;
+    std::unique_ptr<ZDPointModel> m_modules;
+    std::unique_ptr<ZDPointModel> m_mixed;
+    std::unique_ptr<ZDGroupsModel> m_groups;
+    std::unique_ptr<ZDAreaModel> m_areas;
+    std::unique_ptr<ZDRepeaterModel> m_repeaters;
+    std::unique_ptr<ZDAnnunciatorsModel> m_annunciators;
+    std::unique_ptr<ZDAnnunciatorsModel> m_viewers;
+    std::unique_ptr<WalkTestModel> m_walkTest;
+    std::unique_ptr<ActiveItemsModel> m_devices;
     QObject *m_plant = nullptr;
 };
 

@@ -42,20 +42,13 @@ static QString loopTextOf(const Plant &plant, int cpuIndex, int loop)
     return out.join(QLatin1Char('\n'));
 }
 
-// The application object's part the loop page uses: the filters over the three point models and
-// the signals that choose a point elsewhere.
+// The application object's part the loop page uses: the filters over the three point models.
 class LoopApp : public AppStandIn
 {
     Q_OBJECT
 
 public:
     QList<ZDPointModel *> models;
-
-signals:
-    void selectSensor(int cpuAddress, int lineIdx, int address);
-    void selectModule(int cpuAddress, int lineIdx, int address);
-    void voidAddressesFilterFlipped();
-    void filterOnPointErrorFlipped();
 
 public slots:
     void flipFilterOnVoidAddresses(bool emitSignal)

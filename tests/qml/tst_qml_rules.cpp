@@ -2,7 +2,9 @@
 // theme is the one shared object (no ZDTheme made anywhere), a model is called by its invokables'
 // names (no call by a name in a string), a page takes the application's interface as properties
 // (no theApp in pages/ beyond the pages listed as still reaching it, a list that only shrinks), a
-// control never uses a page, and no page or control reaches the window's id. Each rule is shown
+// control never uses a page, no page or control reaches the window's id, a name the program
+// publishes is used without a guard (typeof tests only what a view's delegate may lack), and a
+// connection ignores unknown signals only in main.qml, over the page it loads. Each rule is shown
 // refusing a bad line and letting its good form pass.
 #include <QDir>
 #include <QDirIterator>
@@ -13,30 +15,10 @@
 namespace {
 
 // The pages that still reach theApp themselves; each goes from the list once it takes what it
-// needs as properties.
+// needs as properties and follows the application's signals through the controls' watches.
 const QStringList kPagesReachingTheApp = {
-    QStringLiteral("pages/AboutBox.qml"),
-    QStringLiteral("pages/BrandChoser.qml"),
-    QStringLiteral("pages/CPUDataPage.qml"),
-    QStringLiteral("pages/CPUInfoPageLoopList.qml"),
-    QStringLiteral("pages/CPUList.qml"),
-    QStringLiteral("pages/ConfigureSibMultipleTab.qml"),
-    QStringLiteral("pages/ExtraParametersEdtBox.qml"),
-    QStringLiteral("pages/LocalParametersBox.qml"),
     QStringLiteral("pages/LoopInfoPage.qml"),
-    QStringLiteral("pages/MainCPUBox.qml"),
-    QStringLiteral("pages/PlantDescriptionBox.qml"),
-    QStringLiteral("pages/PlantReleEditBox.qml"),
-    QStringLiteral("pages/PlantTypeBox.qml"),
-    QStringLiteral("pages/PrinterBox.qml"),
-    QStringLiteral("pages/PwdEditBox.qml"),
     QStringLiteral("pages/SearchDlg.qml"),
-    QStringLiteral("pages/SimTabConfiguration_Tab2.qml"),
-    QStringLiteral("pages/SystemParametersEdtBox.qml"),
-    QStringLiteral("pages/WalkBox.qml"),
-    QStringLiteral("pages/ZDAreasDataPage.qml"),
-    QStringLiteral("pages/ZDGroupsDataPage.qml"),
-    QStringLiteral("pages/ZDPlantElementsView.qml"),
 };
 
 // The names of the pages' qmldir: the types a control must not use.
@@ -63,6 +45,8 @@ QStringList breaches(const QString &path, const QString &text, const QStringList
     static const QRegularExpression app(QStringLiteral("\\btheApp\\b"));
     static const QRegularExpression window(QStringLiteral("\\bappWnd\\b"));
     static const QRegularExpression pagesImport(QStringLiteral("^\\s*import\\s+\"[./]*pages\""));
+    static const QRegularExpression guard(QStringLiteral("\\btypeof\\s+(\\w+)\\s*[!=]==?\\s*\"undefined\""));
+    static const QRegularExpression ignoring(QStringLiteral("\\bignoreUnknownSignals\\s*:\\s*true\\b"));
     QStringList found;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
@@ -79,6 +63,11 @@ QStringList breaches(const QString &path, const QString &text, const QStringList
             found << at + QStringLiteral("a page reaching theApp");
         if ((inPages || inControls) && window.match(line).hasMatch())
             found << at + QStringLiteral("the window's id outside main.qml");
+        const QString guarded = guard.match(line).captured(1);
+        if (!guarded.isEmpty() && guarded != QLatin1String("styleData") && guarded != QLatin1String("model"))
+            found << at + QStringLiteral("a guard over a published name");
+        if ((inPages || inControls) && ignoring.match(line).hasMatch())
+            found << at + QStringLiteral("a connection ignoring unknown signals outside main.qml");
         if (inControls) {
             bool usesPage = pagesImport.match(line).hasMatch();
             for (const QString &page : pages)
@@ -157,6 +146,27 @@ private slots:
                                              << "pages/StartPage.qml:1: the window's id outside main.qml";
         QTest::newRow("window id in a control") << "controls/ZDInfoBar.qml" << "    width: appWnd.width"
                                                 << "controls/ZDInfoBar.qml:1: the window's id outside main.qml";
+
+        QTest::newRow("guard over a model") << "pages/WalkBox.qml"
+                                            << "    readonly property QtObject tree: typeof wtModel !== \"undefined\" ? wtModel : null"
+                                            << "pages/WalkBox.qml:1: a guard over a published name";
+        QTest::newRow("guard the other way round") << "controls/CBEViewer.qml"
+                                                   << "    property QtObject editor: typeof cbeEditor === \"undefined\" ? null : cbeEditor"
+                                                   << "controls/CBEViewer.qml:1: a guard over a published name";
+        QTest::newRow("guard in main.qml") << "main.qml" << "    property var m: typeof theMixedModel != \"undefined\""
+                                           << "main.qml:1: a guard over a published name";
+        QTest::newRow("published name unguarded") << "pages/WalkBox.qml" << "    readonly property QtObject tree: wtModel" << "";
+        QTest::newRow("cell outside a view") << "controls/ZDCountCell.qml"
+                                             << "    property var cellValue: typeof styleData === \"undefined\" ? \"\" : styleData.value"
+                                             << "";
+        QTest::newRow("row outside a view") << "controls/PointCellText.qml" << "    readonly property bool v: typeof model !== \"undefined\""
+                                            << "";
+
+        QTest::newRow("page ignoring unknown signals") << "pages/ZDRepeaters.qml" << "        ignoreUnknownSignals: true"
+                                                       << "pages/ZDRepeaters.qml:1: a connection ignoring unknown signals outside main.qml";
+        QTest::newRow("control ignoring unknown signals") << "controls/ZDLanguageWatch.qml" << "    ignoreUnknownSignals: true"
+                                                          << "controls/ZDLanguageWatch.qml:1: a connection ignoring unknown signals outside main.qml";
+        QTest::newRow("main.qml over the loaded page") << "main.qml" << "        ignoreUnknownSignals: true" << "";
 
         QTest::newRow("control importing the pages") << "controls/PointTableMenu.qml" << "import \"../pages\""
                                                      << "controls/PointTableMenu.qml:1: a control using a page";

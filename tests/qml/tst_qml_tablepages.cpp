@@ -21,16 +21,6 @@
 #include "zdgroupsmodel.h"
 #include "zdrepeatermodel.h"
 
-// The application object's signals that select a group or an area on its page.
-class SelectingApp : public AppStandIn
-{
-    Q_OBJECT
-
-signals:
-    void selectGroupIndex(int groupIndex);
-    void selectAreaIndex(int areaIndex);
-};
-
 // The groups and zones of the plant as the keypad object's plant checks read them; no devices.
 class PlantGroupsAccess : public ZDQ7::CBEPlantAccess
 {
@@ -224,7 +214,7 @@ private:
     QQmlIncubationController *m_windowIncubation = nullptr;
     WarningWatch m_warnings;
     QmlTestContext m_context;
-    SelectingApp m_app;
+    AppStandIn m_app;
     std::unique_ptr<Plant> m_plant;
     std::unique_ptr<PlantGroupsAccess> m_access;
     std::unique_ptr<ZDGroupsModel> m_groups;
