@@ -120,7 +120,7 @@ Item {
         if (visible || plant === null)
             return endRowsAhead()
         if (aheadStage === 0) {
-            if (!theApp.lendFirstLoop(true))
+            if (!appLink.lendFirstLoop(true))
                 return endRowsAhead()
             aheadStage = 1
         }
@@ -142,7 +142,7 @@ Item {
         sensorTable.rowsAhead = 0
         moduleTable.rowsAhead = 0
         if (lent && !visible)
-            theApp.lendFirstLoop(false)
+            appLink.lendFirstLoop(false)
     }
 
     Timer {
@@ -277,7 +277,7 @@ Item {
                 cbTextOff: ""
                 toolTipText: (root.voidFilterOn ? qsTrId("SHOW_ALL_ADDRESSES") : qsTrId("SHOW_USED_ADDRESSES")) + "\t[F2]" + lang.empty()
                 onCheckValueChanged: {
-                    theApp.flipFilterOnVoidAddresses(false)
+                    appLink.flipFilterOnVoidAddresses(false)
                     root.voidFilterOn = newValue
                 }
             }
@@ -290,7 +290,7 @@ Item {
                 cbTextOff: ""
                 toolTipText: (root.errorFilterOn ? qsTrId("RESET_FILTER_ON_ERROR") : qsTrId("SHOW_ONLY_ERROR")) + lang.empty()
                 onCheckValueChanged: {
-                    theApp.flipFilterOnPointError(false)
+                    appLink.flipFilterOnPointError(false)
                     root.errorFilterOn = newValue
                 }
             }
@@ -444,13 +444,13 @@ Item {
         }
     }
 
-    Connections {
-        target: theApp
-        function onVoidAddressesFilterFlipped() { root.voidFilterOn = !root.voidFilterOn }
-        function onFilterOnPointErrorFlipped() { root.errorFilterOn = !root.errorFilterOn }
-        function onSelectSensor(cpuIndex, loopIndex, ptAddress) { root.selectPoint(true, ptAddress) }
-        function onSelectModule(cpuIndex, loopIndex, ptAddress) { root.selectPoint(false, ptAddress) }
-        function onNewPlant() {
+    ZDLoopPageLink {
+        id: appLink
+        onVoidAddressesFilterFlipped: root.voidFilterOn = !root.voidFilterOn
+        onFilterOnPointErrorFlipped: root.errorFilterOn = !root.errorFilterOn
+        onSelectSensor: root.selectPoint(true, ptAddress)
+        onSelectModule: root.selectPoint(false, ptAddress)
+        onNewPlant: {
             sensorTable.plantOpened()
             moduleTable.plantOpened()
             root.voidFilterOn = false

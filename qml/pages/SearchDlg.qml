@@ -8,7 +8,7 @@ Window {
     id: root
 
     // 0 zone, 1 group, 2 detector, 3 module; -1 none chosen.
-    property int targetType: theApp.getLastSearchTargetType()
+    property int targetType: appLink.lastTargetType()
     readonly property bool pointTarget: targetType === 2 || targetType === 3
     property bool notFound: false
 
@@ -20,7 +20,7 @@ Window {
     function search() {
         if (targetType < 0)
             return
-        const found = theApp.doSearch(targetType, fieldValue(cpuField.text, 2), fieldValue(loopField.text, 2),
+        const found = appLink.search(targetType, fieldValue(cpuField.text, 2), fieldValue(loopField.text, 2),
                                       fieldValue(numberField.text, 4))
         notFound = !found
         if (found)
@@ -35,6 +35,8 @@ Window {
     color: ZDTheme.boxFillColor
 
     onClosing: destroy()
+
+    ZDSearchLink { id: appLink }
 
 
     Rectangle {

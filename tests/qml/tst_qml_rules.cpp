@@ -1,7 +1,7 @@
 // The rules ARCHITECTURE.md states for the QML, held over every file of the source folder: the
 // theme is the one shared object (no ZDTheme made anywhere), a model is called by its invokables'
 // names (no call by a name in a string), a page takes the application's interface as properties
-// (no theApp in pages/ beyond the pages listed as still reaching it, a list that only shrinks), a
+// and through the controls' watches and links (no theApp in pages/), a
 // control never uses a page, no page or control reaches the window's id, a name the program
 // publishes is used without a guard (typeof tests only what a view's delegate may lack), and a
 // connection ignores unknown signals only in main.qml, over the page it loads. Each rule is shown
@@ -13,13 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-// The pages that still reach theApp themselves; each goes from the list once it takes what it
-// needs as properties and follows the application's signals through the controls' watches.
-const QStringList kPagesReachingTheApp = {
-    QStringLiteral("pages/LoopInfoPage.qml"),
-    QStringLiteral("pages/SearchDlg.qml"),
-};
 
 // The names of the pages' qmldir: the types a control must not use.
 QStringList pageTypes(const QString &qmldir)
@@ -59,7 +52,7 @@ QStringList breaches(const QString &path, const QString &text, const QStringList
             found << at + QStringLiteral("a model called by a name in a string");
         if (themeMade.match(line).hasMatch())
             found << at + QStringLiteral("a theme of its own instead of the shared ZDTheme");
-        if (inPages && app.match(line).hasMatch() && !kPagesReachingTheApp.contains(path))
+        if (inPages && app.match(line).hasMatch())
             found << at + QStringLiteral("a page reaching theApp");
         if ((inPages || inControls) && window.match(line).hasMatch())
             found << at + QStringLiteral("the window's id outside main.qml");
@@ -108,11 +101,6 @@ private slots:
             found << breaches(path, readFile(dir.filePath(path)), pages);
         }
         QVERIFY(files.contains(QStringLiteral("pages/PointsTreeView.qml")));
-        // A listed page that no longer reaches theApp leaves the list.
-        for (const QString &listed : kPagesReachingTheApp) {
-            if (!readFile(dir.filePath(listed)).contains(QLatin1String("theApp")))
-                found << listed + QStringLiteral(": listed as reaching theApp, but does not");
-        }
         found.sort();
         QCOMPARE(found.join(QLatin1Char('\n')), QString());
     }

@@ -1,0 +1,12 @@
+import QtQuick 2.15
+
+// What the search window asks of the application: the kind searched last, and the search itself,
+// which selects what it finds.
+QtObject {
+    // 0 zone, 1 group, 2 detector, 3 module; -1 none.
+    function lastTargetType() { return theApp.getLastSearchTargetType() }
+    // True when found; a number left empty is -1.
+    function search(targetType, cpuAddress, loopIndex, address) {
+        return theApp.doSearch(targetType, cpuAddress, loopIndex, address)
+    }
+}
