@@ -198,9 +198,13 @@ void readDeviceSlot(int slot, int cpu0, int board0, const std::function<ZDLoop *
     }
 }
 
-void readCompiledFormulas(KRConf &image, int perBoard, const DevicePointLookup &pointAt)
+void readCompiledFormulas(KRConf &image, int perBoard, const DeviceLoopLookup &loopAt)
 {
     constexpr uint8_t kUnassigned = 255;
+    // The records of a loop come one after the other: its owner is looked up once for them.
+    int ownerCpu = -1;
+    int ownerLoop = -1;
+    const ZDLoop *owner = nullptr;
     // Only the formula bytes of device records change below, so the compiler's context holds.
     const uint32_t context = CBEExpr_CheckContext(&image);
     for (uint32_t b = 0; b < KRData::BOARD_BLOCKS; ++b) {
@@ -218,7 +222,13 @@ void readCompiledFormulas(KRConf &image, int perBoard, const DevicePointLookup &
             const bool module = rec.get_kind() == DEVICE_KIND_MODULE;
             const int channel = module ? rec.get_param(1) : 0;
             const int loop = perBoard * prog.ll + rec.get_side();
-            const ZDGenericPoint *point = pointAt(prog.cpu, loop, rec.get_address(), module);
+            if (prog.cpu != ownerCpu || loop != ownerLoop) {
+                ownerCpu = prog.cpu;
+                ownerLoop = loop;
+                owner = loopAt(ownerCpu, ownerLoop);
+            }
+            const ZDGenericPoint *point =
+                owner ? owner->point(rec.get_address(), module ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR) : nullptr;
             if (!point)
                 break;
             if (point->channels.empty())

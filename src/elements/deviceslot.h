@@ -37,10 +37,9 @@ private:
 void readDeviceSlot(int slot, int cpu0, int board0, const std::function<ZDLoop *(int loopNumber)> &loopOf,
                     ZDFormulaTexts &formulas, ZDDroppedRecords &dropped);
 
-// The point of a device record: 0-based CPU, 0-based loop of the CPU, 0-based address, module or
-// detector; null when the plant has none.
-using DevicePointLookup = std::function<const ZDGenericPoint *(int cpu0, int loop0, int address0, bool module)>;
+// The loop of 0-based CPU cpu0 and 0-based loop loop0 of the CPU; null when the plant has none.
+using DeviceLoopLookup = std::function<const ZDLoop *(int cpu0, int loop0)>;
 // The compiled formula of every device record into its point's (or module channel's) status,
 // block by block, up to the first record without a device or without a point; perBoard is the
 // loops per board of the image's panel family.
-void readCompiledFormulas(KRConf &image, int perBoard, const DevicePointLookup &pointAt);
+void readCompiledFormulas(KRConf &image, int perBoard, const DeviceLoopLookup &loopAt);

@@ -33,29 +33,46 @@ uint8_t lowByte(int value)
 // or Absent.
 enum class Held { Kept, Cleared, Absent };
 
-Held heldBy(const ZDGenericPoint &p, DeviceField::Scope scope)
+// What a point is, as the scopes of its record's fields ask it: found once per record.
+class RecordScopes
 {
-    using DeviceField::Scope;
-    const bool detector = p.family == ZD_FAMILY_SENSOR;
-    const bool module = p.family == ZD_FAMILY_MODULE;
-    switch (scope) {
-    case Scope::Any:
-        return Held::Kept;
-    case Scope::Detector:
-        return detector ? Held::Kept : Held::Absent;
-    case Scope::DetectorLevel:
-        return detector && p.hasCapability(CAP_ALARM_LEVEL) ? Held::Kept : Held::Absent;
-    case Scope::DetectorSensitivity:
-        return detector && !p.hasCapability(CAP_ALARM_LEVEL) ? Held::Kept : Held::Absent;
-    case Scope::Module:
-        return module ? Held::Kept : Held::Absent;
-    case Scope::TorvaInput:
-        return p.isTorvaInput() ? Held::Kept : Held::Absent;
-    case Scope::TorvaFlag:
-        return p.isTorvaInput() ? Held::Kept : module ? Held::Cleared : Held::Absent;
+public:
+    explicit RecordScopes(const ZDGenericPoint &p)
+        : m_detector(p.family == ZD_FAMILY_SENSOR)
+        , m_module(p.family == ZD_FAMILY_MODULE)
+        , m_level(m_detector && p.hasCapability(CAP_ALARM_LEVEL))
+        , m_torva(p.isTorvaInput())
+    {
     }
-    return Held::Absent;
-}
+
+    Held of(DeviceField::Scope scope) const
+    {
+        using DeviceField::Scope;
+        switch (scope) {
+        case Scope::Any:
+            return Held::Kept;
+        case Scope::Detector:
+            return m_detector ? Held::Kept : Held::Absent;
+        case Scope::DetectorLevel:
+            return m_level ? Held::Kept : Held::Absent;
+        case Scope::DetectorSensitivity:
+            return m_detector && !m_level ? Held::Kept : Held::Absent;
+        case Scope::Module:
+            return m_module ? Held::Kept : Held::Absent;
+        case Scope::TorvaInput:
+            return m_torva ? Held::Kept : Held::Absent;
+        case Scope::TorvaFlag:
+            return m_torva ? Held::Kept : m_module ? Held::Cleared : Held::Absent;
+        }
+        return Held::Absent;
+    }
+
+private:
+    bool m_detector;
+    bool m_module;
+    bool m_level;
+    bool m_torva;
+};
 
 int storedValue(int value, unsigned flags)
 {
@@ -182,8 +199,11 @@ void ZDGenericPoint::writeRecord(DeviceProgRec &record, bool channel) const
         record.set_mode(uint8_t(mode));
     if (family == ZD_FAMILY_MODULE)
         record.set_param(1, channel ? lowByte(subIndex() - 1) : 0);
+    const RecordScopes scopes(*this);
+    // Fields the record does not hold (item NONE) are passed over at compile time.
 #define TESSIVO_DEVICE_FIELD_WRITE(member, type, cleared, item, scope, flags, ...)                                    \
-    switch (heldBy(*this, DeviceField::Scope::scope)) {                                                               \
+    if (KRData::DeviceItem::item != KRData::DeviceItem::NONE)                                                         \
+    switch (scopes.of(DeviceField::Scope::scope)) {                                                                   \
     case Held::Kept:                                                                                                  \
         record.set_item(KRData::DeviceItem::item, storedValue(member, flags));                                        \
         break;                                                                                                        \
@@ -225,8 +245,9 @@ void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType, ZDFor
     subType = record.get_point_type();
     inputType = inputTypeOf(family, protocol, hwType, subType);
     readFormula(record, formulas);
+    const RecordScopes scopes(*this);
 #define TESSIVO_DEVICE_FIELD_READ(member, type, cleared, item, scope, flags, ...)                                     \
-    if (heldBy(*this, DeviceField::Scope::scope) == Held::Kept)                                                       \
+    if (scopes.of(DeviceField::Scope::scope) == Held::Kept)                                                           \
         readValue(member, record.get_item(KRData::DeviceItem::item), cleared, flags);
     TESSIVO_DEVICE_FIELDS(TESSIVO_DEVICE_FIELD_READ)
 #undef TESSIVO_DEVICE_FIELD_READ

@@ -199,11 +199,11 @@ bool Plant::writeParametersToConf()
 void Plant::writeBackPointsCBE()
 {
     const int perBoard = ZDLib::loopsPerBoard();
-    readCompiledFormulas(*KRConf::instance(), perBoard, [this, perBoard](int cpu0, int loop, int address, bool module) {
+    readCompiledFormulas(*KRConf::instance(), perBoard, [this, perBoard](int cpu0, int loop) -> const ZDLoop * {
         CPUDevice *cpu = cpuSystem.cpu(cpu0);
         // The board of the loop, with the loops per board read once above.
         ZDLib *lib = cpu && perBoard > 0 ? cpu->lib(loop / perBoard) : nullptr;
-        return lib ? lib->point(loop, address, module ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR) : nullptr;
+        return lib && loop >= 0 && lib->loopCount() > 0 ? lib->loop(loop % lib->loopCount()) : nullptr;
     });
 }
 

@@ -109,32 +109,6 @@ int DeviceProgRec::set_mode(uint8_t mode)
     return LIB_OK;
 }
 
-int DeviceProgRec::get_item(DeviceItem item) const
-{
-    if (item == DeviceItem::NONE)
-        return 0;
-    if (item == DeviceItem::ZONE)
-        return get_zone();
-    const DeviceItemPlace at = device_item_place(item);
-    return at.mask == 0 ? b[at.offset] : ((b[at.offset] & at.mask) != 0 ? 1 : 0);
-}
-
-void DeviceProgRec::set_item(DeviceItem item, int value)
-{
-    if (item == DeviceItem::NONE)
-        return;
-    if (item == DeviceItem::ZONE) {
-        set_zone(uint16_t(value & 0xFFFF));
-        return;
-    }
-    const DeviceItemPlace at = device_item_place(item);
-    uint8_t &byte = b[at.offset];
-    if (at.mask == 0)
-        byte = uint8_t(value & 0xFF);
-    else
-        byte = value != 0 ? uint8_t(byte | at.mask) : uint8_t(byte & ~at.mask);
-}
-
 int DeviceProgRec::set_point_type(uint8_t type)
 {
     if (type >= POINT_TYPE_COUNT)

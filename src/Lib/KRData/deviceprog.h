@@ -151,10 +151,32 @@ struct DeviceProgRec {
     int set_point_type(uint8_t type);
 
     // One item as stored: 0 or 1 for a bit, the byte, the zone; 0 for NONE.
-    int get_item(DeviceItem item) const;
+    int get_item(DeviceItem item) const
+    {
+        if (item == DeviceItem::NONE)
+            return 0;
+        if (item == DeviceItem::ZONE)
+            return get_zone();
+        const DeviceItemPlace at = device_item_place(item);
+        return at.mask == 0 ? b[at.offset] : ((b[at.offset] & at.mask) != 0 ? 1 : 0);
+    }
     // Stores one item: a bit is set for any value but 0, a byte takes the low 8 bits, the zone the
-    // low 16; NONE stores nothing.
-    void set_item(DeviceItem item, int value);
+    // low 16; NONE stores nothing. Inline: the compile writes every item of every record.
+    void set_item(DeviceItem item, int value)
+    {
+        if (item == DeviceItem::NONE)
+            return;
+        if (item == DeviceItem::ZONE) {
+            set_zone(uint16_t(value & 0xFFFF));
+            return;
+        }
+        const DeviceItemPlace at = device_item_place(item);
+        uint8_t &byte = b[at.offset];
+        if (at.mask == 0)
+            byte = uint8_t(value & 0xFF);
+        else
+            byte = value != 0 ? uint8_t(byte | at.mask) : uint8_t(byte & ~at.mask);
+    }
 
     // -1 empty; a module in mode 1, 2 or 3: address + byte 8 (mod 256); else the address.
     int get_number() const;
