@@ -3,6 +3,7 @@
 // pages bind these by name; none may go, change or appear unnoticed.
 #include <QtTest>
 
+#include "qmltestcontext.h"
 #include "zdqkapp.h"
 
 namespace {
@@ -135,6 +136,19 @@ const char *const kExpected[] = {
     "slot public void updateCpuTypeMdl()",
 };
 
+// The signals a class declares itself, or its other methods, as "return name(types)", sorted.
+QStringList ownMethods(const QMetaObject &meta, bool signalsOnly)
+{
+    QStringList lines;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if ((method.methodType() == QMetaMethod::Signal) == signalsOnly)
+            lines << QLatin1String(method.typeName()) + QLatin1Char(' ') + QLatin1String(method.methodSignature());
+    }
+    lines.sort();
+    return lines;
+}
+
 } // namespace
 
 class TstAppInterface : public QObject
@@ -143,6 +157,7 @@ class TstAppInterface : public QObject
 
 private slots:
     void qmlVisibleMembersUnchanged();
+    void qmlTestStandInMatchesTheApplication();
 };
 
 void TstAppInterface::qmlVisibleMembersUnchanged()
@@ -167,6 +182,20 @@ void TstAppInterface::qmlVisibleMembersUnchanged()
         qWarning("added: %s", qPrintable(line));
     QVERIFY(missing.isEmpty() && added.isEmpty());
     QCOMPARE(actual, expected);
+}
+
+// The QML tests give the pages a stand-in for the application object: it must send every signal
+// the application sends (pages connect to them without ignoring unknown signals), and each of its
+// methods must be one the application has, with the same types.
+void TstAppInterface::qmlTestStandInMatchesTheApplication()
+{
+    QCOMPARE(ownMethods(AppStandIn::staticMetaObject, true), ownMethods(ZDQkApp::staticMetaObject, true));
+    const QStringList application = ownMethods(ZDQkApp::staticMetaObject, false);
+    QStringList unknown;
+    for (const QString &method : ownMethods(AppStandIn::staticMetaObject, false))
+        if (!application.contains(method))
+            unknown << method;
+    QCOMPARE(unknown.join(QLatin1Char('\n')), QString());
 }
 
 QTEST_APPLESS_MAIN(TstAppInterface)
