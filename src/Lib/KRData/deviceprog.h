@@ -359,6 +359,11 @@ public:
     // The 32 name bytes into dst (at least 32; no terminator added after 32 characters): 0;
     // beyond 699 an empty string and LIB_ERR_RANGE.
     int get_name(uint16_t index, char *dst) const;
+    // The 32 stored bytes of name `index`, in place; null beyond 699.
+    const uint8_t *name_bytes(uint16_t index) const
+    {
+        return index < DEVICE_RECORDS ? image() + name_offset(index) : nullptr;
+    }
     // At most 32 characters: 0, -1 equal, LIB_ERR_RANGE beyond 699, LIB_ERR_INVALID for a null text.
     int set_name(uint16_t index, const char *text);
     template <typename I, if_integral<I> = 0>

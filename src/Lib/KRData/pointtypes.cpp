@@ -321,8 +321,31 @@ constexpr bool table_is_sound()
 }
 static_assert(table_is_sound(), "hardware code table: order, module flags or channel rules");
 
+// Row number + 1 (0: none) of the codes 0x0000-0x00FF and 0x4000-0x40FF, the common ones, found
+// without a search.
+struct CodeIndex {
+    uint8_t row[2][256];
+};
+
+constexpr CodeIndex make_code_index()
+{
+    CodeIndex index{};
+    for (size_t i = 0; i < std::size(kCodes); ++i) {
+        const uint16_t code = kCodes[i].code;
+        if (code < 0x100 || (code >> 8) == 0x40)
+            index.row[code >> 14][code & 0xFF] = uint8_t(i + 1);
+    }
+    return index;
+}
+static_assert(std::size(kCodes) < 255, "row numbers of the code index are bytes");
+constexpr CodeIndex kCodeIndex = make_code_index();
+
 const CodeRow *find_code(uint16_t code)
 {
+    if (code < 0x100 || (code >> 8) == 0x40) {
+        const uint8_t k = kCodeIndex.row[code >> 14][code & 0xFF];
+        return k ? &kCodes[k - 1] : nullptr;
+    }
     const CodeRow *end = std::end(kCodes);
     const CodeRow *it = std::lower_bound(std::begin(kCodes), end, code,
                                          [](const CodeRow &r, uint16_t c) { return r.code < c; });
@@ -703,6 +726,12 @@ namespace {
 // The decimal digits of v at p; the position after them.
 char *put_number(char *p, int v)
 {
+    if (v >= 0 && v < 100) { // the usual case: one or two digits
+        if (v >= 10)
+            *p++ = char('0' + v / 10);
+        *p++ = char('0' + v % 10);
+        return p;
+    }
     char digits[12];
     int n = 0;
     unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
@@ -733,8 +762,11 @@ int device_address_text(const DeviceEntry &entry, char *buf, size_t size)
         channels = module ? entry.sub_address() + 1 : 1;
     }
 
-    // "C%dL%dM%d.%d (": four numbers of at most 11 characters each and 6 other characters.
-    char head[4 * 11 + 6];
+    // "C%dL%dM%d.%d (": four numbers of at most 11 characters each and 6 other characters;
+    // made in place when the buffer holds it whole.
+    char local[4 * 11 + 6];
+    const bool inPlace = buf && size > sizeof local;
+    char *const head = inPlace ? buf : local;
     char *p = head;
     *p++ = 'C';
     p = put_number(p, entry.cpu() + 1);
@@ -757,7 +789,8 @@ int device_address_text(const DeviceEntry &entry, char *buf, size_t size)
     if (buf && size > 0) {
         const size_t room = size - 1;
         size_t at = std::min(headLength, room);
-        std::memcpy(buf, head, at);
+        if (!inPlace)
+            std::memcpy(buf, head, at);
         const size_t nameKept = std::min(nameLength, room - at);
         std::memcpy(buf + at, name, nameKept);
         at += nameKept;

@@ -193,8 +193,12 @@ void TstPointTypes::codes_data()
     QTest::newRow("20") << 20u << 0 << false << "D020 (PHOT)";
     QTest::newRow("127") << 127u << 0 << false << "";
     QTest::newRow("128") << 128u << 0 << true << "M128 (OUT)";
+    QTest::newRow("222, last of class 0") << 222u << 0 << true << "M222 (RPT)";
+    QTest::newRow("255") << 255u << 0 << true << "";
+    QTest::newRow("0x0114, low byte of code 20") << 0x0114u << 0 << false << "";
     QTest::newRow("0x3F7F") << 0x3F7Fu << 0 << false << "";
     QTest::newRow("0x3FFF") << 0x3FFFu << 0 << true << "";
+    QTest::newRow("0x4000") << 0x4000u << 1 << false << "";
     QTest::newRow("0x4001") << 0x4001u << 1 << false << "THER";
     QTest::newRow("0x4002") << 0x4002u << 1 << false << "ION";
     QTest::newRow("0x4003") << 0x4003u << 1 << false << "PHOT";
@@ -203,7 +207,11 @@ void TstPointTypes::codes_data()
     QTest::newRow("0x4009") << 0x4009u << 1 << false << "";
     QTest::newRow("0x400A") << 0x400Au << 1 << true << "Z410 (IN)";
     QTest::newRow("0x4012") << 0x4012u << 1 << true << "Z418 (10 OUT)";
+    QTest::newRow("0x4013") << 0x4013u << 1 << true << "";
+    QTest::newRow("0x40FF") << 0x40FFu << 1 << true << "";
     QTest::newRow("0x4100") << 0x4100u << 1 << false << "";
+    QTest::newRow("0x4114, low byte of code 20") << 0x4114u << 1 << true << "";
+    QTest::newRow("0x4401, low byte of 0x4001") << 0x4401u << 1 << false << "";
     QTest::newRow("0x7FFF") << 0x7FFFu << 1 << true << "";
     QTest::newRow("0x8000") << 0x8000u << 2 << false << "";
     QTest::newRow("0xA400") << 0xA400u << 2 << true << "AM-50 (SND)";
