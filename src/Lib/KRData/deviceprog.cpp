@@ -76,39 +76,6 @@ DeviceProgRec DeviceProgRec::empty()
     return r;
 }
 
-uint16_t DeviceProgRec::get_code() const
-{
-    return get_u16_le(b + OFF_CODE);
-}
-
-uint16_t DeviceProgRec::get_zone() const
-{
-    return get_u16_le(b + OFF_ZONE);
-}
-
-void DeviceProgRec::set_zone(uint16_t zone)
-{
-    put_u16_le(b + OFF_ZONE, zone);
-}
-
-int DeviceProgRec::set_code(uint16_t code)
-{
-    if (get_code() == code)
-        return LIB_NOCHANGE;
-    put_u16_le(b + OFF_CODE, code);
-    return LIB_OK;
-}
-
-int DeviceProgRec::set_mode(uint8_t mode)
-{
-    if (mode > 3)
-        return LIB_ERR_RANGE;
-    if (get_mode() == mode)
-        return LIB_NOCHANGE;
-    b[OFF_TYPE] = uint8_t((b[OFF_TYPE] & 0x3F) | (mode << 6));
-    return LIB_OK;
-}
-
 int DeviceProgRec::set_point_type(uint8_t type)
 {
     if (type >= POINT_TYPE_COUNT)

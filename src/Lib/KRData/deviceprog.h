@@ -114,10 +114,10 @@ struct DeviceProgRec {
     uint8_t get_address() const { return b[OFF_ADDRESS]; }
     uint8_t get_kind() const { return (b[OFF_FLAGS] & FLAG_MODULE) ? 1 : 0; }
     uint8_t get_side() const { return (b[OFF_FLAGS] & FLAG_SIDE) ? 1 : 0; }
-    uint16_t get_code() const;
+    uint16_t get_code() const { return get_u16_le(b + OFF_CODE); }
     uint8_t get_point_type() const { return b[OFF_TYPE] & 0x3F; }
     uint8_t get_mode() const { return uint8_t(b[OFF_TYPE] >> 6); }
-    uint16_t get_zone() const;
+    uint16_t get_zone() const { return get_u16_le(b + OFF_ZONE); }
     // Modules: bits 0-3 of byte 8; detectors have none (0).
     uint8_t get_sub_address() const { return get_kind() == DEVICE_KIND_MODULE ? (b[OFF_PARAM1] & 0x0F) : 0; }
     // The flags byte; point options are its bits 4 and 5.
@@ -138,14 +138,28 @@ struct DeviceProgRec {
     {
         b[OFF_FLAGS] = uint8_t((b[OFF_FLAGS] & FLAG_SIDE) | (options & 0x30) | (kind == DEVICE_KIND_MODULE ? FLAG_MODULE : 0));
     }
-    void set_zone(uint16_t zone);
+    void set_zone(uint16_t zone) { put_u16_le(b + OFF_ZONE, zone); }
     void set_option(uint8_t option) { b[OFF_OPTION] = option; }
     void set_param(uint32_t n, uint8_t value) { b[OFF_PARAM1 + n - 1] = value; }
 
     // 0 changed, -1 equal.
-    int set_code(uint16_t code);
+    int set_code(uint16_t code)
+    {
+        if (get_code() == code)
+            return LIB_NOCHANGE;
+        put_u16_le(b + OFF_CODE, code);
+        return LIB_OK;
+    }
     // 0 changed, -1 equal, LIB_ERR_RANGE above 3.
-    int set_mode(uint8_t mode);
+    int set_mode(uint8_t mode)
+    {
+        if (mode > 3)
+            return LIB_ERR_RANGE;
+        if (get_mode() == mode)
+            return LIB_NOCHANGE;
+        b[OFF_TYPE] = uint8_t((b[OFF_TYPE] & 0x3F) | (mode << 6));
+        return LIB_OK;
+    }
     // Stores the type (mode kept), clears bytes 7-10 and fills the sensitivity or alarm-level
     // defaults of (code, type): 0 changed, -1 equal, LIB_ERR_RANGE above 63.
     int set_point_type(uint8_t type);
