@@ -62,13 +62,6 @@ uint8_t block_of(const KRConfBlock *block, uint8_t first)
 
 // ---- DeviceProgRec ----
 
-void DeviceProgRec::clear()
-{
-    std::memset(b, 0, SIZE);
-    b[OFF_FLAGS] = FLAG_EMPTY;
-    b[OFF_CBE] = CBE_EMPTY_BYTE;
-}
-
 DeviceProgRec DeviceProgRec::empty()
 {
     DeviceProgRec r;
@@ -525,14 +518,6 @@ int IF_DeviceAuxProg::set_cpu_llId(uint8_t entry, uint8_t cpu, uint8_t ll)
     e[1] = ll;
     notify(CHANGE_INSTALLED, entry_offset(entry), ENTRY_SIZE);
     return LIB_OK;
-}
-
-uint8_t IF_DeviceAuxProg::get_device_flag(uint8_t entry, uint16_t index) const
-{
-    const uint32_t offset = flag_offset(entry, index);
-    if (offset == 0)
-        return 0;
-    return (image()[offset] >> (index % 8)) & 1;
 }
 
 int IF_DeviceAuxProg::set_device_flag(uint8_t entry, uint16_t index, bool on)

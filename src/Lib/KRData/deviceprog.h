@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "KRData/device_entry.h"
 #include "KRData/interface.h"
@@ -107,7 +108,12 @@ struct DeviceProgRec {
     uint8_t b[SIZE];
 
     // Empty record: zeros, bit 4 of the flags and an empty expression.
-    void clear();
+    void clear()
+    {
+        std::memset(b, 0, SIZE);
+        b[OFF_FLAGS] = FLAG_EMPTY;
+        b[OFF_CBE] = CBE_EMPTY_BYTE;
+    }
     static DeviceProgRec empty();
 
     bool is_used() const { return get_point_type() != 0; }
@@ -408,7 +414,11 @@ public:
     int set_cpu_llId(uint8_t entry, uint8_t cpu, uint8_t ll);
     // The CPU and LIB of an entry alone, its flags kept: 0, -1 equal, LIB_ERR_RANGE above entry 63.
     int set_entry_board(uint8_t entry, uint8_t cpu, uint8_t ll);
-    uint8_t get_device_flag(uint8_t entry, uint16_t index) const;
+    uint8_t get_device_flag(uint8_t entry, uint16_t index) const
+    {
+        const uint32_t offset = flag_offset(entry, index);
+        return offset == 0 ? 0 : (image()[offset] >> (index % 8)) & 1;
+    }
     int set_device_flag(uint8_t entry, uint16_t index, bool on);
     template <typename E, typename I, typename O, if_integral<E, I, O> = 0>
     int set_device_flag(E entry, I index, O on)

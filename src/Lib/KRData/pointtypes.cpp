@@ -645,7 +645,9 @@ uint8_t default_point_type(uint16_t code, uint32_t channel)
 
 // ---- sensitivity and alarm level ----
 
-uint8_t max_sensitivity(uint16_t code, uint32_t type)
+namespace {
+
+uint8_t sensitivity_max(uint16_t code, uint32_t type)
 {
     if ((code & 0xC000) == 0xC000 && !code_is_module(code))
         return 5;
@@ -658,23 +660,35 @@ uint8_t max_sensitivity(uint16_t code, uint32_t type)
     return 9;
 }
 
-uint8_t default_sensitivity(uint16_t code, uint32_t type)
+// The default sensitivity of a device whose maximum is `max`.
+uint8_t sensitivity_default(uint8_t max)
 {
-    const uint8_t m = max_sensitivity(code, type);
-    if (m == 0)
+    if (max == 0)
         return 0;
-    if (m <= 2)
+    if (max <= 2)
         return 1;
-    return uint8_t((m + 1) / 2);
+    return uint8_t((max + 1) / 2);
 }
 
-static uint8_t alarm_level(uint16_t code, uint32_t type, uint8_t value)
+uint8_t alarm_level(uint16_t code, uint32_t type, uint8_t value)
 {
     if (code & 0x8000)
         return 0;
     if (type < POINT_TYPE_COUNT && (point_type_table[type].rule & PT_RULE_ALARM_LEVEL))
         return value;
     return 0;
+}
+
+} // namespace
+
+uint8_t max_sensitivity(uint16_t code, uint32_t type)
+{
+    return sensitivity_max(code, type);
+}
+
+uint8_t default_sensitivity(uint16_t code, uint32_t type)
+{
+    return sensitivity_default(sensitivity_max(code, type));
 }
 
 uint8_t max_alarm_level(uint16_t code, uint32_t type)
@@ -690,15 +704,15 @@ uint8_t default_alarm_level(uint16_t code, uint32_t type)
 PointTypeDefaults point_type_defaults(uint16_t code, uint32_t type)
 {
     PointTypeDefaults d{};
-    const uint8_t maxSens = max_sensitivity(code, type);
+    const uint8_t maxSens = sensitivity_max(code, type);
     if (maxSens > 0) {
         d.has_sensitivity = true;
         d.high = maxSens;
-        d.normal = default_sensitivity(code, type);
+        d.normal = sensitivity_default(maxSens);
         d.low = 1;
-    } else if (max_alarm_level(code, type) > 0) {
+    } else if (alarm_level(code, type, 5) > 0) {
         d.has_alarm_level = true;
-        d.normal = default_alarm_level(code, type);
+        d.normal = alarm_level(code, type, 4);
     }
     return d;
 }

@@ -341,6 +341,8 @@ void TstPointTypes::recordDefaults_data()
     QTest::newRow("PHOT 0xF400") << 0xF400u << 2u << true << false << 3 << 5 << 1;
     QTest::newRow("CON 0x400B") << 0x400Bu << 21u << false << false << 0 << 0 << 0;
     QTest::newRow("THER 0x4001") << 0x4001u << 3u << false << false << 0 << 0 << 0;
+    QTest::newRow("QK2750 0x4003, ten steps") << 0x4003u << 60u << true << false << 5 << 10 << 1;
+    QTest::newRow("MULTI 0xB700, bit 15: no alarm level") << 0xB700u << 4u << false << false << 0 << 0 << 0;
 }
 
 void TstPointTypes::recordDefaults()
