@@ -280,33 +280,42 @@ struct DetectorLabels {
     std::vector<Label> labels;
 };
 
-// A register number counted up one at a time, kept as its decimal text.
+// A register number counted up one at a time, kept as its decimal text at the start of a fixed
+// buffer, which is copied whole (kSize bytes; size() of them count).
 class RegisterText
 {
 public:
+    static constexpr size_t kSize = 16;
+
     explicit RegisterText(uint32_t v)
     {
+        char digits[10];
+        size_t n = 0;
         do {
-            m_digits[--m_first] = char('0' + v % 10);
+            digits[n++] = char('0' + v % 10);
             v /= 10;
         } while (v);
+        while (n > 0)
+            m_digits[m_size++] = digits[--n];
     }
-    const char *data() const { return m_digits + m_first; }
-    size_t size() const { return sizeof m_digits - m_first; }
+    const char *data() const { return m_digits; }
+    size_t size() const { return m_size; }
     void next()
     {
-        size_t i = sizeof m_digits;
-        while (i > m_first && m_digits[i - 1] == '9')
+        size_t i = m_size;
+        while (i > 0 && m_digits[i - 1] == '9')
             m_digits[--i] = '0';
-        if (i > m_first)
+        if (i > 0) {
             ++m_digits[i - 1];
-        else
-            m_digits[--m_first] = '1';
+        } else { // 9...9 + 1: one digit more
+            m_digits[0] = '1';
+            m_digits[m_size++] = '0';
+        }
     }
 
 private:
-    char m_digits[11];
-    size_t m_first = sizeof m_digits;
+    char m_digits[kSize] = {};
+    size_t m_size = 0;
 };
 
 // The label of a device at p: its address text (at most textRoom - 1 characters), then " (name)"
@@ -328,7 +337,7 @@ char *put_device_label(KRConf &conf, const DeviceEntry &e, char *p, size_t textR
     if (nameLength > 0) {
         *p++ = ' ';
         *p++ = '(';
-        std::memcpy(p, name, nameLength);
+        std::memcpy(p, name, KRData::name_field::SIZE); // whole field; what follows the name is written over
         p += nameLength;
         *p++ = ')';
     }
@@ -348,8 +357,8 @@ void write_devices(KRConf &conf, MapFile &out, const std::vector<DeviceEntry> &d
     uint32_t namesSlot = KRData::BOARD_BLOCKS;
     constexpr size_t kText = 128;
     RegisterText reg(base);
-    // Address text, " (name)", ';', the register and the tail.
-    const size_t rowRoom = kText + 3 + KRData::name_field::SIZE + 1 + 11 + tail.size();
+    // Address text, " (name)", ';', the register's buffer and the tail.
+    const size_t rowRoom = kText + 3 + KRData::name_field::SIZE + 1 + RegisterText::kSize + tail.size();
     for (size_t i = 0; i < devices.size() && !out.failed(); ++i) {
         const DeviceEntry &e = devices[i];
         char *const row = out.room(rowRoom);
@@ -371,7 +380,7 @@ void write_devices(KRConf &conf, MapFile &out, const std::vector<DeviceEntry> &d
             keep->labels.push_back(made);
         }
         *p++ = ';';
-        std::memcpy(p, reg.data(), reg.size());
+        std::memcpy(p, reg.data(), RegisterText::kSize);
         p += reg.size();
         std::memcpy(p, tail.data(), tail.size());
         p += tail.size();

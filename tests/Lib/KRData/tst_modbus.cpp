@@ -182,6 +182,7 @@ private slots:
     void oneDeviceRows();
     void rebuildRefillsLists();
     void mapBeyondOneBuffer();
+    void registersGainADigit();
     void writeFailures_data();
     void writeFailures();
     void regToDevice_data();
@@ -418,6 +419,47 @@ void TstModbus::mapBeyondOneBuffer()
     analog.sort();
     QCOMPARE(status, want);
     QCOMPARE(analog, want);
+}
+
+// 23 boards of 318 detectors: the analog registers run from 3000 past 9999 to 10313, the device
+// registers from 15000 to 22313, each row in order with its own number.
+void TstModbus::registersGainADigit()
+{
+    constexpr int kBoards = 23;
+    constexpr int kPerBoard = 318; // addresses 1-159 on both lines
+    KRConf conf;
+    QCOMPARE(conf.init_model(0), 0);
+    for (int b = 0; b < kBoards; ++b) {
+        QByteArray block(2, '\0');
+        block[0] = char(b); // CPU b + 1, LIB 1
+        for (int i = 0; i < kPerBoard; ++i) {
+            QByteArray rec(43, '\0');
+            rec[0] = char(i / 2);
+            rec[1] = char(i & 1 ? 0x40 : 0x00);
+            rec[2] = char(0x01);
+            rec[3] = char(0x40); // code 0x4001, THER
+            rec[4] = char(3);
+            rec[5] = char(7);
+            rec[11] = char(0xF0);
+            block += rec;
+        }
+        QCOMPARE(conf.set_data(uint32_t(70 + b), block.constData(), uint32_t(block.size()), 0), 0);
+    }
+    std::string bytes;
+    QCOMPARE(conf.modbus().write_map(bytes), 0);
+    const QList<QByteArray> lines = crlfLines(QByteArray::fromStdString(bytes));
+    constexpr int kCount = kBoards * kPerBoard;
+    QCOMPARE(lines.size(), 64 + 1 + 2 * kCount);
+    const auto label = [](int k) {
+        return QByteArray("C") + QByteArray::number(k / kPerBoard + 1) + "L" + QByteArray::number(1 + (k & 1)) + "S"
+               + QByteArray::number(k % kPerBoard / 2 + 1) + " (THER)";
+    };
+    for (int k = 0; k < kCount; ++k) {
+        QCOMPARE(lines[64 + 1 + k], label(k) + ";" + QByteArray::number(15000 + k) + ";" + S + ";" + K);
+        QCOMPARE(lines[64 + 1 + kCount + k], label(k) + ";" + QByteArray::number(3000 + k) + ";Analog value;'-");
+    }
+    QCOMPARE(lines[64 + 1 + kCount + 6999], QByteArray("C23L2S2 (THER);9999;Analog value;'-"));
+    QCOMPARE(lines[64 + 1 + kCount + 7000], QByteArray("C23L1S3 (THER);10000;Analog value;'-"));
 }
 
 void TstModbus::writeFailures_data()
