@@ -740,11 +740,20 @@ namespace {
 // The decimal digits of v at p; the position after them.
 char *put_number(char *p, int v)
 {
-    if (v >= 0 && v < 100) { // the usual case: one or two digits
-        if (v >= 10)
-            *p++ = char('0' + v / 10);
-        *p++ = char('0' + v % 10);
-        return p;
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    if (v >= 0 && v < 1000) { // the usual case: up to three digits
+        if (v < 10) {
+            *p++ = char('0' + v);
+            return p;
+        }
+        if (v >= 100) {
+            *p++ = char('0' + v / 100);
+            v %= 100;
+        }
+        std::memcpy(p, kPairs + 2 * v, 2);
+        return p + 2;
     }
     char digits[12];
     int n = 0;

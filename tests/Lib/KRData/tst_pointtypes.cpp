@@ -724,6 +724,12 @@ void TstPointTypes::addressText_data()
     QTest::newRow("detector without type") << 0 << 1 << 0 << false << 0 << 0 << 0x4003u << 4 << "C1L2S5 (PHOT)";
     QTest::newRow("module at 159 sub 0") << 0 << 1 << 0 << true << 13 << 1 << 202u << 159 << "C1L2M160 (APND)";
     QTest::newRow("module at 159 sub 2") << 0 << 1 << 2 << true << 13 << 1 << 0x400Bu << 159 << "C1L2M160.3 (APND)";
+    // numbers at the digit-count edges
+    QTest::newRow("CPU 10, S10") << 9 << 0 << 0 << false << 3 << 0 << 0x4001u << 9 << "C10L1S10 (THER)";
+    QTest::newRow("S99") << 0 << 0 << 0 << false << 3 << 0 << 0x4001u << 98 << "C1L1S99 (THER)";
+    QTest::newRow("S100") << 0 << 0 << 0 << false << 3 << 0 << 0x4001u << 99 << "C1L1S100 (THER)";
+    QTest::newRow("S109") << 0 << 0 << 0 << false << 3 << 0 << 0x4001u << 108 << "C1L1S109 (THER)";
+    QTest::newRow("M110.10") << 0 << 0 << 9 << true << 53 << 0 << 139u << 109 << "C1L1M110.10 (MON3)";
 }
 
 void TstPointTypes::addressText()
