@@ -142,6 +142,15 @@ public:
         std::memcpy(m_buf + m_used, p, n);
         m_used += n;
     }
+    // Room for n more bytes (at most the buffer's size) at the end of the buffer; used() takes
+    // what was written there.
+    char *room(size_t n)
+    {
+        if (n > sizeof m_buf - m_used)
+            flush();
+        return m_buf + m_used;
+    }
+    void used(const char *end) { m_used = size_t(end - m_buf); }
     // Writes out what the buffer holds.
     void flush()
     {
@@ -271,37 +280,73 @@ struct DetectorLabels {
     std::vector<Label> labels;
 };
 
-// The label of a device: its address text, then " (name)" for a name that is not empty; its length.
-// `names` holds the name block of slot `namesSlot` while devices of that slot come.
-size_t device_label(KRConf &conf, const DeviceEntry &e, char *head, size_t textRoom,
-                    std::optional<KRData::ReadAccess<KRData::IF_NameProg>> &names, uint32_t &namesSlot)
+// A register number counted up one at a time, kept as its decimal text at the start of a fixed
+// buffer, which is copied whole (kSize bytes; size() of them count).
+class RegisterText
 {
-    size_t n = std::min(size_t(device_address_text(e, head, textRoom)), textRoom - 1);
-    char name[KRData::name_field::SIZE + 1] = {};
-    if (e.block() < KRData::BOARD_BLOCKS) {
-        if (e.block() != namesSlot) {
-            names.reset();
-            names.emplace(conf.name_block(e.block()));
-            namesSlot = e.block();
+public:
+    static constexpr size_t kSize = 16;
+
+    explicit RegisterText(uint32_t v)
+    {
+        char digits[10];
+        size_t n = 0;
+        do {
+            digits[n++] = char('0' + v % 10);
+            v /= 10;
+        } while (v);
+        while (n > 0)
+            m_digits[m_size++] = digits[--n];
+    }
+    const char *data() const { return m_digits; }
+    size_t size() const { return m_size; }
+    void next()
+    {
+        size_t i = m_size;
+        while (i > 0 && m_digits[i - 1] == '9')
+            m_digits[--i] = '0';
+        if (i > 0) {
+            ++m_digits[i - 1];
+        } else { // 9...9 + 1: one digit more
+            m_digits[0] = '1';
+            m_digits[m_size++] = '0';
         }
-        if (*names)
-            (*names)->get_name(e.record(), name);
     }
-    const size_t nameLength = strnlen(name, KRData::name_field::SIZE);
+
+private:
+    char m_digits[kSize] = {};
+    size_t m_size = 0;
+};
+
+// The label of a device at p: its address text (at most textRoom - 1 characters), then " (name)"
+// for a name that is not empty; the position after it. `names` holds the name block of slot
+// `namesSlot` while devices of that slot come.
+char *put_device_label(KRConf &conf, const DeviceEntry &e, char *p, size_t textRoom,
+                       std::optional<KRData::ReadAccess<KRData::IF_NameProg>> &names, uint32_t &namesSlot)
+{
+    p += std::min(size_t(device_address_text(e, p, textRoom)), textRoom - 1);
+    if (e.block() >= KRData::BOARD_BLOCKS)
+        return p;
+    if (e.block() != namesSlot) {
+        names.reset();
+        names.emplace(conf.name_block(e.block()));
+        namesSlot = e.block();
+    }
+    const uint8_t *name = *names ? (*names)->name_bytes(e.record()) : nullptr;
+    const size_t nameLength = name ? strnlen(reinterpret_cast<const char *>(name), KRData::name_field::SIZE) : 0;
     if (nameLength > 0) {
-        head[n++] = ' ';
-        head[n++] = '(';
-        std::memcpy(head + n, name, nameLength);
-        n += nameLength;
-        head[n++] = ')';
+        *p++ = ' ';
+        *p++ = '(';
+        std::memcpy(p, name, KRData::name_field::SIZE); // whole field; what follows the name is written over
+        p += nameLength;
+        *p++ = ')';
     }
-    return n;
+    return p;
 }
 
-// One row per listed device: its label, then its register and the two texts. The row's head
-// (label and register) is made in one buffer and its tail, the same on every row, once; each row
-// goes out in two writes. With `keep` the labels of detectors are kept; with `kept` a label kept
-// for the same device is used instead of making it again.
+// One row per listed device: its label, then its register and the two texts, made in place in the
+// output buffer; the tail, the same on every row, is made once. With `keep` the labels of detectors
+// are kept; with `kept` a label kept for the same device is used instead of making it again.
 void write_devices(KRConf &conf, MapFile &out, const std::vector<DeviceEntry> &devices, uint32_t base,
                    const char *read, const char *write, DetectorLabels *keep, const DetectorLabels *kept)
 {
@@ -311,38 +356,36 @@ void write_devices(KRConf &conf, MapFile &out, const std::vector<DeviceEntry> &d
     std::optional<KRData::ReadAccess<KRData::IF_NameProg>> names;
     uint32_t namesSlot = KRData::BOARD_BLOCKS;
     constexpr size_t kText = 128;
-    // Address text, " (name)", ';' and the register.
-    char head[kText + 3 + KRData::name_field::SIZE + 1 + 10];
+    RegisterText reg(base);
+    // Address text, " (name)", ';', the register's buffer and the tail.
+    const size_t rowRoom = kText + 3 + KRData::name_field::SIZE + 1 + RegisterText::kSize + tail.size();
     for (size_t i = 0; i < devices.size() && !out.failed(); ++i) {
         const DeviceEntry &e = devices[i];
-        size_t n;
+        char *const row = out.room(rowRoom);
+        char *p;
         const DetectorLabels::Label *label = kept && i < kept->labels.size() ? &kept->labels[i] : nullptr;
         if (label && std::memcmp(label->ref, e.ref, sizeof e.ref) == 0) {
             const uint32_t start = i == 0 ? 0 : kept->labels[i - 1].end;
-            n = label->end - start;
-            std::memcpy(head, kept->text.data() + start, n);
+            const size_t n = label->end - start;
+            std::memcpy(row, kept->text.data() + start, n);
+            p = row + n;
         } else {
-            n = device_label(conf, e, head, kText, names, namesSlot);
+            p = put_device_label(conf, e, row, kText, names, namesSlot);
         }
         if (keep && !e.is_module()) {
-            keep->text.append(head, n);
+            keep->text.append(row, size_t(p - row));
             DetectorLabels::Label made;
             std::memcpy(made.ref, e.ref, sizeof e.ref);
             made.end = uint32_t(keep->text.size());
             keep->labels.push_back(made);
         }
-        head[n++] = ';';
-        char digits[10];
-        size_t d = 0;
-        for (uint32_t v = uint32_t(base + i);; v /= 10) {
-            digits[d++] = char('0' + v % 10);
-            if (v < 10)
-                break;
-        }
-        while (d > 0)
-            head[n++] = digits[--d];
-        out.put(head, n);
-        out.put(tail.data(), tail.size());
+        *p++ = ';';
+        std::memcpy(p, reg.data(), RegisterText::kSize);
+        p += reg.size();
+        std::memcpy(p, tail.data(), tail.size());
+        p += tail.size();
+        out.used(p);
+        reg.next();
     }
 }
 

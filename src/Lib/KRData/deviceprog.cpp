@@ -62,51 +62,11 @@ uint8_t block_of(const KRConfBlock *block, uint8_t first)
 
 // ---- DeviceProgRec ----
 
-void DeviceProgRec::clear()
-{
-    std::memset(b, 0, SIZE);
-    b[OFF_FLAGS] = FLAG_EMPTY;
-    b[OFF_CBE] = CBE_EMPTY_BYTE;
-}
-
 DeviceProgRec DeviceProgRec::empty()
 {
     DeviceProgRec r;
     r.clear();
     return r;
-}
-
-uint16_t DeviceProgRec::get_code() const
-{
-    return get_u16_le(b + OFF_CODE);
-}
-
-uint16_t DeviceProgRec::get_zone() const
-{
-    return get_u16_le(b + OFF_ZONE);
-}
-
-void DeviceProgRec::set_zone(uint16_t zone)
-{
-    put_u16_le(b + OFF_ZONE, zone);
-}
-
-int DeviceProgRec::set_code(uint16_t code)
-{
-    if (get_code() == code)
-        return LIB_NOCHANGE;
-    put_u16_le(b + OFF_CODE, code);
-    return LIB_OK;
-}
-
-int DeviceProgRec::set_mode(uint8_t mode)
-{
-    if (mode > 3)
-        return LIB_ERR_RANGE;
-    if (get_mode() == mode)
-        return LIB_NOCHANGE;
-    b[OFF_TYPE] = uint8_t((b[OFF_TYPE] & 0x3F) | (mode << 6));
-    return LIB_OK;
 }
 
 int DeviceProgRec::set_point_type(uint8_t type)
@@ -558,14 +518,6 @@ int IF_DeviceAuxProg::set_cpu_llId(uint8_t entry, uint8_t cpu, uint8_t ll)
     e[1] = ll;
     notify(CHANGE_INSTALLED, entry_offset(entry), ENTRY_SIZE);
     return LIB_OK;
-}
-
-uint8_t IF_DeviceAuxProg::get_device_flag(uint8_t entry, uint16_t index) const
-{
-    const uint32_t offset = flag_offset(entry, index);
-    if (offset == 0)
-        return 0;
-    return (image()[offset] >> (index % 8)) & 1;
 }
 
 int IF_DeviceAuxProg::set_device_flag(uint8_t entry, uint16_t index, bool on)

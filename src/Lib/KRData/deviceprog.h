@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "KRData/device_entry.h"
 #include "KRData/interface.h"
@@ -107,17 +108,22 @@ struct DeviceProgRec {
     uint8_t b[SIZE];
 
     // Empty record: zeros, bit 4 of the flags and an empty expression.
-    void clear();
+    void clear()
+    {
+        std::memset(b, 0, SIZE);
+        b[OFF_FLAGS] = FLAG_EMPTY;
+        b[OFF_CBE] = CBE_EMPTY_BYTE;
+    }
     static DeviceProgRec empty();
 
     bool is_used() const { return get_point_type() != 0; }
     uint8_t get_address() const { return b[OFF_ADDRESS]; }
     uint8_t get_kind() const { return (b[OFF_FLAGS] & FLAG_MODULE) ? 1 : 0; }
     uint8_t get_side() const { return (b[OFF_FLAGS] & FLAG_SIDE) ? 1 : 0; }
-    uint16_t get_code() const;
+    uint16_t get_code() const { return get_u16_le(b + OFF_CODE); }
     uint8_t get_point_type() const { return b[OFF_TYPE] & 0x3F; }
     uint8_t get_mode() const { return uint8_t(b[OFF_TYPE] >> 6); }
-    uint16_t get_zone() const;
+    uint16_t get_zone() const { return get_u16_le(b + OFF_ZONE); }
     // Modules: bits 0-3 of byte 8; detectors have none (0).
     uint8_t get_sub_address() const { return get_kind() == DEVICE_KIND_MODULE ? (b[OFF_PARAM1] & 0x0F) : 0; }
     // The flags byte; point options are its bits 4 and 5.
@@ -138,14 +144,28 @@ struct DeviceProgRec {
     {
         b[OFF_FLAGS] = uint8_t((b[OFF_FLAGS] & FLAG_SIDE) | (options & 0x30) | (kind == DEVICE_KIND_MODULE ? FLAG_MODULE : 0));
     }
-    void set_zone(uint16_t zone);
+    void set_zone(uint16_t zone) { put_u16_le(b + OFF_ZONE, zone); }
     void set_option(uint8_t option) { b[OFF_OPTION] = option; }
     void set_param(uint32_t n, uint8_t value) { b[OFF_PARAM1 + n - 1] = value; }
 
     // 0 changed, -1 equal.
-    int set_code(uint16_t code);
+    int set_code(uint16_t code)
+    {
+        if (get_code() == code)
+            return LIB_NOCHANGE;
+        put_u16_le(b + OFF_CODE, code);
+        return LIB_OK;
+    }
     // 0 changed, -1 equal, LIB_ERR_RANGE above 3.
-    int set_mode(uint8_t mode);
+    int set_mode(uint8_t mode)
+    {
+        if (mode > 3)
+            return LIB_ERR_RANGE;
+        if (get_mode() == mode)
+            return LIB_NOCHANGE;
+        b[OFF_TYPE] = uint8_t((b[OFF_TYPE] & 0x3F) | (mode << 6));
+        return LIB_OK;
+    }
     // Stores the type (mode kept), clears bytes 7-10 and fills the sensitivity or alarm-level
     // defaults of (code, type): 0 changed, -1 equal, LIB_ERR_RANGE above 63.
     int set_point_type(uint8_t type);
@@ -359,6 +379,11 @@ public:
     // The 32 name bytes into dst (at least 32; no terminator added after 32 characters): 0;
     // beyond 699 an empty string and LIB_ERR_RANGE.
     int get_name(uint16_t index, char *dst) const;
+    // The 32 stored bytes of name `index`, in place; null beyond 699.
+    const uint8_t *name_bytes(uint16_t index) const
+    {
+        return index < DEVICE_RECORDS ? image() + name_offset(index) : nullptr;
+    }
     // At most 32 characters: 0, -1 equal, LIB_ERR_RANGE beyond 699, LIB_ERR_INVALID for a null text.
     int set_name(uint16_t index, const char *text);
     template <typename I, if_integral<I> = 0>
@@ -389,7 +414,11 @@ public:
     int set_cpu_llId(uint8_t entry, uint8_t cpu, uint8_t ll);
     // The CPU and LIB of an entry alone, its flags kept: 0, -1 equal, LIB_ERR_RANGE above entry 63.
     int set_entry_board(uint8_t entry, uint8_t cpu, uint8_t ll);
-    uint8_t get_device_flag(uint8_t entry, uint16_t index) const;
+    uint8_t get_device_flag(uint8_t entry, uint16_t index) const
+    {
+        const uint32_t offset = flag_offset(entry, index);
+        return offset == 0 ? 0 : (image()[offset] >> (index % 8)) & 1;
+    }
     int set_device_flag(uint8_t entry, uint16_t index, bool on);
     template <typename E, typename I, typename O, if_integral<E, I, O> = 0>
     int set_device_flag(E entry, I index, O on)

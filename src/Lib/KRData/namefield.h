@@ -49,10 +49,12 @@ inline std::string text(const uint8_t *field)
 // Stores at most SIZE characters of text, zero-padded: LIB_OK changed, LIB_NOCHANGE equal.
 inline int set(uint8_t *field, const char *text)
 {
-    char *name = reinterpret_cast<char *>(field);
-    if (std::strncmp(name, text, SIZE) == 0)
+    // Equal as strncmp sees it: the same characters up to the text's end, and there the field ends too.
+    const size_t n = strnlen(text, SIZE);
+    if (std::memcmp(field, text, n) == 0 && (n == SIZE || field[n] == 0))
         return LIB_NOCHANGE;
-    std::strncpy(name, text, SIZE);
+    std::memcpy(field, text, n);
+    std::memset(field + n, 0, SIZE - n);
     return LIB_OK;
 }
 

@@ -321,8 +321,31 @@ constexpr bool table_is_sound()
 }
 static_assert(table_is_sound(), "hardware code table: order, module flags or channel rules");
 
+// Row number + 1 (0: none) of the codes 0x0000-0x00FF and 0x4000-0x40FF, the common ones, found
+// without a search.
+struct CodeIndex {
+    uint8_t row[2][256];
+};
+
+constexpr CodeIndex make_code_index()
+{
+    CodeIndex index{};
+    for (size_t i = 0; i < std::size(kCodes); ++i) {
+        const uint16_t code = kCodes[i].code;
+        if (code < 0x100 || (code >> 8) == 0x40)
+            index.row[code >> 14][code & 0xFF] = uint8_t(i + 1);
+    }
+    return index;
+}
+static_assert(std::size(kCodes) < 255, "row numbers of the code index are bytes");
+constexpr CodeIndex kCodeIndex = make_code_index();
+
 const CodeRow *find_code(uint16_t code)
 {
+    if (code < 0x100 || (code >> 8) == 0x40) {
+        const uint8_t k = kCodeIndex.row[code >> 14][code & 0xFF];
+        return k ? &kCodes[k - 1] : nullptr;
+    }
     const CodeRow *end = std::end(kCodes);
     const CodeRow *it = std::lower_bound(std::begin(kCodes), end, code,
                                          [](const CodeRow &r, uint16_t c) { return r.code < c; });
@@ -622,7 +645,9 @@ uint8_t default_point_type(uint16_t code, uint32_t channel)
 
 // ---- sensitivity and alarm level ----
 
-uint8_t max_sensitivity(uint16_t code, uint32_t type)
+namespace {
+
+uint8_t sensitivity_max(uint16_t code, uint32_t type)
 {
     if ((code & 0xC000) == 0xC000 && !code_is_module(code))
         return 5;
@@ -635,23 +660,35 @@ uint8_t max_sensitivity(uint16_t code, uint32_t type)
     return 9;
 }
 
-uint8_t default_sensitivity(uint16_t code, uint32_t type)
+// The default sensitivity of a device whose maximum is `max`.
+uint8_t sensitivity_default(uint8_t max)
 {
-    const uint8_t m = max_sensitivity(code, type);
-    if (m == 0)
+    if (max == 0)
         return 0;
-    if (m <= 2)
+    if (max <= 2)
         return 1;
-    return uint8_t((m + 1) / 2);
+    return uint8_t((max + 1) / 2);
 }
 
-static uint8_t alarm_level(uint16_t code, uint32_t type, uint8_t value)
+uint8_t alarm_level(uint16_t code, uint32_t type, uint8_t value)
 {
     if (code & 0x8000)
         return 0;
     if (type < POINT_TYPE_COUNT && (point_type_table[type].rule & PT_RULE_ALARM_LEVEL))
         return value;
     return 0;
+}
+
+} // namespace
+
+uint8_t max_sensitivity(uint16_t code, uint32_t type)
+{
+    return sensitivity_max(code, type);
+}
+
+uint8_t default_sensitivity(uint16_t code, uint32_t type)
+{
+    return sensitivity_default(sensitivity_max(code, type));
 }
 
 uint8_t max_alarm_level(uint16_t code, uint32_t type)
@@ -667,15 +704,15 @@ uint8_t default_alarm_level(uint16_t code, uint32_t type)
 PointTypeDefaults point_type_defaults(uint16_t code, uint32_t type)
 {
     PointTypeDefaults d{};
-    const uint8_t maxSens = max_sensitivity(code, type);
+    const uint8_t maxSens = sensitivity_max(code, type);
     if (maxSens > 0) {
         d.has_sensitivity = true;
         d.high = maxSens;
-        d.normal = default_sensitivity(code, type);
+        d.normal = sensitivity_default(maxSens);
         d.low = 1;
-    } else if (max_alarm_level(code, type) > 0) {
+    } else if (alarm_level(code, type, 5) > 0) {
         d.has_alarm_level = true;
-        d.normal = default_alarm_level(code, type);
+        d.normal = alarm_level(code, type, 4);
     }
     return d;
 }
@@ -703,6 +740,21 @@ namespace {
 // The decimal digits of v at p; the position after them.
 char *put_number(char *p, int v)
 {
+    static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    if (v >= 0 && v < 1000) { // the usual case: up to three digits
+        if (v < 10) {
+            *p++ = char('0' + v);
+            return p;
+        }
+        if (v >= 100) {
+            *p++ = char('0' + v / 100);
+            v %= 100;
+        }
+        std::memcpy(p, kPairs + 2 * v, 2);
+        return p + 2;
+    }
     char digits[12];
     int n = 0;
     unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
@@ -733,8 +785,11 @@ int device_address_text(const DeviceEntry &entry, char *buf, size_t size)
         channels = module ? entry.sub_address() + 1 : 1;
     }
 
-    // "C%dL%dM%d.%d (": four numbers of at most 11 characters each and 6 other characters.
-    char head[4 * 11 + 6];
+    // "C%dL%dM%d.%d (": four numbers of at most 11 characters each and 6 other characters;
+    // made in place when the buffer holds it whole.
+    char local[4 * 11 + 6];
+    const bool inPlace = buf && size > sizeof local;
+    char *const head = inPlace ? buf : local;
     char *p = head;
     *p++ = 'C';
     p = put_number(p, entry.cpu() + 1);
@@ -757,7 +812,8 @@ int device_address_text(const DeviceEntry &entry, char *buf, size_t size)
     if (buf && size > 0) {
         const size_t room = size - 1;
         size_t at = std::min(headLength, room);
-        std::memcpy(buf, head, at);
+        if (!inPlace)
+            std::memcpy(buf, head, at);
         const size_t nameKept = std::min(nameLength, room - at);
         std::memcpy(buf + at, name, nameKept);
         at += nameKept;

@@ -95,22 +95,18 @@ Zone::Devices::const_iterator &Zone::Devices::const_iterator::operator++()
     return *this;
 }
 
-Zone::Key Zone::key_of(const DeviceEntry &e)
-{
-    return {{e.cpu(), e.line(), uint8_t(e.is_module() ? 1 : 0), e.address(), e.sub_address()}};
-}
-
 namespace {
 
-// a is greater than b in every component.
+// a is greater than b in every one of the five components.
 bool greater_in_all(const uint8_t *a, const uint8_t *b)
 {
     return a[0] > b[0] && a[1] > b[1] && a[2] > b[2] && a[3] > b[3] && a[4] > b[4];
 }
 
+// Raises every byte of max to that of k; the unused bytes are 0 in both.
 void raise_to(uint8_t *max, const uint8_t *k)
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 8; ++i)
         max[i] = std::max(max[i], k[i]);
 }
 
@@ -274,14 +270,6 @@ void Zones::unlock_all()
     const uint32_t last = max_zone();
     for (uint32_t z = 0; z <= last; ++z)
         m_zones[z].unlock();
-}
-
-int Zones::add_device(uint32_t zone, const DeviceEntry &entry)
-{
-    if (zone > LAST)
-        return LIB_ERR_RANGE;
-    m_zones[zone].add_device(entry);
-    return LIB_OK;
 }
 
 int Zones::zone_status_update()

@@ -11,6 +11,7 @@
 
 #include "KRData/device_entry.h"
 #include "OS/os.h"
+#include "OS/result.h"
 
 class KRConf;
 class KRStatus;
@@ -93,9 +94,10 @@ public:
     KRConf *owner = nullptr;
 
 private:
-    // CPU, line, kind, address, sub-address of an entry.
+    // CPU, line, kind, address, sub-address of an entry; the last three bytes stay 0, so that the
+    // keys are compared and raised eight bytes at a time.
     struct Key {
-        uint8_t c[5];
+        uint8_t c[8];
     };
     // A run of consecutive devices of the list with the per-component maxima of their keys.
     struct Chunk {
@@ -103,7 +105,10 @@ private:
         Key max;
     };
 
-    static Key key_of(const DeviceEntry &entry);
+    static Key key_of(const DeviceEntry &e)
+    {
+        return {{e.cpu(), e.line(), uint8_t(e.is_module() ? 1 : 0), e.address(), e.sub_address(), 0, 0, 0}};
+    }
     void insert_before(size_t chunk, size_t pos, const DeviceEntry &entry, const Key &key);
     void append(const DeviceEntry &entry, const Key &key);
     // An empty run at position `at` among the runs in use, from the spare runs when there is one.
@@ -143,7 +148,13 @@ public:
     void lock_all();
     void unlock_all();
     // 0, or LIB_ERR_RANGE for a zone above 2001 (nothing listed).
-    int add_device(uint32_t zone, const DeviceEntry &entry);
+    int add_device(uint32_t zone, const DeviceEntry &entry)
+    {
+        if (zone > LAST)
+            return LIB_ERR_RANGE;
+        m_zones[zone].add_device(entry);
+        return LIB_OK;
+    }
 
     // Status of zones 0 to N from the board-assignment block (dataType 198): 0, or LIB_ERR_INVALID when the
     // block does not hold a current record object (nothing updated).

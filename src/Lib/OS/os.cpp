@@ -74,57 +74,6 @@ void os_Sleep(uint32_t)
 
 // ---- Locks ----------------------------------------------------------------------------------
 
-os_Mutex os_MutexCreate()
-{
-    return nullptr;
-}
-
-void os_MutexFree(os_Mutex)
-{
-}
-
-int os_MutexLock(os_Mutex, int32_t)
-{
-    return LIB_OK;
-}
-
-int os_MutexUnlock(os_Mutex)
-{
-    return LIB_OK;
-}
-
-os_RWLock os_RWLockCreate()
-{
-    return nullptr;
-}
-
-void os_RWLockFree(os_RWLock)
-{
-}
-
-int os_RWLockRead(os_RWLock, int32_t)
-{
-    return LIB_OK;
-}
-
-int os_RWLockWrite(os_RWLock, int32_t)
-{
-    return LIB_OK;
-}
-
-int os_RWLockUnlock(os_RWLock)
-{
-    return LIB_OK;
-}
-
-void os_CriticalEnter()
-{
-}
-
-void os_CriticalExit()
-{
-}
-
 os_LockGuard::os_LockGuard(os_Mutex *m)
     : m_handle(m ? *m : nullptr), m_kind(0), m_held(1)
 {

@@ -135,6 +135,8 @@ private slots:
     void zombies();
     void fullImage();
     void names();
+    void nameStore_data();
+    void nameStore();
     void boardFlags();
     void twoBitArrays();
     void upgradeRefusals();
@@ -770,6 +772,57 @@ void TstDeviceProg::names()
     QCOMPARE(n->assign(1, 3), 0);
     QCOMPARE(bytes(n->image(), 22402), two(1, 3) + QByteArray(22400, '\0'));
     QCOMPARE(int(block.events.size()), 2);
+}
+
+void TstDeviceProg::nameStore_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the 32 stored bytes
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("rc");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray z(32, '\0');
+    const QByteArray abc("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+    const auto field = [&](const QByteArray &t) { return t + z.left(32 - t.size()); };
+    QTest::newRow("empty field, short text") << z << QByteArray("Lobby") << 0 << field("Lobby");
+    QTest::newRow("the same text") << field("Lobby") << QByteArray("Lobby") << -1 << field("Lobby");
+    QTest::newRow("the same text, other bytes after its end")
+        << QByteArray("Lobby\0ZZZZZZZZZZZZZZZZZZZZZZZZZZ", 32) << QByteArray("Lobby") << -1
+        << QByteArray("Lobby\0ZZZZZZZZZZZZZZZZZZZZZZZZZZ", 32);
+    QTest::newRow("other bytes after the end of another text")
+        << QByteArray("Lobby\0ZZZZZZZZZZZZZZZZZZZZZZZZZZ", 32) << QByteArray("Lobbx") << 0 << field("Lobbx");
+    QTest::newRow("longer text: 32 characters kept") << z << abc + "6789" << 0 << abc;
+    QTest::newRow("the first 32 characters stored already") << abc << abc + "6789" << -1 << abc;
+    QTest::newRow("text a head of the stored name") << field("Lobby2") << QByteArray("Lobby") << 0 << field("Lobby");
+    QTest::newRow("stored name a head of the text") << field("Lob") << QByteArray("Lobby") << 0 << field("Lobby");
+    QTest::newRow("31 of 32 stored characters") << abc << abc.left(31) << 0 << field(abc.left(31));
+    QTest::newRow("empty text empties the field") << field("Lobby") << QByteArray() << 0 << z;
+    QTest::newRow("empty text, empty field") << z << QByteArray() << -1 << z;
+}
+
+// A name stored over the bytes a field holds: changed (one change event over the field) or equal as a
+// comparison of C strings of at most 32 characters sees it (nothing written, no event).
+void TstDeviceProg::nameStore()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, text);
+    QFETCH(int, rc);
+    QFETCH(QByteArray, after);
+    KRConf conf(0);
+    RecordingBlock block(&conf, &conf.conf(), 135);
+    auto *n = dynamic_cast<IF_NameProg *>(block.iface());
+    QVERIFY(n);
+    QCOMPARE(n->set_default(), 0);
+    std::memcpy(n->image() + IF_NameProg::name_offset(5), before.constData(), 32);
+    block.events.clear();
+    QCOMPARE(n->set_name(uint16_t(5), text.constData()), rc);
+    QCOMPARE(bytes(n->image() + IF_NameProg::name_offset(5), 32), after);
+    QCOMPARE(bytes(n->image() + IF_NameProg::name_offset(6), 32), QByteArray(32, '\0'));
+    QCOMPARE(int(block.events.size()), rc == 0 ? 1 : 0);
+    if (rc == 0) {
+        QCOMPARE(block.events[0].offset, IF_NameProg::name_offset(5));
+        QCOMPARE(block.events[0].length, 32u);
+    }
 }
 
 void TstDeviceProg::boardFlags()

@@ -178,8 +178,11 @@ private slots:
     void fixedPart();
     void generatedRows_data();
     void generatedRows();
+    void oneDeviceRows_data();
+    void oneDeviceRows();
     void rebuildRefillsLists();
     void mapBeyondOneBuffer();
+    void registersGainADigit();
     void writeFailures_data();
     void writeFailures();
     void regToDevice_data();
@@ -264,6 +267,80 @@ void TstModbus::generatedRows()
     QCOMPARE(lines.mid(64), want);
 }
 
+void TstModbus::oneDeviceRows_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("flags"); // 0x40 second line of the LIB, 0x80 module
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("type"); // point type, mode in the top two bits
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<int>("sub");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QList<QByteArray>>("want"); // the lines after the fixed part
+
+    const QByteArray st = QByteArray(";") + S + ";" + K;
+    const QByteArray an = ";Analog value;'-";
+    const QByteArray z = ";Status (0=Normal 1=Empty 2=Excluded 3=Test 4=Active 5=Fault 6=PreAlarm);"
+                         "Cmd (0=DoNothing 1=Exclude 2=Include)";
+    QTest::newRow("detector S1, no name")
+        << 0 << 0x00 << 0x4001 << 3 << 7 << 0 << QByteArray()
+        << QList<QByteArray>{"Zone7;107" + z, "C1L1S1 (THER);15000" + st, "C1L1S1 (THER);3000" + an};
+    QTest::newRow("detector S10, one-letter name")
+        << 9 << 0x40 << 0x4003 << 2 << 1 << 0 << QByteArray("A")
+        << QList<QByteArray>{"Zone1;101" + z, "C1L2S10 (PHOT) (A);15000" + st, "C1L2S10 (PHOT) (A);3000" + an};
+    QTest::newRow("detector S99")
+        << 98 << 0x00 << 0x4001 << 3 << 7 << 0 << QByteArray()
+        << QList<QByteArray>{"Zone7;107" + z, "C1L1S99 (THER);15000" + st, "C1L1S99 (THER);3000" + an};
+    QTest::newRow("detector S100")
+        << 99 << 0x00 << 0x4001 << 3 << 7 << 0 << QByteArray()
+        << QList<QByteArray>{"Zone7;107" + z, "C1L1S100 (THER);15000" + st, "C1L1S100 (THER);3000" + an};
+    QTest::newRow("detector S159, full name")
+        << 158 << 0x40 << 0x4003 << 2 << 7 << 0 << QByteArray(kLongName)
+        << QList<QByteArray>{"Zone7;107" + z, "C1L2S159 (PHOT) (ABCDEFGHIJKLMNOPQRSTUVWXYZ012345);15000" + st,
+                             "C1L2S159 (PHOT) (ABCDEFGHIJKLMNOPQRSTUVWXYZ012345);3000" + an};
+    QTest::newRow("detector in no zone")
+        << 0 << 0x00 << 0x4001 << 3 << 0xFFFF << 0 << QByteArray("Nowhere")
+        << QList<QByteArray>{"C1L1S1 (THER) (Nowhere);15000" + st, "C1L1S1 (THER) (Nowhere);3000" + an};
+    QTest::newRow("module of one channel: no channel text")
+        << 4 << 0x80 << 128 << 22 << 7 << 0 << QByteArray("Bell")
+        << QList<QByteArray>{"Zone7;107" + z, "C1L1M5 (FORC) (Bell);15000" + st};
+    QTest::newRow("module of four channels, channel 1")
+        << 10 << 0xC0 << 202 << 53 << 7 << 0 << QByteArray()
+        << QList<QByteArray>{"Zone7;107" + z, "C1L2M11.1 (MON3);15000" + st};
+    QTest::newRow("module M159 of ten channels, channel 10")
+        << 158 << 0xC0 << 139 << 53 << 7 << 9 << QByteArray("Last")
+        << QList<QByteArray>{"Zone7;107" + z, "C1L2M159.10 (MON3) (Last);15000" + st};
+    QTest::newRow("module in mode 1: channel counted into the address")
+        << 10 << 0x80 << 202 << (53 | 0x40) << 7 << 2 << QByteArray()
+        << QList<QByteArray>{"Zone7;107" + z, "C1L1M13 (MON3);15000" + st};
+}
+
+// One device in board block 0: the zone row, its row and, for a detector, its analog row, each
+// as a whole line.
+void TstModbus::oneDeviceRows()
+{
+    QFETCH(int, address);
+    QFETCH(int, flags);
+    QFETCH(int, code);
+    QFETCH(int, type);
+    QFETCH(int, zone);
+    QFETCH(int, sub);
+    QFETCH(QByteArray, name);
+    QFETCH(QList<QByteArray>, want);
+    KRConf conf;
+    QCOMPARE(conf.init_model(0), 0);
+    if (!name.isEmpty())
+        putName(conf, 134, 2, name);
+    putRecord(conf, 0, uint8_t(address), uint8_t(flags), uint16_t(code), uint8_t(type), uint16_t(zone),
+              uint8_t(sub));
+
+    std::string bytes;
+    QCOMPARE(conf.modbus().write_map(bytes), 0);
+    const QList<QByteArray> lines = crlfLines(QByteArray::fromStdString(bytes));
+    QCOMPARE(lines.mid(0, 64), fixedLines());
+    QCOMPARE(lines.mid(64), want);
+}
+
 // Every rebuild starts the lists afresh: a removed device is gone and the rows are renumbered.
 void TstModbus::rebuildRefillsLists()
 {
@@ -342,6 +419,47 @@ void TstModbus::mapBeyondOneBuffer()
     analog.sort();
     QCOMPARE(status, want);
     QCOMPARE(analog, want);
+}
+
+// 23 boards of 318 detectors: the analog registers run from 3000 past 9999 to 10313, the device
+// registers from 15000 to 22313, each row in order with its own number.
+void TstModbus::registersGainADigit()
+{
+    constexpr int kBoards = 23;
+    constexpr int kPerBoard = 318; // addresses 1-159 on both lines
+    KRConf conf;
+    QCOMPARE(conf.init_model(0), 0);
+    for (int b = 0; b < kBoards; ++b) {
+        QByteArray block(2, '\0');
+        block[0] = char(b); // CPU b + 1, LIB 1
+        for (int i = 0; i < kPerBoard; ++i) {
+            QByteArray rec(43, '\0');
+            rec[0] = char(i / 2);
+            rec[1] = char(i & 1 ? 0x40 : 0x00);
+            rec[2] = char(0x01);
+            rec[3] = char(0x40); // code 0x4001, THER
+            rec[4] = char(3);
+            rec[5] = char(7);
+            rec[11] = char(0xF0);
+            block += rec;
+        }
+        QCOMPARE(conf.set_data(uint32_t(70 + b), block.constData(), uint32_t(block.size()), 0), 0);
+    }
+    std::string bytes;
+    QCOMPARE(conf.modbus().write_map(bytes), 0);
+    const QList<QByteArray> lines = crlfLines(QByteArray::fromStdString(bytes));
+    constexpr int kCount = kBoards * kPerBoard;
+    QCOMPARE(lines.size(), 64 + 1 + 2 * kCount);
+    const auto label = [](int k) {
+        return QByteArray("C") + QByteArray::number(k / kPerBoard + 1) + "L" + QByteArray::number(1 + (k & 1)) + "S"
+               + QByteArray::number(k % kPerBoard / 2 + 1) + " (THER)";
+    };
+    for (int k = 0; k < kCount; ++k) {
+        QCOMPARE(lines[64 + 1 + k], label(k) + ";" + QByteArray::number(15000 + k) + ";" + S + ";" + K);
+        QCOMPARE(lines[64 + 1 + kCount + k], label(k) + ";" + QByteArray::number(3000 + k) + ";Analog value;'-");
+    }
+    QCOMPARE(lines[64 + 1 + kCount + 6999], QByteArray("C23L2S2 (THER);9999;Analog value;'-"));
+    QCOMPARE(lines[64 + 1 + kCount + 7000], QByteArray("C23L1S3 (THER);10000;Analog value;'-"));
 }
 
 void TstModbus::writeFailures_data()

@@ -193,8 +193,12 @@ void TstPointTypes::codes_data()
     QTest::newRow("20") << 20u << 0 << false << "D020 (PHOT)";
     QTest::newRow("127") << 127u << 0 << false << "";
     QTest::newRow("128") << 128u << 0 << true << "M128 (OUT)";
+    QTest::newRow("222, last of class 0") << 222u << 0 << true << "M222 (RPT)";
+    QTest::newRow("255") << 255u << 0 << true << "";
+    QTest::newRow("0x0114, low byte of code 20") << 0x0114u << 0 << false << "";
     QTest::newRow("0x3F7F") << 0x3F7Fu << 0 << false << "";
     QTest::newRow("0x3FFF") << 0x3FFFu << 0 << true << "";
+    QTest::newRow("0x4000") << 0x4000u << 1 << false << "";
     QTest::newRow("0x4001") << 0x4001u << 1 << false << "THER";
     QTest::newRow("0x4002") << 0x4002u << 1 << false << "ION";
     QTest::newRow("0x4003") << 0x4003u << 1 << false << "PHOT";
@@ -203,7 +207,11 @@ void TstPointTypes::codes_data()
     QTest::newRow("0x4009") << 0x4009u << 1 << false << "";
     QTest::newRow("0x400A") << 0x400Au << 1 << true << "Z410 (IN)";
     QTest::newRow("0x4012") << 0x4012u << 1 << true << "Z418 (10 OUT)";
+    QTest::newRow("0x4013") << 0x4013u << 1 << true << "";
+    QTest::newRow("0x40FF") << 0x40FFu << 1 << true << "";
     QTest::newRow("0x4100") << 0x4100u << 1 << false << "";
+    QTest::newRow("0x4114, low byte of code 20") << 0x4114u << 1 << true << "";
+    QTest::newRow("0x4401, low byte of 0x4001") << 0x4401u << 1 << false << "";
     QTest::newRow("0x7FFF") << 0x7FFFu << 1 << true << "";
     QTest::newRow("0x8000") << 0x8000u << 2 << false << "";
     QTest::newRow("0xA400") << 0xA400u << 2 << true << "AM-50 (SND)";
@@ -333,6 +341,8 @@ void TstPointTypes::recordDefaults_data()
     QTest::newRow("PHOT 0xF400") << 0xF400u << 2u << true << false << 3 << 5 << 1;
     QTest::newRow("CON 0x400B") << 0x400Bu << 21u << false << false << 0 << 0 << 0;
     QTest::newRow("THER 0x4001") << 0x4001u << 3u << false << false << 0 << 0 << 0;
+    QTest::newRow("QK2750 0x4003, ten steps") << 0x4003u << 60u << true << false << 5 << 10 << 1;
+    QTest::newRow("MULTI 0xB700, bit 15: no alarm level") << 0xB700u << 4u << false << false << 0 << 0 << 0;
 }
 
 void TstPointTypes::recordDefaults()
@@ -714,6 +724,12 @@ void TstPointTypes::addressText_data()
     QTest::newRow("detector without type") << 0 << 1 << 0 << false << 0 << 0 << 0x4003u << 4 << "C1L2S5 (PHOT)";
     QTest::newRow("module at 159 sub 0") << 0 << 1 << 0 << true << 13 << 1 << 202u << 159 << "C1L2M160 (APND)";
     QTest::newRow("module at 159 sub 2") << 0 << 1 << 2 << true << 13 << 1 << 0x400Bu << 159 << "C1L2M160.3 (APND)";
+    // numbers at the digit-count edges
+    QTest::newRow("CPU 10, S10") << 9 << 0 << 0 << false << 3 << 0 << 0x4001u << 9 << "C10L1S10 (THER)";
+    QTest::newRow("S99") << 0 << 0 << 0 << false << 3 << 0 << 0x4001u << 98 << "C1L1S99 (THER)";
+    QTest::newRow("S100") << 0 << 0 << 0 << false << 3 << 0 << 0x4001u << 99 << "C1L1S100 (THER)";
+    QTest::newRow("S109") << 0 << 0 << 0 << false << 3 << 0 << 0x4001u << 108 << "C1L1S109 (THER)";
+    QTest::newRow("M110.10") << 0 << 0 << 9 << true << 53 << 0 << 139u << 109 << "C1L1M110.10 (MON3)";
 }
 
 void TstPointTypes::addressText()

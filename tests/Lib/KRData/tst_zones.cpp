@@ -96,6 +96,8 @@ private slots:
     void rawAccess();
 
     void indexAndAdd();
+    void addGoesToItsZoneOnly_data();
+    void addGoesToItsZoneOnly();
     void insertionOrder_data();
     void insertionOrder();
     void insertionOrderLarge_data();
@@ -297,6 +299,49 @@ void TstZones::indexAndAdd()
     QCOMPARE(zones.add_device(2001, entry(0, 0, 0, 1, 0)), 0);
     QCOMPARE(int(zones[2001].count()), 1);
     QCOMPARE(int(zones[2001].detectors), 1);
+}
+
+void TstZones::addGoesToItsZoneOnly_data()
+{
+    QTest::addColumn<uint>("zone");
+    QTest::addColumn<int>("rc");
+    QTest::newRow("zone 0") << 0u << 0;
+    QTest::newRow("zone 1") << 1u << 0;
+    QTest::newRow("zone 2000") << 2000u << 0;
+    QTest::newRow("zone 2001, the last") << 2001u << 0;
+    QTest::newRow("zone 2002: in no zone") << 2002u << 1013;
+    QTest::newRow("zone 0xFFFF: in no zone") << 0xFFFFu << 1013;
+}
+
+// Three devices (a detector, two channels of a module) added for one zone: listed there in the order
+// added, counted by kind, and no other zone lists anything.
+void TstZones::addGoesToItsZoneOnly()
+{
+    QFETCH(uint, zone);
+    QFETCH(int, rc);
+    KRConf conf(0);
+    Zones zones(&conf, nullptr);
+    QCOMPARE(zones.add_device(zone, entry(3, 1, 0, 158, 0, 2, 0, 10, int(zone))), rc);
+    QCOMPARE(zones.add_device(zone, entry(3, 1, 1, 158, 9, 42, 0, 11, int(zone))), rc);
+    QCOMPARE(zones.add_device(zone, entry(3, 1, 1, 158, 0, 13, 0, 12, int(zone))), rc);
+    QStringList listed;
+    for (uint32_t z = 0; z < Zones::COUNT; ++z) {
+        const Zone &list = zones[z];
+        if (list.count() == 0)
+            continue;
+        QStringList ids;
+        for (int id : order_of(list))
+            ids << QString::number(id);
+        listed << QString("zone %1: %2; %3 detectors, %4 inputs, %5 outputs")
+                      .arg(z)
+                      .arg(ids.join(' '))
+                      .arg(list.detectors)
+                      .arg(list.inputs)
+                      .arg(list.outputs);
+    }
+    const QStringList want = rc == 0 ? QStringList{QString("zone %1: 10 11 12; 1 detectors, 1 inputs, 1 outputs").arg(zone)}
+                                     : QStringList{};
+    QCOMPARE(listed, want);
 }
 
 void TstZones::insertionOrder_data()
