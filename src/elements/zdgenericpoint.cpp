@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <typeinfo>
 
 namespace {
 
@@ -165,6 +166,9 @@ void ZDGenericPoint::takeChannel(ZDGenericSubPoint &channel, const ZDGenericSubP
 
 void ZDGenericPoint::takeSubIndex(const ZDGenericPoint &other)
 {
+    // Points of the base class itself are no channels: the casts are not needed to know that.
+    if (typeid(*this) == typeid(ZDGenericPoint) || typeid(other) == typeid(ZDGenericPoint))
+        return;
     auto *self = dynamic_cast<ZDGenericSubPoint *>(this);
     const auto *src = dynamic_cast<const ZDGenericSubPoint *>(&other);
     if (self && src)

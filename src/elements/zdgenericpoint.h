@@ -33,6 +33,11 @@ public:
         QString stored;       // the text as decoded
         QString text;         // the point's formula
     };
+    ZDFormulaTexts() = default;
+    // Not copied: it keeps a pointer into its own map.
+    ZDFormulaTexts(const ZDFormulaTexts &) = delete;
+    ZDFormulaTexts &operator=(const ZDFormulaTexts &) = delete;
+
     // In direct mode for an input, else in logic mode.
     const Formula &of(const uint8_t stored[32], bool direct);
 
@@ -43,6 +48,9 @@ private:
         size_t operator()(const Key &key) const noexcept;
     };
     std::unordered_map<Key, Formula, KeyHash> m_known;
+    // The last key asked and its entry: records in a row often hold the same bytes.
+    Key m_lastKey{};
+    const Formula *m_last = nullptr;
 };
 
 // Loop types (the loop's protocol); a point read from the image is told its loop's type.
@@ -66,6 +74,13 @@ public:
     // `formulas` (optional) decodes the formulas of one image read.
     ZDGenericPoint(int cpu, int loop, const KRData::DeviceProgRec &record, int loopType = ZD_LOOP_UNDEFINED,
                    ZDFormulaTexts *formulas = nullptr);
+    // Only the address, family, hardware type, series, protocol, sub-type and input type that
+    // reading the record on a loop of `loopType` sets; nothing else changes.
+    void readPlace(const KRData::DeviceProgRec &record, int loopType);
+    // This point made what that constructor makes of the record, in place: every member it sets,
+    // the channels emptied; the sub-index of a channel stays. `place` holds the CPU and loop and
+    // what readPlace took from the record.
+    void readFrom(const ZDGenericPoint &place, const KRData::DeviceProgRec &record, ZDFormulaTexts &formulas);
     ZDGenericPoint(const ZDGenericPoint &other);
     virtual ~ZDGenericPoint();
 
@@ -216,6 +231,8 @@ private:
 
     void readRecord(const KRData::DeviceProgRec &record, int loopType, ZDFormulaTexts &formulas);
     void readFormula(const KRData::DeviceProgRec &record, ZDFormulaTexts &formulas);
+    // The formula and the fields the record holds, after readPlace.
+    void readFields(const KRData::DeviceProgRec &record, ZDFormulaTexts &formulas);
     void copyMembers(const ZDGenericPoint &other);
     void moveMembers(ZDGenericPoint &other);
     // Every member but the channel list, the fields and the CBE status.

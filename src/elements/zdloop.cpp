@@ -8,6 +8,8 @@
 
 #include <QDebug>
 
+#include <typeinfo>
+
 namespace {
 
 constexpr int kAllSeries = ZD_SERIES_ADV | ZD_SERIES_ZEFA | ZD_SERIES_APOLLO;
@@ -453,7 +455,8 @@ void ZDLoop::storePoint(ZDGenericPoint &&p)
     ZDGenericPoint *entry = entryFor(p);
     if (!entry)
         return;
-    auto *channel = dynamic_cast<ZDGenericSubPoint *>(&p);
+    // A point of the base class itself is no channel: the cast is not needed to know that.
+    auto *channel = typeid(p) == typeid(ZDGenericPoint) ? nullptr : dynamic_cast<ZDGenericSubPoint *>(&p);
     if (p.family != ZD_FAMILY_SENSOR && channel)
         entry->setSubPoint(std::move(*channel));
     else
