@@ -50,6 +50,17 @@ ZDGenericPoint::ZDGenericPoint(int family, int cpu, int loop, int address)
 {
 }
 
+void ZDGenericPoint::renew(int newFamily, int newCpu, int newLoop, int newAddress)
+{
+    cpu = newCpu;
+    loop = newLoop;
+    address = newAddress;
+    family = newFamily;
+    // The input type follows the family as the constructor sets it.
+    clear();
+    m_compiled = CompiledFormula();
+}
+
 ZDGenericPoint::ZDGenericPoint(const ZDGenericPoint &other)
     : channels(other.channels)
 {

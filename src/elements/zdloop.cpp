@@ -61,6 +61,15 @@ ZDLoop::ZDLoop(int cpuIndex, int loopIndex, bool open, int type)
     fillModules();
 }
 
+ZDLoop::ZDLoop(int cpuIndex, int loopIndex, PointList &spare)
+    : cpuIndex(cpuIndex)
+    , loopIndex(loopIndex)
+{
+    readLineSettings();
+    fill(m_sensors, ZD_FAMILY_SENSOR, &spare);
+    fill(m_modules, ZD_FAMILY_MODULE, &spare);
+}
+
 ZDLoop::ZDLoop(const ZDLoop &other)
     : open(other.open)
     , type(other.type)
@@ -144,16 +153,32 @@ int ZDLoop::moduleCapacity(int type)
     }
 }
 
-void ZDLoop::fill(PointList &list, int family)
+void ZDLoop::fill(PointList &list, int family, PointList *spare)
 {
     if (type == ZD_LOOP_UNDEFINED || cpuIndex == 0)
         return;
     const size_t capacity = size_t(family == ZD_FAMILY_SENSOR ? sensorCapacity(type) : moduleCapacity(type));
     list.reserve(capacity);
     while (list.size() < capacity) {
+        const int address = int(list.size()) + 1;
+        if (spare && !spare->empty()) {
+            list.push_back(std::move(spare->back()));
+            spare->pop_back();
+            list.back()->renew(family, cpuIndex, loopIndex, address);
+        } else {
+            list.push_back(std::make_unique<ZDGenericPoint>(family, cpuIndex, loopIndex, address));
+        }
         // A new point is clear: its protocol is set without clearing it again.
-        list.push_back(std::make_unique<ZDGenericPoint>(family, cpuIndex, loopIndex, int(list.size()) + 1));
         list.back()->protocol = newPointProtocol(type, family);
+    }
+}
+
+void ZDLoop::givePoints(PointList &pool)
+{
+    for (PointList *list : {&m_modules, &m_sensors}) {
+        for (auto p = list->rbegin(); p != list->rend(); ++p)
+            pool.push_back(std::move(*p));
+        list->clear();
     }
 }
 

@@ -402,7 +402,9 @@ AppErrorCode Plant::loadCPUsFromConf()
                 continue;
             }
             qInfo().noquote().nospace() << "ENABLED: CPU = " << i << "\tLIB = " << k;
-            boards.emplace_back(i, k, block, &formulas, &dropped);
+            // The LIB replaced lends its points to the board.
+            ZDLib *spare = (replaced[size_t(i)] >> k) & 1u ? cpu->lib(k) : nullptr;
+            boards.emplace_back(i, k, block, &formulas, &dropped, spare);
             highest = k;
         }
         const int assigned = int(boards.size());
