@@ -15,6 +15,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 using KRData::DeviceProgRec;
 
 // ---- records of one read left out ----
@@ -204,9 +206,9 @@ void readDeviceSlot(int slot, int cpu0, int board0, const std::function<ZDLoop *
                 return;
             char field[KRData::name_field::SIZE];
             names->get_name(r, field);
-            const QString text = nametext::of(field);
+            QString text = nametext::of(field);
             if (!text.isEmpty())
-                point.description = text;
+                point.description = std::move(text);
         };
         // A valid point whose entry (a detector) or channel (a module's record) is there is read
         // straight into it; what that leaves to the loop is the same as storing a point read aside.
