@@ -34,7 +34,7 @@ public:
         QString text;         // the point's formula
     };
     ZDFormulaTexts() = default;
-    // Not copied: it keeps a pointer into its own map.
+    // Not copied: it keeps pointers into its own map.
     ZDFormulaTexts(const ZDFormulaTexts &) = delete;
     ZDFormulaTexts &operator=(const ZDFormulaTexts &) = delete;
 
@@ -48,9 +48,14 @@ private:
         size_t operator()(const Key &key) const noexcept;
     };
     std::unordered_map<Key, Formula, KeyHash> m_known;
-    // The last key asked and its entry: records in a row often hold the same bytes.
-    Key m_lastKey{};
-    const Formula *m_last = nullptr;
+    // Keys asked before and their entries, one per hash value's low bits: most asks are answered
+    // here without the map's bucket search.
+    struct Recent {
+        Key key{};
+        const Formula *formula = nullptr;
+    };
+    static constexpr size_t kRecent = 1024;
+    std::unique_ptr<Recent[]> m_recent;
 };
 
 // Loop types (the loop's protocol); a point read from the image is told its loop's type.

@@ -291,15 +291,19 @@ const ZDFormulaTexts::Formula &ZDFormulaTexts::of(const uint8_t stored[32], bool
     Key key;
     std::memcpy(key.data(), stored, CBE_STORED_SIZE);
     key[CBE_STORED_SIZE] = direct ? 1 : 0;
-    if (m_last && key == m_lastKey)
-        return *m_last;
-    if (m_known.empty())
+    if (!m_recent) {
+        m_recent = std::make_unique<Recent[]>(kRecent);
         m_known.reserve(1024);
+    }
+    const size_t hash = KeyHash()(key);
+    Recent &recent = m_recent[hash % kRecent];
+    if (recent.formula && recent.key == key)
+        return *recent.formula;
     const auto [entry, added] = m_known.try_emplace(key);
     Formula &formula = entry->second;
     // Entries of an unordered map stay where they are while others are added.
-    m_lastKey = key;
-    m_last = &formula;
+    recent.key = key;
+    recent.formula = &formula;
     if (!added)
         return formula;
     QByteArray buffer(int(CBE_TEXT_SIZE), '\0');
