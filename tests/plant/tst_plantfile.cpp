@@ -182,22 +182,17 @@ namespace {
 // Every member of a point and of each of its channels, valid or not.
 QString membersText(const ZDGenericPoint &p)
 {
-    QString t = QStringLiteral("C%1 L%2 A%3 f%4 p%5 s%6 hw%7 st%8 in%9")
-                    .arg(p.cpu)
-                    .arg(p.loop)
-                    .arg(p.address)
-                    .arg(p.family)
-                    .arg(p.protocol)
-                    .arg(p.series)
-                    .arg(p.hwType)
-                    .arg(p.subType)
-                    .arg(p.inputType);
-    t += QStringLiteral(" cbe%1 sub%2").arg(p.cbeStatusCode).arg(p.subIndex());
+    // CPU, loop, address, family, protocol, series, hardware type, sub-type, input type, CBE
+    // status and sub-index, then the fields in the order of their table.
+    QStringList parts;
+    for (int value : {p.cpu, p.loop, p.address, p.family, p.protocol, p.series, int(p.hwType), int(p.subType),
+                      p.inputType, p.cbeStatusCode, p.subIndex()})
+        parts << QString::number(value);
     for (int id = 0; id < DeviceField::Count; ++id)
-        t += QLatin1Char(' ') + p.field(DeviceField::Id(id)).toString();
+        parts << QLatin1Char('\'') + p.field(DeviceField::Id(id)).toString() + QLatin1Char('\'');
     for (const ZDGenericSubPoint &ch : p.channels)
-        t += QStringLiteral(" {") + membersText(ch) + QLatin1Char('}');
-    return t;
+        parts << QStringLiteral("{") + membersText(ch) + QLatin1Char('}');
+    return parts.join(QLatin1Char(' '));
 }
 
 // Every enabled LIB, its loops and their points, one line each. A disabled LIB keeps its place in
@@ -296,7 +291,7 @@ void TstPlantFile::reopenedPlantKeepsNothingOfThePlantBefore()
     Plant fresh;
     QCOMPARE(fresh.loadFromFile(path), APP_ERR_NONE);
     QCOMPARE(fresh.copyFrom(), APP_ERR_NONE);
-    QVERIFY(reopened.contains(QStringLiteral("C1 L1 A")));
+    QVERIFY(reopened.contains(QStringLiteral("CPU 1 LIB 1\n loop 1.1")));
     testutil::compareLines(reopened, pointsText(fresh));
 }
 
