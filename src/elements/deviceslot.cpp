@@ -5,6 +5,7 @@
 #include "KRData/KRConf.h"
 #include "KRData/blockaccess.h"
 #include "KRData/deviceprog.h"
+#include "KRData/pointtypes.h"
 #include "OS/result.h"
 #include "cbe/cbeexpr.h"
 #include "nametext.h"
@@ -13,6 +14,8 @@
 #include "zdloop.h"
 
 #include <QDebug>
+
+#include <utility>
 
 using KRData::DeviceProgRec;
 
@@ -131,6 +134,37 @@ int ZDLoop::writeConf(int slot, KRData::IF_DeviceProg &devices, KRData::IF_NameP
 
 // ---- image to plant ----
 
+namespace {
+
+// The point of `owner` that reading `record` into it leaves as storing the point read aside
+// (ZDLoop::storePoint) leaves it: the entry of a valid detector, the existing channel of a valid
+// module's record, the entry of a single-channel module without channels; null for anything
+// else. `place` is scratch.
+ZDGenericPoint *readTarget(ZDLoop &owner, int cpuNumber, int loopNumber, const DeviceProgRec &record, int loopType,
+                           ZDGenericPoint &place)
+{
+    place.cpu = cpuNumber;
+    place.loop = loopNumber;
+    place.readPlace(record, loopType);
+    if (!place.isValid() || owner.cpuIndex != cpuNumber || owner.loopIndex != loopNumber)
+        return nullptr;
+    ZDGenericPoint *entry = owner.point(place.address - 1, place.family);
+    if (!entry || place.family == ZD_FAMILY_SENSOR)
+        return entry;
+    // The channel a module's record holds; one not there yet is made by storing the point.
+    const int channel = record.get_param(1) + 1;
+    if (entry->channels.empty())
+        // The first channel of a device that has no others is taken as the device itself, which
+        // keeps its CBE status: only one at 0, as reading leaves it, is read into.
+        return channel == 1 && code_sub_count(place.hwType) <= 1 && entry->cbeStatusCode == 0 ? entry : nullptr;
+    if (channel > int(entry->channels.size()))
+        return nullptr;
+    ZDGenericSubPoint &target = entry->channels[size_t(channel - 1)];
+    return target.subIdx == channel ? &target : nullptr;
+}
+
+} // namespace
+
 // Detectors whole, module channels into their parent.
 void readDeviceSlot(int slot, int cpu0, int board0, const std::function<ZDLoop *(int loopNumber)> &loopOf,
                     ZDFormulaTexts &formulas, ZDDroppedRecords &dropped)
@@ -149,6 +183,11 @@ void readDeviceSlot(int slot, int cpu0, int board0, const std::function<ZDLoop *
     }
     qInfo().noquote().nospace() << "CPU = " << devices->get_cpu() << "\tLIB" << devices->get_ll();
     const bool namesOfBoard = names->get_cpu() == cpu0 && names->get_ll() == board0;
+    // The records of a loop come one after the other: its owner is looked up once for them.
+    int ownerNumber = -1;
+    ZDLoop *owner = nullptr;
+    // Where a record goes is known before it is read whole.
+    ZDGenericPoint place;
     for (uint16_t r = 0; r < KRData::DEVICE_RECORDS; ++r) {
         const DeviceProgRec &rec = devices->prog().rec[r];
         qCDebug(zdLog).noquote().nospace() << "LOAD POINT LIB " << board0 << " CPU " << cpu0 << "installed "
@@ -157,8 +196,28 @@ void readDeviceSlot(int slot, int cpu0, int board0, const std::function<ZDLoop *
             continue;
         qCInfo(zdLog).noquote().nospace() << ">>> b.addr = " << rec.get_address();
         const int loopNumber = 2 * board0 + rec.get_side() + 1;
-        ZDLoop *owner = loopOf(loopNumber);
+        if (loopNumber != ownerNumber) {
+            ownerNumber = loopNumber;
+            owner = loopOf(loopNumber);
+        }
         const int loopType = owner ? owner->type : int(ZD_LOOP_UNDEFINED);
+        const auto nameInto = [&](ZDGenericPoint &point) {
+            if (!namesOfBoard)
+                return;
+            char field[KRData::name_field::SIZE];
+            names->get_name(r, field);
+            QString text = nametext::of(field);
+            if (!text.isEmpty())
+                point.description = std::move(text);
+        };
+        // A valid point whose entry (a detector) or channel (a module's record) is there is read
+        // straight into it; what that leaves to the loop is the same as storing a point read aside.
+        if (ZDGenericPoint *target = owner ? readTarget(*owner, cpuNumber, loopNumber, rec, loopType, place)
+                                           : nullptr) {
+            target->readFrom(place, rec, formulas);
+            nameInto(*target);
+            continue;
+        }
         // A detector is stored whole; a module record is one channel of its device.
         const auto take = [&](ZDGenericPoint &point) {
             const size_t places = !owner ? 0
@@ -178,13 +237,7 @@ void readDeviceSlot(int slot, int cpu0, int board0, const std::function<ZDLoop *
                                 .arg(rec.get_point_type()));
                 return;
             }
-            if (namesOfBoard) {
-                char field[KRData::name_field::SIZE];
-                names->get_name(r, field);
-                const QString text = nametext::of(field);
-                if (!text.isEmpty())
-                    point.description = text;
-            }
+            nameInto(point);
             if (owner)
                 owner->storePoint(std::move(point));
         };

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <typeinfo>
 
 namespace {
 
@@ -47,6 +48,17 @@ ZDGenericPoint::ZDGenericPoint(int family, int cpu, int loop, int address)
     , inputType(family == ZD_FAMILY_SENSOR ? PointType::PT_INPUT : PointType::PT_NO_IO)
     , family(family)
 {
+}
+
+void ZDGenericPoint::renew(int newFamily, int newCpu, int newLoop, int newAddress)
+{
+    cpu = newCpu;
+    loop = newLoop;
+    address = newAddress;
+    family = newFamily;
+    // The input type follows the family as the constructor sets it.
+    clear();
+    m_compiled = CompiledFormula();
 }
 
 ZDGenericPoint::ZDGenericPoint(const ZDGenericPoint &other)
@@ -165,6 +177,9 @@ void ZDGenericPoint::takeChannel(ZDGenericSubPoint &channel, const ZDGenericSubP
 
 void ZDGenericPoint::takeSubIndex(const ZDGenericPoint &other)
 {
+    // Points of the base class itself are no channels: the casts are not needed to know that.
+    if (typeid(*this) == typeid(ZDGenericPoint) || typeid(other) == typeid(ZDGenericPoint))
+        return;
     auto *self = dynamic_cast<ZDGenericSubPoint *>(this);
     const auto *src = dynamic_cast<const ZDGenericSubPoint *>(&other);
     if (self && src)

@@ -33,6 +33,11 @@ public:
         QString stored;       // the text as decoded
         QString text;         // the point's formula
     };
+    ZDFormulaTexts() = default;
+    // Not copied: it keeps pointers into its own map.
+    ZDFormulaTexts(const ZDFormulaTexts &) = delete;
+    ZDFormulaTexts &operator=(const ZDFormulaTexts &) = delete;
+
     // In direct mode for an input, else in logic mode.
     const Formula &of(const uint8_t stored[32], bool direct);
 
@@ -43,6 +48,14 @@ private:
         size_t operator()(const Key &key) const noexcept;
     };
     std::unordered_map<Key, Formula, KeyHash> m_known;
+    // Keys asked before and their entries, one per hash value's low bits: most asks are answered
+    // here without the map's bucket search.
+    struct Recent {
+        Key key{};
+        const Formula *formula = nullptr;
+    };
+    static constexpr size_t kRecent = 1024;
+    std::unique_ptr<Recent[]> m_recent;
 };
 
 // Loop types (the loop's protocol); a point read from the image is told its loop's type.
@@ -60,12 +73,22 @@ public:
     ZDGenericPoint();
     // An empty point of `family`, as clear() leaves it, at cpu, loop and address.
     ZDGenericPoint(int family, int cpu, int loop, int address);
+    // This point made what that constructor makes, in place; only the storage of the channel
+    // list is kept.
+    void renew(int family, int cpu, int loop, int address);
     // A point read back from one device record of the image, on loop `loop` of CPU `cpu`. The
     // protocol follows the loop's type where the record's mode code fits it, else the mode code
     // alone (recordProtocol).
     // `formulas` (optional) decodes the formulas of one image read.
     ZDGenericPoint(int cpu, int loop, const KRData::DeviceProgRec &record, int loopType = ZD_LOOP_UNDEFINED,
                    ZDFormulaTexts *formulas = nullptr);
+    // Only the address, family, hardware type, series, protocol, sub-type and input type that
+    // reading the record on a loop of `loopType` sets; nothing else changes.
+    void readPlace(const KRData::DeviceProgRec &record, int loopType);
+    // This point made what that constructor makes of the record, in place: every member it sets,
+    // the channels emptied; the sub-index of a channel stays. `place` holds the CPU and loop and
+    // what readPlace took from the record.
+    void readFrom(const ZDGenericPoint &place, const KRData::DeviceProgRec &record, ZDFormulaTexts &formulas);
     ZDGenericPoint(const ZDGenericPoint &other);
     virtual ~ZDGenericPoint();
 
@@ -216,6 +239,8 @@ private:
 
     void readRecord(const KRData::DeviceProgRec &record, int loopType, ZDFormulaTexts &formulas);
     void readFormula(const KRData::DeviceProgRec &record, ZDFormulaTexts &formulas);
+    // The formula and the fields the record holds, after readPlace.
+    void readFields(const KRData::DeviceProgRec &record, ZDFormulaTexts &formulas);
     void copyMembers(const ZDGenericPoint &other);
     void moveMembers(ZDGenericPoint &other);
     // Every member but the channel list, the fields and the CBE status.

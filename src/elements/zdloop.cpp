@@ -8,6 +8,8 @@
 
 #include <QDebug>
 
+#include <typeinfo>
+
 namespace {
 
 constexpr int kAllSeries = ZD_SERIES_ADV | ZD_SERIES_ZEFA | ZD_SERIES_APOLLO;
@@ -57,6 +59,15 @@ ZDLoop::ZDLoop(int cpuIndex, int loopIndex, bool open, int type)
 {
     fillSensors();
     fillModules();
+}
+
+ZDLoop::ZDLoop(int cpuIndex, int loopIndex, PointList &spare)
+    : cpuIndex(cpuIndex)
+    , loopIndex(loopIndex)
+{
+    readLineSettings();
+    fill(m_sensors, ZD_FAMILY_SENSOR, &spare);
+    fill(m_modules, ZD_FAMILY_MODULE, &spare);
 }
 
 ZDLoop::ZDLoop(const ZDLoop &other)
@@ -142,16 +153,32 @@ int ZDLoop::moduleCapacity(int type)
     }
 }
 
-void ZDLoop::fill(PointList &list, int family)
+void ZDLoop::fill(PointList &list, int family, PointList *spare)
 {
     if (type == ZD_LOOP_UNDEFINED || cpuIndex == 0)
         return;
     const size_t capacity = size_t(family == ZD_FAMILY_SENSOR ? sensorCapacity(type) : moduleCapacity(type));
     list.reserve(capacity);
     while (list.size() < capacity) {
+        const int address = int(list.size()) + 1;
+        if (spare && !spare->empty()) {
+            list.push_back(std::move(spare->back()));
+            spare->pop_back();
+            list.back()->renew(family, cpuIndex, loopIndex, address);
+        } else {
+            list.push_back(std::make_unique<ZDGenericPoint>(family, cpuIndex, loopIndex, address));
+        }
         // A new point is clear: its protocol is set without clearing it again.
-        list.push_back(std::make_unique<ZDGenericPoint>(family, cpuIndex, loopIndex, int(list.size()) + 1));
         list.back()->protocol = newPointProtocol(type, family);
+    }
+}
+
+void ZDLoop::givePoints(PointList &pool)
+{
+    for (PointList *list : {&m_modules, &m_sensors}) {
+        for (auto p = list->rbegin(); p != list->rend(); ++p)
+            pool.push_back(std::move(*p));
+        list->clear();
     }
 }
 
@@ -453,7 +480,8 @@ void ZDLoop::storePoint(ZDGenericPoint &&p)
     ZDGenericPoint *entry = entryFor(p);
     if (!entry)
         return;
-    auto *channel = dynamic_cast<ZDGenericSubPoint *>(&p);
+    // A point of the base class itself is no channel: the cast is not needed to know that.
+    auto *channel = typeid(p) == typeid(ZDGenericPoint) ? nullptr : dynamic_cast<ZDGenericSubPoint *>(&p);
     if (p.family != ZD_FAMILY_SENSOR && channel)
         entry->setSubPoint(std::move(*channel));
     else

@@ -27,6 +27,9 @@ public:
     ZDLoop(int cpuIndex, int loopIndex);
     // The given settings, filled.
     ZDLoop(int cpuIndex, int loopIndex, bool open, int type);
+    // As ZDLoop(cpuIndex, loopIndex), its points made of those taken from the end of `spare`
+    // (ZDGenericPoint::renew) while it has any.
+    ZDLoop(int cpuIndex, int loopIndex, PointList &spare);
     ZDLoop(const ZDLoop &other);
     ZDLoop &operator=(const ZDLoop &other);
     // The points move over; the loop moved from is left without points.
@@ -85,6 +88,9 @@ public:
     // Appends empty points up to the capacity of the type.
     void fillSensors();
     void fillModules();
+    // Appends every point to `pool`, last first, so that taking from its end gives the detectors
+    // then the modules in order; both lists are left empty.
+    void givePoints(PointList &pool);
 
     // Assigns p to the entry of its address in its family's list (detectors for family 1);
     // refused for another CPU or loop, or an address outside the list.
@@ -121,7 +127,7 @@ public:
 private:
     ZDGenericPoint *entryFor(const ZDGenericPoint &p);
     void readLineSettings();
-    void fill(PointList &list, int family);
+    void fill(PointList &list, int family, PointList *spare = nullptr);
     void copyPoints(const ZDLoop &other);
     bool assignInto(PointList &list, const ZDGenericPoint &p);
     bool belongs(const ZDGenericPoint &p) const;

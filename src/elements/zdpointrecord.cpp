@@ -227,6 +227,16 @@ ZDGenericPoint::ZDGenericPoint(int cpu, int loop, const DeviceProgRec &record, i
     dump();
 }
 
+void ZDGenericPoint::readFrom(const ZDGenericPoint &place, const DeviceProgRec &record, ZDFormulaTexts &formulas)
+{
+    // As a new point: clear() leaves every member but those of the place as built.
+    clear();
+    copyPlace(place);
+    readFields(record, formulas);
+    // The constructor logs the point as a point, whatever it is built for.
+    ZDGenericPoint::dump();
+}
+
 ZDGenericSubPoint::ZDGenericSubPoint(int cpu, int loop, const DeviceProgRec &record, int loopType,
                                      ZDFormulaTexts *formulas)
     : ZDGenericPoint(cpu, loop, record, loopType, formulas)
@@ -234,16 +244,26 @@ ZDGenericSubPoint::ZDGenericSubPoint(int cpu, int loop, const DeviceProgRec &rec
 {
 }
 
-void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType, ZDFormulaTexts &formulas)
+void ZDGenericPoint::readPlace(const DeviceProgRec &record, int loopType)
 {
     address = record.get_address() + 1;
     family = record.get_kind() == DEVICE_KIND_MODULE ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR;
-    // A new point: its members are as clear() leaves them; the input type follows below.
     hwType = record.get_code();
     series = seriesOfRecord(hwType);
     protocol = recordProtocol(record, loopType);
     subType = record.get_point_type();
     inputType = inputTypeOf(family, protocol, hwType, subType);
+}
+
+void ZDGenericPoint::readRecord(const DeviceProgRec &record, int loopType, ZDFormulaTexts &formulas)
+{
+    // A new point: its members are as clear() leaves them; the input type follows here.
+    readPlace(record, loopType);
+    readFields(record, formulas);
+}
+
+void ZDGenericPoint::readFields(const DeviceProgRec &record, ZDFormulaTexts &formulas)
+{
     readFormula(record, formulas);
     const RecordScopes scopes(*this);
 #define TESSIVO_DEVICE_FIELD_READ(member, type, cleared, item, scope, flags, ...)                                     \
@@ -271,10 +291,19 @@ const ZDFormulaTexts::Formula &ZDFormulaTexts::of(const uint8_t stored[32], bool
     Key key;
     std::memcpy(key.data(), stored, CBE_STORED_SIZE);
     key[CBE_STORED_SIZE] = direct ? 1 : 0;
-    if (m_known.empty())
+    if (!m_recent) {
+        m_recent = std::make_unique<Recent[]>(kRecent);
         m_known.reserve(1024);
+    }
+    const size_t hash = KeyHash()(key);
+    Recent &recent = m_recent[hash % kRecent];
+    if (recent.formula && recent.key == key)
+        return *recent.formula;
     const auto [entry, added] = m_known.try_emplace(key);
     Formula &formula = entry->second;
+    // Entries of an unordered map stay where they are while others are added.
+    recent.key = key;
+    recent.formula = &formula;
     if (!added)
         return formula;
     QByteArray buffer(int(CBE_TEXT_SIZE), '\0');

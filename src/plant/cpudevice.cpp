@@ -461,12 +461,21 @@ void CPUDevice::clearElements()
 
 void CPUDevice::reset()
 {
+    reset(0);
+}
+
+void CPUDevice::reset(unsigned replaced)
+{
     m_enabled = m_number <= 1;
     m_ups = false;
     m_description.clear();
     m_sib.reset();
-    for (ZDLib &l : m_libs)
-        l.disable();
+    for (size_t p = 0; p < m_libs.size(); ++p) {
+        if (p < 32 && (replaced >> p) & 1u)
+            m_libs[p].setEnabled(false, false);
+        else
+            m_libs[p].disable();
+    }
     if (m_enabled && !m_libs.empty())
         m_libs.front().setEnabled(true, false);
     m_annunciators.clear();

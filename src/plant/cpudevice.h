@@ -123,6 +123,9 @@ public:
     void clearElements();
     // Back to a new plant's CPU; LIBs stay in the list, the board code stays.
     void reset();
+    // The same for a CPU whose LIBs at the positions of bit set in `replaced` (bit 0 the first)
+    // are replaced whole next (setLib): those are disabled with their loops left as they are.
+    void reset(unsigned replaced);
 
     // Units from `count` stored records (annunciator, viewer records) that lie one after the
     // other; unused records are skipped.

@@ -74,12 +74,20 @@ ZDLib ZDLib::withoutLoops() const
     return board;
 }
 
-ZDLib::ZDLib(int cpu0, int board0, int slot, ZDFormulaTexts *formulas, ZDDroppedRecords *dropped)
+ZDLib::ZDLib(int cpu0, int board0, int slot, ZDFormulaTexts *formulas, ZDDroppedRecords *dropped, ZDLib *spare)
     : m_idx(board0 + 1)
     , m_cpuIndex(cpu0 + 1)
 {
     qInfo().noquote().nospace() << "cpuIdx = " << cpu0 << "\tidx = " << board0 << "\tLIBIDX = " << slot;
-    setEnabled(true, true);
+    // As setEnabled(true, true) on a new board, with the spare board's points.
+    m_enabled = true;
+    {
+        ZDLoop::PointList points;
+        if (spare)
+            for (auto l = spare->m_loops.rbegin(); l != spare->m_loops.rend(); ++l)
+                l->givePoints(points);
+        createLoops(&points);
+    }
     readLineSettings(cpu0, board0);
     ZDFormulaTexts own;
     ZDDroppedRecords ownDropped;
@@ -94,12 +102,16 @@ int ZDLib::loopsPerBoard()
     return record ? record->get_lines_per_ll() : family_lines_per_ll(FAMILY_NONE);
 }
 
-void ZDLib::createLoops()
+void ZDLib::createLoops(ZDLoop::PointList *spare)
 {
     const int perBoard = loopsPerBoard();
     m_loops.reserve(size_t(perBoard));
-    for (int p = 0; p < perBoard; ++p)
-        m_loops.emplace_back(m_cpuIndex, (m_idx - 1) * perBoard + p + 1);
+    for (int p = 0; p < perBoard; ++p) {
+        if (spare)
+            m_loops.emplace_back(m_cpuIndex, (m_idx - 1) * perBoard + p + 1, *spare);
+        else
+            m_loops.emplace_back(m_cpuIndex, (m_idx - 1) * perBoard + p + 1);
+    }
 }
 
 // Open flags from the closed-loop bits; types from the protocol fields, all APOLLO for brand 4.

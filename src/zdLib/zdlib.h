@@ -20,7 +20,10 @@ public:
     // byte, devices and names from device slot `slot`; `formulas` (optional) decodes the formulas
     // of one image read. A record that gives no valid point of its loop is left out and counted
     // in `dropped` (optional; without it the board reports its own).
-    ZDLib(int cpu0, int board0, int slot, ZDFormulaTexts *formulas = nullptr, ZDDroppedRecords *dropped = nullptr);
+    // `spare` (optional): a board whose points are made into this one's (ZDLoop::givePoints),
+    // leaving its loops without points.
+    ZDLib(int cpu0, int board0, int slot, ZDFormulaTexts *formulas = nullptr, ZDDroppedRecords *dropped = nullptr,
+          ZDLib *spare = nullptr);
     ZDLib(const ZDLib &) = default;
     ZDLib &operator=(const ZDLib &) = default;
     ZDLib(ZDLib &&) noexcept = default;
@@ -89,7 +92,7 @@ public:
 
 private:
     ZDLib() = default;
-    void createLoops();
+    void createLoops(ZDLoop::PointList *spare = nullptr);
     // The loop that holds CPU loop number `loopNumber` (1-based) when it is on this board.
     ZDLoop *loopOf(int cpu, int loopNumber);
     void readLineSettings(int cpu0, int board0);

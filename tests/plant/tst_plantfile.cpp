@@ -120,6 +120,8 @@ private slots:
     void unpackHandWritten();
     void savedHead();
     void saveAndOpen();
+    void reopenedPlantKeepsNothingOfThePlantBefore_data();
+    void reopenedPlantKeepsNothingOfThePlantBefore();
     void openedImageIsTheFilesOwn();
     void refusals_data();
     void refusals();
@@ -173,6 +175,124 @@ void TstPlantFile::saveAndOpen()
     Plant loaded;
     QCOMPARE(loaded.copyFrom(), APP_ERR_NONE);
     testutil::compareLines(testutil::plantText(loaded), testutil::plantText(saved));
+}
+
+namespace {
+
+// Every member of a point and of each of its channels, valid or not.
+QString membersText(const ZDGenericPoint &p)
+{
+    // CPU, loop, address, family, protocol, series, hardware type, sub-type, input type, CBE
+    // status and sub-index, then the fields in the order of their table.
+    QStringList parts;
+    for (int value : {p.cpu, p.loop, p.address, p.family, p.protocol, p.series, int(p.hwType), int(p.subType),
+                      p.inputType, p.cbeStatusCode, p.subIndex()})
+        parts << QString::number(value);
+    for (int id = 0; id < DeviceField::Count; ++id)
+        parts << QLatin1Char('\'') + p.field(DeviceField::Id(id)).toString() + QLatin1Char('\'');
+    for (const ZDGenericSubPoint &ch : p.channels)
+        parts << QStringLiteral("{") + membersText(ch) + QLatin1Char('}');
+    return parts.join(QLatin1Char(' '));
+}
+
+// Every enabled LIB, its loops and their points, one line each. A disabled LIB keeps its place in
+// the list and its loops reset, whatever the file.
+QString pointsText(const Plant &plant)
+{
+    QStringList lines;
+    for (int c = 0; c < plant.cpuSystem.count(); ++c) {
+        const CPUDevice &cpu = *plant.cpuSystem.cpu(c);
+        for (const ZDLib &lib : cpu.libs()) {
+            if (!lib.isEnabled())
+                continue;
+            lines << QStringLiteral("CPU %1 LIB %2").arg(cpu.number()).arg(lib.index());
+            for (int l = 0; l < lib.loopCount(); ++l) {
+                const ZDLoop &loop = *lib.loop(l);
+                lines << QStringLiteral(" loop %1.%2 type %3 open %4")
+                             .arg(loop.cpuIndex)
+                             .arg(loop.loopIndex)
+                             .arg(loop.type)
+                             .arg(loop.open);
+                for (const ZDLoop::PointList *list : {&loop.sensors(), &loop.modules()})
+                    for (const auto &p : *list)
+                        lines << QStringLiteral("  ") + membersText(*p);
+            }
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The first point of a disabled LIB that is not as a new empty point of its place; empty when
+// there is none.
+QString leftInDisabledLibs(const Plant &plant)
+{
+    for (int c = 0; c < plant.cpuSystem.count(); ++c)
+        for (const ZDLib &lib : plant.cpuSystem.cpu(c)->libs()) {
+            if (lib.isEnabled())
+                continue;
+            for (int l = 0; l < lib.loopCount(); ++l)
+                for (const ZDLoop::PointList *list : {&lib.loop(l)->sensors(), &lib.loop(l)->modules()})
+                    for (const auto &p : *list) {
+                        const QString text = membersText(*p);
+                        if (text != membersText(ZDGenericPoint(p->family, p->cpu, p->loop, p->address)))
+                            return text;
+                    }
+        }
+    return QString();
+}
+
+std::unique_ptr<Plant> builtPlant(const QString &name)
+{
+    if (name == QLatin1String("small"))
+        return testutil::smallPlant();
+    if (name == QLatin1String("four loops"))
+        return testutil::fourLoopsPlant();
+    if (name == QLatin1String("two full CPUs"))
+        return testutil::largestPlant(2);
+    auto plant = std::make_unique<Plant>();
+    testutil::fillPlant(*plant);
+    return plant;
+}
+
+} // namespace
+
+void TstPlantFile::reopenedPlantKeepsNothingOfThePlantBefore_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("four loops over two full CPUs") << QStringLiteral("two full CPUs") << QStringLiteral("four loops");
+    QTest::newRow("two full CPUs over four loops") << QStringLiteral("four loops") << QStringLiteral("two full CPUs");
+    QTest::newRow("small over four loops") << QStringLiteral("four loops") << QStringLiteral("small");
+    QTest::newRow("filled over two full CPUs") << QStringLiteral("two full CPUs") << QStringLiteral("filled");
+    QTest::newRow("four loops over itself") << QStringLiteral("four loops") << QStringLiteral("four loops");
+}
+
+// A plant that opens a file holds what a new plant opening it holds: every point, channel and
+// field of the plant it held before is gone, from the LIBs the file leaves disabled too.
+void TstPlantFile::reopenedPlantKeepsNothingOfThePlantBefore()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plant.vzd"));
+    {
+        const std::unique_ptr<Plant> saved = builtPlant(file);
+        QVERIFY(saved);
+        QCOMPARE(saved->saveToFile(path), APP_ERR_NONE);
+    }
+    const std::unique_ptr<Plant> used = builtPlant(before);
+    QVERIFY(used);
+    QCOMPARE(used->loadFromFile(path), APP_ERR_NONE);
+    QCOMPARE(used->copyFrom(), APP_ERR_NONE);
+    const QString reopened = pointsText(*used);
+    QCOMPARE(leftInDisabledLibs(*used), QString());
+
+    Plant fresh;
+    QCOMPARE(fresh.loadFromFile(path), APP_ERR_NONE);
+    QCOMPARE(fresh.copyFrom(), APP_ERR_NONE);
+    QVERIFY(reopened.contains(QStringLiteral("CPU 1 LIB 1\n loop 1.1")));
+    testutil::compareLines(reopened, pointsText(fresh));
 }
 
 // The image an open leaves is the one the file was checked in, taken over: it holds what reading

@@ -5,6 +5,7 @@
 #include "OS/result.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -551,8 +552,15 @@ const char *device_model_name(uint16_t code)
 
 uint8_t code_sub_count(uint16_t code)
 {
-    const CodeRow *row = find_code(code);
-    return row ? row->subs : 1;
+    // Asked once or more per device record: one entry per code, 1 for codes not in the table.
+    static const std::array<uint8_t, 0x10000> counts = [] {
+        std::array<uint8_t, 0x10000> c;
+        c.fill(1);
+        for (const CodeRow &row : kCodes)
+            c[row.code] = row.subs;
+        return c;
+    }();
+    return counts[code];
 }
 
 int insert_code_by_name(DeviceCodeList &list, uint16_t code)
