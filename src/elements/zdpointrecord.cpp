@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QHash>
 
 #include <algorithm>
 #include <cstring>
@@ -351,6 +352,31 @@ int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, const uint32_
         std::memcpy(stored, m_compiled.stored, std::min<size_t>(size_t(m_compiled.length), CBE_STORED_SIZE));
         return m_compiled.length;
     }
+    // The same, shared by every point of the owner's kind: a plant repeats its formulas across
+    // points, and a point opened anew has kept nothing of its own.
+    constexpr int kMaxShared = 1 << 16;
+    struct SharedFormulas {
+        const void *image = nullptr;
+        uint32_t context = 0;
+        QHash<QString, CompiledFormula> known[2]; // detectors, modules
+    };
+    static thread_local SharedFormulas shared;
+    QHash<QString, CompiledFormula> *known = nullptr;
+    if (reuse) {
+        if (shared.image != image || shared.context != context) {
+            for (QHash<QString, CompiledFormula> &kind : shared.known)
+                kind.clear();
+            shared.image = image;
+            shared.context = context;
+        }
+        known = &shared.known[ownerKind == CBE_OWNER_DETECTOR ? 0 : 1];
+        const auto found = known->constFind(cbeFormula);
+        if (found != known->constEnd()) {
+            m_compiled = *found;
+            std::memcpy(stored, m_compiled.stored, std::min<size_t>(size_t(m_compiled.length), CBE_STORED_SIZE));
+            return m_compiled.length;
+        }
+    }
     // The point as the compiler names devices: CPU, line, channel and address counted from 0.
     const KRData::PointRef owner = KRData::PointRef::make(
         uint8_t(cpu - 1), uint8_t(loop - 1), family == ZD_FAMILY_SENSOR ? 0 : 1,
@@ -367,6 +393,9 @@ int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, const uint32_
     if (reuse && compiled.textOnly) {
         m_compiled = CompiledFormula{cbeFormula, image, context, ownerKind, compiled.length, {}};
         std::memcpy(m_compiled.stored, stored, kept);
+        if (known->size() >= kMaxShared)
+            known->clear();
+        known->insert(cbeFormula, m_compiled);
     }
     return compiled.length;
 }

@@ -92,6 +92,7 @@ private slots:
     void storedValues();
     void pointFormulas();
     void pointFormulaFollowsDirectGroupsOfEachCompile();
+    void pointFormulaNamingADeviceFollowsEachCompile();
     void boardAssignment();
     void boardAfterADisabledOne();
     void emptyPlantKeepsModel();
@@ -445,6 +446,54 @@ void TstPlantConf::pointFormulaFollowsDirectGroupsOfEachCompile()
                                  "10: a0 9a 00 a1 f0\n"
                                  "9: f0 00 00 00 00\n"
                                  "9: f0 00 00 00 00\n"));
+}
+
+// Two detectors name a third in the same formula: each compile checks it against the plant of
+// that compile, though the text and the compiler's context stay the same.
+void TstPlantConf::pointFormulaNamingADeviceFollowsEachCompile()
+{
+    Plant plant;
+    plant.cpuSystem.cpu(0)->setLoopType(0, ZD_LOOP_ZEFA);
+    const PointType smoke = testutil::detectorType(ZD_PROTOCOL_ZEFA, 0x4003);
+    for (int address : {1, 2})
+        testutil::putPoint(plant, 0, 0, ZD_FAMILY_SENSOR, address, smoke,
+                           [](ZDGenericPoint &d) { d.setCBE(QStringLiteral("OR(C1L1S3)")); });
+    KRConf *image = KRConf::instance();
+    const auto formulas = [&] {
+        const uint8_t block = image->get_device_prog_id(0, 0);
+        QString text;
+        for (int r : {0, 1}) {
+            KRData::DeviceProgRec rec;
+            if (block >= KRData::BOARD_BLOCKS || image->get_device(block, r, &rec) != 0)
+                return QStringLiteral("no record");
+            text += QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(rec.cbe()), 5).toHex(' ')) + '\n';
+        }
+        return text;
+    };
+    const auto named = [&](bool there) {
+        ZDLoop line = plant.cpuSystem.cpu(0)->getLoop(0);
+        ZDGenericPoint third = *line.sensors()[2];
+        if (there)
+            third.setPointType(smoke);
+        else
+            third.clear();
+        line.setPoint(third);
+        plant.cpuSystem.cpu(0)->setLoop(line);
+    };
+    const QString failed = QStringLiteral("f0 00 00 00 00\nf0 00 00 00 00\n");
+    named(true);
+    QVERIFY(plant.copyTo());
+    const QString compiled = formulas();
+    QCOMPARE(compiled.section('\n', 0, 0), compiled.section('\n', 1, 1));
+    QVERIFY(compiled != failed && compiled != QStringLiteral("no record"));
+    named(false);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^CBE ERROR: OR\\(C1L1S3\\)\t"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^CBE ERROR: OR\\(C1L1S3\\)\t"));
+    QVERIFY(plant.copyTo());
+    QCOMPARE(formulas(), failed);
+    named(true);
+    QVERIFY(plant.copyTo());
+    QCOMPARE(formulas(), compiled);
 }
 
 // Entry j of the board assignment names the j-th active LIB of the enabled CPUs.
