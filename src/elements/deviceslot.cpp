@@ -66,6 +66,22 @@ void forEachRecord(const ZDGenericPoint &device, Write write)
 }
 
 
+// Reads field(unit) of every point and channel of the loop in one tight pass. Points read from a
+// file lie scattered in memory; the record loops after this find what they read in cache, and
+// the misses of this pass overlap instead of coming one record at a time.
+template <typename Field>
+void preload(const ZDLoop &loop, Field field)
+{
+    int sum = 0;
+    for (const ZDLoop::PointList *list : {&loop.sensors(), &loop.modules()})
+        for (const std::unique_ptr<ZDGenericPoint> &point : *list) {
+            sum += field(*point);
+            for (const ZDGenericSubPoint &ch : point->channels)
+                sum += field(ch);
+        }
+    asm volatile("" : : "r"(sum));
+}
+
 int logged(int code, const QString &text)
 {
     qCritical().noquote() << text;
@@ -79,6 +95,7 @@ int writeDevices(const ZDLoop &loop, int slot, KRData::IF_DeviceProg &devices, K
     const uint8_t side = uint8_t((loop.loopIndex - 1) & 1);
     int r = first;
     int result = LIB_OK;
+    preload(loop, [](const ZDGenericPoint &unit) { return unit.description.size(); });
     for (const ZDLoop::PointList *list : {&loop.sensors(), &loop.modules()}) {
         for (size_t pos = 0; pos < list->size() && result == LIB_OK; ++pos) {
             const ZDGenericPoint &device = *(*list)[pos];
@@ -206,9 +223,8 @@ void readDeviceSlot(int slot, int cpu0, int board0, const std::function<ZDLoop *
                 return;
             char field[KRData::name_field::SIZE];
             names->get_name(r, field);
-            QString text = nametext::of(field);
-            if (!text.isEmpty())
-                point.description = std::move(text);
+            if (field[0] != '\0')
+                nametext::assign(point.description, field);
         };
         // A valid point whose entry (a detector) or channel (a module's record) is there is read
         // straight into it; what that leaves to the loop is the same as storing a point read aside.

@@ -28,6 +28,13 @@ inline QString of(const uint8_t *field)
     return of(reinterpret_cast<const char *>(field));
 }
 
+// Sets `name` to the text of a 32-byte field, in the buffer `name` holds when that is its own and
+// large enough.
+inline void assign(QString &name, const char *field)
+{
+    name = QLatin1String(field, int(strnlen(field, KRData::name_field::SIZE)));
+}
+
 // The bytes a name is stored as; the record's setter keeps the first 32.
 inline QByteArray bytes(const QString &name)
 {

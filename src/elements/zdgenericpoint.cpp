@@ -56,9 +56,16 @@ void ZDGenericPoint::renew(int newFamily, int newCpu, int newLoop, int newAddres
     loop = newLoop;
     address = newAddress;
     family = newFamily;
+    // The name keeps its buffer, emptied, for the name read into the point next
+    // (nametext::assign): a plant opened again has its names where they were in memory.
+    QString name = std::move(description);
     // The input type follows the family as the constructor sets it.
     clear();
     m_compiled = CompiledFormula();
+    if (name.isDetached()) {
+        name.truncate(0);
+        description = std::move(name);
+    }
 }
 
 ZDGenericPoint::ZDGenericPoint(const ZDGenericPoint &other)

@@ -206,7 +206,8 @@ private:
     bool m_failed = false;
     int m_errno = 0;
     size_t m_used = 0;
-    char m_buf[1 << 16];
+    // Each write call costs its own time: the largest map goes out in about ten.
+    char m_buf[1 << 20];
 };
 
 // " (name)" after a label, for a name that is not empty; `name` holds at least name_field::SIZE bytes.
