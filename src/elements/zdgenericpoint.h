@@ -74,7 +74,7 @@ public:
     // An empty point of `family`, as clear() leaves it, at cpu, loop and address.
     ZDGenericPoint(int family, int cpu, int loop, int address);
     // This point made what that constructor makes, in place; only the storage of the channel
-    // list is kept.
+    // list and of the name (empty, not null) is kept.
     void renew(int family, int cpu, int loop, int address);
     // A point read back from one device record of the image, on loop `loop` of CPU `cpu`. The
     // protocol follows the loop's type where the record's mode code fits it, else the mode code
