@@ -15,6 +15,9 @@ Item {
     property int localCPUIndex: 0
     property int localLoopIndex: 0
     property bool descrOn: false
+    // The CPU's name, read at each updateData: an open fills the same plant object, so no
+    // property the title depends on changes then.
+    property string cpuName: ""
     readonly property bool apollo: config.current_brand === Config.Apollo
     readonly property bool protocolSwitchable: config.proto_adv
         && (config.current_brand === Config.OrliMar || config.current_brand === Config.Sandeval)
@@ -36,7 +39,8 @@ Item {
         localCPUIndex = cpuIndex
         localLoopIndex = loopIndex
         refreshSwitches()
-        descrOn = plant !== null && plant.getCPUDescription(cpuIndex) !== ""
+        cpuName = plant !== null ? plant.getCPUDescription(cpuIndex) : ""
+        descrOn = cpuName !== ""
     }
 
     function refreshSwitches() {
@@ -210,7 +214,7 @@ Item {
             width: parent.width - 20
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
-            text: root.plant && root.descrOn ? root.plant.getCPUDescription(root.localCPUIndex) : ""
+            text: root.descrOn ? root.cpuName : ""
             color: ZDTheme.editTextColor
             font.family: ZDTheme.fontFamily
             font.pixelSize: ZDTheme.fontSizeLarge

@@ -257,6 +257,8 @@ public slots:
     void selectSensor(int address) { emit m_app.selectSensor(1, 1, address); }
     void selectModule(int address) { emit m_app.selectModule(1, 1, address); }
     void flipVoidFilterFromMenu() { m_app.flipFilterOnVoidAddresses(true); }
+    // CPU 1's name set in the plant as an open sets it: no signal of the plant.
+    void nameCpuAsOpen(const QString &name) { m_plant->cpuSystem.cpu(0)->setDescription(name); }
 
     // The colours of the item as drawn down its column x, top to bottom; empty when the grab fails.
     QVariantList coloursDown(QQuickItem *item, int x)

@@ -181,6 +181,22 @@ Rectangle {
                 keyClick(text[i])
         }
 
+        // Another plant opened into the same plant object: the loop page of the same CPU shows
+        // that plant's CPU name, not the one shown before.
+        function test_cpuNameOfThePlantOpened() {
+            const title = findChild(page, "cpuDescription")
+            loopTest.nameCpuAsOpen("Panel One")
+            page.updateData(0, 0)
+            compare(title.text, "Panel One")
+            loopTest.nameCpuAsOpen("CPU 1 of the plant opened")
+            page.updateData(0, 0)
+            compare(title.text, "CPU 1 of the plant opened")
+            loopTest.nameCpuAsOpen("")
+            page.updateData(0, 0)
+            verify(!title.visible)
+            compare(title.text, "")
+        }
+
         function test_pageShowsBothTabs() {
             compare(findChild(page, "tab0").visible, true)
             compare(findChild(page, "tab1").visible, true)
