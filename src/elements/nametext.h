@@ -17,10 +17,16 @@ inline QString of(const std::string &field)
     return QString::fromLatin1(field.data(), int(field.size()));
 }
 
+// The text of a 32-byte field or name buffer, not copied.
+inline QLatin1String latin1(const char *field)
+{
+    return QLatin1String(field, int(strnlen(field, KRData::name_field::SIZE)));
+}
+
 // The text of a 32-byte field or name buffer.
 inline QString of(const char *field)
 {
-    return QString::fromLatin1(field, int(strnlen(field, KRData::name_field::SIZE)));
+    return latin1(field);
 }
 
 inline QString of(const uint8_t *field)
@@ -32,7 +38,7 @@ inline QString of(const uint8_t *field)
 // large enough.
 inline void assign(QString &name, const char *field)
 {
-    name = QLatin1String(field, int(strnlen(field, KRData::name_field::SIZE)));
+    name = latin1(field);
 }
 
 // The bytes a name is stored as; the record's setter keeps the first 32.

@@ -345,13 +345,15 @@ int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, const uint32_
     KRConf *image = KRConf::instance();
     const bool reuse = checkContext != nullptr;
     const uint32_t context = reuse ? *checkContext : 0;
+    const auto kept = [&] {
+        std::memcpy(stored, m_compiled.stored, std::min<size_t>(size_t(m_compiled.length), CBE_STORED_SIZE));
+        return m_compiled.length;
+    };
     // The kept text usually shares the formula's data: then they are equal without reading it.
     if (reuse && m_compiled.length > 0 && m_compiled.image == image && m_compiled.context == context
         && m_compiled.ownerKind == ownerKind
-        && (m_compiled.text.isSharedWith(cbeFormula) || m_compiled.text == cbeFormula)) {
-        std::memcpy(stored, m_compiled.stored, std::min<size_t>(size_t(m_compiled.length), CBE_STORED_SIZE));
-        return m_compiled.length;
-    }
+        && (m_compiled.text.isSharedWith(cbeFormula) || m_compiled.text == cbeFormula))
+        return kept();
     // The same, shared by every point of the owner's kind: a plant repeats its formulas across
     // points, and a point opened anew has kept nothing of its own.
     constexpr int kMaxShared = 1 << 16;
@@ -373,8 +375,8 @@ int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, const uint32_
         const auto found = known->constFind(cbeFormula);
         if (found != known->constEnd()) {
             m_compiled = *found;
-            std::memcpy(stored, m_compiled.stored, std::min<size_t>(size_t(m_compiled.length), CBE_STORED_SIZE));
-            return m_compiled.length;
+            m_compiled.text = cbeFormula;
+            return kept();
         }
     }
     // The point as the compiler names devices: CPU, line, channel and address counted from 0.
@@ -388,11 +390,11 @@ int ZDGenericPoint::compileFormula(uint8_t stored[32], int &error, const uint32_
         error = compiled.appError;
         return -1;
     }
-    const size_t kept = std::min<size_t>(size_t(compiled.length), CBE_STORED_SIZE);
-    std::memcpy(stored, compiled.stored, kept);
+    const size_t written = std::min<size_t>(size_t(compiled.length), CBE_STORED_SIZE);
+    std::memcpy(stored, compiled.stored, written);
     if (reuse && compiled.textOnly) {
         m_compiled = CompiledFormula{cbeFormula, image, context, ownerKind, compiled.length, {}};
-        std::memcpy(m_compiled.stored, stored, kept);
+        std::memcpy(m_compiled.stored, stored, written);
         if (known->size() >= kMaxShared)
             known->clear();
         known->insert(cbeFormula, m_compiled);
