@@ -53,6 +53,23 @@ function(tessivo_library name)
   endif()
 endfunction()
 
+# tessivo_program(<name> SOURCES ... [LIBS ...] [XE <name>])
+# A program of the tree, built in its folder and checked by check_layers as a library is (its
+# folder's row in the layer table names it). With XE, the program of TessivoXE as well: the same
+# sources linked with the _xe variants of LIBS.
+function(tessivo_program name)
+  cmake_parse_arguments(ARG "" "XE" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  if(ARG_XE)
+    tessivo_edition_libs(xe_libs ${ARG_LIBS})
+    add_executable(${ARG_XE} ${ARG_SOURCES})
+    target_link_libraries(${ARG_XE} PRIVATE ${xe_libs})
+    set_property(TARGET ${name} PROPERTY TESSIVO_XE_VARIANT ${ARG_XE})
+    set_property(TARGET ${ARG_XE} PROPERTY TESSIVO_MAIN_VARIANT ${name})
+  endif()
+endfunction()
+
 # tessivo_edition_libs(<out> <lib>...)
 # The libraries with each one that has an _xe variant replaced by it.
 function(tessivo_edition_libs out)

@@ -1,17 +1,20 @@
-# tessivo_check_layers(<library>...)
-# The layer check of the build. At configure time it fails when the libraries' links form a cycle.
+# tessivo_check_layers()
+# The layer check of the build, over every library and program defined in the calling folder and
+# the folders below it (static libraries and executables; the object libraries that
+# tessivo_library and tessivo_embed_files make are parts of their library, and a test's helpers lie
+# outside the tree checked). At configure time it fails when the libraries' links form a cycle.
 # At build time (target check_layers, whenever a source, a CMake file or ARCHITECTURE.md changes) it
 # reads the layer table of ARCHITECTURE.md ("## Layers, bottom up": one row per folder, its
-# libraries in backticks) and fails when a library is built in a folder the table does not list or
-# is not named in its folder's row, when a library links one of a higher row, or when a file
-# includes (with quotes or angle brackets) a header of a higher row or of a library that its own
-# library does not link, directly or through others. A header belongs to the library that compiles
-# the source of the same name; a header without one belongs to the first library its folder's row
-# names.
-# The _xe variant of each library (tessivo_library) is checked as well, against the _xe variants
-# of the libraries below it: a variant that reaches a library of the other edition fails at
-# configure time. TESSIVO_EDITION_XE is named by no header, and only by the edition files of
-# their library (EDITION_SOURCES).
+# libraries and programs in backticks) and fails when a library or program is built in a folder the
+# table does not list or is not named in its folder's row, when it links a library of a higher
+# row, or when a file includes (with quotes or angle brackets) a header of a higher row or of a
+# library that its own library or program does not link, directly or through others. A header
+# belongs to the library that compiles the source of the same name; a header without one belongs to
+# the first library its folder's row names.
+# The _xe variant of each library (tessivo_library) and program (tessivo_program) is checked as
+# well, against the _xe variants of the libraries below it: a variant that reaches a library of the
+# other edition fails at configure time. TESSIVO_EDITION_XE is named by no header, and only by the
+# edition files of their library (EDITION_SOURCES).
 set(_TESSIVO_LAYERS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(_tessivo_closure target libs out)
@@ -30,14 +33,42 @@ function(_tessivo_closure target libs out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-function(tessivo_check_layers)
-  set(libs ${ARGN})
-  foreach(t IN LISTS ARGN)
-    get_target_property(xe ${t} TESSIVO_XE_VARIANT)
-    if(xe)
-      list(APPEND libs ${xe})
+# The libraries and programs defined in a folder and the folders below it.
+function(_tessivo_targets_below dir out)
+  get_property(defined DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  set(found)
+  foreach(t IN LISTS defined)
+    get_target_property(type ${t} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
+      list(APPEND found ${t})
     endif()
   endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(s IN LISTS subdirs)
+    _tessivo_targets_below(${s} below)
+    list(APPEND found ${below})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(tessivo_check_layers)
+  if(ARGN)
+    message(FATAL_ERROR "tessivo_check_layers takes no arguments: it checks every library and program "
+                        "of ${CMAKE_CURRENT_SOURCE_DIR} and the folders below it")
+  endif()
+  _tessivo_targets_below(${CMAKE_CURRENT_SOURCE_DIR} found)
+  # The main edition first: a header belongs to the main library that compiles its source.
+  set(libs)
+  set(variants)
+  foreach(t IN LISTS found)
+    get_target_property(main ${t} TESSIVO_MAIN_VARIANT)
+    if(main)
+      list(APPEND variants ${t})
+    else()
+      list(APPEND libs ${t})
+    endif()
+  endforeach()
+  list(APPEND libs ${variants})
   set(data "set(LAYER_LIBS ${libs})\n")
   set(roots ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/Lib)
   set(all_files)

@@ -1,7 +1,8 @@
-// The layer check of the build on a fixture of three layers (src/low, src/mid, src/high, in that
-// order in the fixture's ARCHITECTURE.md). Each case changes files of the fixture, configures it and
-// builds check_layers alone: it passes, or fails listing exactly the expected breaks, each naming
-// the file, the include or link, and both layers.
+// The layer check of the build on a fixture of three libraries and a program (src/low, src/mid,
+// src/sim, src/high, in that order in the fixture's ARCHITECTURE.md). Each case changes files of the
+// fixture, configures it and builds check_layers alone: it passes, or fails listing exactly the
+// expected breaks, each naming the file, the include or link, and both layers. The check finds every
+// library and program of the tree itself.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,12 +21,13 @@ const QString kTable = QStringLiteral(
     "| --- | --- | --- |\n"
     "| `src/low` | `fx_low` | the lowest layer |\n"
     "| `src/mid` | `fx_mid` | the middle layer |\n"
+    "| `src/sim` | `fx_sim` | a program |\n"
     "| `src/high` | `fx_high` | the top layer |\n\n"
     "## Rules\n\n"
     "| `src/low` | `fx_low` | a table of another section, not read |\n");
 
 // Every kind of include that the layers allow: quotes and angle brackets, by file name and by
-// folder, from sources and from a header without a source.
+// folder, from sources and from a header without a source, and from a program.
 Files fixture()
 {
     Files f;
@@ -37,8 +39,9 @@ Files fixture()
         "add_subdirectory(src/low)\n"
         "add_subdirectory(src/mid)\n"
         "add_subdirectory(src/high)\n"
+        "add_subdirectory(src/sim)\n"
         "include(TessivoLayers)\n"
-        "tessivo_check_layers(fx_low fx_mid fx_high)\n");
+        "tessivo_check_layers()\n");
     f["ARCHITECTURE.md"] = kTable;
     f["src/low/CMakeLists.txt"] = "tessivo_library(fx_low SOURCES low.cpp)\n";
     f["src/low/low.h"] = "int low();\n";
@@ -50,6 +53,8 @@ Files fixture()
     f["src/high/CMakeLists.txt"] = "tessivo_library(fx_high SOURCES high.cpp LIBS fx_low)\n";
     f["src/high/high.h"] = "#include <low.h>\nint high();\n";
     f["src/high/high.cpp"] = "#include \"high.h\"\n#include <low/low.h>\nint high() { return low(); }\n";
+    f["src/sim/CMakeLists.txt"] = "add_executable(fx_sim main.cpp)\ntarget_link_libraries(fx_sim PRIVATE fx_mid)\n";
+    f["src/sim/main.cpp"] = "#include \"mid/mid.h\"\nint main() { return mid(); }\n";
     return f;
 }
 
@@ -126,6 +131,15 @@ void TestLayerCheck::checkHoldsTheTableOrder_data()
     QTest::newRow("angle-bracket include of a higher layer")
         << Files{{"src/mid/mid.cpp", "#include \"mid.h\"\n#include <high.h>\nint mid() { return low(); }\n"}}
         << "src/mid/mid.cpp (fx_mid, layer src/mid) includes <high.h> of fx_high" + higher;
+    QTest::newRow("program includes a higher layer")
+        << Files{{"src/sim/main.cpp", "#include \"mid/mid.h\"\n#include \"high/high.h\"\nint main() { return mid(); }\n"}}
+        << "src/sim/main.cpp (fx_sim, layer src/sim) includes \"high/high.h\" of fx_high" + higher;
+    QTest::newRow("program includes a library it does not link")
+        << Files{{"src/sim/CMakeLists.txt", "add_executable(fx_sim main.cpp)\ntarget_link_libraries(fx_sim PRIVATE fx_low)\n"}}
+        << QStringLiteral("src/sim/main.cpp (fx_sim) includes \"mid/mid.h\" of fx_mid, which fx_sim does not link");
+    QTest::newRow("program links a higher layer")
+        << Files{{"src/sim/CMakeLists.txt", "add_executable(fx_sim main.cpp)\ntarget_link_libraries(fx_sim PRIVATE fx_mid fx_high)\n"}}
+        << "src/sim/CMakeLists.txt: fx_sim (layer src/sim) links fx_high" + higher;
     QTest::newRow("link to a higher layer")
         << Files{{"src/mid/CMakeLists.txt", "tessivo_library(fx_mid SOURCES mid.cpp LIBS fx_low fx_high)\n"}}
         << "src/mid/CMakeLists.txt: fx_mid (layer src/mid) links fx_high" + higher;
@@ -144,6 +158,17 @@ void TestLayerCheck::checkHoldsTheTableOrder_data()
     QTest::newRow("library the table does not name")
         << Files{{"ARCHITECTURE.md", renamed}}
         << QStringLiteral("src/mid builds fx_mid, which its row in the layer table of ARCHITECTURE.md does not name");
+    QString unnamed = kTable;
+    unnamed.replace("`fx_sim`", "`fx_tool`");
+    QTest::newRow("program the table does not name")
+        << Files{{"ARCHITECTURE.md", unnamed}}
+        << QStringLiteral("src/sim builds fx_sim, which its row in the layer table of ARCHITECTURE.md does not name");
+    Files unlisted{{"src/tool/CMakeLists.txt", "add_executable(fx_tool tool.cpp)\n"},
+                   {"src/tool/tool.cpp", "int main() { return 0; }\n"}};
+    unlisted["CMakeLists.txt"] = fixture()["CMakeLists.txt"].replace("add_subdirectory(src/sim)\n",
+                                                                     "add_subdirectory(src/sim)\nadd_subdirectory(src/tool)\n");
+    QTest::newRow("program in a folder the table does not list")
+        << unlisted << QStringLiteral("src/tool builds fx_tool, but the layer table of ARCHITECTURE.md has no row for src/tool");
     QString missing = kTable;
     missing.remove("| `src/high` | `fx_high` | the top layer |\n");
     QTest::newRow("folder the table does not list")
