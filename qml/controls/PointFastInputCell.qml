@@ -25,7 +25,7 @@ PointCell {
         const texts = []
         const rows = list ? list.rowCount() : 0
         for (let r = 0; r < rows; ++r)
-            texts.push(String(list.data(list.index(r, 0), 257)))
+            texts.push(String(list.data(list.index(r, 0), list.role("deviceAddress"))))
         choices = texts
         if (comboLoader.item)
             comboLoader.item.currentIndex = Math.max(0, texts.indexOf(String(address)))

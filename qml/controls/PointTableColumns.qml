@@ -11,6 +11,44 @@ QtObject {
     // The point table the cells belong to: its model, selection, theme and language.
     property Item table: null
 
+    // The columns of the device fields (elements/devicefields.h) in the table's order, each with
+    // the role name it shows: the table makes those that its model's rows can offer.
+    readonly property var fieldColumns: [
+        ["description", descriptionColumn],
+        ["areaIndex", zoneColumn],
+        ["cbe", cbeColumn],
+        ["checkAudit", auditColumn],
+        ["checkTracking", trackingColumn],
+        ["checkFlashing", flashingColumn],
+        ["checkSilenceMod", silenceColumn],
+        ["checkAutoSilenceMod", autoSilenceColumn],
+        ["alertLevelOMNI", alertColumn],
+        ["sensLow", lowColumn],
+        ["sensNormal", normalColumn],
+        ["sensHigh", highColumn],
+        ["checkOmniSCtrlDisa", omniColumn],
+        ["fastInputDev1", fastInput1Column],
+        ["fastInputDev2", fastInput2Column],
+        ["fastInputLogic", fastLogicColumn]
+    ]
+
+    // The field columns as entries of a column plan (ZDColumnPlan) over a point model: each shown
+    // when the model's rows can offer its field; none without a model.
+    function fieldPlan(model) {
+        return fieldColumns.map(c => [c[1], model !== null && model.showsField(model.role(c[0]))])
+    }
+
+    // Whether the row of a cell offers the field of a role (its name).
+    function offers(role, index) {
+        return table.ask((m, i) => m.offersField(i, m.role(role)), index)
+    }
+
+    // The field of a role (its name) set to value on the table's selection.
+    function setField(role, value) {
+        const m = table.sensorModelData
+        m.setField(table.selectedIndexes(), m.role(role), value)
+    }
+
     readonly property Component indexColumn: Component { TableViewColumn {
         role: "deviceIndex"
         title: "#"

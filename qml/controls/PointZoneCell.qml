@@ -36,7 +36,7 @@ PointCell {
                 objectName: "areaCombo" + areaCell.row
                 // The list makes only the rows in sight: a plant may hold 2000 zones.
                 model: theAreaListMdl
-                textRole: 257
+                textRole: zoneBox.model ? zoneBox.model.role("areaDescription") : Qt.DisplayRole
                 currentIndex: Math.max(0, areaCell.zone)
                 font.pixelSize: areaCell.table.textSize
                 onActiveFocusChanged: areaCell.table.zoneEditing = activeFocus

@@ -37,18 +37,18 @@ TreeView {
     signal infoMessage(string message)
     signal infoCleared()
 
-    // A role of a cell's row; undefined while the row is gone or has no index. The index is
-    // taken again from the model: the view may still hold one of a row being removed.
+    // A role (by its name) of a cell's row; undefined while the row is gone or has no index. The
+    // index is taken again from the model: the view may still hold one of a row being removed.
     function rowData(index, role) {
         if (revision < 0 || !modelData || !index || !index.valid)
             return undefined
         const fresh = modelData.index(index.row, 0, index.parent)
-        return fresh.valid ? modelData.data(fresh, role) : undefined
+        return fresh.valid ? modelData.data(fresh, modelData.role(role)) : undefined
     }
 
     // The filter type name of a filter row; "" for another row.
     function filterTypeText(index) {
-        if (rowData(index, 262) !== true)
+        if (rowData(index, "isFilterItem") !== true)
             return ""
         return modelData.getFilterType(modelData.index(index.row, 0, index.parent))
     }
@@ -433,7 +433,7 @@ TreeView {
                 anchors.fill: parent
                 acceptedButtons: Qt.NoButton
                 enablePointing: false
-                locToolTipText: parent.marked ? root.rowData(styleData.index, 263) || "" : ""
+                locToolTipText: parent.marked ? root.rowData(styleData.index, "devErrInfo") || "" : ""
             }
         }
     } }
@@ -443,7 +443,7 @@ TreeView {
         title: qsTrId("Stato") + lang.empty()
         width: 140
         delegate: Item {
-            readonly property bool unitRow: root.rowData(styleData.index, 262) === false
+            readonly property bool unitRow: root.rowData(styleData.index, "isFilterItem") === false
             ZDTableSwitch {
                 objectName: "enable_" + styleData.row
                 anchors.fill: parent
@@ -536,8 +536,8 @@ TreeView {
         // The editors of a selected row are made when the row is selected.
         delegate: Item {
             id: descriptionCell
-            readonly property bool filterRow: root.rowData(styleData.index, 262) === true
-            readonly property bool enabledUnit: !filterRow && root.rowData(styleData.index, 259) === true
+            readonly property bool filterRow: root.rowData(styleData.index, "isFilterItem") === true
+            readonly property bool enabledUnit: !filterRow && root.rowData(styleData.index, "devEnabled") === true
             readonly property string value: styleData.value !== undefined ? styleData.value : ""
 
             CellText {
@@ -585,7 +585,7 @@ TreeView {
         title: qsTrId("Tipo") + lang.empty()
         width: 190
         delegate: Item {
-            readonly property bool enabledUnit: root.rowData(styleData.index, 259) === true
+            readonly property bool enabledUnit: root.rowData(styleData.index, "devEnabled") === true
             readonly property var names: [qsTrId("VIEWERVT") + lang.empty(),
                                           qsTrId("VIEWERVT") + " M (" + qsTrId("MIMIC") + ")" + lang.empty()]
             CellText {
@@ -617,8 +617,8 @@ TreeView {
         width: 160
         delegate: Item {
             id: zoneCell
-            readonly property bool mimic: root.rowData(styleData.index, 259) === true
-                                          && root.rowData(styleData.index, 269) === 1
+            readonly property bool mimic: root.rowData(styleData.index, "devEnabled") === true
+                                          && root.rowData(styleData.index, "viewerType") === 1
             readonly property int start: styleData.value !== undefined ? styleData.value : 0
             CellText {
                 objectName: "zoneText_" + styleData.row
@@ -664,8 +664,8 @@ TreeView {
         width: Math.max(220, root.viewport.width - 1 - root.widthBeside(role))
         delegate: Item {
             id: targetCell
-            readonly property int mask: root.rowData(styleData.index, 262) === true
-                                        ? root.rowData(styleData.index, 264) : 0
+            readonly property int mask: root.rowData(styleData.index, "isFilterItem") === true
+                                        ? root.rowData(styleData.index, "filterType") : 0
             readonly property string value: styleData.value !== undefined ? styleData.value : ""
             CellText {
                 objectName: "targetText_" + styleData.row

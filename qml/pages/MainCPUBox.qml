@@ -21,7 +21,7 @@ Item {
     function libName(count) {
         if (!theLibMdl || count < 1 || count > theLibMdl.rowCount())
             return String(count)
-        return theLibMdl.data(theLibMdl.index(count - 1, 0), 257)
+        return theLibMdl.data(theLibMdl.index(count - 1, 0), theLibMdl.role("name"))
     }
 
     function fillBoards() {
@@ -29,7 +29,8 @@ Item {
         const rows = theCpuTypeMdl ? theCpuTypeMdl.rowCount() : 0
         for (let r = 0; r < rows; ++r) {
             const index = theCpuTypeMdl.index(r, 0)
-            choices.push({ text: theCpuTypeMdl.data(index, 257), code: theCpuTypeMdl.data(index, 258) })
+            choices.push({ text: theCpuTypeMdl.data(index, theCpuTypeMdl.role("name")),
+                           code: theCpuTypeMdl.data(index, theCpuTypeMdl.role("code")) })
         }
         boardChoices = choices
     }

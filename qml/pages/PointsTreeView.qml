@@ -177,12 +177,12 @@ Item {
 
     function isModuleRow(index) {
         return sensorModelData !== null && index !== undefined && index !== null && index.valid === true
-            && sensorModelData.data(index, 261) === 2
+            && sensorModelData.data(index, sensorModelData.role("sensorType")) === 2
     }
 
     function isDetectorRow(index) {
         return sensorModelData !== null && index !== undefined && index !== null && index.valid === true
-            && sensorModelData.data(index, 261) === 1
+            && sensorModelData.data(index, sensorModelData.role("sensorType")) === 1
     }
 
     function updateMenu() {
@@ -319,7 +319,7 @@ Item {
         if (!sensorModelData || !sensorModelData.canOpenTypeSelection(selectedIndexes(), index))
             return
         const p = cell.mapToItem(root, 0, 0)
-        dropDown.openAt(p.x, p.y, cell.width, cell.height, String(sensorModelData.data(index, 258)), index)
+        dropDown.openAt(p.x, p.y, cell.width, cell.height, String(sensorModelData.data(index, sensorModelData.role("hardwareType"))), index)
     }
 
     // The row of the zone list whose text is text; -1 when none.
@@ -327,7 +327,7 @@ Item {
         const list = theAreaListMdl
         const rows = list ? list.rowCount() : 0
         for (let r = 0; r < rows; ++r) {
-            if (list.data(list.index(r, 0), 257) === text)
+            if (list.data(list.index(r, 0), list.role("areaDescription")) === text)
                 return r
         }
         return -1
@@ -345,8 +345,8 @@ Item {
         return modules ? sensorModelData.getModuleTypeTreeModel() : sensorModelData.getSensorTypeTreeModel()
     }
 
-    // The columns in their order, each with whether this table shows it (pointType, and the
-    // tracking flag of the points' loops).
+    // The columns in their order, each with whether this table shows it: the mark on the mixed
+    // table, then the columns of the fields its model's rows can offer.
     ZDColumnPlan {
         id: columnPlan
         view: root.view
@@ -354,24 +354,8 @@ Item {
             [pointColumns.indexColumn, true],
             [pointColumns.markColumn, root.pointType === 3],
             [pointColumns.iconColumn, true],
-            [pointColumns.typeColumn, true],
-            [pointColumns.descriptionColumn, true],
-            [pointColumns.zoneColumn, true],
-            [pointColumns.cbeColumn, true],
-            [pointColumns.auditColumn, root.pointType !== 2],
-            [pointColumns.trackingColumn, root.sensorModelData !== null && root.sensorModelData.isValidCheckTracking()],
-            [pointColumns.flashingColumn, true],
-            [pointColumns.silenceColumn, root.pointType !== 1],
-            [pointColumns.autoSilenceColumn, root.pointType !== 1],
-            [pointColumns.alertColumn, root.pointType !== 2],
-            [pointColumns.lowColumn, root.pointType !== 2],
-            [pointColumns.normalColumn, root.pointType !== 2],
-            [pointColumns.highColumn, root.pointType !== 2],
-            [pointColumns.omniColumn, root.pointType !== 2],
-            [pointColumns.fastInput1Column, root.pointType !== 1],
-            [pointColumns.fastInput2Column, root.pointType !== 1],
-            [pointColumns.fastLogicColumn, root.pointType !== 1]
-        ]
+            [pointColumns.typeColumn, true]
+        ].concat(pointColumns.fieldPlan(root.sensorModelData))
     }
 
     onSensorModelDataChanged: revision++

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "KRData/deviceprog.h"
+#include "pointtype.h"
 
 namespace DeviceField {
 
@@ -101,11 +102,12 @@ struct Row {
     Editor editor;
     int column;
     const char *title;
+    int capability;
 };
 
 constexpr Row rows[Count] = {
-#define TESSIVO_DEVICE_FIELD_ROW(member, type, cleared, item, scope, flags, role, editor, column, title, ...)         \
-    {#member, KRData::DeviceItem::item, Scope::scope, flags, role, Editor::editor, column, title},
+#define TESSIVO_DEVICE_FIELD_ROW(member, type, cleared, item, scope, flags, role, editor, column, title, capability) \
+    {#member, KRData::DeviceItem::item, Scope::scope, flags, role, Editor::editor, column, title, capability},
     TESSIVO_DEVICE_FIELDS(TESSIVO_DEVICE_FIELD_ROW)
 #undef TESSIVO_DEVICE_FIELD_ROW
 };

@@ -189,6 +189,8 @@ public:
 
     // A module of series 1 with a TORVA input's hardware type (is_torva_input_code).
     bool isTorvaInput() const;
+    // Whether the point's record keeps the field: the field's scope holds the point.
+    bool keepsField(DeviceField::Id id) const;
     // Protocol a record reads back as on a loop of `loopType` (ZDLoopType).
     static int recordProtocol(const KRData::DeviceProgRec &record, int loopType);
     // Mode code (byte 4 bits 6-7) a point (channel false) or a channel writes; -1 when it writes none.

@@ -189,6 +189,11 @@ void ZDGenericSubPoint::writeDeviceRecord(DeviceProgRec &record) const
     writeRecord(record, true);
 }
 
+bool ZDGenericPoint::keepsField(DeviceField::Id id) const
+{
+    return id >= 0 && id < DeviceField::Count && RecordScopes(*this).of(DeviceField::rows[id].scope) == Held::Kept;
+}
+
 void ZDGenericPoint::writeRecord(DeviceProgRec &record, bool channel) const
 {
     record.set_kind_and_options(family != ZD_FAMILY_SENSOR ? DEVICE_KIND_MODULE : DEVICE_KIND_DETECTOR, 0);

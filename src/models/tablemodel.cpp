@@ -20,6 +20,11 @@ Qt::ItemFlags TableModel::flags(const QModelIndex &index) const
     return index.isValid() ? m_itemFlags : Qt::NoItemFlags;
 }
 
+int TableModel::role(const QString &name) const
+{
+    return roleNames().key(name.toUtf8(), -1);
+}
+
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_columns.size())

@@ -23,6 +23,10 @@ public:
 
     const QStringList &columns() const { return m_columns; }
 
+    // The number of a role by its name (roleNames); -1 for a name the model does not have. The
+    // pages reach a role by its name, never by its number.
+    Q_INVOKABLE int role(const QString &name) const;
+
 protected:
     virtual int rows() const = 0;
     virtual QVariant cell(int row, int column, int role) const = 0;

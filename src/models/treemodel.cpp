@@ -69,6 +69,11 @@ QHash<int, QByteArray> TreeModel::roleNames() const
     return names;
 }
 
+int TreeModel::role(const QString &name) const
+{
+    return roleNames().key(name.toUtf8(), -1);
+}
+
 bool TreeModel::setData(const QModelIndex &, const QVariant &, int)
 {
     return false;

@@ -27,6 +27,9 @@ public:
     // The root's column value for the horizontal display role, else an invalid value.
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
+    // The number of a role by its name (roleNames); -1 for a name the model does not have. The
+    // pages reach a role by its name, never by its number.
+    Q_INVOKABLE int role(const QString &name) const;
 
     // The views do not edit the tree: all answer false.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;

@@ -247,6 +247,14 @@ public slots:
     bool isValidAreaFlag(const QModelIndex &index) const;
     bool isValidFastInput(const QModelIndex &index, int devIdx) const;
     bool isValidFastInputLogic(const QModelIndex &index) const;
+    // Whether the row offers the field (devicefields.h) of a role: a configured point without
+    // channel rows whose record keeps the field (its scope) and whose sub-type has the field's
+    // capability, if the field names one. False for a role that is no field.
+    bool offersField(const QModelIndex &index, int role) const;
+    // Whether this model's rows can offer the field of a role, by its scope: detectors in the
+    // detector model, modules in the module model, either in the mixed one. The point table makes
+    // the field's column when they can.
+    bool showsField(int role) const;
     QModelIndexList selectAll(const QModelIndex &index) const;
     int rowDistance(const QModelIndex &a, const QModelIndex &b, bool firstExpanded) const;
     void select(int ptIdx);

@@ -428,6 +428,32 @@ bool ZDPointModel::isValidFastInputLogic(const QModelIndex &index) const
     return p && p->series == ZD_SERIES_ADV && p->hwType == HW_TORVA_TWO_INPUTS;
 }
 
+bool ZDPointModel::offersField(const QModelIndex &index, int role) const
+{
+    const int field = fieldOfRole(role);
+    const ZDGenericPoint *p = pointFromIndex(index);
+    if (field < 0 || !p || !p->isValid() || !p->channels.empty() || !p->keepsField(DeviceField::Id(field)))
+        return false;
+    const int capability = DeviceField::rows[field].capability;
+    return capability == 0 || p->hasCapability(capability);
+}
+
+bool ZDPointModel::showsField(int role) const
+{
+    const int field = fieldOfRole(role);
+    if (field < 0)
+        return false;
+    const DeviceField::Scope scope = DeviceField::rows[field].scope;
+    switch (m_kind) {
+    case KIND_SENSORS:
+        return DeviceField::onDetectorLine(scope);
+    case KIND_MODULES:
+        return DeviceField::onModuleLine(scope);
+    default:
+        return true;
+    }
+}
+
 QModelIndexList ZDPointModel::selectAll(const QModelIndex &index) const
 {
     QModelIndexList out;

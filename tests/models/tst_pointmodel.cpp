@@ -72,6 +72,9 @@ private slots:
     void copyRules_data();
     void copyRules();
     void capabilities();
+    void fieldsOfferedByScopeAndCapability();
+    void fieldColumnsByKind();
+    void rolesByName();
     void toolTipsAndZoneText();
     void moduleFilter_data();
     void moduleFilter();
@@ -698,6 +701,84 @@ void TstPointModel::capabilities()
                              .arg(modules.model.isValidFastInputLogic(t181));
     // 180 device 1 only, without channels; 181 device 1; 182 both, with the logic flag.
     QCOMPARE(fast, QStringLiteral("10 01 01 11 0"));
+}
+
+// The fields a row offers: those whose scope holds the point and whose capability its sub-type
+// has; nothing on an empty address or a row with channel rows, whose channels offer their own.
+void TstPointModel::fieldsOfferedByScopeAndCapability()
+{
+    ZDLoop loop = makeLoop(ZD_LOOP_ADV);
+    put(loop, ZD_FAMILY_SENSOR, 3, detectorType(ZD_PROTOCOL_ADV, 20));     // PHOT: sensitivities
+    put(loop, ZD_FAMILY_SENSOR, 7, detectorType(ZD_PROTOCOL_ADV, 30, 4));  // MULTI: alarm level, omni
+    put(loop, ZD_FAMILY_MODULE, 10, moduleType(ZD_PROTOCOL_ADV, 134, kMon, 2));
+    put(loop, ZD_FAMILY_MODULE, 12, moduleType(ZD_PROTOCOL_ADV, 128, kCon));
+    put(loop, ZD_FAMILY_MODULE, 33, moduleType(ZD_PROTOCOL_ADV, 182, kMon)); // a TORVA input
+    Fixture sensors(0, loop);
+    Fixture modules(1, loop);
+    const QStringList roles = {"description", "checkAudit", "checkTracking", "sensLow", "alertLevelOMNI",
+                               "checkOmniSCtrlDisa", "checkSilenceMod", "checkAutoSilenceMod", "fastInputDev1",
+                               "fastInputLogic", "sensorType"};
+    const auto offered = [&](const ZDPointModel &model, const QString &name, const QModelIndex &row) {
+        QStringList out;
+        for (const QString &role : roles)
+            if (model.offersField(row, model.role(role)))
+                out << role;
+        return name + QStringLiteral(": ") + out.join(QLatin1Char(' '));
+    };
+    const QStringList rows = {
+        offered(sensors.model, "3", rowOf(sensors.model, 3)),
+        offered(sensors.model, "5", rowOf(sensors.model, 5)),
+        offered(sensors.model, "7", rowOf(sensors.model, 7)),
+        offered(modules.model, "10", rowOf(modules.model, 10)),
+        offered(modules.model, "10.1", channelOf(modules.model, 10, 1)),
+        offered(modules.model, "12", rowOf(modules.model, 12)),
+        offered(modules.model, "33", rowOf(modules.model, 33)),
+    };
+    QCOMPARE(rows.join(QLatin1Char('\n')), QStringLiteral("3: description checkAudit checkTracking sensLow\n"
+                                                          "5: \n"
+                                                          "7: description checkAudit checkTracking alertLevelOMNI checkOmniSCtrlDisa\n"
+                                                          "10: \n"
+                                                          "10.1: description checkTracking\n"
+                                                          "12: description checkSilenceMod checkAutoSilenceMod\n"
+                                                          "33: description checkTracking fastInputDev1 fastInputLogic"));
+}
+
+// The fields whose column each model's table makes: the scope's family, both in the mixed model.
+void TstPointModel::fieldColumnsByKind()
+{
+    QStringList kinds;
+    for (int kind : {0, 1, 2}) {
+        ZDPointModel model(kind);
+        QStringList shown;
+        for (int role = 0; role < 300; ++role)
+            if (model.showsField(role))
+                shown << QString::fromLatin1(model.roleNames().value(role));
+        kinds << QString::number(kind) + QStringLiteral(": ") + shown.join(QLatin1Char(' '));
+    }
+    QCOMPARE(kinds.join(QLatin1Char('\n')),
+             QStringLiteral("0: description areaIndex checkAudit checkFlashing checkTracking checkOmniSCtrlDisa "
+                            "checkTrackingMod checkFlashingMod sensNormal sensLow sensHigh cbe alertLevelOMNI\n"
+                            "1: description areaIndex checkFlashing checkTracking checkTrackingMod checkFlashingMod "
+                            "checkAutoSilenceMod checkSilenceMod cbe fastInputDev1 fastInputDev2 fastInputLogic\n"
+                            "2: description areaIndex checkAudit checkFlashing checkTracking checkOmniSCtrlDisa "
+                            "checkTrackingMod checkFlashingMod checkAutoSilenceMod checkSilenceMod sensNormal sensLow "
+                            "sensHigh cbe alertLevelOMNI fastInputDev1 fastInputDev2 fastInputLogic"));
+}
+
+// The pages reach every role by its name; a name the model does not have gives -1.
+void TstPointModel::rolesByName()
+{
+    ZDPointModel model(0);
+    const QHash<int, QByteArray> names = model.roleNames();
+    QStringList wrong;
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (model.role(QString::fromLatin1(it.value())) != it.key())
+            wrong << QString::fromLatin1(it.value());
+    QCOMPARE(wrong.join(QLatin1Char(' ')), QString());
+    QCOMPARE(model.role(QStringLiteral("sensorType")), int(ZDPointModel::sensorType));
+    QCOMPARE(model.role(QStringLiteral("isValid")), int(ZDPointModel::isValidP));
+    QCOMPARE(model.role(QStringLiteral("isValidP")), -1);
+    QCOMPARE(model.role(QStringLiteral("")), -1);
 }
 
 void TstPointModel::toolTipsAndZoneText()

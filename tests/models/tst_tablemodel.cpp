@@ -70,6 +70,8 @@ private slots:
     void guard_data();
     void guard();
     void reset();
+    void roleByName_data();
+    void roleByName();
 };
 
 void TstTableModel::rowsAndColumns()
@@ -179,6 +181,27 @@ void TstTableModel::reset()
              QStringLiteral("modelAboutToBeReset() modelReset()"));
     QCOMPARE(testutil::signalText(rowsRemoved), QString());
     QCOMPARE(testutil::modelText(model), QStringLiteral("name=VT-J2 code=7"));
+}
+
+// The pages reach a role by its name (the model's role names); -1 for a name it does not have.
+void TstTableModel::roleByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+
+    QTest::newRow("name") << "name" << int(BoardModel::NameRole);
+    QTest::newRow("code") << "code" << int(BoardModel::CodeRole);
+    QTest::newRow("other case") << "Code" << -1;
+    QTest::newRow("a base role the model dropped") << "display" << -1;
+    QTest::newRow("none") << "" << -1;
+}
+
+void TstTableModel::roleByName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    BoardModel model;
+    QCOMPARE(model.role(name), role);
 }
 
 QTEST_MAIN(TstTableModel)

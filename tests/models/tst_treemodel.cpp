@@ -340,6 +340,13 @@ void TstTreeModel::flagsRolesAndEditing()
     QCOMPARE(roles.value(Qt::DisplayRole), QByteArray("display"));
     QCOMPARE(roles.value(PanelModel::NameRole), QByteArray("name"));
     QCOMPARE(roles.value(PanelModel::CodeRole), QByteArray("code"));
+    // The pages reach a role by its name.
+    QCOMPARE(QStringLiteral("%1 %2 %3 %4")
+                 .arg(model.role(QStringLiteral("name")))
+                 .arg(model.role(QStringLiteral("code")))
+                 .arg(model.role(QStringLiteral("display")))
+                 .arg(model.role(QStringLiteral("Code"))),
+             QStringLiteral("257 258 0 -1"));
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);

@@ -26,6 +26,48 @@
 #include "zdrecentfilesmodel.h"
 #include "zdthememdl.h"
 
+namespace {
+
+// The names the program publishes to QML, as install() publishes them (activePlant last).
+const char *const kPublished[] = {
+    "theThemeModel",
+    "config",
+    "theParameters",
+    "theApp",
+    "theLanguageModel",
+    "theRecentFilesModel",
+    "thePlantTypeMdl",
+    "theLibMdl",
+    "theCpuTypeMdl",
+    "theAreaListMdl",
+    "cpusModelData",
+    "sensorAllarmLevelModel",
+    "zdEvtFilterModel",
+    "elementTreeViewModel",
+    "cbeEditor",
+    "theSensorModel",
+    "theModuleModel",
+    "theMixedModel",
+    "zdGroupModel",
+    "zdAreaModel",
+    "zdRepeatersMdl",
+    "theAnnunciatorsMdl",
+    "theViewersMdl",
+    "wtModel",
+    "theDevicesMdl",
+    "activePlant",
+};
+
+} // namespace
+
+QStringList QmlTestContext::publishedNames()
+{
+    QStringList names;
+    for (const char *name : kPublished)
+        names << QLatin1String(name);
+    return names;
+}
+
 QmlTestContext::QmlTestContext() = default;
 
 QmlTestContext::~QmlTestContext() = default;
@@ -70,33 +112,36 @@ void QmlTestContext::install(QQmlEngine *engine)
 {
     create();
     QQmlContext *root = engine->rootContext();
-    const std::pair<const char *, QObject *> objects[] = {
-        {"theThemeModel", m_theme.get()},
-        {"config", m_config.get()},
-        {"theParameters", m_parameters.get()},
-        {"theApp", m_app.get()},
-        {"theLanguageModel", m_languages.get()},
-        {"theRecentFilesModel", m_recentFiles.get()},
-        {"thePlantTypeMdl", m_plantTypes.get()},
-        {"theLibMdl", m_libs.get()},
-        {"theCpuTypeMdl", m_cpuTypes.get()},
-        {"theAreaListMdl", m_areaList.get()},
-        {"cpusModelData", m_cpus.get()},
-        {"sensorAllarmLevelModel", m_alarmLevels.get()},
-        {"zdEvtFilterModel", m_eventFilters.get()},
-        {"elementTreeViewModel", m_plantTree.get()},
-        {"cbeEditor", m_editor.get()},
-        {"theSensorModel", m_sensors.get()},
-        {"theModuleModel", m_modules.get()},
-        {"theMixedModel", m_mixed.get()},
-        {"zdGroupModel", m_groups.get()},
-        {"zdAreaModel", m_areas.get()},
-        {"zdRepeatersMdl", m_repeaters.get()},
-        {"theAnnunciatorsMdl", m_annunciators.get()},
-        {"theViewersMdl", m_viewers.get()},
-        {"wtModel", m_walkTest.get()},
-        {"theDevicesMdl", m_devices.get()},
+    // In the order of kPublished.
+    QObject *const objects[] = {
+        m_theme.get(),
+        m_config.get(),
+        m_parameters.get(),
+        m_app.get(),
+        m_languages.get(),
+        m_recentFiles.get(),
+        m_plantTypes.get(),
+        m_libs.get(),
+        m_cpuTypes.get(),
+        m_areaList.get(),
+        m_cpus.get(),
+        m_alarmLevels.get(),
+        m_eventFilters.get(),
+        m_plantTree.get(),
+        m_editor.get(),
+        m_sensors.get(),
+        m_modules.get(),
+        m_mixed.get(),
+        m_groups.get(),
+        m_areas.get(),
+        m_repeaters.get(),
+        m_annunciators.get(),
+        m_viewers.get(),
+        m_walkTest.get(),
+        m_devices.get(),
     };
+    static_assert(sizeof(objects) / sizeof(objects[0]) + 1 == sizeof(kPublished) / sizeof(kPublished[0]),
+                  "every name but activePlant has its object");
     Plant *plant = qobject_cast<Plant *>(m_plant);
     m_cpus->setPlant(plant);
     m_cpus->rebuildModel(plant);
@@ -112,9 +157,9 @@ void QmlTestContext::install(QQmlEngine *engine)
         m_areaList->setPlant(plant);
         m_areaList->rebuildModel();
     }
-    for (const auto &o : objects) {
-        QQmlEngine::setObjectOwnership(o.second, QQmlEngine::CppOwnership);
-        root->setContextProperty(QLatin1String(o.first), o.second);
+    for (size_t i = 0; i < sizeof(objects) / sizeof(objects[0]); ++i) {
+        QQmlEngine::setObjectOwnership(objects[i], QQmlEngine::CppOwnership);
+        root->setContextProperty(QLatin1String(kPublished[i]), objects[i]);
     }
     if (m_plant)
         QQmlEngine::setObjectOwnership(m_plant, QQmlEngine::CppOwnership);

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVector>
 
@@ -109,6 +110,8 @@ public:
     ~QmlTestContext() override;
 
     void install(QQmlEngine *engine);
+    // The names install() publishes, those the program publishes to its QML.
+    static QStringList publishedNames();
 
     ZDThemeMdl *themeModel();
     Configuration *config();

@@ -1,16 +1,19 @@
 // The rules ARCHITECTURE.md states for the QML, held over every file of the source folder: the
 // theme is the one shared object (no ZDTheme made anywhere), a model is called by its invokables'
-// names (no call by a name in a string), a page takes the application's interface as properties
-// and through the controls' watches and links (no theApp in pages/), a
-// control never uses a page, no page or control reaches the window's id, a name the program
-// publishes is used without a guard (typeof tests only what a view's delegate may lack), and a
-// connection ignores unknown signals only in main.qml, over the page it loads. Each rule is shown
-// refusing a bad line and letting its good form pass.
+// names (no call by a name in a string) and a role is reached by its name (no role number written
+// out), a page reaches the application only through the controls' watches and links (no theApp in
+// pages/), a control never uses a page, no page or control reaches the window's id, a name the
+// program publishes is used without a guard (typeof, in any spelling, tests only what a view's
+// delegate may lack; no published name is compared with undefined), and a connection ignores
+// unknown signals only in main.qml, over the page it loads. Each rule is shown refusing a bad line
+// and letting its good form pass.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include "qmltestcontext.h"
 
 namespace {
 
@@ -27,9 +30,72 @@ QStringList pageTypes(const QString &qmldir)
     return names;
 }
 
+// A role written as a number: a literal, or one counted from Qt.UserRole.
+const QString kRoleNumber = QStringLiteral("(?:Qt\\.UserRole\\s*\\+\\s*)?(?:0[xX][0-9a-fA-F]+|\\d+)");
+
+// The calls that take a role, with the argument that holds it (-1 the last): data(index, role)
+// and the other *data / *Data calls (setData(index, value, role), a page's rowData(index, role)),
+// and the field calls of the point model.
+struct RoleCall {
+    QString name;
+    int argument;
+};
+const RoleCall kRoleCalls[] = {
+    {QStringLiteral("\\w*[dD]ata"), -1},
+    {QStringLiteral("setField"), 1},
+    {QStringLiteral("offersField"), 1},
+    {QStringLiteral("showsField"), 0},
+};
+
+// The lines (0-based) of text where a call that takes a role gets it as a number. The arguments
+// are split at the commas outside brackets and strings, across lines.
+QList<int> roleNumberLines(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*") + kRoleNumber + QStringLiteral("\\s*$"));
+    QList<int> lines;
+    for (const RoleCall &call : kRoleCalls) {
+        const QRegularExpression start(QStringLiteral("(?<![\\w$])") + call.name + QStringLiteral("\\s*\\("));
+        auto it = start.globalMatch(text);
+        while (it.hasNext()) {
+            // Each argument as [from, to) of text.
+            QList<QPair<int, int>> args{{it.next().capturedEnd(), -1}};
+            int depth = 0;
+            QChar quote;
+            for (int at = args.last().first; at < text.size() && args.last().second < 0; ++at) {
+                const QChar c = text.at(at);
+                if (!quote.isNull()) {
+                    if (c == QLatin1Char('\\'))
+                        ++at;
+                    else if (c == quote)
+                        quote = QChar();
+                } else if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`')) {
+                    quote = c;
+                } else if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{')) {
+                    ++depth;
+                } else if ((c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) && depth-- == 0) {
+                    args.last().second = at;
+                } else if (c == QLatin1Char(',') && depth == 0) {
+                    args.last().second = at;
+                    args.append({at + 1, -1});
+                }
+            }
+            if (args.last().second < 0 || (call.argument < 0 && args.size() < 2))
+                continue;
+            const QPair<int, int> arg = args.value(call.argument < 0 ? args.size() - 1 : call.argument, {0, -1});
+            const QString written = text.mid(arg.first, arg.second - arg.first);
+            if (arg.second >= 0 && number.match(written).hasMatch()) {
+                const int first = arg.first + int(written.indexOf(QRegularExpression(QStringLiteral("\\S"))));
+                lines << int(text.leftRef(first).count(QLatin1Char('\n')));
+            }
+        }
+    }
+    return lines;
+}
+
 // The rules a file breaks, one "<path>:<line>: <rule>" each; path is relative to the QML folder
-// ("main.qml", "controls/<name>.qml", "pages/<name>.qml"). Comments are not read.
-QStringList breaches(const QString &path, const QString &text, const QStringList &pages)
+// ("main.qml", "controls/<name>.qml", "pages/<name>.qml"). Comments are not read. `published` are
+// the names the program publishes to QML.
+QStringList breaches(const QString &path, const QString &text, const QStringList &pages, const QStringList &published)
 {
     const bool inPages = path.startsWith(QLatin1String("pages/"));
     const bool inControls = path.startsWith(QLatin1String("controls/"));
@@ -38,15 +104,39 @@ QStringList breaches(const QString &path, const QString &text, const QStringList
     static const QRegularExpression app(QStringLiteral("\\btheApp\\b"));
     static const QRegularExpression window(QStringLiteral("\\bappWnd\\b"));
     static const QRegularExpression pagesImport(QStringLiteral("^\\s*import\\s+\"[./]*pages\""));
-    static const QRegularExpression guard(QStringLiteral("\\btypeof\\s+(\\w+)\\s*[!=]==?\\s*\"undefined\""));
+    // typeof x, typeof(x) or typeof x.y against "undefined" or 'undefined', either way round: the
+    // name x (capture "name").
+    static const QRegularExpression typeofGuard(QStringLiteral(
+        "\\btypeof\\s*\\(?\\s*(?<name>[A-Za-z_$][\\w$]*)(?:\\s*\\.\\s*[\\w$]+)*\\s*\\)?\\s*[!=]==?\\s*([\"'])undefined\\2"
+        "|([\"'])undefined\\3\\s*[!=]==?\\s*typeof\\s*\\(?\\s*(?<other>[A-Za-z_$][\\w$]*)"));
+    // A name itself compared with undefined, either way round.
+    static const QRegularExpression undefinedGuard(QStringLiteral(
+        "(?<![\\w$.])(?<name>[A-Za-z_$][\\w$]*)\\s*[!=]==?\\s*undefined\\b"
+        "|\\bundefined\\s*[!=]==?\\s*(?<other>[A-Za-z_$][\\w$]*)(?![\\w$]|\\s*[.\\[(])"));
+    static const QRegularExpression roleProperty(QStringLiteral("\\b\\w*[rR]ole\\s*(?::|=(?!=))\\s*") + kRoleNumber
+                                                 + QStringLiteral("(?![\\w.])"));
+    static const QRegularExpression userRole(QStringLiteral("\\bQt\\.UserRole\\s*\\+\\s*\\d"));
     static const QRegularExpression ignoring(QStringLiteral("\\bignoreUnknownSignals\\s*:\\s*true\\b"));
+    const auto guardedNames = [](const QRegularExpression &guard, const QString &line) {
+        QStringList names;
+        auto it = guard.globalMatch(line);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            names << (m.captured(QStringLiteral("name")).isEmpty() ? m.captured(QStringLiteral("other"))
+                                                                   : m.captured(QStringLiteral("name")));
+        }
+        return names;
+    };
     QStringList found;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
         const int comment = line.indexOf(QLatin1String("//"));
         if (comment >= 0)
             line.truncate(comment);
+    }
+    const QList<int> roleNumbers = roleNumberLines(lines.join(QLatin1Char('\n')));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
         const QString at = QStringLiteral("%1:%2: ").arg(path).arg(i + 1);
         if (stringCall.match(line).hasMatch())
             found << at + QStringLiteral("a model called by a name in a string");
@@ -56,8 +146,14 @@ QStringList breaches(const QString &path, const QString &text, const QStringList
             found << at + QStringLiteral("a page reaching theApp");
         if ((inPages || inControls) && window.match(line).hasMatch())
             found << at + QStringLiteral("the window's id outside main.qml");
-        const QString guarded = guard.match(line).captured(1);
-        if (!guarded.isEmpty() && guarded != QLatin1String("styleData") && guarded != QLatin1String("model"))
+        if (roleNumbers.contains(i) || roleProperty.match(line).hasMatch() || userRole.match(line).hasMatch())
+            found << at + QStringLiteral("a role by its number");
+        bool guarded = false;
+        for (const QString &name : guardedNames(typeofGuard, line))
+            guarded = guarded || (name != QLatin1String("styleData") && name != QLatin1String("model"));
+        for (const QString &name : guardedNames(undefinedGuard, line))
+            guarded = guarded || published.contains(name);
+        if (guarded)
             found << at + QStringLiteral("a guard over a published name");
         if ((inPages || inControls) && ignoring.match(line).hasMatch())
             found << at + QStringLiteral("a connection ignoring unknown signals outside main.qml");
@@ -98,7 +194,7 @@ private slots:
         while (it.hasNext()) {
             const QString path = dir.relativeFilePath(it.next());
             files << path;
-            found << breaches(path, readFile(dir.filePath(path)), pages);
+            found << breaches(path, readFile(dir.filePath(path)), pages, QmlTestContext::publishedNames());
         }
         QVERIFY(files.contains(QStringLiteral("pages/PointsTreeView.qml")));
         found.sort();
@@ -116,6 +212,43 @@ private slots:
         QTest::newRow("call by a literal name") << "controls/PointTableColumns.qml" << "shown: m[\"isValidLSens\"](i)"
                                                 << "controls/PointTableColumns.qml:1: a model called by a name in a string";
         QTest::newRow("typed call") << "pages/PointsTreeView.qml" << "    return call(sensorModelData, index)" << "";
+
+        const QString roleNumber = QStringLiteral("pages/PointsTreeView.qml:1: a role by its number");
+        QTest::newRow("role number of a row") << "pages/PointsTreeView.qml"
+                                              << "            && sensorModelData.data(index, 261) === 2" << roleNumber;
+        QTest::newRow("role number beside an index of a row")
+            << "pages/PointsTreeView.qml" << "        return theLibMdl.data(theLibMdl.index(count - 1, 0), 257)" << roleNumber;
+        QTest::newRow("role number in hex") << "pages/PointsTreeView.qml" << "    const t = m.data(i, 0x102)" << roleNumber;
+        QTest::newRow("role counted from UserRole")
+            << "pages/PointsTreeView.qml" << "    code: theCpuTypeMdl.data(index, Qt.UserRole + 2)" << roleNumber;
+        QTest::newRow("UserRole kept aside") << "pages/PointsTreeView.qml" << "    readonly property int codeRole: Qt.UserRole + 2"
+                                             << roleNumber;
+        QTest::newRow("role number of a page's rowData")
+            << "pages/PointsTreeView.qml" << "    readonly property bool filterRow: root.rowData(styleData.index, 262) === true"
+            << roleNumber;
+        QTest::newRow("role number of setData") << "pages/PointsTreeView.qml" << "    m.setData(i, \"x\", 260)" << roleNumber;
+        QTest::newRow("role number of a field") << "pages/PointsTreeView.qml" << "    m.setField(table.selectedIndexes(), 281, on)"
+                                                << roleNumber;
+        QTest::newRow("role number of a field on the next line")
+            << "pages/PointsTreeView.qml" << "    m.setField(table.selectedIndexes(), // the trial\n        281, on)"
+            << "pages/PointsTreeView.qml:2: a role by its number";
+        QTest::newRow("role number of a field's query")
+            << "pages/PointsTreeView.qml" << "    shown: table.ask((m, i) => m.offersField(i, 281), styleData.index)" << roleNumber;
+        QTest::newRow("role number of a column") << "pages/PointsTreeView.qml" << "    [trialColumn, m.showsField(281)]"
+                                                 << roleNumber;
+        QTest::newRow("role number as a text role") << "pages/PointsTreeView.qml" << "                textRole: 257"
+                                                    << roleNumber;
+        QTest::newRow("role number kept aside") << "pages/PointsTreeView.qml" << "    const role = 261" << roleNumber;
+        QTest::newRow("role by its name")
+            << "pages/PointsTreeView.qml" << "            && sensorModelData.data(index, sensorModelData.role(\"sensorType\")) === 2"
+            << "";
+        QTest::newRow("row and column of an index") << "pages/PointsTreeView.qml" << "    const i = list.index(r, 0)" << "";
+        QTest::newRow("named Qt role") << "pages/PointsTreeView.qml"
+                                       << "    const value = model.data(model.index(row, 0), Qt.DisplayRole)" << "";
+        QTest::newRow("number as a field's value") << "pages/PointsTreeView.qml"
+                                                   << "    m.setField(sel, m.role(\"sensLow\"), 3)" << "";
+        QTest::newRow("text role by name") << "pages/PointsTreeView.qml" << "    textRole: \"levelName\"" << "";
+        QTest::newRow("number in a text") << "pages/PointsTreeView.qml" << "    text: m.data(i, \"a, 257\")" << "";
         QTest::newRow("element of a list") << "pages/PointsTreeView.qml" << "    stops[i].enterCell()" << "";
 
         QTest::newRow("own theme") << "pages/WalkBox.qml" << "    ZDTheme { id: theme }"
@@ -143,6 +276,41 @@ private slots:
                                                    << "controls/CBEViewer.qml:1: a guard over a published name";
         QTest::newRow("guard in main.qml") << "main.qml" << "    property var m: typeof theMixedModel != \"undefined\""
                                            << "main.qml:1: a guard over a published name";
+        QTest::newRow("guard with brackets") << "pages/WalkBox.qml"
+                                             << "    readonly property QtObject tree: typeof(wtModel) !== \"undefined\" ? wtModel : null"
+                                             << "pages/WalkBox.qml:1: a guard over a published name";
+        QTest::newRow("guard with a blank before the brackets")
+            << "pages/WalkBox.qml" << "    readonly property bool made: typeof (wtModel) === \"undefined\""
+            << "pages/WalkBox.qml:1: a guard over a published name";
+        QTest::newRow("guard in single quotes") << "pages/WalkBox.qml"
+                                                << "    readonly property QtObject tree: typeof wtModel !== 'undefined' ? wtModel : null"
+                                                << "pages/WalkBox.qml:1: a guard over a published name";
+        QTest::newRow("guard written backwards") << "pages/WalkBox.qml" << "    if ('undefined' != typeof(wtModel))"
+                                                 << "pages/WalkBox.qml:1: a guard over a published name";
+        QTest::newRow("guard over a member") << "main.qml" << "    if (typeof theApp.doSearch === \"undefined\")"
+                                             << "main.qml:1: a guard over a published name";
+        QTest::newRow("guard after another test") << "pages/WalkBox.qml"
+                                                  << "    visible: typeof index === \"number\" && typeof wtModel !== \"undefined\""
+                                                  << "pages/WalkBox.qml:1: a guard over a published name";
+        QTest::newRow("published name against undefined")
+            << "pages/WalkBox.qml" << "    readonly property QtObject tree: wtModel !== undefined ? wtModel : null"
+            << "pages/WalkBox.qml:1: a guard over a published name";
+        QTest::newRow("published name loosely against undefined") << "controls/PointZoneCell.qml"
+                                                                  << "    enabled: theAreaListMdl != undefined"
+                                                                  << "controls/PointZoneCell.qml:1: a guard over a published name";
+        QTest::newRow("undefined against a published name") << "main.qml" << "    if (undefined === activePlant)"
+                                                            << "main.qml:1: a guard over a published name";
+        QTest::newRow("typeof testing a type") << "main.qml" << "        return typeof theApp[slot] === \"function\"" << "";
+        QTest::newRow("own name against undefined") << "pages/PointsTreeView.qml"
+                                                    << "        return rowModel !== undefined && rowModel !== null" << "";
+        QTest::newRow("member against undefined") << "pages/ZDRepeaters.qml"
+                                                  << "    text: styleData.value !== undefined ? styleData.value : \"\"" << "";
+        QTest::newRow("published member against undefined") << "pages/WalkBox.qml"
+                                                            << "    visible: wtModel.rowCount !== undefined" << "";
+        QTest::newRow("published name against null") << "pages/WalkBox.qml" << "    visible: wtModel !== null" << "";
+        QTest::newRow("cell outside a view in single quotes")
+            << "controls/ZDCountCell.qml" << "    property var cellValue: typeof(styleData) === 'undefined' ? \"\" : styleData.value"
+            << "";
         QTest::newRow("published name unguarded") << "pages/WalkBox.qml" << "    readonly property QtObject tree: wtModel" << "";
         QTest::newRow("cell outside a view") << "controls/ZDCountCell.qml"
                                              << "    property var cellValue: typeof styleData === \"undefined\" ? \"\" : styleData.value"
@@ -169,7 +337,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, expected);
         const QStringList pages = {QStringLiteral("SelectivePasteDlg"), QStringLiteral("StartPage")};
-        QCOMPARE(breaches(path, line, pages).join(QLatin1Char('\n')), expected);
+        QCOMPARE(breaches(path, line, pages, QmlTestContext::publishedNames()).join(QLatin1Char('\n')), expected);
     }
 };
 

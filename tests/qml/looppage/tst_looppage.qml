@@ -528,6 +528,37 @@ Rectangle {
             compare(page.sensorTable.sensorModelData, theSensorModel)
         }
 
+        // The roles of a table's columns, in their order.
+        function columnRoles(t) {
+            const roles = []
+            for (let i = 0; i < t.view.columnCount; ++i)
+                roles.push(t.view.getColumn(i).role)
+            return roles.join(" ")
+        }
+
+        // Each table makes the columns of the fields its model's rows can offer, in the table's
+        // order: the detector and module tables leave out the other family's fields, the mixed
+        // table of the Apollo brand none.
+        function test_fieldColumnsFollowTheModel() {
+            const common = "deviceIndex iconName hardwareType description areaIndex cbe"
+            tryCompare(page.sensorTable.view, "columnCount", 14)
+            compare(columnRoles(page.sensorTable), common + " checkAudit checkTracking checkFlashing alertLevelOMNI"
+                    + " sensLow sensNormal sensHigh checkOmniSCtrlDisa")
+            tryCompare(page.moduleTable.view, "columnCount", 13)
+            compare(columnRoles(page.moduleTable), common + " checkTracking checkFlashing checkSilenceMod"
+                    + " checkAutoSilenceMod fastInputDev1 fastInputDev2 fastInputLogic")
+            apolloOn = true
+            verify(loopTest.useApolloBrand(true), "Apollo brand")
+            page.updateData(0, 0)
+            tryCompare(page.sensorTable.view, "columnCount", 20)
+            compare(columnRoles(page.sensorTable), "deviceIndex sensorType iconName hardwareType description areaIndex"
+                    + " cbe checkAudit checkTracking checkFlashing checkSilenceMod checkAutoSilenceMod alertLevelOMNI"
+                    + " sensLow sensNormal sensHigh checkOmniSCtrlDisa fastInputDev1 fastInputDev2 fastInputLogic")
+            verify(loopTest.useApolloBrand(false), "brand back")
+            apolloOn = false
+            tryCompare(page.sensorTable.view, "columnCount", 14)
+        }
+
         function test_contextMenuEntries_data() {
             return [
                 { tag: "unselected row: no menu", copyFrom: -1, select: [1], right: 4, entries: null },
