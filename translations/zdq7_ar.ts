@@ -611,10 +611,6 @@
         <source>Omni radio</source>
         <translation>راديو Omni</translation>
     </message>
-    <message id="checkTrial">
-        <source>Trial</source>
-        <translation>تجربة</translation>
-    </message>
     <message id="CSV_TORVA_INPUT_DEV1">
         <source>Fast input 1</source>
         <translation>دخل سريع 1</translation>

@@ -611,10 +611,6 @@
         <source>Omni radio</source>
         <translation>Omni rádió</translation>
     </message>
-    <message id="checkTrial">
-        <source>Trial</source>
-        <translation>Próba</translation>
-    </message>
     <message id="CSV_TORVA_INPUT_DEV1">
         <source>Fast input 1</source>
         <translation>Gyors bemenet 1</translation>

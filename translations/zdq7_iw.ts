@@ -611,10 +611,6 @@
         <source>Omni radio</source>
         <translation>רדיו Omni</translation>
     </message>
-    <message id="checkTrial">
-        <source>Trial</source>
-        <translation>ניסיון</translation>
-    </message>
     <message id="CSV_TORVA_INPUT_DEV1">
         <source>Fast input 1</source>
         <translation>כניסה מהירה 1</translation>

@@ -611,10 +611,6 @@
         <source>Omni radio</source>
         <translation>Omni-radio</translation>
     </message>
-    <message id="checkTrial">
-        <source>Trial</source>
-        <translation>Prøve</translation>
-    </message>
     <message id="CSV_TORVA_INPUT_DEV1">
         <source>Fast input 1</source>
         <translation>Hurtiginngang 1</translation>

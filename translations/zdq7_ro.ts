@@ -611,10 +611,6 @@
         <source>Omni radio</source>
         <translation>Radio Omni</translation>
     </message>
-    <message id="checkTrial">
-        <source>Trial</source>
-        <translation>Probă</translation>
-    </message>
     <message id="CSV_TORVA_INPUT_DEV1">
         <source>Fast input 1</source>
         <translation>Intrare rapidă 1</translation>

@@ -27,7 +27,6 @@ QtObject {
         ["sensNormal", normalColumn],
         ["sensHigh", highColumn],
         ["checkOmniSCtrlDisa", omniColumn],
-        ["checkTrial", trialColumn],
         ["fastInputDev1", fastInput1Column],
         ["fastInputDev2", fastInput2Column],
         ["fastInputLogic", fastLogicColumn]
@@ -321,18 +320,6 @@ QtObject {
             textOff: qsTrId("Disabled") + columns.table.cellLang.empty()
             shown: columns.table.ask((m, i) => m.isValidOmniRadioFlag(i), styleData.index)
             onSwitched: columns.table.sensorModelData.setOmniRadioFlag(columns.table.selectedIndexes(), on)
-        }
-    } }
-
-    readonly property Component trialColumn: Component { TableViewColumn {
-        role: "checkTrial"
-        title: qsTrId("checkTrial") + columns.table.cellLang.empty()
-        width: 90
-        delegate: PointCheckCell {
-            table: columns.table
-            name: "trial"
-            shown: columns.offers("checkTrial", styleData.index)
-            onSwitched: columns.setField("checkTrial", on)
         }
     } }
 

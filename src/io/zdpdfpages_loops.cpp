@@ -54,9 +54,8 @@ QVector<Table::Column> sensorColumns()
             {8500, qtTrId("normalSensibility"), R::TextCentredWrapped},
             {9500, qtTrId("highSensibility"), R::TextCentredWrapped},
             {10500, qtTrId("FormulaCBE"), R::TextCentredWrapped},
-            {11400, qtTrId("areaIndex"), R::TextCentredWrapped},
-            {12200, qtTrId("checkOmniSCtrlDisa"), R::TextCentredWrapped},
-            {13000, qtTrId("checkTrial"), R::TextCentredWrapped}};
+            {12000, qtTrId("areaIndex"), R::TextCentredWrapped},
+            {12800, qtTrId("checkOmniSCtrlDisa"), R::TextCentredWrapped}};
 }
 
 QVector<Table::Column> moduleColumns()
@@ -193,10 +192,9 @@ void ZDPdfReport::printSensors(Plant *plant)
                 t.cell(x + 7520, x + 8499, TextCentredWrapped, numberOrEmpty(s.sensLow, -1));
                 t.cell(x + 8520, x + 9499, TextCentredWrapped, numberOrEmpty(s.sensNormal, -1));
                 t.cell(x + 9520, x + 10499, TextCentredWrapped, numberOrEmpty(s.sensHigh, -1));
-                t.cell(x + 10520, x + 11399, TextJustifiedWrapped, s.cbeFormula);
-                t.cell(x + 11420, x + 12199, TextCentredWrapped, numberOrEmpty(s.zone, 0));
-                t.cell(x + 12220, x + 12999, TextJustifiedWrapped, enabledText(s.omniRadio));
-                t.cell(x + 13020, t.right() - 1, TextJustifiedWrapped, enabledText(s.trial));
+                t.cell(x + 10520, x + 11999, TextJustifiedWrapped, s.cbeFormula);
+                t.cell(x + 12020, x + 12799, TextCentredWrapped, numberOrEmpty(s.zone, 0));
+                t.cell(x + 12820, t.right() - 1, TextJustifiedWrapped, enabledText(s.omniRadio));
                 t.endRow();
             }
         });

@@ -347,8 +347,8 @@ void TstDeviceRecord::protocolOfMode()
     QCOMPARE(ZDGenericPoint(1, 1, rec, loopType).protocol, readAs);
 }
 
-// Bytes 9 and 10 of a capability-2 detector and byte 7's bits 4 to 7 stay as the record had them
-// when the sub-type does not change; bit 3 is the trial flag.
+// Bytes 9 and 10 of a capability-2 detector and byte 7's upper bits stay as the record had them
+// when the sub-type does not change.
 void TstDeviceRecord::rewriteKeepsOtherBytes()
 {
     ZDGenericPoint p = typed(1, 1, 3, PointType(2, 1, 2, 0x4003, MULTI, 1));
@@ -359,7 +359,7 @@ void TstDeviceRecord::rewriteKeepsOtherBytes()
     rec.b[9] = 0x11;
     rec.b[10] = 0x22;
     p.writeDeviceRecord(rec);
-    QCOMPARE(bytesOf(rec).toHex(' '), record("02 00 0340 44 0000 f1 02 11 22").toHex(' '));
+    QCOMPARE(bytesOf(rec).toHex(' '), record("02 00 0340 44 0000 f9 02 11 22").toHex(' '));
 }
 
 // ---- CBE ----

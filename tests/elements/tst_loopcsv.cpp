@@ -163,7 +163,7 @@ void TstLoopCsv::wiringAndProtocol_data()
     const QString titles = "CSV_PT_FAMILY,CSV_PT_INDEX,Description,Type,checkAudit,Tracking,checkFlashing,"
                            "AlertLevel,lowSensibility,normalSensibility,highSensibility,FormulaCBE,areaIndex,"
                            "checkOmniSCtrlDisa,CSV_TORVA_INPUT_DEV1,CSV_TORVA_INPUT_DEV2,CSV_TORVA_INPUT_LGC,"
-                           "checkTrial,CSV_PT_TYPE_IN_OUT,\n";
+                           "CSV_PT_TYPE_IN_OUT,\n";
     QTest::newRow("open ADV") << true << 0
                               << "CSV_LOOP_TYPE,CSV_LOOP_TYPE_OPEN\nCSV_LOOP_PROTOCOL,CSV_LOOP_PROTOCOL_ADV\n\n" + titles;
     QTest::newRow("closed ZEFA") << false << 1
@@ -227,12 +227,12 @@ void TstLoopCsv::awkwardFieldsReadBack()
 
     const QList<QStringList> adv = testutil::readCsvFile(dir.filePath(QStringLiteral("Loop_ 3_12.csv")));
     QCOMPARE(adv.size(), 8 + 2 + 1 + 3 + 3);
-    QCOMPARE(adv.at(8).size(), 19);
+    QCOMPARE(adv.at(8).size(), 18);
     QCOMPARE(adv.at(8).at(2), QString::fromUtf8(kAwkward));
     QCOMPARE(adv.at(8).at(11), QStringLiteral("AND(Z1,Z2)"));
-    QCOMPARE(adv.at(9).size(), 19);
+    QCOMPARE(adv.at(9).size(), 18);
     for (int row = 10; row < adv.size(); ++row)
-        QCOMPARE(adv.at(row).size(), 20);
+        QCOMPARE(adv.at(row).size(), 19);
 
     const QList<QStringList> zefa = testutil::readCsvFile(dir.filePath(QStringLiteral("Loop_12_ 1.csv")));
     QCOMPARE(zefa.size(), 8 + 2);
@@ -249,7 +249,7 @@ void TstLoopCsv::otherSeparator()
     const QList<QStringList> rows =
         testutil::readCsvFile(dir.filePath(QStringLiteral("Loop_ 3_12.csv")), QStringLiteral(";"));
     QCOMPARE(rows.at(4), (QStringList{"CSV_LOOP_TYPE", "CSV_LOOP_TYPE_OPEN"}));
-    QCOMPARE(rows.at(8).size(), 19);
+    QCOMPARE(rows.at(8).size(), 18);
     QCOMPARE(rows.at(8).at(11), QStringLiteral("AND(Z1,Z2)"));
 }
 

@@ -271,7 +271,7 @@ void TestPdfPages::pageTexts_data()
                                  << QStringList{"Page 9", "Loops", "1.1 Closed ADVANCED 1 0", "1.2 Open ADVANCED 0 1"}
                                  << QStringList{"1.3"};
     QTest::newRow("small detectors") << "small" << 11
-                                     << QStringList{"Page 10", "Detectors", "1.1.3 Office Smoke", "Trial"}
+                                     << QStringList{"Page 10", "Detectors", "1.1.3 Office Smoke"}
                                      << QStringList{"1.2.7"};
     QTest::newRow("small modules") << "small" << 12
                                    << QStringList{"Page 11", "Modules", "1.2.7 Hall Sounder"}

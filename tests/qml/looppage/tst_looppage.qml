@@ -541,22 +541,22 @@ Rectangle {
         // table of the Apollo brand none.
         function test_fieldColumnsFollowTheModel() {
             const common = "deviceIndex iconName hardwareType description areaIndex cbe"
-            tryCompare(page.sensorTable.view, "columnCount", 15)
+            tryCompare(page.sensorTable.view, "columnCount", 14)
             compare(columnRoles(page.sensorTable), common + " checkAudit checkTracking checkFlashing alertLevelOMNI"
-                    + " sensLow sensNormal sensHigh checkOmniSCtrlDisa checkTrial")
+                    + " sensLow sensNormal sensHigh checkOmniSCtrlDisa")
             tryCompare(page.moduleTable.view, "columnCount", 13)
             compare(columnRoles(page.moduleTable), common + " checkTracking checkFlashing checkSilenceMod"
                     + " checkAutoSilenceMod fastInputDev1 fastInputDev2 fastInputLogic")
             apolloOn = true
             verify(loopTest.useApolloBrand(true), "Apollo brand")
             page.updateData(0, 0)
-            tryCompare(page.sensorTable.view, "columnCount", 21)
+            tryCompare(page.sensorTable.view, "columnCount", 20)
             compare(columnRoles(page.sensorTable), "deviceIndex sensorType iconName hardwareType description areaIndex"
                     + " cbe checkAudit checkTracking checkFlashing checkSilenceMod checkAutoSilenceMod alertLevelOMNI"
-                    + " sensLow sensNormal sensHigh checkOmniSCtrlDisa checkTrial fastInputDev1 fastInputDev2 fastInputLogic")
+                    + " sensLow sensNormal sensHigh checkOmniSCtrlDisa fastInputDev1 fastInputDev2 fastInputLogic")
             verify(loopTest.useApolloBrand(false), "brand back")
             apolloOn = false
-            tryCompare(page.sensorTable.view, "columnCount", 15)
+            tryCompare(page.sensorTable.view, "columnCount", 14)
         }
 
         function test_contextMenuEntries_data() {
@@ -922,19 +922,6 @@ Rectangle {
             compare(loopTest.isModified(), flashing || data.line !== "S1 hw65 st2 in1 'A' z-1 ")
         }
 
-        // The trial flag: its cell on a selected detector row switches it on the row's point.
-        function test_trialFlag() {
-            loopTest.putPoint(0, true, 1, 1, 65, 2, 1, "A")
-            page.updateData(0, 0)
-            const t = page.sensorTable
-            clickRow(t, 0)
-            const c = cell(t, "trial", 0)
-            tryVerify(function() { return findChild(c, "mark").visible }, 2000, "trial shown")
-            t.revealCell(c)
-            mouseClick(c, c.width / 2, c.height / 2)
-            compare(theSensorModel.data(theSensorModel.index(0, 0), theSensorModel.role("checkTrial")), true)
-        }
-
         // On a module row Tab goes on through the lists of the fast-input partners (which take Tab
         // themselves) to the logic switch; Shift+Tab comes back.
         function test_keysAlongModuleRow() {
@@ -1262,7 +1249,7 @@ Rectangle {
 
         function test_fullLoopRowsStayLight_data() {
             return [
-                { tag: "detectors", tab: 0, budget: 192 },
+                { tag: "detectors", tab: 0, budget: 180 },
                 { tag: "modules", tab: 1, budget: 180 },
             ]
         }
