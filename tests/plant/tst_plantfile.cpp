@@ -6,9 +6,11 @@
 
 #include "KRData/KRConf.h"
 #include "KRData/KRConfIO.h"
+#include "compiledfolder.h"
 #include "plant.h"
 #include "plantcontainer.h"
 #include "plantcontent.h"
+#include "scriptedprompt.h"
 #include "testutil.h"
 
 namespace {
@@ -260,20 +262,33 @@ void TstPlantFile::reopenedPlantKeepsNothingOfThePlantBefore_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("fourLibs"); // CPU 1 given the board of four LIBs after the open
 
-    QTest::newRow("four loops over two full CPUs") << QStringLiteral("two full CPUs") << QStringLiteral("four loops");
-    QTest::newRow("two full CPUs over four loops") << QStringLiteral("four loops") << QStringLiteral("two full CPUs");
-    QTest::newRow("small over four loops") << QStringLiteral("four loops") << QStringLiteral("small");
-    QTest::newRow("filled over two full CPUs") << QStringLiteral("two full CPUs") << QStringLiteral("filled");
-    QTest::newRow("four loops over itself") << QStringLiteral("four loops") << QStringLiteral("four loops");
+    QTest::newRow("four loops over two full CPUs") << QStringLiteral("two full CPUs") << QStringLiteral("four loops") << false;
+    QTest::newRow("two full CPUs over four loops") << QStringLiteral("four loops") << QStringLiteral("two full CPUs") << false;
+    QTest::newRow("small over four loops") << QStringLiteral("four loops") << QStringLiteral("small") << false;
+    QTest::newRow("filled over two full CPUs") << QStringLiteral("two full CPUs") << QStringLiteral("filled") << false;
+    QTest::newRow("four loops over itself") << QStringLiteral("four loops") << QStringLiteral("four loops") << false;
+    QTest::newRow("small over two full CPUs, then four LIBs")
+        << QStringLiteral("two full CPUs") << QStringLiteral("small") << true;
+    QTest::newRow("small over four loops, then four LIBs") << QStringLiteral("four loops") << QStringLiteral("small") << true;
 }
 
 // A plant that opens a file holds what a new plant opening it holds: every point, channel and
-// field of the plant it held before is gone, from the LIBs the file leaves disabled too.
+// field of the plant it held before is gone, from the LIBs the file leaves disabled too, and its
+// "CFG_IN.BIN" and "ModbusMap.csv" are the new plant's, also after LIBs are added.
 void TstPlantFile::reopenedPlantKeepsNothingOfThePlantBefore()
 {
     QFETCH(QString, before);
     QFETCH(QString, file);
+    QFETCH(bool, fourLibs);
+    testutil::ScriptedPrompt prompt({PromptRequest::Ok, PromptRequest::Ok});
+    const auto addLibs = [fourLibs](Plant &p) {
+        if (fourLibs) {
+            p.setCPUType(0, 8); // "VT-Q0": 2 to 4 LIBs
+            p.setCPULibCount(0, 4);
+        }
+    };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plant.vzd"));
     {
@@ -285,14 +300,21 @@ void TstPlantFile::reopenedPlantKeepsNothingOfThePlantBefore()
     QVERIFY(used);
     QCOMPARE(used->loadFromFile(path), APP_ERR_NONE);
     QCOMPARE(used->copyFrom(), APP_ERR_NONE);
+    addLibs(*used);
     const QString reopened = pointsText(*used);
     QCOMPARE(leftInDisabledLibs(*used), QString());
+    const testutil::LibraryOutput usedOutput = testutil::libraryOutput(*used);
 
     Plant fresh;
     QCOMPARE(fresh.loadFromFile(path), APP_ERR_NONE);
     QCOMPARE(fresh.copyFrom(), APP_ERR_NONE);
+    addLibs(fresh);
     QVERIFY(reopened.contains(QStringLiteral("CPU 1 LIB 1\n loop 1.1")));
     testutil::compareLines(reopened, pointsText(fresh));
+    const testutil::LibraryOutput freshOutput = testutil::libraryOutput(fresh);
+    QVERIFY(!freshOutput.cfg.isEmpty());
+    QCOMPARE(testutil::firstByteDifference(usedOutput.cfg, freshOutput.cfg), QString());
+    QCOMPARE(testutil::firstByteDifference(usedOutput.map, freshOutput.map), QString());
 }
 
 // The image an open leaves is the one the file was checked in, taken over: it holds what reading
