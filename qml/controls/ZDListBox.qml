@@ -3,16 +3,15 @@ import QtQuick.Window 2.15
 
 // An editable box over a long list (an item model, one text per row in the role `textRole`): a
 // text field and an arrow that opens the list under the box, in the window itself, which makes
-// only the rows in sight. The list opens on currentIndex; the row under the pointer becomes the
-// list's current row once the pointer moves over it. A row chosen in the list (a click, or Return)
-// is reported by activated(index). A text edited in the field is reported by committed(text) when
-// the field is left by Return, Tab, Shift+Tab or the focus going elsewhere: the user of the box
-// stores it and puts it back with restore(), or refuses it by leaving it, and then Tab and
-// Shift+Tab stay in the field and a focus gone elsewhere puts the text of currentIndex back.
-// Return also reports accepted(text). Escape in the field or the list puts the text of
-// currentIndex back. Entering the field selects its text. The wheel steps the choice only while
-// the box has the focus, and never in a table; a click outside the open list closes it and does
-// nothing else.
+// only the rows in sight. The list opens on currentIndex, and the row under the pointer becomes
+// its current row once the pointer moves. A row chosen in the list (a click, or Return) is
+// reported by activated(index). A text edited in the field is reported by committed(text) when
+// Return, Tab, Shift+Tab or the focus going elsewhere leaves it: the box's user stores it and
+// calls restore(), or leaves the text as refused, which keeps Tab and Shift+Tab in the field and
+// gives way to the stored text when the focus goes elsewhere. Return then reports accepted(text).
+// Escape in the field or the list puts the text of currentIndex back. Entering the field selects
+// its text. The wheel steps the choice only while the box has the focus, and never in a table; a
+// click outside the open list closes it and does nothing else.
 FocusScope {
     id: root
 
