@@ -4,7 +4,7 @@ import QtQuick.Controls.Styles 1.4
 
 // The themed editable combo box of the tables. Enter ends the edit, Tab ends it and asks to go
 // on editing: endEditing emits textAccepted and gives the focus back to theParent, when set. The
-// wheel changes the choice only while the box has the focus.
+// wheel changes the choice only while the box has the focus, and never in a table.
 ComboBox {
     id: root
 

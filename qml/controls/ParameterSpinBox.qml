@@ -3,8 +3,8 @@ import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 
 // A labelled, themed spin box of whole numbers. show() puts a value without reporting it; a
-// change made by the user (keys, arrows, typed text, the wheel once the box has the focus) is
-// reported by valueEdited.
+// change made by the user (keys, arrows, typed text, the wheel once the box has the focus outside
+// a table) is reported by valueEdited.
 Item {
     id: root
 

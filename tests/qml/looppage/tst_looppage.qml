@@ -73,6 +73,8 @@ Rectangle {
             const t = table()
             t.escapePressed()
             page.hideCBEEditBox()
+            // The pointer put back where it rests over nothing that follows it.
+            loopTest.movePointer(frame, -50, -50)
             compare(loopTest.takeWarnings(), "")
         }
 
@@ -695,7 +697,8 @@ Rectangle {
             const box = cell(t, "areaCombo", row)
             tryVerify(function() { return box.visible })
             const button = findChild(box, "listBoxButton")
-            // As the window gets a click: a press and a release, the pointer not moved over first.
+            // As the window gets a click: the pointer on the arrow, a press and a release.
+            loopTest.movePointer(button, button.width / 2, button.height / 2)
             mousePress(button, button.width / 2, button.height / 2)
             mouseRelease(button, button.width / 2, button.height / 2)
             tryVerify(function() { return box.listShown })
@@ -751,16 +754,60 @@ Rectangle {
             compare(t.selectedIndexes().length, 1)
         }
 
+        function test_zoneListOpensOnTheStoredZone_data() {
+            // moveTo: the row the pointer moves onto in the open list; wheel: notches over the list.
+            return [
+                { tag: "zone 18", zone: 18, moveTo: null, wheel: 0, stored: 18 },
+                { tag: "zone 30", zone: 30, moveTo: null, wheel: 0, stored: 30 },
+                { tag: "zone 18, the pointer moved onto zone 20", zone: 18, moveTo: 20, wheel: 0, stored: 20 },
+                { tag: "zone 18, the wheel over the list scrolls it", zone: 18, moveTo: null, wheel: 3, stored: 18 },
+            ]
+        }
+
+        // A row whose zone lies past the list's first rows: its list, opened by its arrow with the
+        // pointer resting there, opens on that zone, scrolled to it and with it highlighted; Return
+        // without a move stores the same zone. A row becomes current once the pointer moves onto it;
+        // the wheel over the list scrolls it and chooses nothing.
+        function test_zoneListOpensOnTheStoredZone(data) {
+            twoDetectors()
+            const t = page.sensorTable
+            clickRow(t, 1)
+            typeZone(t, 1, data.zone)
+            const zoned = loopTest.loopText(0, 0)
+            verify(zoned.split("\n")[1].indexOf(" z" + data.zone + " ") > 0, zoned)
+            clickRow(t, 1)
+            const box = openZoneList(t, 1)
+            compare(box.list.currentIndex, data.zone)
+            const row = findChild(box.list, "listBoxRow" + data.zone)
+            verify(row !== null && row.ListView.isCurrentItem, "the stored zone highlighted")
+            if (data.moveTo !== null) {
+                const target = findChild(box.list, "listBoxRow" + data.moveTo)
+                mouseMove(target, 20, target.height / 2)
+                mouseMove(target, 30, target.height / 2)
+                compare(box.list.currentIndex, data.moveTo)
+            }
+            if (data.wheel > 0) {
+                const top = box.list.contentY
+                for (let i = 0; i < data.wheel; ++i)
+                    mouseWheel(box.list, box.list.width / 2, box.list.height / 2, 0, -120)
+                tryVerify(function() { return box.list.contentY > top }, 2000, "the list scrolled")
+                compare(box.list.currentIndex, data.zone)
+            }
+            keyClick(Qt.Key_Return)
+            tryVerify(function() { return !box.listShown })
+            compare(loopTest.loopText(0, 0), zoned.replace(" z" + data.zone + " ", " z" + data.stored + " "))
+        }
+
         function test_wheelOverZoneBox_data() {
             return [
                 { tag: "after a pick in another row: nothing", focusedBefore: false, clickInto: false, expected: " z-1 " },
                 { tag: "focused once before, then a pick in another row: nothing", focusedBefore: true, clickInto: false, expected: " z-1 " },
-                { tag: "clicked into: steps", focusedBefore: false, clickInto: true, expected: " z3 " },
+                { tag: "clicked into: nothing either", focusedBefore: false, clickInto: true, expected: " z-1 " },
             ]
         }
 
         // Row 0's zone picked from its list, then row 1 selected by its "#" cell: three notches of the
-        // wheel over row 1's zone box change its zone only when the user clicked into the box; Escape
+        // wheel over row 1's zone box change no zone, also when the user clicked into the box; Escape
         // afterwards leaves the plant as it was.
         function test_wheelOverZoneBox(data) {
             twoDetectors()
@@ -789,6 +836,107 @@ Rectangle {
             lines[1] = lines[1].replace(" z-1 ", data.expected)
             compare(loopTest.loopText(0, 0), lines.join("\n"))
             keyClick(Qt.Key_Escape)
+            compare(loopTest.loopText(0, 0), lines.join("\n"))
+        }
+
+        function test_wheelOverFocusedEditor_data() {
+            // focus: "pick" zone 3 chosen in the row's zone list, "click" a click into the editor,
+            // "keys" the editor given the focus as Tab gives it (a list box opens on a click).
+            return [
+                { tag: "the zone box after zone 3 picked from its list", tab: 0, hw: 65, sub: 2, editor: "areaCombo", focus: "pick", zone: " z3 " },
+                { tag: "the zone box clicked into", tab: 0, hw: 65, sub: 2, editor: "areaCombo", focus: "click", zone: " z-1 " },
+                { tag: "the normal sensitivity clicked into", tab: 0, hw: 65, sub: 2, editor: "sensNormal", focus: "click", zone: " z-1 " },
+                { tag: "the alarm level list", tab: 0, hw: 30, sub: 4, editor: "alertCombo", focus: "keys", zone: " z-1 " },
+                { tag: "a fast-input partner list", tab: 1, hw: 181, sub: 22, editor: "fastInput0_", focus: "keys", zone: " z-1 " },
+            ]
+        }
+
+        // Three notches of the wheel over the focused editor of a selected row scroll the table and
+        // change no value: the plant holds what the row showed before the wheel.
+        function test_wheelOverFocusedEditor(data) {
+            if (data.tab === 1)
+                loopTest.putPoint(0, true, 3, 1, 65, 60, 1, "Partner")
+            loopTest.putPoint(0, data.tab === 0, 1, 1, data.hw, data.sub, 1, "A")
+            page.updateData(0, 0)
+            page.showTab(data.tab)
+            const t = table()
+            clickRow(t, 0)
+            let editor = cell(t, data.editor, 0)
+            if (data.editor === "sensNormal")
+                editor = findChild(editor, "spin").spin
+            else if (data.editor === "fastInput0_")
+                editor = findChild(editor, "combo")
+            tryVerify(function() { return editor.visible })
+            t.revealCell(cell(t, data.editor === "areaCombo" ? "areaCell" : data.editor === "alertCombo" ? "alertCell" : data.editor, 0))
+            if (data.focus === "pick") {
+                openZoneList(t, 0)
+                mouseClick(zoneListRow(editor, 3))
+                tryVerify(function() { return !editor.listShown })
+            } else if (data.focus === "click") {
+                mouseClick(editor, 10, editor.height / 2)
+            } else {
+                editor.forceActiveFocus()
+            }
+            verify(editor.activeFocus, "the editor focused")
+            // The module's fast-input partners are no part of the loop's text.
+            const state = function() { return loopTest.loopText(0, 0) + (data.tab === 1 ? "\n" + loopTest.fastInputs(0, 1, 0) : "") }
+            const before = state()
+            verify(before.split("\n")[data.tab === 1 ? 1 : 0].indexOf(data.zone) > 0, before)
+            const view = t.view.flickableItem
+            const top = view.contentY
+            // The pointer stays where the editor was; the table moves under it.
+            const at = editor.mapToItem(frame, editor.width / 2, editor.height / 2)
+            for (let i = 0; i < 3; ++i)
+                mouseWheel(frame, at.x, at.y, 0, -120)
+            compare(state(), before)
+            verify(view.contentY > top, "the table scrolled")
+        }
+
+        function test_zoneLeftByTab_data() {
+            // focused: the cell that has the keys afterwards; zone: the plant's zone of the row.
+            return [
+                { tag: "3 typed, Tab: stored, on to the formula", typed: "3", keys: [Qt.Key_Tab], focused: "cbeCell0", zone: " z3 " },
+                { tag: "3 typed, Shift+Tab: stored, back to the description", typed: "3", keys: [Qt.Key_Backtab], focused: "descriptionCell0", zone: " z3 " },
+                { tag: "3 typed, Escape, Tab: zone 4 kept", typed: "3", keys: [Qt.Key_Escape, Qt.Key_Tab], focused: "cbeCell0", zone: " z4 " },
+                { tag: "nothing typed, Tab: zone 4 kept", typed: "", keys: [Qt.Key_Tab], focused: "cbeCell0", zone: " z4 " },
+                { tag: "a zone past the list, Tab: the box keeps the keys", typed: "2001", keys: [Qt.Key_Tab], focused: "areaCell0", zone: " z4 " },
+                // click: the modifiers of a click on row 1's "#" cell, which adds the row to the selection.
+                { tag: "3 typed, Ctrl and a click on row 1: stored in row 0 only", typed: "3", keys: [], click: Qt.ControlModifier, focused: "none", zone: " z3 " },
+                { tag: "a zone past the list, Ctrl and a click on row 1: zone 4 shown again", typed: "2001", keys: [], click: Qt.ControlModifier, focused: "none", zone: " z4 " },
+            ]
+        }
+
+        // Row 0 in zone 4: a zone typed into its box and left with Tab, Shift+Tab or a click elsewhere
+        // is stored in that row, the box shows the stored zone, and the plant keeps it once another
+        // row is clicked; Escape puts zone 4 back first. A text that names no zone keeps Tab in the
+        // box, and a click elsewhere puts the stored zone back in sight.
+        function test_zoneLeftByTab(data) {
+            twoDetectors()
+            const t = page.sensorTable
+            clickRow(t, 0)
+            typeZone(t, 0, 4)
+            const before = loopTest.loopText(0, 0)
+            verify(before.split("\n")[0].indexOf(" z4 ") > 0, before)
+            clickRow(t, 0)
+            const box = cell(t, "areaCombo", 0)
+            tryVerify(function() { return box.visible })
+            mouseClick(box, 10, box.height / 2)
+            if (data.typed !== "") {
+                keyClick(Qt.Key_A, Qt.ControlModifier)
+                type(data.typed)
+            }
+            for (const key of data.keys)
+                keyClick(key)
+            if (data.click !== undefined)
+                clickRow(t, 1, data.click)
+            compare(focusedCell(), data.focused)
+            const lines = before.split("\n")
+            lines[0] = lines[0].replace(" z4 ", data.zone)
+            compare(loopTest.loopText(0, 0), lines.join("\n"))
+            // What the box shows is the zone stored.
+            if (data.focused !== "areaCell0")
+                compare(box.editText, box.textAt(box.currentIndex))
+            clickRow(t, 1)
             compare(loopTest.loopText(0, 0), lines.join("\n"))
         }
 
@@ -851,6 +999,12 @@ Rectangle {
                   seen: "typeCell0 descriptionCell0 areaCell0", line: "S1 hw65 st2 in1 'A' z-1 " },
                 { tag: "to the end of the row, a level typed", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, "7", Qt.Key_Return, Qt.Key_Tab],
                   seen: "typeCell0 descriptionCell0 areaCell0 cbeCell0 audit0 tracking0 flashing0 sensLow0 sensNormal0 sensHigh0",
+                  line: "S1 hw65 st2 in1 'A' z-1 sens7/1/6 " },
+                { tag: "a level typed, Tab stores it", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, "7", Qt.Key_Tab],
+                  seen: "typeCell0 descriptionCell0 areaCell0 cbeCell0 audit0 tracking0 flashing0 sensLow0 sensNormal0 sensHigh0",
+                  line: "S1 hw65 st2 in1 'A' z-1 sens7/1/6 " },
+                { tag: "a level typed, Shift+Tab stores it", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, "7", Qt.Key_Backtab],
+                  seen: "typeCell0 descriptionCell0 areaCell0 cbeCell0 audit0 tracking0 flashing0 sensLow0 sensNormal0 sensLow0",
                   line: "S1 hw65 st2 in1 'A' z-1 sens7/1/6 " },
                 { tag: "Space switches the flashing check box", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Space],
                   seen: "typeCell0 descriptionCell0 areaCell0 cbeCell0 audit0 tracking0 flashing0", line: "S1 hw65 st2 in1 'A' z-1 ",
@@ -1244,11 +1398,15 @@ Rectangle {
             loopTest.putPoint(0, true, 1, 1, 20, 2, 1, "Hall A")
             loopTest.putPoint(0, true, 2, 1, 20, 2, 1, "Hall B")
             page.updateData(0, 0)
+            // Hall B in zone 18: its list opens in the middle, on that zone.
+            clickRow(page.sensorTable, 1)
+            typeZone(page.sensorTable, 1, 18)
             clickRow(page.sensorTable, 1)
             page.sensorTable.view.__listView.positionViewAtBeginning()
             mouseMove(frame, 5, frame.height - 5)
             renderThemes("loop_detectors")
             const zones = openZoneList(page.sensorTable, 1)
+            compare(zones.list.currentIndex, 18)
             renderThemes("loop_zone_list")
             keyClick(Qt.Key_Escape)
             tryVerify(function() { return !zones.listShown })
