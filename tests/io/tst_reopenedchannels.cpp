@@ -1,6 +1,7 @@
 // A module with unassigned channels, saved and opened again (in a new plant and in a plant that
 // held another one): its channels, the loop's and CPU's module counts, the report's loop and
-// module pages, the loop's CSV file and the topology file are what they were before the save.
+// module pages, the export folder's files (loop CSV files, topology) and the plant file saved
+// again are what they were before the save.
 #include <QtTest>
 
 #include <QDir>
@@ -256,6 +257,13 @@ void TstReopenedChannels::unassignedChannelsStayUnassigned()
     compareShown(shown(fresh, QStringLiteral("fresh")), saved);
     if (QTest::currentTestFailed())
         return;
+    // Saved again, it gives the same file.
+    const QString again = m_dir.filePath(QStringLiteral("again.vzd"));
+    QCOMPARE(fresh.saveToFile(again), APP_ERR_NONE);
+    QFile first(path);
+    QFile second(again);
+    QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    QVERIFY(first.readAll() == second.readAll());
 
     // In a plant that held another one with a described two-channel module at the same address.
     const std::unique_ptr<Plant> used = testutil::fourLoopsPlant();
