@@ -172,7 +172,9 @@ public:
     // As setPointType; channels 2 onwards are left without sub-type and input type.
     void changePointType(const PointType &type);
     // Stores one channel read from the image; true only when an existing channel took it. A
-    // sub-index beyond channelLimit(sub) adds no channel: nothing changes.
+    // sub-index beyond channelLimit(sub) adds no channel: nothing changes. The channels added
+    // besides it are unassigned (as ZDGenericSubPoint::reset leaves them) until their own
+    // records fill them: the image holds no record of an unassigned channel.
     bool setSubPoint(const ZDGenericSubPoint &sub);
     // The same, taking the channel's texts where an existing channel takes it.
     bool setSubPoint(ZDGenericSubPoint &&sub);
@@ -251,6 +253,9 @@ private:
     void takeAll(const ZDGenericPoint &other);
     void typeFrom(const PointType &type, bool firstChannelOnly);
     void appendChannels(int from, int to);
+    // Channels `from` to `to` as a reset leaves them: the device's type, no sub-type, input type
+    // or data.
+    void appendUnassignedChannels(int from, int to);
     void splitInto(int count);
     bool equalMembers(const ZDGenericPoint &other) const;
     int allowedChannel() const;
