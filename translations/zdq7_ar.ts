@@ -2101,5 +2101,15 @@ Do you want to proceed</source>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>أخطاء البرمجة المكتشفة: %1. يتم عرض الخطأ الأول.</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>تُكتب الصيغ التي تحتوي على أخطاء فارغة ولن تنفذها اللوحة: %1.
+هل تريد المتابعة</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>و%1 أخرى</translation>
+    </message>
 </context>
 </TS>

@@ -2101,5 +2101,15 @@ Do you want to proceed</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Programming errors found: %1. The first one is shown.</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
 </context>
 </TS>

@@ -2101,5 +2101,15 @@ Do you want to proceed</source>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Errores de programación encontrados: %1. Se muestra el primero.</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>Las fórmulas con errores se escriben vacías y la central no las ejecutará: %1.
+¿Desea continuar</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
 </context>
 </TS>

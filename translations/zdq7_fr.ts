@@ -2101,5 +2101,15 @@ Voulez-vous continuer</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Erreurs de programmation trouvées : %1. La première est affichée.</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>Les formules comportant des erreurs sont écrites vides et la centrale ne les exécutera pas : %1.
+Voulez-vous continuer</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
 </context>
 </TS>

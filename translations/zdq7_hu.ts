@@ -2101,5 +2101,15 @@ Folytatja</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Talált programozási hibák: %1. Az első látható.</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>A hibás képletek üresen íródnak ki, a központ nem hajtja végre őket: %1.
+Folytatja</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>és még %1</translation>
+    </message>
 </context>
 </TS>

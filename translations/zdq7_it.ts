@@ -2101,5 +2101,15 @@ Procedere</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Errori di programmazione trovati: %1. Viene mostrato il primo.</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>Le formule con errori vengono scritte vuote e la centrale non le eseguirà: %1.
+Procedere</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>e altre %1</translation>
+    </message>
 </context>
 </TS>

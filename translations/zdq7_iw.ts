@@ -2101,5 +2101,15 @@ Do you want to proceed</source>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>נמצאו שגיאות תכנות: %1. הראשונה מוצגת.</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>נוסחאות עם שגיאות נכתבות ריקות והרכזת לא תבצע אותן: %1.
+האם להמשיך</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>ועוד %1</translation>
+    </message>
 </context>
 </TS>

@@ -2101,5 +2101,15 @@ Wilt u doorgaan</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Gevonden programmeerfouten: %1. De eerste wordt getoond.</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>Formules met fouten worden leeg weggeschreven en de centrale voert ze niet uit: %1.
+Wilt u doorgaan</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>en nog %1</translation>
+    </message>
 </context>
 </TS>

@@ -2101,5 +2101,15 @@ Vil du fortsette</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Programmeringsfeil funnet: %1. Den første vises.</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>Formler med feil skrives tomme, og sentralen vil ikke kjøre dem: %1.
+Vil du fortsette</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>og %1 til</translation>
+    </message>
 </context>
 </TS>

@@ -2101,5 +2101,15 @@ Pretende continuar</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Erros de programação encontrados: %1. É mostrado o primeiro.</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>As fórmulas com erros são escritas vazias e a central não as executará: %1.
+Pretende continuar</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
 </context>
 </TS>

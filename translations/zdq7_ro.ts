@@ -2101,5 +2101,15 @@ Doriți să continuați</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Erori de programare găsite: %1. Este afișată prima.</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>Formulele cu erori sunt scrise goale și centrala nu le va executa: %1.
+Doriți să continuați</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>și încă %1</translation>
+    </message>
 </context>
 </TS>
