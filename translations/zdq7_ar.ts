@@ -2111,5 +2111,9 @@ Do you want to proceed</source>
         <source>and %1 more</source>
         <translation>و%1 أخرى</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>لا يحفظ تكوين اللوحة نوع الشاشة ولا منطقة البداية: تحصل اللوحة وملف النظام على شاشة عادية.</translation>
+    </message>
 </context>
 </TS>

@@ -2111,5 +2111,9 @@ Do you want to proceed</translation>
         <source>and %1 more</source>
         <translation>and %1 more</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</translation>
+    </message>
 </context>
 </TS>

@@ -2111,5 +2111,9 @@ Do you want to proceed</source>
         <source>and %1 more</source>
         <translation>y %1 más</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>La configuración de la central no guarda el tipo de repetidor ni la zona inicial: la central y el archivo de la instalación reciben un repetidor normal.</translation>
+    </message>
 </context>
 </TS>

@@ -2111,5 +2111,9 @@ Voulez-vous continuer</translation>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>La configuration de la centrale ne conserve ni le type de répétiteur ni la zone de départ : la centrale et le fichier de l'installation reçoivent un répétiteur simple.</translation>
+    </message>
 </context>
 </TS>

@@ -2111,5 +2111,9 @@ Folytatja</translation>
         <source>and %1 more</source>
         <translation>és még %1</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>A központ konfigurációja nem tárolja az ismétlő típusát és a kezdő zónát: a központ és a rendszerfájl egyszerű ismétlőt kap.</translation>
+    </message>
 </context>
 </TS>

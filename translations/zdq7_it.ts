@@ -2111,5 +2111,9 @@ Procedere</translation>
         <source>and %1 more</source>
         <translation>e altre %1</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>La configurazione della centrale non memorizza il tipo di ripetitore né la zona iniziale: la centrale e il file dell'impianto ricevono un ripetitore semplice.</translation>
+    </message>
 </context>
 </TS>

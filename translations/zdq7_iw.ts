@@ -2111,5 +2111,9 @@ Do you want to proceed</source>
         <source>and %1 more</source>
         <translation>ועוד %1</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>תצורת הרכזת אינה שומרת את סוג הצג ואת אזור ההתחלה: הרכזת וקובץ המערכת מקבלים צג רגיל.</translation>
+    </message>
 </context>
 </TS>

@@ -2111,5 +2111,9 @@ Wilt u doorgaan</translation>
         <source>and %1 more</source>
         <translation>en nog %1</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>De configuratie van de centrale bewaart geen type nevenpaneel en geen startzone: de centrale en het installatiebestand krijgen een gewoon nevenpaneel.</translation>
+    </message>
 </context>
 </TS>

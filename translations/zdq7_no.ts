@@ -2111,5 +2111,9 @@ Vil du fortsette</translation>
         <source>and %1 more</source>
         <translation>og %1 til</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>Sentralens konfigurasjon lagrer ikke tablåtype eller startsone: sentralen og anleggsfilen får et vanlig tablå.</translation>
+    </message>
 </context>
 </TS>

@@ -2111,5 +2111,9 @@ Pretende continuar</translation>
         <source>and %1 more</source>
         <translation>e mais %1</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>A configuração da central não guarda o tipo de repetidor nem a zona inicial: a central e o ficheiro da instalação recebem um repetidor simples.</translation>
+    </message>
 </context>
 </TS>

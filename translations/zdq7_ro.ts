@@ -2111,5 +2111,9 @@ Doriți să continuați</translation>
         <source>and %1 more</source>
         <translation>și încă %1</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>Configurația centralei nu păstrează tipul repetorului și zona de început: centrala și fișierul instalației primesc un repetor simplu.</translation>
+    </message>
 </context>
 </TS>
