@@ -585,6 +585,8 @@ public slots:
     void enableNetworkGW(int cpuIndex, uint ip, uint netmask, uint gateway);
     void setSupervisorNotInstalled(int cpuIndex);
     void setSupervisorModbusRTU(int cpuIndex, int addr, int baud);
+    // A network other than the one the CPU holds is a typed one and passes the pages' rule, else
+    // nothing changes; the one it holds is kept as it stands, so a protocol switch is stored.
     void setSupervisorModbusTCP(int cpuIndex, uint ip, uint netmask, uint gateway);
     void setSupervisorBacnet(int cpuIndex, uint ip, uint netmask, uint gateway);
     // The supervisor page's network: type 2 Modbus TCP, 3 BACnet, any other type nothing. A triple
