@@ -1,6 +1,6 @@
 // The plant's formulas (CBE): one group's or one point's formula checked against the current plant,
-// the compile of every formula after a load or before a compile, and the formulas in error. No
-// check runs while a compile writes the configuration image.
+// the compile of every formula after a load or before a compile, the formulas in error and those a
+// copy into the image wrote empty. No check runs while a compile writes the configuration image.
 #include "plant.h"
 
 #include "KRData/KRConf.h"
