@@ -1661,6 +1661,16 @@ Do you want to proceed</source>
         <translation>יש רכיבים שאינם משויכים לאזור.
 האם להמשיך</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>נוסחאות עם שגיאות נכתבות ריקות והרכזת לא תבצע אותן: %1.
+האם להמשיך</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>ועוד %1</translation>
+    </message>
     <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
         <source>File existing. Do you want to overwrite it</source>
         <translation>הקובץ כבר קיים. האם לשכתב אותו</translation>
@@ -1924,6 +1934,10 @@ Do you want to proceed</source>
     <message id="USR_ERR_VIEWER_NOT_KEPT">
         <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
         <translation>הרכזת שומרת רק צגי LCD משניים 1 עד 16: לא ניתן להפעיל צגים 17 עד 32.</translation>
+    </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>תצורת הרכזת אינה שומרת את סוג הצג ואת אזור ההתחלה: הרכזת וקובץ המערכת מקבלים צג רגיל.</translation>
     </message>
     <message id="MIMIC_ZONE_LOWERED">
         <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>

@@ -1661,6 +1661,16 @@ Do you want to proceed</source>
         <translation>Există echipamente neatribuite unei zone.
 Doriți să continuați</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>Formulele cu erori sunt scrise goale și centrala nu le va executa: %1.
+Doriți să continuați</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>și încă %1</translation>
+    </message>
     <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
         <source>File existing. Do you want to overwrite it</source>
         <translation>Fișierul există deja. Doriți să îl suprascrieți</translation>
@@ -1924,6 +1934,10 @@ Doriți să continuați</translation>
     <message id="USR_ERR_VIEWER_NOT_KEPT">
         <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
         <translation>Centrala păstrează doar repetoarele LCD de la 1 la 16: repetoarele de la 17 la 32 nu pot fi activate.</translation>
+    </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>Configurația centralei nu păstrează tipul repetorului și zona de început: centrala și fișierul instalației primesc un repetor simplu.</translation>
     </message>
     <message id="MIMIC_ZONE_LOWERED">
         <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>

@@ -539,7 +539,12 @@ bool ZDFileCommands::saveFile(bool saveAs)
     WaitCursor wait;
     m_parameters->setLastFilePath(QFileInfo(target).absolutePath());
     QString reason;
-    const AppErrorCode code = plant()->saveToFile(target, &reason);
+    const AppErrorCode code = plant()->saveToFile(target, &reason, [this, &wait] {
+        wait.restore();
+        return formulasMayGoEmpty(QString());
+    });
+    if (code == APP_ERR_SAVE_ABORTED)
+        return false;
     if (code != APP_ERR_NONE) {
         m_lastFileError = code;
         m_lastWriteInfo = reason.isEmpty() ? QDir::toNativeSeparators(target) : fileErrorInfo(target, cannotWriteText(reason));
@@ -578,6 +583,24 @@ void ZDFileCommands::onFileSaveAs()
 {
     if (!m_compiling)
         reportSaveResult(saveFile(true));
+}
+
+// ---- formulas written empty ----
+
+bool ZDFileCommands::formulasMayGoEmpty(const QString &titleId)
+{
+    constexpr int kNamed = 10;
+    const QStringList names = plant()->formulasWrittenEmpty();
+    if (names.isEmpty())
+        return true;
+    QString list = names.mid(0, kNamed).join(QStringLiteral(", "));
+    if (names.size() > kNamed)
+        list += QStringLiteral(", ") + qtTrId("USR_MSG_FORMULAS_MORE").arg(names.size() - kNamed);
+    // A text that is no id reaches the box as it stands.
+    if (!promptYesNo(titleId, qtTrId("USR_MSG_FORMULAS_WRITTEN_EMPTY").arg(list)))
+        return false;
+    qWarning().noquote() << QStringLiteral("Formulas with errors written empty: ") + names.join(QStringLiteral(", "));
+    return true;
 }
 
 // ---- exports ----
@@ -686,11 +709,16 @@ void ZDFileCommands::onCompileBtnClicked()
         // The copy into the image runs on the pool while the window keeps painting, closed to input.
         WaitCursor wait;
         m_compiling = true;
-        result = PlantCompile::compile(*plant(), folder, [](const std::function<void()> &task) {
-            runWithInputBlocked(task);
-        });
+        result = PlantCompile::compile(
+            *plant(), folder, [](const std::function<void()> &task) { runWithInputBlocked(task); },
+            [this, &wait, &title] {
+                wait.restore();
+                return formulasMayGoEmpty(title);
+            });
         m_compiling = false;
     }
+    if (result.stopped)
+        return;
     if (!result.ok()) {
         qCritical().noquote() << QStringLiteral("Errore scrittura file: ") + result.failed;
         showWriteError(QString(),

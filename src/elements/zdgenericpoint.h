@@ -126,6 +126,9 @@ public:
     // The same with the compiler's check context of the image (CBEExpr_CheckContext) read once by
     // a caller that compiles many points against an image it does not change meanwhile.
     void parseCBE(uint8_t destination[32], uint32_t context) const;
+    // Whether parseCBE with that context leaves the bytes as they are for a formula: one that
+    // does not compile (logged); false for no formula.
+    bool formulaWrittenEmpty(uint32_t context) const;
     virtual bool areaAssigned() const;
 
     // Protocol, family, series and hardware type set; input type and sub-type set or channels present.

@@ -11,6 +11,7 @@
 
 #include "KRData/KRConf.h"
 #include "compiledfolder.h"
+#include "formulasinerror.h"
 #include "plant.h"
 #include "pointtype.h"
 #include "scriptedfiledialogs.h"
@@ -76,6 +77,8 @@ private slots:
     void configurationFileHeader();
     void unassignedDevicesAskFirst_data();
     void unassignedDevicesAskFirst();
+    void formulasWrittenEmptyAskFirst_data();
+    void formulasWrittenEmptyAskFirst();
     void windowClosedToInputWhileCompiling();
     void writeFailureKeepsOldFiles_data();
     void writeFailureKeepsOldFiles();
@@ -226,6 +229,64 @@ void TstCompile::unassignedDevicesAskFirst()
     QCOMPARE(prompt.asked.value(0),
              question(QStringLiteral("There are devices not assigned to a zone.\nDo you want to proceed")));
     QCOMPARE(dialogs.asked.size(), folderAsked ? 1 : 0);
+}
+
+// A formula the checks refuse: once the plant is in the image, before anything is written, the
+// compile names its owner and asks; No leaves both old files as they were, Yes writes the
+// formula empty as before. A plant without one asks nothing.
+void TstCompile::formulasWrittenEmptyAskFirst_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    for (const testutil::FormulaInError &c : testutil::formulasInError()) {
+        QTest::addRow("%s, no", c.row) << c.owner << c.formula << int(PromptRequest::No) << true;
+        QTest::addRow("%s, yes", c.row) << c.owner << c.formula << int(PromptRequest::Yes) << true;
+    }
+    QTest::newRow("fine group formula") << "group" << "OR(Z1 Z2)" << int(PromptRequest::No) << false;
+    QTest::newRow("fine point formula") << "channel" << "OR(Z1 Z2)" << int(PromptRequest::No) << false;
+}
+
+void TstCompile::formulasWrittenEmptyAskFirst()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, formula);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    plant()->enableSIB(0);
+    const QString name = testutil::putFormula(*plant(), owner, formula);
+    QVERIFY(plant()->cpuSystem.areAreasAssigned());
+    plant()->clearModified(~0u);
+    QTemporaryDir dir;
+    QVERIFY(testutil::putOldOutputs(dir.path()));
+
+    const QString overwrite = question(QStringLiteral("File existing. Do you want to overwrite it"));
+    const QString named = question("Formulas with errors are written empty and the panel will not run them: " + name
+                                   + ".\nDo you want to proceed");
+    const QString open = question(QStringLiteral("Do you want to open the folder"));
+    ScriptedPrompt prompt(asked ? QList<int>{PromptRequest::Yes, answer, PromptRequest::No}
+                                : QList<int>{PromptRequest::Yes, PromptRequest::No});
+    ScriptedFileDialogs dialogs({dir.path()});
+    app()->onCompileBtnClicked();
+
+    const bool written = !asked || answer == PromptRequest::Yes;
+    QStringList boxes{overwrite};
+    if (asked)
+        boxes << named;
+    if (written)
+        boxes << open;
+    QCOMPARE(prompt.asked, boxes);
+    QCOMPARE(plant()->getModificationStat(), 0u);
+    const LibraryOutput expected = libraryOutput();
+    QCOMPARE(folderText(dir.path(), expected),
+             written ? QStringLiteral("CFG_IN.BIN=new ModbusMap.csv=new") : QStringLiteral("CFG_IN.BIN=old ModbusMap.csv=old"));
+    if (!written)
+        return;
+    Plant reader;
+    QCOMPARE(reader.loadFromFile(dir.filePath(QLatin1String(kCfg)), false), APP_ERR_NONE);
+    QCOMPARE(reader.copyFrom(), APP_ERR_NONE);
+    QCOMPARE(testutil::formulaOf(reader, owner), asked ? QString() : formula);
 }
 
 // While the worker runs (held back here behind a task that occupies the pool), timers go on, input

@@ -17,6 +17,7 @@
 #include "plantcontent.h"
 #include "apperrors.h"
 #include "configuration.h"
+#include "formulasinerror.h"
 #include "modeltext.h"
 #include "plant.h"
 #include "zdrecentfilesmodel.h"
@@ -271,6 +272,9 @@ private slots:
     void saveQuestionOnce();
     void quit_data();
     void quit();
+    void saveAsksBeforeFormulasGoEmpty_data();
+    void saveAsksBeforeFormulasGoEmpty();
+    void formulasQuestionNamesTenAtMost();
 
     void newPlant_data();
     void newPlant();
@@ -781,6 +785,91 @@ void TstFileCommands::save()
         if (current != QLatin1String("deleted"))
             QCOMPARE(fileBytes(own), ownBefore);
     }
+}
+
+// The question before a save writes formulas with errors empty, naming them.
+QString formulasQuestion(const QString &names)
+{
+    return box("Question", {}, "Formulas with errors are written empty and the panel will not run them: " + names
+                                   + ".\nDo you want to proceed?",
+               {}, "Yes,No");
+}
+
+// A formula the checks refuse: the save names its owner and asks; No leaves the plant's file as it
+// was, Yes writes the formula empty as before. A plant without one asks nothing.
+void TstFileCommands::saveAsksBeforeFormulasGoEmpty_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    for (const testutil::FormulaInError &c : testutil::formulasInError()) {
+        QTest::addRow("%s, no", c.row) << c.owner << c.formula << int(PromptRequest::No) << true;
+        QTest::addRow("%s, yes", c.row) << c.owner << c.formula << int(PromptRequest::Yes) << true;
+    }
+    QTest::newRow("fine group formula") << "group" << "OR(Z1 Z2)" << int(PromptRequest::No) << false;
+    QTest::newRow("fine point formula") << "module" << "OR(Z1 Z2)" << int(PromptRequest::No) << false;
+}
+
+void TstFileCommands::saveAsksBeforeFormulasGoEmpty()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, formula);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QTemporaryDir dir;
+    const QString own = dir.filePath("own" + ext());
+    writePlantFile(own, QStringLiteral("Own"));
+    app()->setPlantFileName(own);
+    const QString name = testutil::putFormula(*plant(), owner, formula);
+    plant()->setDescription(QStringLiteral("Edited"));
+    const uint mask = plant()->getModificationStat();
+    const QByteArray before = fileBytes(own);
+
+    ScriptedPrompt prompt({answer});
+    QSignalSpy savedSpy(app(), &ZDQkApp::plantFileSaved);
+    app()->onSaveFileMenu();
+
+    QCOMPARE(prompt.asked, asked ? QStringList{formulasQuestion(name)} : QStringList());
+    const bool saved = !asked || answer == PromptRequest::Yes;
+    QCOMPARE(savedSpy.count(), saved ? 1 : 0);
+    QCOMPARE(app()->lastFileError(), 0);
+    if (!saved) {
+        QCOMPARE(fileBytes(own), before);
+        QCOMPARE(plant()->getModificationStat(), mask);
+        QCOMPARE(testutil::formulaOf(*plant(), owner), formula);
+        return;
+    }
+    Plant reader;
+    QCOMPARE(reader.loadFromFile(own), APP_ERR_NONE);
+    QCOMPARE(reader.copyFrom(), APP_ERR_NONE);
+    QCOMPARE(reader.getDescription(), QStringLiteral("Edited"));
+    QCOMPARE(testutil::formulaOf(reader, owner), asked ? QString() : formula);
+}
+
+// Twelve formulas with errors: the question names the first ten and counts the rest; the save
+// question's Save leads to it, and No keeps the command from going on.
+void TstFileCommands::formulasQuestionNamesTenAtMost()
+{
+    QStringList names;
+    for (int i = 0; i < 12; ++i) {
+        const int number = testutil::reverseGroup(*plant()) + i;
+        plant()->groups.group(number - 1)->setCBE(QStringLiteral("OR(Z0)"));
+        names << QStringLiteral("Group %1").arg(number);
+    }
+    QTemporaryDir dir;
+    const QString own = dir.filePath("own" + ext());
+    QCOMPARE(plant()->saveToFile(own), APP_ERR_NONE);
+    app()->setPlantFileName(own);
+    plant()->setDescription(QStringLiteral("Edited"));
+    const QByteArray before = fileBytes(own);
+
+    ScriptedPrompt prompt({PromptRequest::Save, PromptRequest::No});
+    app()->onOpenFileMenu(dir.filePath("other" + ext()));
+    QCOMPARE(prompt.asked, QStringList({saveQuestion(), formulasQuestion(names.mid(0, 10).join(", ") + ", and 2 more")}));
+    QCOMPARE(fileBytes(own), before);
+    QCOMPARE(app()->plantFileName(), own);
+    QCOMPARE(plant()->getDescription(), QStringLiteral("Edited"));
 }
 
 // The save question: when it is asked and what each answer means.
