@@ -222,7 +222,7 @@ std::unique_ptr<Plant> builtPlant(const QString &name)
     if (name == QLatin1String("four loops"))
         return testutil::fourLoopsPlant();
     if (name == QLatin1String("two full CPUs"))
-        return testutil::largestPlant(2);
+        return testutil::largestPlant(2, kBoardOf4Libs);
     if (name == QLatin1String("filled")) {
         if (!testutil::useModel(testutil::kSampleModel, true))
             return nullptr;

@@ -250,7 +250,7 @@ std::unique_ptr<Plant> builtPlant(const QString &name)
     if (name == QLatin1String("four loops"))
         return testutil::fourLoopsPlant();
     if (name == QLatin1String("two full CPUs"))
-        return testutil::largestPlant(2);
+        return testutil::largestPlant(2, 8); // "VT-Q0": 2 to 4 LIBs
     auto plant = std::make_unique<Plant>();
     testutil::fillPlant(*plant);
     return plant;
@@ -282,7 +282,9 @@ void TstPlantFile::reopenedPlantKeepsNothingOfThePlantBefore()
     QFETCH(QString, before);
     QFETCH(QString, file);
     QFETCH(bool, fourLibs);
-    testutil::ScriptedPrompt prompt({PromptRequest::Ok, PromptRequest::Ok});
+    // The CPU page's question when a CPU takes a board of four LIBs, answered Ok.
+    testutil::ScriptedPrompt prompt({PromptRequest::Ok, PromptRequest::Ok, PromptRequest::Ok, PromptRequest::Ok,
+                                     PromptRequest::Ok, PromptRequest::Ok, PromptRequest::Ok, PromptRequest::Ok});
     const auto addLibs = [fourLibs](Plant &p) {
         if (fourLibs) {
             p.setCPUType(0, 8); // "VT-Q0": 2 to 4 LIBs
