@@ -179,6 +179,12 @@ void TstSimProgram::filesThatCannotBeUsedAreRefused_data()
     QTest::newRow("truncated configuration file")
         << "truncated.bin" << kScript << "report.txt"
         << "TessivoSim: truncated.bin: the file ends too early: it is damaged or incomplete\n";
+    QTest::newRow("plant file whose configuration counts 57 records of 198")
+        << "count.zd" << kScript << "report.txt"
+        << "TessivoSim: count.zd: the file's content is not a valid configuration\n";
+    QTest::newRow("configuration file with block 6 numbered 7")
+        << "twice.bin" << kScript << "report.txt"
+        << "TessivoSim: twice.bin: the file's content is not a valid configuration\n";
     QTest::newRow("missing script") << "sample.zd" << "absent.txt" << "report.txt"
                                     << "TessivoSim: cannot open absent.txt: No such file or directory\n";
     QTest::newRow("report that cannot be created") << "sample.zd" << kScript << "no/such/folder/report.txt"
@@ -209,6 +215,18 @@ void TstSimProgram::filesThatCannotBeUsedAreRefused()
     badCrc[8 + 7 + 10] = char(badCrc[8 + 7 + 10] ^ 0x01);
     writeAll(dir.filePath(QStringLiteral("damaged.bin")), badCrc);
     writeAll(dir.filePath(QStringLiteral("truncated.bin")), config.left(config.size() - 1000));
+    // The record count (byte 6) lowered: the records after the 57th would be dropped.
+    QByteArray lowered = config;
+    QCOMPARE(quint8(lowered.at(6)), quint8(198));
+    lowered[6] = char(57);
+    writeAll(dir.filePath(QStringLiteral("count.zd")), plantfile::pack(lowered));
+    // The record of block 6, after the file head and the records of blocks 2 to 5, numbered 7: its
+    // image would take the place of block 7's.
+    const int block6 = 8 + (7 + 5310) + (7 + 1500) + (7 + 64000) + (7 + 52800);
+    QByteArray twice = config;
+    QCOMPARE(quint8(twice.at(block6)), quint8(6));
+    twice[block6] = char(7);
+    writeAll(dir.filePath(QStringLiteral("twice.bin")), twice);
 
     const Result r = runProgram(dir, {QStringLiteral("--fast"), plant, script, report});
     QCOMPARE(r.status, 1);
