@@ -445,12 +445,25 @@ TreeView {
         delegate: Item {
             readonly property bool unitRow: root.rowData(styleData.index, 262) === false
             ZDTableSwitch {
+                id: enableSwitch
                 objectName: "enable_" + styleData.row
                 anchors.fill: parent
                 visible: parent.unitRow
                 textOn: qsTrId("Enabled") + lang.empty()
                 textOff: qsTrId("Disabled") + lang.empty()
                 onSwitched: root.enable(on)
+
+                // A click on the switch of a row not selected selects the row as a click on the
+                // row would, then switches what ends up selected.
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !styleData.selected
+                    onClicked: {
+                        root.pressRow(styleData.index, mouse.modifiers)
+                        if (root.selectionModel.isSelected(styleData.index))
+                            enableSwitch.flip()
+                    }
+                }
             }
         }
     } }

@@ -404,6 +404,40 @@ TablePageFrame {
             compare(tree.selectionModel.selectedIndexes.length, 0)
         }
 
+        function test_switchOfAnUnselectedRowTakesOneClick_data() {
+            return [
+                { tag: "viewers", tab: 0, units: ["viewer 3 '' zone1 type0 {}", "viewer 5 '' zone1 type0 {}", ""] },
+                { tag: "annunciators", tab: 1,
+                  units: ["annunciator 3 '' zone1 type0 {}", "annunciator 5 '' zone1 type0 {}", ""] },
+            ]
+        }
+
+        // The rows selected in a tree, each once.
+        function selectedRows(tree) {
+            const rows = []
+            for (const i of tree.selected()) {
+                if (rows.indexOf(i.row) < 0)
+                    rows.push(i.row)
+            }
+            return rows.sort().join(" ")
+        }
+
+        // One click on the switch of a row that is not selected selects that row alone and switches
+        // it; a click on the switch of the selected row switches it back.
+        function test_switchOfAnUnselectedRowTakesOneClick(data) {
+            const tree = data.tab === 0 ? page.viewerTree : page.annunciatorTree
+            showTab(data.tab)
+            mouseClick(cell(tree, "enable_", 2))
+            compare(pageTest.unitsText(), data.units[0])
+            compare(selectedRows(tree), "2")
+            mouseClick(cell(tree, "enable_", 4))
+            compare(pageTest.unitsText(), data.units[0] + "\n  " + data.units[1])
+            compare(selectedRows(tree), "4")
+            mouseClick(cell(tree, "enable_", 4))
+            mouseClick(cell(tree, "enable_", 2))
+            compare(pageTest.unitsText(), data.units[2])
+        }
+
         SignalSpy {
             id: infoSpy
             target: page
