@@ -231,7 +231,8 @@ Rectangle {
             compare(text.text, "Undefined")
             cell.cellValue = "AND(G1 G2)"
             compare(text.text, "AND(G1 G2)")
-            compare(text.font.pointSize, 16)
+            // As large as the other cells' texts, whatever the cell's height.
+            compare(text.font.pixelSize, 14)
             tap(cell)
             compare(cellSpy.count, 0)
             cell.ignoreMouseEvent = false

@@ -551,6 +551,60 @@ TablePageFrame {
             viewers.zoomFactor = 1
         }
 
+        // Ctrl and the wheel over a tree, steps times (forward for a positive count).
+        function zoomBy(tree, steps) {
+            for (let i = 0; i < Math.abs(steps); ++i)
+                mouseWheel(tree, tree.width / 2, tree.height / 2, 0, steps > 0 ? 120 : -120, Qt.NoButton, Qt.ControlModifier)
+        }
+
+        // The pixel sizes of the texts of an enabled mimic row (address, switch, description, type,
+        // zone range) and of the editors of the selected row below it (description, type, starting
+        // zone).
+        function mimicTextSizes(viewers) {
+            const texts = [cell(viewers, "address_", 0), findChild(cell(viewers, "enable_", 0), "label"),
+                           cell(viewers, "descriptionText_", 0), cell(viewers, "typeText_", 0),
+                           cell(viewers, "zoneText_", 0)]
+            const editors = [cell(viewers, "description_", 1), cell(viewers, "viewerType_", 1).__style,
+                             cell(viewers, "startingZone_", 1).__style]
+            return texts.map(function(t) { return t.font.pixelSize }).join(" ") + " | "
+                 + editors.map(function(e) { return e.font.pixelSize }).join(" ")
+        }
+
+        // The texts of the rows and of their editors grow and shrink with the rows.
+        function test_zoomedTextsFollowTheRowHeight() {
+            const viewers = mimics([0, 1])
+            mouseClick(cell(viewers, "description_", 0))
+            type("Lobby")
+            keyClick(Qt.Key_Return)
+            clickRow(viewers, 1)
+            const sizes = [viewers.rowHeight + ": " + mimicTextSizes(viewers)]
+            zoomBy(viewers, 4)
+            sizes.push(viewers.rowHeight + ": " + mimicTextSizes(viewers))
+            zoomBy(viewers, -6)
+            sizes.push(viewers.rowHeight + ": " + mimicTextSizes(viewers))
+            viewers.zoomFactor = 1
+            compare(sizes.join("\n"), "36: 13 13 13 13 13 | 14 14 14\n72: 26 26 26 26 26 | 28 28 28\n24: 10 10 10 10 10 | 10 10 10")
+
+            // A filter row of the annunciators: the target and, in the selected row, its picker.
+            const tree = page.annunciatorTree
+            page.vt = false
+            unitWithFilter(tree)
+            chooseTargetByKeys(tree, 1, detector.keys)
+            tree.selectionModel.clearSelection()
+            const targetSizes = function() {
+                const text = cell(tree, "targetText_", 1).font.pixelSize
+                clickRow(tree, 1)
+                const picker = findChild(cell(tree, "target_", 1), "fieldText").font.pixelSize
+                tree.selectionModel.clearSelection()
+                return tree.rowHeight + ": " + text + " " + picker
+            }
+            const filterSizes = [targetSizes()]
+            zoomBy(tree, 4)
+            filterSizes.push(targetSizes())
+            tree.zoomFactor = 1
+            compare(filterSizes.join("\n"), "36: 13 14\n72: 26 28")
+        }
+
         // Viewers 17 to 32 of a VT plant: the plant keeps 16 viewers, so enabling one is refused on the
         // spot with a word, and the row stays disabled; a paste onto it is refused alike.
         function test_viewerThePlantCannotKeepIsRefused() {
@@ -613,7 +667,7 @@ TablePageFrame {
         // Both tabs in both themes at 960 x 720: the annunciator tab (opened for the test) with a
         // unit, three filters with their targets and a repeated one, its first filter selected,
         // then with its target picker open; the viewer tab of the VT preset with its type and
-        // zone-range columns.
+        // zone-range columns, also zoomed in.
         function test_render() {
             appWnd.width = 960
             appWnd.height = 720
@@ -657,6 +711,10 @@ TablePageFrame {
             clickRow(viewers, 1)
             mouseMove(appWnd, 5, appWnd.height - 5)
             renderThemes("AnnunciatorsInfoPage_viewers_vt")
+            // Zoomed in to the largest rows: the texts grow with them.
+            zoomBy(viewers, 4)
+            renderThemes("AnnunciatorsInfoPage_viewers_vt_zoomed")
+            viewers.zoomFactor = 1
         }
 
         function renderThemes(name) {
