@@ -2101,5 +2101,13 @@ Do you want to proceed</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Programming errors found: %1. The first one is shown.</translation>
     </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 is not allowed at this point of the formula.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>The formula is not complete: it cannot be stored yet.</translation>
+    </message>
 </context>
 </TS>

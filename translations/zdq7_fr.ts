@@ -2101,5 +2101,13 @@ Voulez-vous continuer</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Erreurs de programmation trouvées : %1. La première est affichée.</translation>
     </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 n'est pas autorisé à cet endroit de la formule.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>La formule n'est pas complète : elle ne peut pas encore être enregistrée.</translation>
+    </message>
 </context>
 </TS>

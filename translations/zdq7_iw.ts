@@ -2101,5 +2101,13 @@ Do you want to proceed</source>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>נמצאו שגיאות תכנות: %1. הראשונה מוצגת.</translation>
     </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 אינו מותר בנקודה זו של הנוסחה.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>הנוסחה אינה שלמה: עדיין לא ניתן לשמור אותה.</translation>
+    </message>
 </context>
 </TS>
