@@ -2109,5 +2109,9 @@ Do you want to proceed</translation>
         <source>The formula is not complete: it cannot be stored yet.</source>
         <translation>The formula is not complete: it cannot be stored yet.</translation>
     </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Written in the folder %1:</translation>
+    </message>
 </context>
 </TS>

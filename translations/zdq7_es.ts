@@ -2109,5 +2109,9 @@ Do you want to proceed</source>
         <source>The formula is not complete: it cannot be stored yet.</source>
         <translation>La fórmula no está completa: todavía no se puede guardar.</translation>
     </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Escritos en la carpeta %1:</translation>
+    </message>
 </context>
 </TS>

@@ -2109,5 +2109,9 @@ Voulez-vous continuer</translation>
         <source>The formula is not complete: it cannot be stored yet.</source>
         <translation>La formule n'est pas complète : elle ne peut pas encore être enregistrée.</translation>
     </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Écrits dans le dossier %1 :</translation>
+    </message>
 </context>
 </TS>

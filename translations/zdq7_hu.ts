@@ -2109,5 +2109,9 @@ Folytatja</translation>
         <source>The formula is not complete: it cannot be stored yet.</source>
         <translation>A képlet nem teljes: még nem menthető.</translation>
     </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>A(z) %1 mappába írva:</translation>
+    </message>
 </context>
 </TS>

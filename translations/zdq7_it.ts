@@ -2109,5 +2109,9 @@ Procedere</translation>
         <source>The formula is not complete: it cannot be stored yet.</source>
         <translation>La formula non è completa: non può ancora essere memorizzata.</translation>
     </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Scritti nella cartella %1:</translation>
+    </message>
 </context>
 </TS>

@@ -2109,5 +2109,9 @@ Do you want to proceed</source>
         <source>The formula is not complete: it cannot be stored yet.</source>
         <translation>הנוסחה אינה שלמה: עדיין לא ניתן לשמור אותה.</translation>
     </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>נכתבו בתיקייה %1:</translation>
+    </message>
 </context>
 </TS>

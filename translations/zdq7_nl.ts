@@ -2109,5 +2109,9 @@ Wilt u doorgaan</translation>
         <source>The formula is not complete: it cannot be stored yet.</source>
         <translation>De formule is niet volledig: ze kan nog niet worden opgeslagen.</translation>
     </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Geschreven in de map %1:</translation>
+    </message>
 </context>
 </TS>

@@ -2109,5 +2109,9 @@ Vil du fortsette</translation>
         <source>The formula is not complete: it cannot be stored yet.</source>
         <translation>Formelen er ikke fullstendig: den kan ikke lagres ennå.</translation>
     </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Skrevet i mappen %1:</translation>
+    </message>
 </context>
 </TS>

@@ -2109,5 +2109,9 @@ Pretende continuar</translation>
         <source>The formula is not complete: it cannot be stored yet.</source>
         <translation>A fórmula não está completa: ainda não pode ser guardada.</translation>
     </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Escritos na pasta %1:</translation>
+    </message>
 </context>
 </TS>

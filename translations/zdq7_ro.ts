@@ -2109,5 +2109,9 @@ Doriți să continuați</translation>
         <source>The formula is not complete: it cannot be stored yet.</source>
         <translation>Formula nu este completă: nu poate fi încă salvată.</translation>
     </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Scrise în dosarul %1:</translation>
+    </message>
 </context>
 </TS>
