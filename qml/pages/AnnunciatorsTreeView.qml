@@ -648,30 +648,30 @@ TreeView {
                 visible: parent.mimic && !styleData.selected
                 text: parent.start + " - " + (parent.start + 79)
             }
-            // The box with the zone list only while the row is selected.
+            // The box with the zone list only while the row is selected; the list makes only the
+            // rows in sight (a plant may hold 2000 zones) and stays inside the tree.
             Loader {
                 anchors.fill: parent
                 anchors.margins: 2
                 active: zoneCell.mimic && styleData.selected
-                sourceComponent: CComboBox {
+                sourceComponent: ZDListBox {
                     objectName: "startingZone_" + styleData.row
                     model: root.zoneList
-                    textSize: root.editorTextSize
-                    textRole: "areaDescription"
+                    textRole: 257
+                    bounds: root
                     currentIndex: zoneCell.start
+                    font.pixelSize: root.editorTextSize
                     // Digits, or an entry's text; a number past the zones is refused with a word.
                     validator: RegExpValidator { regExp: /[0-9]*(: .*)?/ }
                     Component.onCompleted: {
-                        editText = String(zoneCell.start)
                         if (styleData.row === root.continueRow) {
                             root.continueRow = -1
                             forceActiveFocus()
-                            selectAll()
                         }
                     }
                     onActivated: root.startingZoneChosen(String(index))
-                    onTextAccepted: {
-                        root.startingZoneChosen(editText)
+                    onAccepted: {
+                        root.startingZoneChosen(text)
                         Qt.callLater(root.continueOnNextRow, styleData.index)
                     }
                 }

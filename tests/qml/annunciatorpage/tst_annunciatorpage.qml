@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import QtQuick.Window 2.15
 import "qrc:/qml/pages"
 import "../tablepages"
 
@@ -493,6 +494,40 @@ TablePageFrame {
             return page.viewerTree.zoneList
         }
 
+        function test_zoneListStaysInsideTheTree_data() {
+            return [
+                { tag: "first row: below the box", row: 0, below: true },
+                { tag: "a row at the bottom of the tree: above the box", row: 15, below: false },
+            ]
+        }
+
+        // The zone list opened with its arrow lies inside the tree, under the box or above it, and
+        // scrolls through the 2000 zones with a scroll bar.
+        function test_zoneListStaysInsideTheTree(data) {
+            const viewers = mimics([data.row])
+            const box = cell(viewers, "startingZone_", data.row)
+            const button = findChild(box, "listBoxButton")
+            verify(button)
+            mouseClick(button)
+            tryVerify(function() { return box.listShown })
+            const popup = findChild(box.Window.contentItem, "listBoxPopup")
+            verify(popup && popup.visible)
+            const list = viewers.mapFromItem(popup, 0, 0)
+            const boxTop = viewers.mapFromItem(box, 0, 0).y
+            verify(list.y >= 0 && list.y + popup.height <= viewers.height,
+                   list.y + " to " + (list.y + popup.height) + " in a tree of " + viewers.height)
+            compare(list.y >= boxTop + box.height, data.below)
+            verify(popup.height >= 5 * box.rowHeight, popup.height)
+            let bar = null
+            for (let i = 0; i < popup.children.length; ++i) {
+                if (popup.children[i].scrollArea !== undefined)
+                    bar = popup.children[i]
+            }
+            verify(bar && bar.visible, "scroll bar")
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !box.listShown })
+        }
+
         function test_startingZoneTyped_data() {
             return [
                 { tag: "a zone that fits", typed: "1200", units: "viewer 1 '' zone1200 type1 {}", shown: "1200 - 1279",
@@ -565,7 +600,7 @@ TablePageFrame {
                            cell(viewers, "descriptionText_", 0), cell(viewers, "typeText_", 0),
                            cell(viewers, "zoneText_", 0)]
             const editors = [cell(viewers, "description_", 1), cell(viewers, "viewerType_", 1).__style,
-                             cell(viewers, "startingZone_", 1).__style]
+                             cell(viewers, "startingZone_", 1)]
             return texts.map(function(t) { return t.font.pixelSize }).join(" ") + " | "
                  + editors.map(function(e) { return e.font.pixelSize }).join(" ")
         }
@@ -667,7 +702,7 @@ TablePageFrame {
         // Both tabs in both themes at 960 x 720: the annunciator tab (opened for the test) with a
         // unit, three filters with their targets and a repeated one, its first filter selected,
         // then with its target picker open; the viewer tab of the VT preset with its type and
-        // zone-range columns, also zoomed in.
+        // zone-range columns, also zoomed in, and with the zone list of a mimic panel open.
         function test_render() {
             appWnd.width = 960
             appWnd.height = 720
@@ -715,6 +750,18 @@ TablePageFrame {
             zoomBy(viewers, 4)
             renderThemes("AnnunciatorsInfoPage_viewers_vt_zoomed")
             viewers.zoomFactor = 1
+
+            // Viewer 2 a mimic panel, its zone list open.
+            const typeBox = cell(viewers, "viewerType_", 1)
+            typeBox.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            tryCompare(typeBox, "currentIndex", 1)
+            const zones = cell(viewers, "startingZone_", 1)
+            mouseClick(findChild(zones, "listBoxButton"))
+            tryVerify(function() { return zones.listShown })
+            renderThemes("AnnunciatorsInfoPage_zone_list")
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !zones.listShown })
         }
 
         function renderThemes(name) {
@@ -730,7 +777,8 @@ TablePageFrame {
         function render(name) {
             let saved = false
             let done = false
-            appWnd.grabToImage(function(result) {
+            // The window's whole content: the page and what opens over it (the zone list).
+            appWnd.Window.contentItem.grabToImage(function(result) {
                 saved = result.saveToFile(galleryDir + "/" + name + ".png")
                 done = true
             })
