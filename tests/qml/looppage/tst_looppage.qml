@@ -1299,6 +1299,12 @@ Rectangle {
             page.sensorTable.view.__listView.positionViewAtBeginning()
             mouseMove(frame, 5, frame.height - 5)
             renderThemes("loop_detectors")
+            // Zoomed in to the largest rows: the texts and editors grow with them.
+            for (let i = 0; i < 4; ++i)
+                mouseWheel(page.sensorTable.view, 100, 100, 0, 120, Qt.NoButton, Qt.ControlModifier)
+            renderThemes("loop_detectors_zoomed")
+            page.sensorTable.rowHeight = 36
+            page.sensorTable.scaleFactor = 1
             const zones = openZoneList(page.sensorTable, 1)
             renderThemes("loop_zone_list")
             keyClick(Qt.Key_Escape)
