@@ -9,6 +9,7 @@ Rectangle {
     property string text
     property bool focused: false
     property bool ignoreMouseEvent: false
+    // The pixel size of the text.
     property int textSize: ZDTheme.fontSize
 
     signal clicked(var mouse)

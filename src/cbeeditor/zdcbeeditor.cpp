@@ -236,7 +236,7 @@ bool ZDCBEEditor::handleKey(int keyCode)
     if (!m_tree)
         return false;
     const bool letter = keyCode >= Qt::Key_A && keyCode <= Qt::Key_Z;
-    const QString typed = m_typedPrefix + (letter ? QChar(QLatin1Char(char('A' + (keyCode - Qt::Key_A)))) : QChar());
+    const QString typed = letter ? m_typedPrefix + QLatin1Char(char('A' + (keyCode - Qt::Key_A))) : QString();
     const int button = keyToButton(keyCode);
     const bool enabled = button != BTN_NONE && isEnabled(button);
     if (enabled && add(button))
