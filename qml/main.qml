@@ -76,8 +76,12 @@ ApplicationWindow {
     }
 
     function clearInfoMsg() {
+        infoPage = null
         infoBar.clearInfoMsg()
     }
+
+    // The page (its loader) whose word the information bar shows; it goes when the page does.
+    property Item infoPage: null
 
     function showToolTip(message, show, leftAlign) {
         toolTip.text = message
@@ -584,6 +588,10 @@ ApplicationWindow {
                     active: plantTreePane.active
                     visible: appWnd.workingAreaStat === modelData
                     sourceComponent: active ? appWnd.pageComponent(modelData) : null
+                    onVisibleChanged: {
+                        if (!visible && appWnd.infoPage === pageLoader)
+                            appWnd.clearInfoMsg()
+                    }
 
                     // What a page asks of the window.
                     Connections {
@@ -591,7 +599,10 @@ ApplicationWindow {
                         ignoreUnknownSignals: true
                         function onPlantChangeTypeRqst(typeIndex) { appWnd.plantChangeTypeRqst(typeIndex) }
                         function onChangedBrandType(chosenBrand) { appWnd.changedBrandType(chosenBrand) }
-                        function onInfoMessage(message) { appWnd.showInfoMsg(message) }
+                        function onInfoMessage(message) {
+                            appWnd.showInfoMsg(message)
+                            appWnd.infoPage = pageLoader
+                        }
                         function onInfoCleared() { appWnd.clearInfoMsg() }
                     }
                 }

@@ -2115,5 +2115,17 @@ Do you want to proceed</source>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>أخطاء البرمجة المكتشفة: %1. يتم عرض الخطأ الأول.</translation>
     </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 غير مسموح به في هذا الموضع من الصيغة.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>الصيغة غير مكتملة: لا يمكن حفظها بعد.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>كُتب في المجلد %1:</translation>
+    </message>
 </context>
 </TS>

@@ -2115,5 +2115,17 @@ Do you want to proceed</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Programming errors found: %1. The first one is shown.</translation>
     </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 is not allowed at this point of the formula.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>The formula is not complete: it cannot be stored yet.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Written in the folder %1:</translation>
+    </message>
 </context>
 </TS>

@@ -2115,5 +2115,17 @@ Do you want to proceed</source>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Errores de programación encontrados: %1. Se muestra el primero.</translation>
     </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 no está permitido en este punto de la fórmula.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>La fórmula no está completa: todavía no se puede guardar.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Escritos en la carpeta %1:</translation>
+    </message>
 </context>
 </TS>

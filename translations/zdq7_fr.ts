@@ -2115,5 +2115,17 @@ Voulez-vous continuer</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Erreurs de programmation trouvées : %1. La première est affichée.</translation>
     </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 n'est pas autorisé à cet endroit de la formule.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>La formule n'est pas complète : elle ne peut pas encore être enregistrée.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Écrits dans le dossier %1 :</translation>
+    </message>
 </context>
 </TS>

@@ -2115,5 +2115,17 @@ Folytatja</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Talált programozási hibák: %1. Az első látható.</translation>
     </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 nem megengedett a képlet ezen pontján.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>A képlet nem teljes: még nem menthető.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>A(z) %1 mappába írva:</translation>
+    </message>
 </context>
 </TS>

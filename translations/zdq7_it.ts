@@ -2115,5 +2115,17 @@ Procedere</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Errori di programmazione trovati: %1. Viene mostrato il primo.</translation>
     </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 non è ammesso in questo punto della formula.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>La formula non è completa: non può ancora essere memorizzata.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Scritti nella cartella %1:</translation>
+    </message>
 </context>
 </TS>

@@ -2115,5 +2115,17 @@ Do you want to proceed</source>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>נמצאו שגיאות תכנות: %1. הראשונה מוצגת.</translation>
     </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 אינו מותר בנקודה זו של הנוסחה.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>הנוסחה אינה שלמה: עדיין לא ניתן לשמור אותה.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>נכתבו בתיקייה %1:</translation>
+    </message>
 </context>
 </TS>

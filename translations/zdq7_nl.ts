@@ -2115,5 +2115,17 @@ Wilt u doorgaan</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Gevonden programmeerfouten: %1. De eerste wordt getoond.</translation>
     </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 is op deze plaats in de formule niet toegestaan.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>De formule is niet volledig: ze kan nog niet worden opgeslagen.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Geschreven in de map %1:</translation>
+    </message>
 </context>
 </TS>

@@ -2115,5 +2115,17 @@ Vil du fortsette</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Programmeringsfeil funnet: %1. Den første vises.</translation>
     </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 er ikke tillatt på dette stedet i formelen.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>Formelen er ikke fullstendig: den kan ikke lagres ennå.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Skrevet i mappen %1:</translation>
+    </message>
 </context>
 </TS>

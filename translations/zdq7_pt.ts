@@ -2115,5 +2115,17 @@ Pretende continuar</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Erros de programação encontrados: %1. É mostrado o primeiro.</translation>
     </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 não é permitido neste ponto da fórmula.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>A fórmula não está completa: ainda não pode ser guardada.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Escritos na pasta %1:</translation>
+    </message>
 </context>
 </TS>

@@ -2115,5 +2115,17 @@ Doriți să continuați</translation>
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Erori de programare găsite: %1. Este afișată prima.</translation>
     </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 nu este permis în acest punct al formulei.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>Formula nu este completă: nu poate fi încă salvată.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Scrise în dosarul %1:</translation>
+    </message>
 </context>
 </TS>

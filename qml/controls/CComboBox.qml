@@ -10,6 +10,8 @@ ComboBox {
 
     property Item theParent: null
     property color fillcolor: ZDTheme.boxFillColor
+    // The pixel size of the box's text; a table whose rows zoom sets it.
+    property int textSize: ZDTheme.fontSize
 
     signal textAccepted(bool contEdit)
 
@@ -31,7 +33,7 @@ ComboBox {
         selectionColor: ZDTheme.editTextColor
         selectedTextColor: ZDTheme.editTextColorSelected
         font.family: ZDTheme.fontFamily
-        font.pixelSize: ZDTheme.fontSize
+        font.pixelSize: root.textSize
         dropDownButtonWidth: 22
         background: Rectangle {
             implicitWidth: 140

@@ -15,6 +15,8 @@ Item {
     property alias value: spin.value
     property alias spin: spin
     property bool invalid: false
+    // The pixel size of the box's number; a table whose rows zoom sets it.
+    property int textSize: ZDTheme.fontSize
 
     signal valueEdited(int value)
 
@@ -60,7 +62,7 @@ Item {
         minimumValue: root.minimumValue
         maximumValue: root.maximumValue
         font.family: ZDTheme.fontFamily
-        font.pixelSize: ZDTheme.fontSize
+        font.pixelSize: root.textSize
         onValueChanged: {
             if (root.ready && !root.showing)
                 root.valueEdited(value)

@@ -29,6 +29,8 @@ FocusScope {
     readonly property real rowHeight: 26
     // Rises when the model's rows change.
     property int revision: 0
+    // The open list stays inside this item (a table); inside the window when null.
+    property Item bounds: null
 
     signal activated(int index)
     signal committed(string text)
@@ -62,11 +64,18 @@ FocusScope {
         popup.parent = host
         const rows = Math.max(1, Math.min(12, count))
         popup.width = Math.max(root.width, 180)
-        popup.height = rows * rowHeight + 2
         const below = root.mapToItem(host, 0, root.height)
         const above = root.mapToItem(host, 0, 0)
+        const top = bounds ? bounds.mapToItem(host, 0, 0).y : 0
+        const bottom = bounds ? top + bounds.height : host.height
+        // Under the box when its rows fit there, else on the side with more room, with the rows
+        // that fit.
+        const wanted = rows * rowHeight + 2
+        const downward = below.y + wanted <= bottom || bottom - below.y >= above.y - top
+        const room = downward ? bottom - below.y : above.y - top
+        popup.height = Math.max(1, Math.min(rows, Math.floor((room - 2) / rowHeight))) * rowHeight + 2
         popup.x = Math.max(0, Math.min(below.x, host.width - popup.width))
-        popup.y = below.y + popup.height <= host.height ? below.y : Math.max(0, above.y - popup.height)
+        popup.y = downward ? below.y : above.y - popup.height
         list.currentIndex = Math.max(0, Math.min(currentIndex, count - 1))
         list.positionViewAtIndex(list.currentIndex, ListView.Center)
         pointer.restAt = null

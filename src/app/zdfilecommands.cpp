@@ -726,7 +726,20 @@ void ZDFileCommands::onCompileBtnClicked()
                        result.failed);
         return;
     }
-    if (promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_FOR_OPEN_FOLDER")))
+    // The question names the folder and the files written there; a text that is no id reaches
+    // the box as it stands.
+    QStringList written;
+    for (const QString &file : result.written)
+        written << QFileInfo(file).fileName();
+    PromptRequest done;
+    done.icon = PromptRequest::Question;
+    done.titleId = title;
+    done.textId = qtTrId("USR_MSG_COMPILE_WRITTEN_IN").arg(QDir::toNativeSeparators(folder)) + QLatin1Char('\n')
+        + written.join(QLatin1Char('\n'));
+    done.infoId = id(QT_TRID_NOOP("USR_MSG_ASK_FOR_OPEN_FOLDER"));
+    done.questionMark = true;
+    done.buttons = PromptRequest::Yes | PromptRequest::No;
+    if (promptAsk(done) == PromptRequest::Yes
         && !ZDFileDialogs::current().openUrl(QUrl::fromLocalFile(QFileInfo(cfgPath).absolutePath())))
         showOkBox(PromptRequest::Warning, title, id(QT_TRID_NOOP("USR_MSG_UNABLE_TO_OPEN_FOLDER")));
     qInfo().noquote() << QStringLiteral("Download completato: ") + cfgPath;

@@ -83,7 +83,11 @@ Result compile(Plant &plant, const QString &folder, const Runner &run, const std
         return notWritten(map);
     if (!cfg.commit())
         return notWritten(cfg);
-    return Result{};
+    Result done;
+    done.written << cfgName;
+    if (withMap)
+        done.written << mapPath(folder);
+    return done;
 }
 
 } // namespace PlantCompile

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,9 +17,10 @@ QString cfgPath(const QString &folder);
 QString mapPath(const QString &folder);
 
 struct Result {
-    QString failed;   // the file not made or not written; empty when both are in place
-    QString reason;   // why a write failed, in words; empty when the file was not made
+    QString failed;       // the file not made or not written; empty when both are in place
+    QString reason;       // why a write failed, in words; empty when the file was not made
     bool stopped = false; // proceed answered false: nothing written
+    QStringList written;  // when ok: the files put in place, the configuration file first
     bool ok() const { return failed.isEmpty() && !stopped; }
 };
 

@@ -111,20 +111,24 @@ void TstCompile::compile_data()
     QTest::addColumn<QStringList>("boxes"); // %1 is the folder
     QTest::addColumn<bool>("urlAsked");
 
-    const QString open = question(QStringLiteral("Do you want to open the folder"));
+    // The closing question names the folder and the files written there.
+    const QString open = QStringLiteral("Question|") + kTitle
+        + QStringLiteral("|Written in the folder %1:\nCFG_IN.BIN|Do you want to open the folder?|Yes,No");
+    const QString openBoth = QStringLiteral("Question|") + kTitle
+        + QStringLiteral("|Written in the folder %1:\nCFG_IN.BIN\nModbusMap.csv|Do you want to open the folder?|Yes,No");
     const QString overwrite = question(QStringLiteral("File existing. Do you want to overwrite it"));
     const QList<int> no{PromptRequest::No};
     const QList<int> yes{PromptRequest::Yes};
     QTest::newRow("SIB off: the image only")
         << false << "" << true << no << false << "CFG_IN.BIN=new" << QStringList{open} << false;
     QTest::newRow("SIB on: image and map")
-        << true << "" << true << no << false << "CFG_IN.BIN=new ModbusMap.csv=new" << QStringList{open} << false;
+        << true << "" << true << no << false << "CFG_IN.BIN=new ModbusMap.csv=new" << QStringList{openBoth} << false;
     QTest::newRow("no folder chosen") << true << "" << false << no << false << "" << QStringList() << false;
     QTest::newRow("existing image kept")
         << true << "old" << true << no << false << "CFG_IN.BIN=old ModbusMap.csv=old" << QStringList{overwrite} << false;
     QTest::newRow("existing image replaced")
         << true << "old" << true << QList<int>{PromptRequest::Yes, PromptRequest::No} << false
-        << "CFG_IN.BIN=new ModbusMap.csv=new" << QStringList{overwrite, open} << false;
+        << "CFG_IN.BIN=new ModbusMap.csv=new" << QStringList{overwrite, openBoth} << false;
     QTest::newRow("folder shown") << false << "" << true << yes << true << "CFG_IN.BIN=new" << QStringList{open} << true;
     QTest::newRow("folder not shown")
         << false << "" << true << QList<int>{PromptRequest::Yes, PromptRequest::Ok} << false << "CFG_IN.BIN=new"
@@ -348,7 +352,8 @@ void TstCompile::windowClosedToInputWhileCompiling()
     QVERIFY(window->isVisible());
     QVERIFY(!app()->isCompiling());
     QVERIFY(app()->onQuitRequest());
-    QCOMPARE(prompt.asked, QStringList{question(QStringLiteral("Do you want to open the folder"))});
+    QCOMPARE(prompt.asked, QStringList{QStringLiteral("Question|") + kTitle + QStringLiteral("|Written in the folder ")
+                                       + dir.path() + QStringLiteral(":\nCFG_IN.BIN|Do you want to open the folder?|Yes,No")});
     QVERIFY(QFile::exists(dir.filePath(QLatin1String(kCfg))));
 }
 

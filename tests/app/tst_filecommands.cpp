@@ -5,6 +5,8 @@
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -26,6 +28,7 @@
 #include "testutil.h"
 #include "zdparametersreference.h"
 #include "zdqkapp.h"
+#include "zdthememdl.h"
 #include "zdlog.h"
 #include "zdquestions.h"
 
@@ -278,6 +281,8 @@ private slots:
 
     void newPlant_data();
     void newPlant();
+    void newFileBoxInTheTheme_data();
+    void newFileBoxInTheTheme();
     void brandChange();
     void plantTypeChange();
     void loopTypeQuestion_data();
@@ -1098,6 +1103,55 @@ void TstFileCommands::newPlant()
     QCOMPARE(plant()->getDescription(), replaced ? QString() : QStringLiteral("Kept"));
     QCOMPARE(app()->plantFileName(), replaced ? app()->defaultFileName() : m_dir.filePath("kept" + ext()));
     QCOMPARE(plant()->getModificationStat(), replaced ? uint(Plant::MOD_NEW_PLANT) : 0u);
+}
+
+void TstFileCommands::newFileBoxInTheTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("dark") << int(ZDThemeMdl::kDark);
+    QTest::newRow("light") << int(ZDThemeMdl::kLight);
+}
+
+// The question of the New command, as the program shows it, in the colours of the window's theme:
+// its ground the theme's box fill, its texts the theme's; rendered into
+// <build>/gallery/new_file_box_<theme>.png.
+void TstFileCommands::newFileBoxInTheTheme()
+{
+    QFETCH(int, theme);
+    auto *themes = qobject_cast<ZDThemeMdl *>(
+        app()->engine()->rootContext()->contextProperty(QStringLiteral("theThemeModel")).value<QObject *>());
+    QVERIFY(themes);
+    const int before = themes->activeTheme();
+    themes->clicked(theme);
+    auto restore = qScopeGuard([&] { themes->clicked(before); });
+    plant()->clearModified(~0u);
+
+    QImage shot;
+    QString colours;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !shot.isNull())
+            return;
+        shot = box->grab().toImage();
+        colours = QStringLiteral("ground %1 text %2 button text %3")
+                      .arg(shot.pixelColor(2, shot.height() / 2).name(), box->palette().color(QPalette::WindowText).name(),
+                           box->buttons().value(0)->palette().color(QPalette::ButtonText).name());
+        box->reject();
+    });
+    poll.start();
+    app()->onFileNewMenu();
+    poll.stop();
+
+    QVERIFY(!shot.isNull());
+    const QString fill = QColor(themes->boxFillColor()).name();
+    const QString text = QColor(themes->editTextColor(false)).name();
+    QCOMPARE(colours, QStringLiteral("ground %1 text %2 button text %2").arg(fill, text));
+    const QDir out(QStringLiteral(TESSIVO_GALLERY_DIR));
+    QVERIFY(out.mkpath(QStringLiteral(".")));
+    QVERIFY(shot.save(out.filePath(QStringLiteral("new_file_box_%1.png").arg(theme == ZDThemeMdl::kDark ? "dark" : "light"))));
+    QCOMPARE(plant()->getModificationStat(), 0u);
 }
 
 // The brand already chosen does nothing; a refusal keeps everything; otherwise the plant is new,

@@ -1359,6 +1359,57 @@ Rectangle {
             t.scaleFactor = 1
         }
 
+        // The first text shown at or below item.
+        function shownText(item) {
+            if (!item || !item.visible)
+                return null
+            if (item.font !== undefined && typeof item.text === "string")
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = shownText(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The pixel sizes of the texts of rows 0 and 2 (number, description, zone, formula, alarm
+        // level, the Omni switch; low sensitivity) and of the editors of the selected rows 1 and 3
+        // (description, zone, alarm level; low sensitivity).
+        function pointTextSizes(t) {
+            const texts = [cell(t, "indexCell", 0), shownText(cell(t, "descriptionCell", 0)), shownText(cell(t, "areaCell", 0)),
+                           findChild(cell(t, "cbeCell", 0), "cellText"), findChild(cell(t, "alertCell", 0), "levelText"),
+                           shownText(cell(t, "omni", 0)), shownText(cell(t, "sensLow", 2))]
+            const editors = [cell(t, "descriptionField", 1), cell(t, "areaCombo", 1), cell(t, "alertCombo", 1).__style,
+                             findChild(cell(t, "sensLow", 3), "spin").spin]
+            return t.rowHeight + ": " + texts.map(function(x) { return x.font.pixelSize }).join(" ") + " | "
+                + editors.map(function(x) { return x.font.pixelSize }).join(" ")
+        }
+
+        // The texts of the rows and of their editors grow and shrink with the rows; the formula
+        // is as large as the other texts.
+        function test_zoomedTextsFollowTheRowHeight() {
+            loopTest.putPoint(0, true, 1, 1, 30, 4, 1, "Hall A")
+            loopTest.putPoint(0, true, 2, 1, 30, 4, 1, "Hall B")
+            loopTest.putPoint(0, true, 3, 1, 20, 2, 1, "Hall C")
+            loopTest.putPoint(0, true, 4, 1, 20, 2, 1, "Hall D")
+            page.updateData(0, 0)
+            const t = page.sensorTable
+            clickRow(t, 1)
+            clickRow(t, 3, Qt.ControlModifier)
+            const sizes = [pointTextSizes(t)]
+            for (let i = 0; i < 4; ++i)
+                mouseWheel(t.view, 100, 100, 0, 120, Qt.NoButton, Qt.ControlModifier)
+            sizes.push(pointTextSizes(t))
+            for (let i = 0; i < 6; ++i)
+                mouseWheel(t.view, 100, 100, 0, -120, Qt.NoButton, Qt.ControlModifier)
+            sizes.push(pointTextSizes(t))
+            t.rowHeight = 36
+            t.scaleFactor = 1
+            compare(sizes.join("\n"), "36: 14 14 14 14 14 13 14 | 14 14 14 14\n72: 28 28 28 28 28 26 28 | 28 28 28 28\n"
+                                     + "24: 10 10 10 10 10 10 10 | 10 10 10 10")
+        }
+
         // The rows a table has made, each as the number of objects it holds.
         function rowObjects(t) {
             const rows = t.view.__listView.contentItem.children
@@ -1405,6 +1456,12 @@ Rectangle {
             page.sensorTable.view.__listView.positionViewAtBeginning()
             mouseMove(frame, 5, frame.height - 5)
             renderThemes("loop_detectors")
+            // Zoomed in to the largest rows: the texts and editors grow with them.
+            for (let i = 0; i < 4; ++i)
+                mouseWheel(page.sensorTable.view, 100, 100, 0, 120, Qt.NoButton, Qt.ControlModifier)
+            renderThemes("loop_detectors_zoomed")
+            page.sensorTable.rowHeight = 36
+            page.sensorTable.scaleFactor = 1
             const zones = openZoneList(page.sensorTable, 1)
             compare(zones.list.currentIndex, 18)
             renderThemes("loop_zone_list")
