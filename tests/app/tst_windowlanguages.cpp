@@ -4,7 +4,8 @@
 // English file name or title. A text counts as English when it reads as an English text of the
 // translations (placeholders matching anything) and as no text of the language. The framework's
 // own texts (the buttons of the message boxes, the file dialogs) count as English when the same box
-// shows them alike in English. The window of each language is rendered into
+// shows them alike in English. Every menu opens on a click in every language, and the language
+// menu takes the window back to English. The window of each language is rendered into
 // <build>/gallery/languages/window_<code>.png, the save dialog into save_<code>.png.
 #include <QtTest>
 
@@ -29,6 +30,7 @@
 #include "csvfile.h"
 #include "plantcontent.h"
 #include "csvreader.h"
+#include "menubar.h"
 #include "plant.h"
 #include "programloop.h"
 #include "quickitems.h"
@@ -355,7 +357,8 @@ void TstWindowLanguages::useLanguage(const QString &code)
     app()->onSelectLanguage(QStringLiteral("zdq7_") + code + QStringLiteral(".qm"));
 }
 
-// The start screen without a plant, and the menus.
+// The start screen without a plant, and the menus: each opens on a click, and the language menu
+// takes the window back to English.
 void TstWindowLanguages::startAndMenus()
 {
     QFETCH(QString, code);
@@ -367,6 +370,15 @@ void TstWindowLanguages::startAndMenus()
     QStringList found = englishInWindow(QStringLiteral("start"));
     found << englishIn(QStringLiteral("menu"), menuTexts(window));
     QCOMPARE(found.join(QLatin1Char('\n')), QString());
+
+    const QString opened = testutil::openEveryMenu(window);
+    QVERIFY2(opened.count(QStringLiteral(": shown")) == 5 && !opened.contains(QStringLiteral("not shown"))
+                 && !opened.contains(QStringLiteral("no entry")),
+             qPrintable(opened));
+    if (code == QLatin1String("en"))
+        return;
+    QVERIFY(testutil::chooseMenuEntry(window, {qtTrId("Options"), qtTrId("Language"), QStringLiteral("English")}));
+    QTRY_COMPARE(qtTrId("Options"), QStringLiteral("Options"));
 }
 
 // Every page of a plant, and the CSV export, after a switch from English with the loop page shown
