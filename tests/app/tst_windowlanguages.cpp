@@ -6,7 +6,9 @@
 // own texts (the buttons of the message boxes, the file dialogs) count as English when the same box
 // shows them alike in English. Every menu opens on a click in every language, and the language
 // menu takes the window back to English. The window of each language is rendered into
-// <build>/gallery/languages/window_<code>.png, the save dialog into save_<code>.png.
+// <build>/gallery/languages/window_<code>.png, the save dialog into save_<code>.png; the start and
+// loop pages of Arabic, Hebrew and English, as laid out for their direction, into
+// start_<code>_<theme>.png and loop_<code>_<theme>.png.
 #include <QtTest>
 
 #include <QAbstractButton>
