@@ -194,9 +194,21 @@ ApplicationWindow {
                     source: ZDTheme.menuBgImage
                 }
             }
+            // A title's loader is its parent, the bar's row of titles its parent's parent. The row
+            // mirrors by the application's direction, and a mirrored row opens no menu (the bar
+            // then reads an id out of its reach): the titles keep their left-to-right order, the
+            // menus themselves read right to left. A menu of a mirrored window opens leftwards
+            // from the left end of its title: the offset takes that to the title's right end.
             itemDelegate: Item {
+                id: titleItem
                 implicitWidth: menuTitle.implicitWidth + 24
                 implicitHeight: menuTitle.implicitHeight + 10
+                Component.onCompleted: parent.parent.LayoutMirroring.enabled = false
+                Binding {
+                    target: __menuItem
+                    property: "__xOffset"
+                    value: appWnd.rightToLeft ? titleItem.width : 0
+                }
                 Rectangle {
                     anchors.fill: parent
                     visible: styleData.open || styleData.selected

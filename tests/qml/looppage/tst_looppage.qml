@@ -1211,6 +1211,48 @@ Rectangle {
                 tryVerify(function() { return page.cbeBox.visible }, 2000, "the formula box")
         }
 
+        function test_newLoopOrPlantStartsAtFirstColumn_data() {
+            return [
+                { tag: "another loop", loop: 1, full: false },
+                { tag: "the largest plant's loop", loop: 1, full: true },
+                { tag: "a new plant", loop: 0, full: false },
+            ]
+        }
+
+        // A click on a check box cut in half at the table's right edge scrolls the table sideways
+        // (and ticks the box); while scrolled the selected row's highlight spans the table. Another
+        // loop or plant then shows the table from its first column again.
+        function test_newLoopOrPlantStartsAtFirstColumn(data) {
+            loopTest.putPoint(0, true, 1, 1, 65, 2, 1, "A")
+            page.updateData(0, 0)
+            const t = page.sensorTable
+            const flick = t.view.flickableItem
+            compare(flick.contentX, 0)
+            clickRow(t, 0)
+            const box = cell(t, "flashing", 0)
+            const start = box.mapToItem(flick.contentItem, 0, 0).x
+            page.anchors.fill = undefined
+            page.height = frame.height
+            page.width = frame.width + start + box.width / 2 - flick.width
+            tryVerify(function() { return Math.abs(flick.width - start - box.width / 2) < 1 }, 2000, "half the box in sight")
+            mouseClick(box, box.width / 4, box.height / 2)
+            verify(flick.contentX > 0, "scrolled")
+            verify(box.checkedStat, "ticked")
+            const highlight = t.view.__listView.currentItem.rowItem.children[0].item
+            const from = highlight.mapToItem(flick, 0, 0).x
+            verify(from <= 0 && from + highlight.width >= flick.width, "highlight from " + from + " over " + highlight.width)
+            if (data.full) {
+                loopTest.showFullLoop()
+                page.updateData(0, 1)
+            } else {
+                openLoop(data.loop)
+            }
+            compare(flick.contentX, 0)
+            const index = cell(t, "indexCell", 0)
+            const x = index.mapToItem(flick, 0, 0).x
+            verify(x >= 0 && x + index.width <= flick.width, "address cell from " + x)
+        }
+
         function test_typeListInTheme_data() {
             return [ { tag: "dark", theme: 0 }, { tag: "light", theme: 1 } ]
         }
