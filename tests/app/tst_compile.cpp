@@ -268,7 +268,8 @@ void TstCompile::formulasWrittenEmptyAskFirst()
     const QString overwrite = question(QStringLiteral("File existing. Do you want to overwrite it"));
     const QString named = question("Formulas with errors are written empty and the panel will not run them: " + name
                                    + ".\nDo you want to proceed");
-    const QString open = question(QStringLiteral("Do you want to open the folder"));
+    const QString open = QStringLiteral("Question|") + kTitle + QStringLiteral("|Written in the folder ") + dir.path()
+        + QStringLiteral(":\nCFG_IN.BIN\nModbusMap.csv|Do you want to open the folder?|Yes,No");
     ScriptedPrompt prompt(asked ? QList<int>{PromptRequest::Yes, answer, PromptRequest::No}
                                 : QList<int>{PromptRequest::Yes, PromptRequest::No});
     ScriptedFileDialogs dialogs({dir.path()});
