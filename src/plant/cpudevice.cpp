@@ -462,8 +462,11 @@ void CPUDevice::clearElements()
 void CPUDevice::reset()
 {
     // Nothing of the plant held stays, in disabled LIBs neither: the board byte a LIB writes
-    // depends on its loops.
+    // depends on its loops. The SIB's gateway and supervisor block stays, as its reset leaves it.
+    SIBConfiguration sib = m_sib;
+    sib.reset();
     *this = CPUDevice(m_number);
+    m_sib = sib;
 }
 
 std::vector<ZDLib> CPUDevice::takeLibs()

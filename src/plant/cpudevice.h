@@ -122,7 +122,7 @@ public:
     // Loops reset, description, annunciators and viewers emptied.
     void clearElements();
     // Back to a new plant's CPU, its LIB list as a new CPU of its number has it; the board code
-    // stays.
+    // and the SIB's gateway and supervisor block stay.
     void reset();
     // The LIBs, taken out of the list, which is left empty.
     std::vector<ZDLib> takeLibs();
