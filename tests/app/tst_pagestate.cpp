@@ -862,7 +862,12 @@ void TstPageState::pageWordLeavesWithItsPage()
     QQuickItem *type = windowItem(QStringLiteral("viewerType_0"));
     QTRY_VERIFY(type && type->isVisible());
     type->forceActiveFocus();
-    typeKeys({Qt::Key_Down});
+    {
+        // The mimic panel's box: the plant file keeps no viewer type.
+        testutil::ScriptedPrompt prompt({PromptRequest::Ok});
+        typeKeys({Qt::Key_Down});
+        QCOMPARE(prompt.asked.size(), 1);
+    }
     QVERIFY(QTest::qWaitFor([] { return clickItem(QStringLiteral("startingZone_0")); }));
     typeKeys({Qt::Key_Backspace, Qt::Key_9, Qt::Key_9, Qt::Key_9, Qt::Key_9, Qt::Key_Return});
     QCOMPARE(infoBarText(), QStringLiteral("Starting zone 9999 refused: the plant has zones 1 to 2000."));
