@@ -76,8 +76,12 @@ ApplicationWindow {
     }
 
     function clearInfoMsg() {
+        infoPage = null
         infoBar.clearInfoMsg()
     }
+
+    // The page (its loader) whose word the information bar shows; it goes when the page does.
+    property Item infoPage: null
 
     function showToolTip(message, show, leftAlign) {
         toolTip.text = message
@@ -190,9 +194,21 @@ ApplicationWindow {
                     source: ZDTheme.menuBgImage
                 }
             }
+            // A title's loader is its parent, the bar's row of titles its parent's parent. The row
+            // mirrors by the application's direction, and a mirrored row opens no menu (the bar
+            // then reads an id out of its reach): the titles keep their left-to-right order, the
+            // menus themselves read right to left. A menu of a mirrored window opens leftwards
+            // from the left end of its title: the offset takes that to the title's right end.
             itemDelegate: Item {
+                id: titleItem
                 implicitWidth: menuTitle.implicitWidth + 24
                 implicitHeight: menuTitle.implicitHeight + 10
+                Component.onCompleted: parent.parent.LayoutMirroring.enabled = false
+                Binding {
+                    target: __menuItem
+                    property: "__xOffset"
+                    value: appWnd.rightToLeft ? titleItem.width : 0
+                }
                 Rectangle {
                     anchors.fill: parent
                     visible: styleData.open || styleData.selected
@@ -584,6 +600,10 @@ ApplicationWindow {
                     active: plantTreePane.active
                     visible: appWnd.workingAreaStat === modelData
                     sourceComponent: active ? appWnd.pageComponent(modelData) : null
+                    onVisibleChanged: {
+                        if (!visible && appWnd.infoPage === pageLoader)
+                            appWnd.clearInfoMsg()
+                    }
 
                     // What a page asks of the window.
                     Connections {
@@ -591,7 +611,10 @@ ApplicationWindow {
                         ignoreUnknownSignals: true
                         function onPlantChangeTypeRqst(typeIndex) { appWnd.plantChangeTypeRqst(typeIndex) }
                         function onChangedBrandType(chosenBrand) { appWnd.changedBrandType(chosenBrand) }
-                        function onInfoMessage(message) { appWnd.showInfoMsg(message) }
+                        function onInfoMessage(message) {
+                            appWnd.showInfoMsg(message)
+                            appWnd.infoPage = pageLoader
+                        }
                         function onInfoCleared() { appWnd.clearInfoMsg() }
                     }
                 }

@@ -1661,6 +1661,16 @@ Do you want to proceed</source>
         <translation>توجد أجهزة غير مخصصة لأي منطقة.
 هل تريد المتابعة</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>تُكتب الصيغ التي تحتوي على أخطاء فارغة ولن تنفذها اللوحة: %1.
+هل تريد المتابعة</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>و%1 أخرى</translation>
+    </message>
     <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
         <source>File existing. Do you want to overwrite it</source>
         <translation>الملف موجود مسبقاً. هل تريد استبداله</translation>
@@ -1925,6 +1935,10 @@ Do you want to proceed</source>
         <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
         <translation>تحتفظ اللوحة بشاشات LCD المكررة من 1 إلى 16 فقط: لا يمكن تفعيل الشاشات من 17 إلى 32.</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>لا يحفظ تكوين اللوحة نوع الشاشة ولا منطقة البداية: تحصل اللوحة وملف النظام على شاشة عادية.</translation>
+    </message>
     <message id="MIMIC_ZONE_LOWERED">
         <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
         <translation>تم خفض منطقة البداية %1 إلى %2: تعرض لوحة المحاكاة 80 منطقة وفي المنشأة %3.</translation>
@@ -2100,6 +2114,18 @@ Do you want to proceed</source>
     <message id="CBE_CHECK_ERRORS">
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>أخطاء البرمجة المكتشفة: %1. يتم عرض الخطأ الأول.</translation>
+    </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 غير مسموح به في هذا الموضع من الصيغة.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>الصيغة غير مكتملة: لا يمكن حفظها بعد.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>كُتب في المجلد %1:</translation>
     </message>
 </context>
 </TS>

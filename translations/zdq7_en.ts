@@ -1661,6 +1661,16 @@ Do you want to proceed</source>
         <translation>There are devices not assigned to a zone.
 Do you want to proceed</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
     <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
         <source>File existing. Do you want to overwrite it</source>
         <translation>File existing. Do you want to overwrite it</translation>
@@ -1925,6 +1935,10 @@ Do you want to proceed</translation>
         <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
         <translation>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</translation>
+    </message>
     <message id="MIMIC_ZONE_LOWERED">
         <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
         <translation>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</translation>
@@ -2100,6 +2114,18 @@ Do you want to proceed</translation>
     <message id="CBE_CHECK_ERRORS">
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Programming errors found: %1. The first one is shown.</translation>
+    </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 is not allowed at this point of the formula.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>The formula is not complete: it cannot be stored yet.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Written in the folder %1:</translation>
     </message>
 </context>
 </TS>

@@ -1661,6 +1661,16 @@ Do you want to proceed</source>
         <translation>Hay equipos sin zona asignada.
 ¿Desea continuar</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>Las fórmulas con errores se escriben vacías y la central no las ejecutará: %1.
+¿Desea continuar</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
     <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
         <source>File existing. Do you want to overwrite it</source>
         <translation>El archivo ya existe. ¿Desea sobrescribirlo</translation>
@@ -1925,6 +1935,10 @@ Do you want to proceed</source>
         <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
         <translation>La central solo guarda los repetidores LCD del 1 al 16: los repetidores del 17 al 32 no se pueden habilitar.</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>La configuración de la central no guarda el tipo de repetidor ni la zona inicial: la central y el archivo de la instalación reciben un repetidor normal.</translation>
+    </message>
     <message id="MIMIC_ZONE_LOWERED">
         <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
         <translation>Zona inicial %1 reducida a %2: un panel sinóptico muestra 80 zonas y la instalación tiene %3.</translation>
@@ -2100,6 +2114,18 @@ Do you want to proceed</source>
     <message id="CBE_CHECK_ERRORS">
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Errores de programación encontrados: %1. Se muestra el primero.</translation>
+    </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 no está permitido en este punto de la fórmula.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>La fórmula no está completa: todavía no se puede guardar.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Escritos en la carpeta %1:</translation>
     </message>
 </context>
 </TS>

@@ -1661,6 +1661,16 @@ Do you want to proceed</source>
         <translation>Des équipements ne sont affectés à aucune zone.
 Voulez-vous continuer</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>Les formules comportant des erreurs sont écrites vides et la centrale ne les exécutera pas : %1.
+Voulez-vous continuer</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
     <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
         <source>File existing. Do you want to overwrite it</source>
         <translation>Le fichier existe déjà. Voulez-vous le remplacer</translation>
@@ -1925,6 +1935,10 @@ Voulez-vous continuer</translation>
         <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
         <translation>La centrale ne conserve que les répétiteurs LCD 1 à 16 : les répétiteurs 17 à 32 ne peuvent pas être activés.</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>La configuration de la centrale ne conserve ni le type de répétiteur ni la zone de départ : la centrale et le fichier de l'installation reçoivent un répétiteur simple.</translation>
+    </message>
     <message id="MIMIC_ZONE_LOWERED">
         <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
         <translation>Zone de départ %1 abaissée à %2 : un tableau synoptique affiche 80 zones et l'installation en compte %3.</translation>
@@ -2100,6 +2114,18 @@ Voulez-vous continuer</translation>
     <message id="CBE_CHECK_ERRORS">
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Erreurs de programmation trouvées : %1. La première est affichée.</translation>
+    </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 n'est pas autorisé à cet endroit de la formule.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>La formule n'est pas complète : elle ne peut pas encore être enregistrée.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Écrits dans le dossier %1 :</translation>
     </message>
 </context>
 </TS>

@@ -1661,6 +1661,16 @@ Do you want to proceed</source>
         <translation>Vannak zónához nem rendelt eszközök.
 Folytatja</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>A hibás képletek üresen íródnak ki, a központ nem hajtja végre őket: %1.
+Folytatja</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>és még %1</translation>
+    </message>
     <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
         <source>File existing. Do you want to overwrite it</source>
         <translation>A fájl már létezik. Felülírja</translation>
@@ -1925,6 +1935,10 @@ Folytatja</translation>
         <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
         <translation>A központ csak az 1–16. LCD-ismétlőt tárolja: a 17–32. ismétlő nem engedélyezhető.</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>A központ konfigurációja nem tárolja az ismétlő típusát és a kezdő zónát: a központ és a rendszerfájl egyszerű ismétlőt kap.</translation>
+    </message>
     <message id="MIMIC_ZONE_LOWERED">
         <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
         <translation>A kezdőzóna (%1) helyett %2: a szinoptikus tabló 80 zónát mutat, a rendszerben %3 zóna van.</translation>
@@ -2100,6 +2114,18 @@ Folytatja</translation>
     <message id="CBE_CHECK_ERRORS">
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Talált programozási hibák: %1. Az első látható.</translation>
+    </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 nem megengedett a képlet ezen pontján.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>A képlet nem teljes: még nem menthető.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>A(z) %1 mappába írva:</translation>
     </message>
 </context>
 </TS>

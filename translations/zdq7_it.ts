@@ -1661,6 +1661,16 @@ Do you want to proceed</source>
         <translation>Ci sono dispositivi non assegnati a una zona.
 Procedere</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>Le formule con errori vengono scritte vuote e la centrale non le eseguirà: %1.
+Procedere</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>e altre %1</translation>
+    </message>
     <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
         <source>File existing. Do you want to overwrite it</source>
         <translation>Il file esiste già. Sovrascriverlo</translation>
@@ -1925,6 +1935,10 @@ Procedere</translation>
         <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
         <translation>La centrale memorizza solo i ripetitori LCD da 1 a 16: i ripetitori da 17 a 32 non possono essere abilitati.</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>La configurazione della centrale non memorizza il tipo di ripetitore né la zona iniziale: la centrale e il file dell'impianto ricevono un ripetitore semplice.</translation>
+    </message>
     <message id="MIMIC_ZONE_LOWERED">
         <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
         <translation>Zona iniziale %1 abbassata a %2: un pannello sinottico mostra 80 zone e l'impianto ne ha %3.</translation>
@@ -2100,6 +2114,18 @@ Procedere</translation>
     <message id="CBE_CHECK_ERRORS">
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Errori di programmazione trovati: %1. Viene mostrato il primo.</translation>
+    </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 non è ammesso in questo punto della formula.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>La formula non è completa: non può ancora essere memorizzata.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Scritti nella cartella %1:</translation>
     </message>
 </context>
 </TS>

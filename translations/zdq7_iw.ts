@@ -1661,6 +1661,16 @@ Do you want to proceed</source>
         <translation>יש רכיבים שאינם משויכים לאזור.
 האם להמשיך</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>נוסחאות עם שגיאות נכתבות ריקות והרכזת לא תבצע אותן: %1.
+האם להמשיך</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>ועוד %1</translation>
+    </message>
     <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
         <source>File existing. Do you want to overwrite it</source>
         <translation>הקובץ כבר קיים. האם לשכתב אותו</translation>
@@ -1925,6 +1935,10 @@ Do you want to proceed</source>
         <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
         <translation>הרכזת שומרת רק צגי LCD משניים 1 עד 16: לא ניתן להפעיל צגים 17 עד 32.</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>תצורת הרכזת אינה שומרת את סוג הצג ואת אזור ההתחלה: הרכזת וקובץ המערכת מקבלים צג רגיל.</translation>
+    </message>
     <message id="MIMIC_ZONE_LOWERED">
         <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
         <translation>אזור ההתחלה %1 הונמך ל-%2: לוח מימיקה מציג 80 אזורים ובמתקן יש %3.</translation>
@@ -2100,6 +2114,18 @@ Do you want to proceed</source>
     <message id="CBE_CHECK_ERRORS">
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>נמצאו שגיאות תכנות: %1. הראשונה מוצגת.</translation>
+    </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 אינו מותר בנקודה זו של הנוסחה.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>הנוסחה אינה שלמה: עדיין לא ניתן לשמור אותה.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>נכתבו בתיקייה %1:</translation>
     </message>
 </context>
 </TS>

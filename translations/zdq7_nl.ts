@@ -1661,6 +1661,16 @@ Do you want to proceed</source>
         <translation>Er zijn apparaten die niet aan een zone zijn toegewezen.
 Wilt u doorgaan</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>Formules met fouten worden leeg weggeschreven en de centrale voert ze niet uit: %1.
+Wilt u doorgaan</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>en nog %1</translation>
+    </message>
     <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
         <source>File existing. Do you want to overwrite it</source>
         <translation>Het bestand bestaat al. Wilt u het overschrijven</translation>
@@ -1925,6 +1935,10 @@ Wilt u doorgaan</translation>
         <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
         <translation>De centrale bewaart alleen LCD-nevenpanelen 1 tot en met 16: nevenpanelen 17 tot en met 32 kunnen niet worden ingeschakeld.</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>De configuratie van de centrale bewaart geen type nevenpaneel en geen startzone: de centrale en het installatiebestand krijgen een gewoon nevenpaneel.</translation>
+    </message>
     <message id="MIMIC_ZONE_LOWERED">
         <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
         <translation>Beginzone %1 verlaagd naar %2: een synoptisch paneel toont 80 zones en de installatie heeft er %3.</translation>
@@ -2100,6 +2114,18 @@ Wilt u doorgaan</translation>
     <message id="CBE_CHECK_ERRORS">
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Gevonden programmeerfouten: %1. De eerste wordt getoond.</translation>
+    </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 is op deze plaats in de formule niet toegestaan.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>De formule is niet volledig: ze kan nog niet worden opgeslagen.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Geschreven in de map %1:</translation>
     </message>
 </context>
 </TS>

@@ -1661,6 +1661,16 @@ Do you want to proceed</source>
         <translation>Noen enheter er ikke tilordnet en sone.
 Vil du fortsette</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>Formler med feil skrives tomme, og sentralen vil ikke kjøre dem: %1.
+Vil du fortsette</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>og %1 til</translation>
+    </message>
     <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
         <source>File existing. Do you want to overwrite it</source>
         <translation>Filen finnes allerede. Vil du overskrive den</translation>
@@ -1925,6 +1935,10 @@ Vil du fortsette</translation>
         <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
         <translation>Sentralen lagrer bare LCD-tablå 1 til 16: tablå 17 til 32 kan ikke aktiveres.</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>Sentralens konfigurasjon lagrer ikke tablåtype eller startsone: sentralen og anleggsfilen får et vanlig tablå.</translation>
+    </message>
     <message id="MIMIC_ZONE_LOWERED">
         <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
         <translation>Startsone %1 senket til %2: et mimikkpanel viser 80 soner, og anlegget har %3.</translation>
@@ -2100,6 +2114,18 @@ Vil du fortsette</translation>
     <message id="CBE_CHECK_ERRORS">
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Programmeringsfeil funnet: %1. Den første vises.</translation>
+    </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 er ikke tillatt på dette stedet i formelen.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>Formelen er ikke fullstendig: den kan ikke lagres ennå.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Skrevet i mappen %1:</translation>
     </message>
 </context>
 </TS>

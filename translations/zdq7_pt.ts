@@ -1661,6 +1661,16 @@ Do you want to proceed</source>
         <translation>Existem equipamentos sem zona atribuída.
 Pretende continuar</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>As fórmulas com erros são escritas vazias e a central não as executará: %1.
+Pretende continuar</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
     <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
         <source>File existing. Do you want to overwrite it</source>
         <translation>O ficheiro já existe. Pretende substituí-lo</translation>
@@ -1925,6 +1935,10 @@ Pretende continuar</translation>
         <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
         <translation>A central guarda apenas os repetidores LCD 1 a 16: os repetidores 17 a 32 não podem ser ativados.</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>A configuração da central não guarda o tipo de repetidor nem a zona inicial: a central e o ficheiro da instalação recebem um repetidor simples.</translation>
+    </message>
     <message id="MIMIC_ZONE_LOWERED">
         <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
         <translation>Zona inicial %1 reduzida para %2: um painel sinóptico mostra 80 zonas e a instalação tem %3.</translation>
@@ -2100,6 +2114,18 @@ Pretende continuar</translation>
     <message id="CBE_CHECK_ERRORS">
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Erros de programação encontrados: %1. É mostrado o primeiro.</translation>
+    </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 não é permitido neste ponto da fórmula.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>A fórmula não está completa: ainda não pode ser guardada.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Escritos na pasta %1:</translation>
     </message>
 </context>
 </TS>

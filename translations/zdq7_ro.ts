@@ -1661,6 +1661,16 @@ Do you want to proceed</source>
         <translation>Există echipamente neatribuite unei zone.
 Doriți să continuați</translation>
     </message>
+    <message id="USR_MSG_FORMULAS_WRITTEN_EMPTY">
+        <source>Formulas with errors are written empty and the panel will not run them: %1.
+Do you want to proceed</source>
+        <translation>Formulele cu erori sunt scrise goale și centrala nu le va executa: %1.
+Doriți să continuați</translation>
+    </message>
+    <message id="USR_MSG_FORMULAS_MORE">
+        <source>and %1 more</source>
+        <translation>și încă %1</translation>
+    </message>
     <message id="USR_MSG_ASK_FOR_FILE_OVER_W">
         <source>File existing. Do you want to overwrite it</source>
         <translation>Fișierul există deja. Doriți să îl suprascrieți</translation>
@@ -1925,6 +1935,10 @@ Doriți să continuați</translation>
         <source>The panel keeps viewers 1 to 16 only: viewers 17 to 32 cannot be enabled.</source>
         <translation>Centrala păstrează doar repetoarele LCD de la 1 la 16: repetoarele de la 17 la 32 nu pot fi activate.</translation>
     </message>
+    <message id="USR_WARN_VIEWER_TYPE_NOT_KEPT">
+        <source>The panel's configuration keeps no viewer type and no starting zone: the panel and the plant file get a plain viewer.</source>
+        <translation>Configurația centralei nu păstrează tipul repetorului și zona de început: centrala și fișierul instalației primesc un repetor simplu.</translation>
+    </message>
     <message id="MIMIC_ZONE_LOWERED">
         <source>Starting zone %1 lowered to %2: a mimic panel shows 80 zones and the plant has %3.</source>
         <translation>Zona de început %1 coborâtă la %2: un panou sinoptic arată 80 de zone, iar instalația are %3.</translation>
@@ -2100,6 +2114,18 @@ Doriți să continuați</translation>
     <message id="CBE_CHECK_ERRORS">
         <source>Programming errors found: %1. The first one is shown.</source>
         <translation>Erori de programare găsite: %1. Este afișată prima.</translation>
+    </message>
+    <message id="CBE_KEY_REFUSED">
+        <source>%1 is not allowed at this point of the formula.</source>
+        <translation>%1 nu este permis în acest punct al formulei.</translation>
+    </message>
+    <message id="CBE_INCOMPLETE">
+        <source>The formula is not complete: it cannot be stored yet.</source>
+        <translation>Formula nu este completă: nu poate fi încă salvată.</translation>
+    </message>
+    <message id="USR_MSG_COMPILE_WRITTEN_IN">
+        <source>Written in the folder %1:</source>
+        <translation>Scrise în dosarul %1:</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,14 @@ import QtQuick.Controls.Styles 1.4
 
 // The themed editable combo box of the tables. Enter ends the edit, Tab ends it and asks to go
 // on editing: endEditing emits textAccepted and gives the focus back to theParent, when set. The
-// wheel changes the choice only while the box has the focus.
+// wheel changes the choice only while the box has the focus, and never in a table.
 ComboBox {
     id: root
 
     property Item theParent: null
     property color fillcolor: ZDTheme.boxFillColor
+    // The pixel size of the box's text; a table whose rows zoom sets it.
+    property int textSize: ZDTheme.fontSize
 
     signal textAccepted(bool contEdit)
 
@@ -31,7 +33,7 @@ ComboBox {
         selectionColor: ZDTheme.editTextColor
         selectedTextColor: ZDTheme.editTextColorSelected
         font.family: ZDTheme.fontFamily
-        font.pixelSize: ZDTheme.fontSize
+        font.pixelSize: root.textSize
         dropDownButtonWidth: 22
         background: Rectangle {
             implicitWidth: 140

@@ -3,8 +3,8 @@ import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 
 // A labelled, themed spin box of whole numbers. show() puts a value without reporting it; a
-// change made by the user (keys, arrows, typed text, the wheel once the box has the focus) is
-// reported by valueEdited.
+// change made by the user (keys, arrows, typed text, the wheel once the box has the focus outside
+// a table) is reported by valueEdited.
 Item {
     id: root
 
@@ -15,6 +15,8 @@ Item {
     property alias value: spin.value
     property alias spin: spin
     property bool invalid: false
+    // The pixel size of the box's number; a table whose rows zoom sets it.
+    property int textSize: ZDTheme.fontSize
 
     signal valueEdited(int value)
 
@@ -60,7 +62,7 @@ Item {
         minimumValue: root.minimumValue
         maximumValue: root.maximumValue
         font.family: ZDTheme.fontFamily
-        font.pixelSize: ZDTheme.fontSize
+        font.pixelSize: root.textSize
         onValueChanged: {
             if (root.ready && !root.showing)
                 root.valueEdited(value)

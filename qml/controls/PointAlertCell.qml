@@ -41,6 +41,7 @@ PointCell {
                 // The box takes Tab itself: the cell moves on from here.
                 Keys.onTabPressed: alertCell.table.moveCellFocus(alertCell.cellColumn, true)
                 editable: false
+                textSize: alertCell.table.textSize
                 model: alertCell.levels
                 textRole: "levelName"
                 currentIndex: alertCell.level

@@ -51,7 +51,7 @@ PointCell {
         elide: Text.ElideRight
         color: root.table ? ZDTheme.editTextColor : "white"
         font.family: root.table ? ZDTheme.fontFamily : ""
-        font.pixelSize: root.table ? Math.min(ZDTheme.fontSizeCell, root.table.textSize) : 13
+        font.pixelSize: root.table ? Math.max(10, Math.round(root.table.textSize * ZDTheme.fontSizeCell / ZDTheme.fontSize)) : 13
     }
 
     MouseArea {

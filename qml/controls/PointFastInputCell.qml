@@ -53,6 +53,7 @@ PointCell {
             CComboBox {
                 objectName: "combo"
                 editable: false
+                textSize: root.table.textSize
                 activeFocusOnTab: false
                 // The box takes Tab itself: the cell moves on from here.
                 Keys.onTabPressed: root.table.moveCellFocus(root.cellColumn, true)

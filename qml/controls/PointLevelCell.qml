@@ -41,6 +41,7 @@ PointCell {
                 objectName: "spin"
                 width: spinWidth
                 spinWidth: Math.min(80, root.width - 8)
+                textSize: root.table.textSize
                 minimumValue: 1
                 maximumValue: 9
                 Component.onCompleted: {

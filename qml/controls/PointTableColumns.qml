@@ -186,7 +186,7 @@ QtObject {
                     ? String(styleData.value) : qsTrId("CBE_UNDEFINED") + columns.table.cellLang.empty()
                 color: ZDTheme.editTextColor
                 font.family: ZDTheme.fontFamily
-                font.pointSize: Math.max(1, (height - 8) / 2)
+                font.pixelSize: columns.table.textSize
             }
             MouseArea {
                 anchors.fill: parent

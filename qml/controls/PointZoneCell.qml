@@ -2,7 +2,8 @@ import QtQuick 2.15
 
 // The zone cell of a point-table row: the zone's text, and in a selected row the list of the
 // plant's zones (a zone number or a zone's text typed), whose choice gives the whole selection the
-// zone; Return goes on to the next row's list.
+// zone. A zone typed is stored when the box is left by Return, Tab, Shift+Tab or a click elsewhere;
+// Return goes on to the next row's list. A text that names no zone keeps Return and Tab in the box.
 PointCell {
     id: areaCell
 
@@ -44,16 +45,18 @@ PointCell {
                     if (areaCell.selected && areaCell.table.sensorModelData && index >= 0 && index < count)
                         areaCell.table.sensorModelData.setPointAreaIndex(areaCell.table.selectedIndexes(), index)
                 }
-                onAccepted: {
+                onCommitted: {
                     // A zone number, or the text of a row of the list.
                     const typed = parseInt(text, 10)
                     const zone = String(typed) === text.trim() ? typed : areaCell.table.zoneOfText(text)
-                    const taken = areaCell.selected && areaCell.table.sensorModelData && zone >= 0 && zone < count
-                    if (taken)
+                    if (areaCell.selected && areaCell.table.sensorModelData && zone >= 0 && zone < count) {
                         areaCell.table.sensorModelData.setPointAreaIndex(areaCell.table.selectedIndexes(), zone)
-                    // The stored zone again; a text that names no zone stays on this row.
-                    restore()
-                    if (taken)
+                        restore()
+                    }
+                }
+                onAccepted: {
+                    // A text that names no zone stays on this row.
+                    if (editText === textAt(currentIndex))
                         Qt.callLater(areaCell.table.continueOnNextRow, areaCell.row, "zone")
                     else
                         field.selectAll()

@@ -16,6 +16,8 @@ FocusScope {
     property bool ignoreMouseEvent: true
     property string currentState: "base"
     property string textValue: qsTrId("DEVICE_SELECTION")
+    // The pixel size of the field's text; a table whose rows zoom sets it.
+    property int textSize: ZDTheme.fontSize
 
     signal selectedItem()
 
@@ -86,6 +88,7 @@ FocusScope {
         objectName: "field"
         anchors.fill: parent
         text: root.textValue
+        textSize: root.textSize
         focused: root.activeFocus
         ignoreMouseEvent: root.ignoreMouseEvent
         onClicked: {

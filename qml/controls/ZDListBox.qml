@@ -3,10 +3,15 @@ import QtQuick.Window 2.15
 
 // An editable box over a long list (an item model, one text per row in the role `textRole`): a
 // text field and an arrow that opens the list under the box, in the window itself, which makes
-// only the rows in sight. A row chosen in the list (a click, or Return) is reported by
-// activated(index), Return in the field by accepted(text); Escape in the field or the list puts
-// the text of currentIndex back. Entering the field selects its text. The wheel steps the choice
-// only while the box has the focus; a click outside the open list closes it and does nothing else.
+// only the rows in sight. The list opens on currentIndex, and the row under the pointer becomes
+// its current row once the pointer moves. A row chosen in the list (a click, or Return) is
+// reported by activated(index). A text edited in the field is reported by committed(text) when
+// Return, Tab, Shift+Tab or the focus going elsewhere leaves it: the box's user stores it and
+// calls restore(), or leaves the text as refused, which keeps Tab and Shift+Tab in the field and
+// gives way to the stored text when the focus goes elsewhere. Return then reports accepted(text).
+// Escape in the field or the list puts the text of currentIndex back. Entering the field selects
+// its text. The wheel steps the choice only while the box has the focus, and never in a table; a
+// click outside the open list closes it and does nothing else.
 FocusScope {
     id: root
 
@@ -24,8 +29,11 @@ FocusScope {
     readonly property real rowHeight: 26
     // Rises when the model's rows change.
     property int revision: 0
+    // The open list stays inside this item (a table); inside the window when null.
+    property Item bounds: null
 
     signal activated(int index)
+    signal committed(string text)
     signal accepted(string text)
 
     function textAt(row) {
@@ -40,6 +48,13 @@ FocusScope {
         field.text = textAt(currentIndex)
     }
 
+    // An edited text reported; whether the field shows the stored choice afterwards.
+    function commit() {
+        if (field.text !== textAt(currentIndex))
+            committed(field.text)
+        return field.text === textAt(currentIndex)
+    }
+
     function openList() {
         if (popup.visible || !model)
             return
@@ -49,13 +64,21 @@ FocusScope {
         popup.parent = host
         const rows = Math.max(1, Math.min(12, count))
         popup.width = Math.max(root.width, 180)
-        popup.height = rows * rowHeight + 2
         const below = root.mapToItem(host, 0, root.height)
         const above = root.mapToItem(host, 0, 0)
+        const top = bounds ? bounds.mapToItem(host, 0, 0).y : 0
+        const bottom = bounds ? top + bounds.height : host.height
+        // Under the box when its rows fit there, else on the side with more room, with the rows
+        // that fit.
+        const wanted = rows * rowHeight + 2
+        const downward = below.y + wanted <= bottom || bottom - below.y >= above.y - top
+        const room = downward ? bottom - below.y : above.y - top
+        popup.height = Math.max(1, Math.min(rows, Math.floor((room - 2) / rowHeight))) * rowHeight + 2
         popup.x = Math.max(0, Math.min(below.x, host.width - popup.width))
-        popup.y = below.y + popup.height <= host.height ? below.y : Math.max(0, above.y - popup.height)
+        popup.y = downward ? below.y : above.y - popup.height
         list.currentIndex = Math.max(0, Math.min(currentIndex, count - 1))
         list.positionViewAtIndex(list.currentIndex, ListView.Center)
+        pointer.restAt = null
         blocker.parent = host
         blocker.visible = true
         popup.visible = true
@@ -129,13 +152,25 @@ FocusScope {
         onActiveFocusChanged: {
             if (activeFocus)
                 selectAll()
+            // Gone elsewhere, not into the open list: a text refused gives way to the stored one.
+            else if (!popup.visible && !root.commit())
+                root.restore()
         }
-        onAccepted: root.accepted(text)
+        onAccepted: {
+            root.commit()
+            root.accepted(text)
+        }
         Keys.onPressed: {
             if (event.key === Qt.Key_Escape && text !== root.textAt(root.currentIndex)) {
                 root.restore()
                 selectAll()
                 event.accepted = true
+            } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                // The parents move the focus on once the text is stored.
+                if (!root.commit()) {
+                    selectAll()
+                    event.accepted = true
+                }
             } else if ((event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier)) || event.key === Qt.Key_F4) {
                 root.openList()
                 event.accepted = true
@@ -146,7 +181,8 @@ FocusScope {
         }
     }
 
-    // The wheel steps the choice; ZDWheelGuard above lets it through only while the box has the focus.
+    // The wheel steps the choice; ZDWheelGuard above lets it through only while the box has the focus
+    // outside a table.
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.NoButton
@@ -233,8 +269,6 @@ FocusScope {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: list.currentIndex = index
                     onClicked: root.choose(index)
                 }
             }
@@ -253,6 +287,28 @@ FocusScope {
                     return
                 }
                 event.accepted = true
+            }
+        }
+
+        // The pointer over the rows in sight makes the row under it current once it moves there: a
+        // row's own hover would also answer the pointer above or below the list, and a list opened
+        // under the pointer keeps its current row until the pointer moves.
+        MouseArea {
+            id: pointer
+            anchors.fill: list
+            acceptedButtons: Qt.NoButton
+            hoverEnabled: true
+            // Where the pointer came over the list, until it moves.
+            property var restAt: null
+            onEntered: restAt = Qt.point(mouseX, mouseY)
+            onPositionChanged: {
+                if (restAt !== null && restAt.x === mouse.x && restAt.y === mouse.y)
+                    return
+                restAt = null
+                const p = mapToItem(list.contentItem, mouse.x, mouse.y)
+                const row = list.indexAt(p.x, p.y)
+                if (row >= 0)
+                    list.currentIndex = row
             }
         }
 

@@ -9,6 +9,8 @@ Rectangle {
     property string text
     property bool focused: false
     property bool ignoreMouseEvent: false
+    // The pixel size of the text.
+    property int textSize: ZDTheme.fontSize
 
     signal clicked(var mouse)
 
@@ -28,7 +30,7 @@ Rectangle {
         elide: Text.ElideRight
         color: ZDTheme.editTextColor
         font.family: ZDTheme.fontFamily
-        font.pixelSize: ZDTheme.fontSize
+        font.pixelSize: root.textSize
     }
 
     Image {

@@ -8,6 +8,8 @@ Item {
 
     property string textOn
     property string textOff
+    // The pixel size of the text; a table whose rows zoom sets it.
+    property int textSize: ZDTheme.fontSizeCell
     // As a table's item delegate it takes these from styleData.
     property var cellValue: typeof styleData === "undefined" ? false : styleData.value
     property bool selected: typeof styleData === "undefined" ? false : styleData.selected
@@ -43,7 +45,7 @@ Item {
         color: ZDTheme.editTextColor
         opacity: root.checkedStat ? 1 : 0.7
         font.family: ZDTheme.fontFamily
-        font.pixelSize: ZDTheme.fontSizeCell
+        font.pixelSize: root.textSize
     }
 
     MouseArea {

@@ -1,8 +1,8 @@
 import QtQuick 2.15
 
 // Laid over a spin box or a combo box (its parent): the wheel changes the control only while it has
-// the keyboard focus. Otherwise the wheel changes nothing and scrolls the nearest view around the
-// control that can move that way.
+// the keyboard focus, and never in a table (a cell's editor). Otherwise the wheel changes nothing and
+// scrolls the nearest view around the control that can move that way.
 MouseArea {
     id: root
 
@@ -15,6 +15,15 @@ MouseArea {
         if (item.contentY !== undefined && item.interactive === true)
             return item
         return null
+    }
+
+    // Whether the control is in a table (TableView or TreeView).
+    function inTable() {
+        for (let p = control.parent; p; p = p.parent) {
+            if (p.__listView !== undefined)
+                return true
+        }
+        return false
     }
 
     // Pixels for a step of 120: the speed of the scroll view that item belongs to, else 20 for each
@@ -55,7 +64,7 @@ MouseArea {
     anchors.fill: parent
     acceptedButtons: Qt.NoButton
     onWheel: {
-        if (control.activeFocus) {
+        if (control.activeFocus && !inTable()) {
             // The control's own handler steps it.
             wheel.accepted = false
             return

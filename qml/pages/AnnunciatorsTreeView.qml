@@ -21,6 +21,9 @@ TreeView {
     property real baseRowHeight: 36
     property real zoomFactor: 1
     readonly property real rowHeight: Math.max(24, Math.min(72, baseRowHeight * zoomFactor))
+    // The texts of the cells and of their editors follow the row height.
+    readonly property int textSize: Math.max(10, Math.round(rowHeight * ZDTheme.fontSizeCell / baseRowHeight))
+    readonly property int editorTextSize: Math.max(10, Math.round(rowHeight * ZDTheme.fontSize / baseRowHeight))
     // The other model, whose enabled units count against the same limit.
     property QtObject otherModel: null
     readonly property bool vtViewer: isViewer && modelData !== null && modelData.hasViewerTypes()
@@ -391,7 +394,7 @@ TreeView {
         elide: Text.ElideRight
         color: ZDTheme.editTextColor
         font.family: ZDTheme.fontFamily
-        font.pixelSize: ZDTheme.fontSizeCell
+        font.pixelSize: root.textSize
         ZDToolTipHandler {
             objectName: "cellTip"
             anchors.fill: parent
@@ -445,12 +448,26 @@ TreeView {
         delegate: Item {
             readonly property bool unitRow: root.rowData(styleData.index, "isFilterItem") === false
             ZDTableSwitch {
+                id: enableSwitch
                 objectName: "enable_" + styleData.row
                 anchors.fill: parent
                 visible: parent.unitRow
                 textOn: qsTrId("Enabled") + lang.empty()
                 textOff: qsTrId("Disabled") + lang.empty()
+                textSize: root.textSize
                 onSwitched: root.enable(on)
+
+                // A click on the switch of a row not selected selects the row as a click on the
+                // row would, then switches what ends up selected.
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !styleData.selected
+                    onClicked: {
+                        root.pressRow(styleData.index, mouse.modifiers)
+                        if (root.selectionModel.isSelected(styleData.index))
+                            enableSwitch.flip()
+                    }
+                }
             }
         }
     } }
@@ -541,6 +558,7 @@ TreeView {
             readonly property string value: styleData.value !== undefined ? styleData.value : ""
 
             CellText {
+                objectName: "descriptionText_" + styleData.row
                 anchors.fill: parent
                 anchors.leftMargin: 6
                 visible: !styleData.selected || !(parent.filterRow || parent.enabledUnit)
@@ -555,6 +573,7 @@ TreeView {
                 sourceComponent: ZDDescriptionField {
                     objectName: "description_" + styleData.row
                     storedText: descriptionCell.value
+                    font.pixelSize: root.editorTextSize
                     placeholderText: qsTrId("Descrizione") + lang.empty()
                     validator: RegExpValidator { regExp: /[A-Za-z0-9 .,+\-\\*|?!#%()àèìòù_$&°:;'=\/]*/ }
                     onCommitted: {
@@ -571,6 +590,7 @@ TreeView {
                 sourceComponent: CComboBox {
                     objectName: "filterType_" + styleData.row
                     editable: false
+                    textSize: root.editorTextSize
                     model: zdEvtFilterModel
                     textRole: "filterName"
                     Component.onCompleted: currentIndex = find(root.filterTypeText(styleData.index))
@@ -603,6 +623,7 @@ TreeView {
                 sourceComponent: CComboBox {
                     objectName: "viewerType_" + styleData.row
                     editable: false
+                    textSize: root.editorTextSize
                     model: typeLoader.parent.names
                     currentIndex: styleData.value === 1 ? 1 : 0
                     onActivated: root.modelData.setViewerType(root.selected(), index)
@@ -627,29 +648,30 @@ TreeView {
                 visible: parent.mimic && !styleData.selected
                 text: parent.start + " - " + (parent.start + 79)
             }
-            // The box with the zone list only while the row is selected.
+            // The box with the zone list only while the row is selected; the list makes only the
+            // rows in sight (a plant may hold 2000 zones) and stays inside the tree.
             Loader {
                 anchors.fill: parent
                 anchors.margins: 2
                 active: zoneCell.mimic && styleData.selected
-                sourceComponent: CComboBox {
+                sourceComponent: ZDListBox {
                     objectName: "startingZone_" + styleData.row
                     model: root.zoneList
-                    textRole: "areaDescription"
+                    textRole: 257
+                    bounds: root
                     currentIndex: zoneCell.start
+                    font.pixelSize: root.editorTextSize
                     // Digits, or an entry's text; a number past the zones is refused with a word.
                     validator: RegExpValidator { regExp: /[0-9]*(: .*)?/ }
                     Component.onCompleted: {
-                        editText = String(zoneCell.start)
                         if (styleData.row === root.continueRow) {
                             root.continueRow = -1
                             forceActiveFocus()
-                            selectAll()
                         }
                     }
                     onActivated: root.startingZoneChosen(String(index))
-                    onTextAccepted: {
-                        root.startingZoneChosen(editText)
+                    onAccepted: {
+                        root.startingZoneChosen(text)
                         Qt.callLater(root.continueOnNextRow, styleData.index)
                     }
                 }
@@ -682,6 +704,8 @@ TreeView {
                     id: picker
                     objectName: "target_" + styleData.row
                     modelFilter: targetCell.mask
+                    height: Math.max(26, root.rowHeight - 10)
+                    textSize: root.editorTextSize
                     ignoreMouseEvent: false
                     textValue: targetCell.value !== "" ? targetCell.value : qsTrId("DEVICE_SELECTION") + lang.empty()
                     onCurrentStateChanged: root.raiseRow(picker, currentState === "dropDown")

@@ -15,6 +15,10 @@ Item {
     property int loopIndex: -1
     readonly property QtObject tree: elementTreeViewModel
 
+    // For the window's information bar (the loop page's formula editing box).
+    signal infoMessage(string message)
+    signal infoCleared()
+
     // CPU number (1-based) of the tree; anything below 1 selects none.
     function selectCpu(cpuNumber) {
         cpuIndex = cpuNumber > 0 ? cpuNumber - 1 : -1
@@ -54,6 +58,8 @@ Item {
         objectName: "loopPage"
         anchors.fill: parent
         visible: root.cpuIndex >= 0 && root.loopIndex >= 0
+        onInfoMessage: root.infoMessage(message)
+        onInfoCleared: root.infoCleared()
     }
 
     Connections {

@@ -222,7 +222,8 @@ Item {
         }
 
         Row {
-            x: 14
+            anchors.left: parent.left
+            anchors.leftMargin: 14
             y: root.descrOn ? 38 : 6
             height: 44
             spacing: 18
@@ -304,7 +305,8 @@ Item {
     Row {
         id: tabBar
         objectName: "tabBar"
-        x: 10
+        anchors.left: parent.left
+        anchors.leftMargin: 10
         anchors.top: band.bottom
         anchors.topMargin: 8
         spacing: 2
@@ -327,7 +329,8 @@ Item {
 
                 Image {
                     id: tabPicture
-                    x: 10
+                    anchors.left: parent.left
+                    anchors.leftMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
                     width: 26
                     height: 26

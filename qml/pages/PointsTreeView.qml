@@ -12,6 +12,11 @@ import "../controls"
 Item {
     id: root
 
+    // The table keeps its columns' order from the left in a mirrored window, as the plant tree
+    // does: the view draws its branch marks only so, and opens on its first columns.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     property QtObject sensorModelData: null
     property int pointType: 1
     property bool advanceLoopType: true
@@ -521,7 +526,9 @@ Item {
         function onModelReset() { Qt.callLater(root.rowsChanged) }
         function onRowsInserted() { Qt.callLater(root.rowsChanged) }
         function onRowsRemoved() { Qt.callLater(root.rowsChanged) }
+        // Another loop, or another plant's, shows from the first column.
         function onActiveLoopChanged() {
+            view.flickableItem.contentX = 0
             selectionModel.clear()
             root.indexForCopy = 0
             dropDown.close()

@@ -110,8 +110,12 @@ Item {
                 }
             }
 
+            // The title and the files start at the side the language is read from: the explicit
+            // alignment is mirrored with the window.
             Text {
                 objectName: "recentTitle"
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 visible: recentList.count > 0
                 text: qsTrId("openRecentFile") + lang.empty()
                 color: ZDTheme.editTextColor
@@ -135,6 +139,7 @@ Item {
                         Text {
                             id: fileText
                             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 8 }
+                            horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideMiddle
                             // The model counts rows from 0; the user from 1.
                             text: (model.itemFileIndex + 1) + "  " + model.itemFileName

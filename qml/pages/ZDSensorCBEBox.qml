@@ -12,6 +12,8 @@ Item {
     property bool ignoreMouseEvent: true
     property string toolTipText
     property int textMargin: 6
+    // The pixel size of the text: that of the other cells of the table.
+    property int textSize: ZDTheme.fontSize
     property var cellValue: typeof styleData === "undefined" ? "" : styleData.value
     property bool selected: typeof styleData === "undefined" ? false : styleData.selected
     readonly property string storedText: cellValue === undefined || cellValue === null ? "" : String(cellValue)
@@ -33,7 +35,7 @@ Item {
         // colour stays readable on it (the selected-text colour is for a full highlight).
         color: ZDTheme.editTextColor
         font.family: ZDTheme.fontFamily
-        font.pointSize: Math.max(1, (root.height - 8) / 2)
+        font.pixelSize: root.textSize
     }
 
     MouseArea {

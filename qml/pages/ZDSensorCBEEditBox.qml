@@ -5,7 +5,8 @@ import "../controls"
 // The CBE editing box: a header, the expression line with its clear and close buttons and the
 // keypad of the keypad object "cbeEditor". The page shows it, gives it the focus and calls the
 // keypad object's init; Enter and Return confirm the expression, Escape closes the box, every
-// other key goes to the keypad object. The first error is shown in the window's information bar.
+// other key goes to the keypad object. The first error, and why Return or a key was refused, are
+// shown in the window's information bar until the next edit.
 Item {
     id: root
 
@@ -70,7 +71,7 @@ Item {
     function confirmFromKeys() {
         if (editor) {
             if (!editor.isEnabled(46)) {
-                showInfo(editor.getErrorCount() > 0 ? editor.getFirstErrorMsg() : qsTrId("CBE_NO_VALID_TOKEN"))
+                showInfo(editor.getErrorCount() > 0 ? editor.getFirstErrorMsg() : qsTrId("CBE_INCOMPLETE"))
                 errorStat = true
                 return
             }
@@ -96,6 +97,12 @@ Item {
         function onEnableControls() {
             if (root.visible)
                 root.refreshError()
+        }
+        function onKeyRefused(why) {
+            if (root.visible) {
+                root.showInfo(why)
+                root.errorStat = true
+            }
         }
     }
 

@@ -539,7 +539,12 @@ bool ZDFileCommands::saveFile(bool saveAs)
     WaitCursor wait;
     m_parameters->setLastFilePath(QFileInfo(target).absolutePath());
     QString reason;
-    const AppErrorCode code = plant()->saveToFile(target, &reason);
+    const AppErrorCode code = plant()->saveToFile(target, &reason, [this, &wait] {
+        wait.restore();
+        return formulasMayGoEmpty(QString());
+    });
+    if (code == APP_ERR_SAVE_ABORTED)
+        return false;
     if (code != APP_ERR_NONE) {
         m_lastFileError = code;
         m_lastWriteInfo = reason.isEmpty() ? QDir::toNativeSeparators(target) : fileErrorInfo(target, cannotWriteText(reason));
@@ -578,6 +583,24 @@ void ZDFileCommands::onFileSaveAs()
 {
     if (!m_compiling)
         reportSaveResult(saveFile(true));
+}
+
+// ---- formulas written empty ----
+
+bool ZDFileCommands::formulasMayGoEmpty(const QString &titleId)
+{
+    constexpr int kNamed = 10;
+    const QStringList names = plant()->formulasWrittenEmpty();
+    if (names.isEmpty())
+        return true;
+    QString list = names.mid(0, kNamed).join(QStringLiteral(", "));
+    if (names.size() > kNamed)
+        list += QStringLiteral(", ") + qtTrId("USR_MSG_FORMULAS_MORE").arg(names.size() - kNamed);
+    // A text that is no id reaches the box as it stands.
+    if (!promptYesNo(titleId, qtTrId("USR_MSG_FORMULAS_WRITTEN_EMPTY").arg(list)))
+        return false;
+    qWarning().noquote() << QStringLiteral("Formulas with errors written empty: ") + names.join(QStringLiteral(", "));
+    return true;
 }
 
 // ---- exports ----
@@ -686,11 +709,16 @@ void ZDFileCommands::onCompileBtnClicked()
         // The copy into the image runs on the pool while the window keeps painting, closed to input.
         WaitCursor wait;
         m_compiling = true;
-        result = PlantCompile::compile(*plant(), folder, [](const std::function<void()> &task) {
-            runWithInputBlocked(task);
-        });
+        result = PlantCompile::compile(
+            *plant(), folder, [](const std::function<void()> &task) { runWithInputBlocked(task); },
+            [this, &wait, &title] {
+                wait.restore();
+                return formulasMayGoEmpty(title);
+            });
         m_compiling = false;
     }
+    if (result.stopped)
+        return;
     if (!result.ok()) {
         qCritical().noquote() << QStringLiteral("Errore scrittura file: ") + result.failed;
         showWriteError(QString(),
@@ -698,7 +726,20 @@ void ZDFileCommands::onCompileBtnClicked()
                        result.failed);
         return;
     }
-    if (promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_FOR_OPEN_FOLDER")))
+    // The question names the folder and the files written there; a text that is no id reaches
+    // the box as it stands.
+    QStringList written;
+    for (const QString &file : result.written)
+        written << QFileInfo(file).fileName();
+    PromptRequest done;
+    done.icon = PromptRequest::Question;
+    done.titleId = title;
+    done.textId = qtTrId("USR_MSG_COMPILE_WRITTEN_IN").arg(QDir::toNativeSeparators(folder)) + QLatin1Char('\n')
+        + written.join(QLatin1Char('\n'));
+    done.infoId = id(QT_TRID_NOOP("USR_MSG_ASK_FOR_OPEN_FOLDER"));
+    done.questionMark = true;
+    done.buttons = PromptRequest::Yes | PromptRequest::No;
+    if (promptAsk(done) == PromptRequest::Yes
         && !ZDFileDialogs::current().openUrl(QUrl::fromLocalFile(QFileInfo(cfgPath).absolutePath())))
         showOkBox(PromptRequest::Warning, title, id(QT_TRID_NOOP("USR_MSG_UNABLE_TO_OPEN_FOLDER")));
     qInfo().noquote() << QStringLiteral("Download completato: ") + cfgPath;

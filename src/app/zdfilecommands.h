@@ -99,6 +99,9 @@ private:
     void refusalLog() const;
     // The log line and, for a failed write, the box after a save command.
     void reportSaveResult(bool saved);
+    // Asked by a save or the compile once the plant is in the image, before anything is written:
+    // the formulas written empty, named; true when there are none or the user goes on.
+    bool formulasMayGoEmpty(const QString &titleId);
 
     ZDModelSet &m_models;
     ZDLanguageTitle &m_title;

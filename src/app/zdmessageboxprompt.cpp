@@ -39,6 +39,8 @@ int ZDMessageBoxPrompt::ask(const PromptRequest &request)
 {
     QMessageBox box(boxIcon(request.icon), request.title(), request.text());
     box.setWindowModality(Qt::ApplicationModal);
+    if (m_theme)
+        box.setPalette(m_theme->boxPalette());
     const QString info = request.info();
     if (!info.isEmpty())
         box.setInformativeText(info);

@@ -95,6 +95,7 @@ public:
     ZDQ7::ZDCBEEditor *cbeEditor() const { return m_cbeEditor; }
     ZDLanguageModel *languageModel() const { return m_languageModel; }
     ZDRecentFilesModel *recentFilesModel() const { return m_recentFilesModel; }
+    ZDThemeMdl *themeModel() const { return m_themeModel; }
     // One loop to the three point models.
     void setPointModelsLoop(const ZDLoop &loop);
     void rebuildGroupsModel();

@@ -170,6 +170,8 @@ QQuickWindow *ZDQkApp::createGUI()
     if (m_engine)
         return nullptr;
     m_models->createEarlyModels();
+    // The message boxes follow the theme of the window.
+    m_prompt.setTheme(m_models->themeModel());
 
     qDebug();
     m_engine = new QQmlApplicationEngine;

@@ -219,6 +219,9 @@ QVariantList ZDThemeMdl::textGroundPairs() const
         {"working area", editTextColor(false), waBgImage()},
         {"information bar", toolTipTextColor(), infoBarBgImage()},
         {"tab", editTextColor(false), tabBgImage()},
+        {"message box", editTextColor(false), boxFillColor()},
+        {"message box disabled", menuTextColor(false), boxFillColor()},
+        {"message box selection", editTextColor(true), boxBorderColor()},
     };
     QVariantList out;
     for (const auto &p : pairs)
@@ -226,6 +229,23 @@ QVariantList ZDThemeMdl::textGroundPairs() const
                            {QStringLiteral("text"), p.text},
                            {QStringLiteral("ground"), p.ground}};
     return out;
+}
+
+QPalette ZDThemeMdl::boxPalette() const
+{
+    const QColor fill(boxFillColor());
+    // Bevels and shades of the buttons are worked out from the fill.
+    QPalette palette(fill, fill);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, QColor(editTextColor(false)));
+        palette.setColor(QPalette::Disabled, role, QColor(menuTextColor(false)));
+    }
+    palette.setColor(QPalette::Base, fill);
+    palette.setColor(QPalette::AlternateBase, fill);
+    palette.setColor(QPalette::PlaceholderText, QColor(placeholderTextColor(false)));
+    palette.setColor(QPalette::Highlight, QColor(boxBorderColor()));
+    palette.setColor(QPalette::HighlightedText, QColor(editTextColor(true)));
+    return palette;
 }
 
 int ZDThemeMdl::getFontFamilySize() const

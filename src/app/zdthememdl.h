@@ -1,6 +1,7 @@
 // The dark and light colour themes of the pages, the rows of the theme menu and the application font.
 #pragma once
 
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -66,6 +67,8 @@ public slots:
     // Every text colour of the active theme with the ground it is drawn on, as maps of "name",
     // "text" (a colour) and "ground" (a colour, or an image name ending in ".png").
     QVariantList textGroundPairs() const;
+    // The colours of the message boxes in the active theme: the boxes' texts on their fill.
+    QPalette boxPalette() const;
 
     int getFontFamilySize() const;
     // Family id of the list, "Verdana" outside it.

@@ -235,8 +235,32 @@ bool ZDCBEEditor::handleKey(int keyCode)
 {
     if (!m_tree)
         return false;
+    const bool letter = keyCode >= Qt::Key_A && keyCode <= Qt::Key_Z;
+    const QString typed = letter ? m_typedPrefix + QLatin1Char(char('A' + (keyCode - Qt::Key_A))) : QString();
     const int button = keyToButton(keyCode);
-    return button != BTN_NONE && isEnabled(button) && add(button);
+    const bool enabled = button != BTN_NONE && isEnabled(button);
+    if (enabled && add(button))
+        return true;
+    // A prefix that still begins several labels waits for the next letter; other keys are not the
+    // formula's.
+    QString refused;
+    if (button != BTN_NONE && !enabled)
+        refused = keyName(button);
+    else if (letter && m_typedPrefix.isEmpty())
+        refused = typed;
+    if (!refused.isEmpty())
+        emit keyRefused(qtTrId("CBE_KEY_REFUSED").arg(refused));
+    return false;
+}
+
+QString ZDCBEEditor::keyName(int btnIndex) const
+{
+    switch (btnIndex) {
+    case BTN_REMOVE: return QStringLiteral("\u232B");
+    case BTN_LEFT: return QStringLiteral("\u2190");
+    case BTN_RIGHT: return QStringLiteral("\u2192");
+    default: return m_buttonNames.value(btnIndex).trimmed();
+    }
 }
 
 void ZDCBEEditor::enableLogicalCtrl(bool enable)

@@ -54,6 +54,9 @@ signals:
     void enableControls();
     // The labels were rebuilt in the new language.
     void applicationLanguageChanged();
+    // handleKey refused a key of a keypad button or letters that begin no enabled label: why,
+    // in words.
+    void keyRefused(const QString &why);
 
 public slots:
     void onApplicationLanguageChanged();
@@ -77,6 +80,8 @@ private:
     bool rootEnables(int btnIndex) const;
     bool enterEnabled() const;
     bool applyButton(int btnIndex);
+    // What the user reads for a button's key: its label, or the mark of an edit.
+    QString keyName(int btnIndex) const;
 
     std::unique_ptr<CBETree> m_tree;
     QString m_typedPrefix;

@@ -527,10 +527,18 @@ void ZDGenericPoint::appendChannels(int from, int to)
         channels.emplace_back(*this, k);
 }
 
+void ZDGenericPoint::appendUnassignedChannels(int from, int to)
+{
+    const size_t first = channels.size();
+    appendChannels(from, to);
+    for (size_t i = first; i < channels.size(); ++i)
+        channels[i].reset();
+}
+
 void ZDGenericPoint::splitInto(int count)
 {
     inputType = PointType::PT_IN_OUT;
-    appendChannels(int(channels.size()) + 1, count);
+    appendUnassignedChannels(int(channels.size()) + 1, count);
 }
 
 // `sub` is this point or one of its channels.
@@ -600,7 +608,7 @@ bool ZDGenericPoint::setSubPoint(const ZDGenericSubPoint &sub)
         if (channels.empty() && m > 1)
             splitInto(m);
     }
-    appendChannels(int(channels.size()) + 1, c);
+    appendUnassignedChannels(int(channels.size()) + 1, c);
     if (int(channels.size()) >= c)
         takeChannel(channels[size_t(c - 1)], src);
     return false;

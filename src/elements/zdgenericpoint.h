@@ -126,6 +126,9 @@ public:
     // The same with the compiler's check context of the image (CBEExpr_CheckContext) read once by
     // a caller that compiles many points against an image it does not change meanwhile.
     void parseCBE(uint8_t destination[32], uint32_t context) const;
+    // Whether parseCBE with that context leaves the bytes as they are for a formula: one that
+    // does not compile (logged); false for no formula.
+    bool formulaWrittenEmpty(uint32_t context) const;
     virtual bool areaAssigned() const;
 
     // Protocol, family, series and hardware type set; input type and sub-type set or channels present.
@@ -172,7 +175,9 @@ public:
     // As setPointType; channels 2 onwards are left without sub-type and input type.
     void changePointType(const PointType &type);
     // Stores one channel read from the image; true only when an existing channel took it. A
-    // sub-index beyond channelLimit(sub) adds no channel: nothing changes.
+    // sub-index beyond channelLimit(sub) adds no channel: nothing changes. The channels added
+    // besides it are unassigned (as ZDGenericSubPoint::reset leaves them) until their own
+    // records fill them: the image holds no record of an unassigned channel.
     bool setSubPoint(const ZDGenericSubPoint &sub);
     // The same, taking the channel's texts where an existing channel takes it.
     bool setSubPoint(ZDGenericSubPoint &&sub);
@@ -253,6 +258,9 @@ private:
     void takeAll(const ZDGenericPoint &other);
     void typeFrom(const PointType &type, bool firstChannelOnly);
     void appendChannels(int from, int to);
+    // Channels `from` to `to` as a reset leaves them: the device's type, no sub-type, input type
+    // or data.
+    void appendUnassignedChannels(int from, int to);
     void splitInto(int count);
     bool equalMembers(const ZDGenericPoint &other) const;
     int allowedChannel() const;

@@ -53,15 +53,30 @@ void ZDGroup::writeConf(KRData::GroupProgRec &record) const
     writeConf(*KRConf::instance(), record);
 }
 
+namespace {
+
+// A group's formula as its record takes it: in the form its text is written in.
+CBECompiled compiledForRecord(const QString &formula, int index, KRConf &image)
+{
+    const bool direct = ZDQ7::CBETree::textMode(formula) == ZDQ7::CBETree::MODE_DIRECT;
+    return compileCBEFormula(formula, CBEFormulaOwner::ofGroup(index), direct, &image);
+}
+
+} // namespace
+
 void ZDGroup::writeConf(KRConf &image, KRData::GroupProgRec &record) const
 {
     if (!m_cbe.isEmpty()) {
-        const bool direct = ZDQ7::CBETree::textMode(m_cbe) == ZDQ7::CBETree::MODE_DIRECT;
-        const CBECompiled compiled = compileCBEFormula(m_cbe, CBEFormulaOwner::ofGroup(m_index), direct, &image);
+        const CBECompiled compiled = compiledForRecord(m_cbe, m_index, image);
         if (compiled.ok())
             std::memcpy(record.cbe(), compiled.stored, size_t(compiled.length));
     }
     record.set_double_consent(m_doubleConsent);
+}
+
+bool ZDGroup::formulaWrittenEmpty(KRConf &image) const
+{
+    return !m_cbe.isEmpty() && !compiledForRecord(m_cbe, m_index, image).ok();
 }
 
 void ZDGroup::readFormula(KRConf &image, const uint8_t *record, bool direct)

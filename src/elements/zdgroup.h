@@ -49,6 +49,9 @@ public:
     // leaves the formula bytes as they were and is logged.
     void writeConf(KRData::GroupProgRec &record) const;
     void writeConf(KRConf &image, KRData::GroupProgRec &record) const;
+    // Whether writeConf into image leaves the formula empty: a formula that does not compile
+    // there (logged); false for no formula.
+    bool formulaWrittenEmpty(KRConf &image) const;
     // Takes over the formula of the first 32 bytes of a group record: decoded, then normalised
     // by the CBE editor in direct or logic mode. A record that does not decode, or an empty one, leaves the formula as it was;
     // a text the editor does not take whole is kept as decoded, with one warning.

@@ -428,6 +428,15 @@ void ZDGenericPoint::parseCBE(uint8_t destination[32], uint32_t context) const
     qCInfo(zdLog).noquote() << "CBEExpr_Parse: OK. LEN = " + QString::number(length);
 }
 
+bool ZDGenericPoint::formulaWrittenEmpty(uint32_t context) const
+{
+    if (cbeFormula.isEmpty())
+        return false;
+    uint8_t stored[CBE_STORED_SIZE];
+    int error = 0;
+    return compileFormula(stored, error, &context) < 1;
+}
+
 void ZDGenericPoint::compileCBE()
 {
     if (!isValid()) {

@@ -28,6 +28,17 @@ void showLimit(const char *textId)
     promptAsk(box);
 }
 
+// A value the unit takes but the panel's viewer record has no place for.
+void showNotKept(const char *textId)
+{
+    PromptRequest box;
+    box.icon = PromptRequest::Warning;
+    box.textId = QString::fromLatin1(textId);
+    box.buttons = PromptRequest::Ok;
+    box.defaultAnswer = PromptRequest::Ok;
+    promptAsk(box);
+}
+
 // Whether the plant keeps the unit of this row: the panel's block holds units 1 to 16 of each
 // kind, while the viewer tree of VT configurations shows 32 rows.
 bool keptByPlant(const ZDAnnunciatorDeviceItem *device)
@@ -145,6 +156,9 @@ void ZDAnnunciatorsModel::setViewerType(const QModelIndexList &selection, int ty
     }
     notify(refresh, {viewerType, zoneRangeStart});
     send(changed);
+    // Told when set: the viewer record keeps neither the type nor a mimic's starting zone.
+    if (type != ZDAnnunciator::VIEWER_PLAIN && refresh.first >= 0)
+        showNotKept(QT_TRID_NOOP("USR_WARN_VIEWER_TYPE_NOT_KEPT"));
 }
 
 void ZDAnnunciatorsModel::enableDevice(const QModelIndexList &selection, bool enable, int totalCount)

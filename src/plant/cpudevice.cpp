@@ -461,25 +461,17 @@ void CPUDevice::clearElements()
 
 void CPUDevice::reset()
 {
-    reset(0);
+    // Nothing of the plant held stays, in disabled LIBs neither: the board byte a LIB writes
+    // depends on its loops. The SIB's gateway and supervisor block stays, as its reset leaves it.
+    SIBConfiguration sib = m_sib;
+    sib.reset();
+    *this = CPUDevice(m_number);
+    m_sib = sib;
 }
 
-void CPUDevice::reset(unsigned replaced)
+std::vector<ZDLib> CPUDevice::takeLibs()
 {
-    m_enabled = m_number <= 1;
-    m_ups = false;
-    m_description.clear();
-    m_sib.reset();
-    for (size_t p = 0; p < m_libs.size(); ++p) {
-        if (p < 32 && (replaced >> p) & 1u)
-            m_libs[p].setEnabled(false, false);
-        else
-            m_libs[p].disable();
-    }
-    if (m_enabled && !m_libs.empty())
-        m_libs.front().setEnabled(true, false);
-    m_annunciators.clear();
-    m_viewers.clear();
+    return std::exchange(m_libs, {});
 }
 
 void CPUDevice::loadAnnunciators(const KRData::AnnuncRec *records, int count)

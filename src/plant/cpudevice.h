@@ -121,11 +121,11 @@ public:
     void compileCBEIfEnabled();
     // Loops reset, description, annunciators and viewers emptied.
     void clearElements();
-    // Back to a new plant's CPU; LIBs stay in the list, the board code stays.
+    // Back to a new plant's CPU, its LIB list as a new CPU of its number has it; the board code
+    // and the SIB's gateway and supervisor block stay.
     void reset();
-    // The same for a CPU whose LIBs at the positions of bit set in `replaced` (bit 0 the first)
-    // are replaced whole next (setLib): those are disabled with their loops left as they are.
-    void reset(unsigned replaced);
+    // The LIBs, taken out of the list, which is left empty.
+    std::vector<ZDLib> takeLibs();
 
     // Units from `count` stored records (annunciator, viewer records) that lie one after the
     // other; unused records are skipped.

@@ -73,13 +73,8 @@ void CPUSystem::resize(int count)
 
 void CPUSystem::reset()
 {
-    reset({});
-}
-
-void CPUSystem::reset(const std::vector<unsigned> &replaced)
-{
-    for (size_t i = 0; i < m_cpus.size(); ++i)
-        m_cpus[i].reset(i < replaced.size() ? replaced[i] : 0u);
+    for (CPUDevice &d : m_cpus)
+        d.reset();
 }
 
 void CPUSystem::clearElements()

@@ -29,8 +29,6 @@ public:
     // New records numbered on from the end, or the last ones dropped, up to count.
     void resize(int count);
     void reset();
-    // reset, with CPUDevice::reset(replaced[i]) for the record at position i.
-    void reset(const std::vector<unsigned> &replaced);
     void clearElements();
     void compileCBE();
     // CPUDevice::writeConf of the first 64 records: the first error, else LIB_OK.

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <atomic>
@@ -295,8 +296,10 @@ public:
     // copyTo, then the plant file at path (the compressed configuration file of the image), put
     // in place only when written whole: 0; 258 not written (the file at path stays as it was);
     // 0xFFFF when the image lacks part of the plant or the configuration file could not be made.
-    // For 258, *reason (when given) says why in words.
-    AppErrorCode saveToFile(const QString &path, QString *reason = nullptr);
+    // For 258, *reason (when given) says why in words. proceed (when given) is asked after copyTo,
+    // before anything is written: false ends the save with APP_ERR_SAVE_ABORTED, nothing written.
+    AppErrorCode saveToFile(const QString &path, QString *reason = nullptr,
+                            const std::function<bool()> &proceed = {});
     // A plant file (container true) or a bare configuration file, read and checked whole in an
     // image of its own; nothing of the program changes. 0 with the configuration file and that
     // image in config and the panel model it holds in *model; 257 unreadable, truncated or corrupt
@@ -326,6 +329,11 @@ public:
     // Compiles every formula of the enabled CPUs' points and of the groups into their statuses,
     // then clears MOD_CBE (plantDataModified when it was set). Nothing while compiling.
     void checkCBE();
+    // The formulas that copyTo wrote empty into the image as it stands, since they do not compile
+    // there (each logged again): the groups the image holds ("Group 5"), then the points and
+    // channels of the enabled CPUs in the plant tree's order ("C1 L1 S3", "C1 L2 M4.2"). Called
+    // right after copyTo; nothing of the plant changes.
+    QStringList formulasWrittenEmpty();
     // Set by the compile for as long as it writes the image (from any thread).
     void setCompiling(bool on);
     bool isCompiling() const;
@@ -577,6 +585,8 @@ public slots:
     void enableNetworkGW(int cpuIndex, uint ip, uint netmask, uint gateway);
     void setSupervisorNotInstalled(int cpuIndex);
     void setSupervisorModbusRTU(int cpuIndex, int addr, int baud);
+    // A network other than the one the CPU holds is a typed one and passes the pages' rule, else
+    // nothing changes; the one it holds is kept as it stands, so a protocol switch is stored.
     void setSupervisorModbusTCP(int cpuIndex, uint ip, uint netmask, uint gateway);
     void setSupervisorBacnet(int cpuIndex, uint ip, uint netmask, uint gateway);
     // The supervisor page's network: type 2 Modbus TCP, 3 BACnet, any other type nothing. A triple

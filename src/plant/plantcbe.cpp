@@ -1,12 +1,16 @@
 // The plant's formulas (CBE): one group's or one point's formula checked against the current plant,
-// the compile of every formula after a load or before a compile, and the formulas in error. No
-// check runs while a compile writes the configuration image.
+// the compile of every formula after a load or before a compile, the formulas in error and those a
+// copy into the image wrote empty. No check runs while a compile writes the configuration image.
 #include "plant.h"
 
+#include "KRData/KRConf.h"
+#include "cbe/cbeexpr.h"
 #include "zdgenericpoint.h"
 #include "zdgroup.h"
 
 #include <QDebug>
+
+#include <algorithm>
 
 void Plant::setCompiling(bool on)
 {
@@ -66,6 +70,37 @@ void Plant::checkCBE()
 }
 
 // ---- formulas in error ----
+
+QStringList Plant::formulasWrittenEmpty()
+{
+    KRConf *image = KRConf::instance();
+    QStringList names;
+    const int written = std::min(groups.count(), ZDGroupsSystem::kImageGroups);
+    for (int i = 0; i < written; ++i)
+        if (groups.group(i)->formulaWrittenEmpty(*image))
+            names << qtTrId("searchGroup") + QLatin1Char(' ') + QString::number(i + 1);
+    // The points as the copy compiled them, with the context it compiled them in.
+    const uint32_t context = CBEExpr_CheckContext(image);
+    const auto pointName = [](const ZDGenericPoint &p) {
+        return QStringLiteral("C%1 L%2 %3%4")
+            .arg(p.cpu)
+            .arg(p.loop)
+            .arg(p.family == ZD_FAMILY_SENSOR ? QLatin1Char('S') : QLatin1Char('M'))
+            .arg(p.address);
+    };
+    for (const ZDGenericPoint *p = nextPoint(nullptr, 0); p; p = nextPoint(p, 0)) {
+        // A device with channels is written as its channels.
+        if (p->channels.empty()) {
+            if (p->formulaWrittenEmpty(context))
+                names << pointName(*p);
+            continue;
+        }
+        for (const ZDGenericSubPoint &ch : p->channels)
+            if (ch.isValid() && ch.formulaWrittenEmpty(context))
+                names << pointName(*p) + QLatin1Char('.') + QString::number(ch.subIndex());
+    }
+    return names;
+}
 
 int Plant::getGroupsCBEErrorCount() const
 {

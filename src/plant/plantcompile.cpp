@@ -36,7 +36,7 @@ QString mapPath(const QString &folder)
     return folder + QLatin1String("/ModbusMap.csv");
 }
 
-Result compile(Plant &plant, const QString &folder, const Runner &run)
+Result compile(Plant &plant, const QString &folder, const Runner &run, const std::function<bool()> &proceed)
 {
     const QString cfgName = cfgPath(folder);
     KRConf *image = KRConf::instance();
@@ -53,6 +53,12 @@ Result compile(Plant &plant, const QString &folder, const Runner &run)
     plant.setCompiling(false);
     if (!copied)
         return Result{cfgName, {}};
+    if (proceed && !proceed()) {
+        qInfo().noquote() << QStringLiteral("Compile stopped before writing: ") + folder;
+        Result stopped;
+        stopped.stopped = true;
+        return stopped;
+    }
 
     // Both outputs are made and written out whole before either replaces its old file.
     std::vector<uint8_t> cfgBytes;
@@ -77,7 +83,11 @@ Result compile(Plant &plant, const QString &folder, const Runner &run)
         return notWritten(map);
     if (!cfg.commit())
         return notWritten(cfg);
-    return Result{};
+    Result done;
+    done.written << cfgName;
+    if (withMap)
+        done.written << mapPath(folder);
+    return done;
 }
 
 } // namespace PlantCompile

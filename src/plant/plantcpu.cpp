@@ -35,6 +35,14 @@ bool typedNetwork(const char *slot, uint ip, uint netmask, uint gateway)
     return false;
 }
 
+// The supervisor network the CPU holds: a protocol switch keeps it as it stands, whatever the
+// rule for a typed one says of it.
+bool storedSupervisorNetwork(const CPUSystem &cpus, int cpuIndex, uint ip, uint netmask, uint gateway)
+{
+    return cpus.cpu(cpuIndex) && cpus.getSUPIPAddrValue(cpuIndex) == ip && cpus.getSUPNetMaskValue(cpuIndex) == netmask
+        && cpus.getSUPGatewayValue(cpuIndex) == gateway;
+}
+
 bool hasCpuRecord(int cpuIndex)
 {
     return cpuIndex >= 0 && cpuIndex < int(krx::CPU_COUNT);
@@ -374,14 +382,16 @@ void Plant::setSupervisorModbusRTU(int cpuIndex, int addr, int baud)
 
 void Plant::setSupervisorModbusTCP(int cpuIndex, uint ip, uint netmask, uint gateway)
 {
-    if (typedNetwork("Plant::setSupervisorModbusTCP:", ip, netmask, gateway) &&
+    if ((storedSupervisorNetwork(cpuSystem, cpuIndex, ip, netmask, gateway) ||
+         typedNetwork("Plant::setSupervisorModbusTCP:", ip, netmask, gateway)) &&
         cpuSystem.setSupervisorModbusTCP(cpuIndex, ip, netmask, gateway))
         cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
 }
 
 void Plant::setSupervisorBacnet(int cpuIndex, uint ip, uint netmask, uint gateway)
 {
-    if (typedNetwork("Plant::setSupervisorBacnet:", ip, netmask, gateway) &&
+    if ((storedSupervisorNetwork(cpuSystem, cpuIndex, ip, netmask, gateway) ||
+         typedNetwork("Plant::setSupervisorBacnet:", ip, netmask, gateway)) &&
         cpuSystem.setSupervisorBacnet(cpuIndex, ip, netmask, gateway))
         cpuChanged(*this, cpuIndex, &Plant::cpuSibDataChanged);
 }

@@ -194,10 +194,14 @@ void LegacyPlantReader::reportImported()
     promptAsk(box);
 }
 
-AppErrorCode Plant::saveToFile(const QString &path, QString *reason)
+AppErrorCode Plant::saveToFile(const QString &path, QString *reason, const std::function<bool()> &proceed)
 {
     if (!copyTo())
         return logged(APP_ERR_UNCLASSIFIED, QStringLiteral("Plant not saved: the image does not hold it whole"));
+    if (proceed && !proceed()) {
+        qInfo().noquote() << QStringLiteral("Plant not saved, stopped before writing: ") + path;
+        return APP_ERR_SAVE_ABORTED;
+    }
     std::vector<uint8_t> config;
     const int rc = export_cfg_data(KRConf::instance(), config);
     if (rc > 0)

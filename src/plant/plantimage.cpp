@@ -356,25 +356,15 @@ AppErrorCode Plant::loadCPUsFromConf()
     KRConf *image = KRConf::instance();
     const uint32_t family = model_family(uint32_t(image->model()));
     const int cpuMax = family_max_cpus(family, true);
-    // The LIBs that the boards of the image replace whole below are not reset first.
-    const auto assignedBoard = [image](int cpu, int board) {
-        return image->get_device_prog_id(uint32_t(cpu), uint32_t(board)) < KRData::BOARD_BLOCKS;
-    };
-    std::vector<unsigned> replaced(size_t(std::max(cpuMax, 0)), 0u);
+    // The LIBs of the plant held lend their points to the boards of the image that take their
+    // places; the CPUs start again as new ones.
+    std::vector<std::vector<ZDLib>> spares(size_t(std::max(cpuMax, 0)));
     for (int i = 0; i < cpuMax; ++i) {
-        const CPUDevice *cpu = cpuSystem.cpu(i);
-        if (!cpu || cpu->number() != i + 1)
-            continue;
-        for (int k = 0; k < CPUDevice::kMaxLibs && k < int(cpu->libs().size()); ++k)
-            if (assignedBoard(i, k))
-                replaced[size_t(i)] |= 1u << k;
+        CPUDevice *cpu = cpuSystem.cpu(i);
+        if (cpu && cpu->number() == i + 1)
+            spares[size_t(i)] = cpu->takeLibs();
     }
-    cpuSystem.reset(replaced);
-    // A LIB left out above that is not replaced after all is reset as every other one was.
-    const auto resetIfLeft = [&](int cpu, int board) {
-        if ((replaced[size_t(cpu)] >> board) & 1u)
-            cpuSystem.cpu(cpu)->lib(board)->resetLoops();
-    };
+    cpuSystem.reset();
     ZDDroppedRecords dropped;
     // The formulas of every board, decoded once for the whole image.
     ZDFormulaTexts formulas;
@@ -383,12 +373,8 @@ AppErrorCode Plant::loadCPUsFromConf()
         CPUDevice *cpu = cpuSystem.cpu(i);
         if (!cpu)
             continue;
-        if (!cpu->readRecord(*image)) {
-            for (int j = i; j < cpuMax; ++j)
-                for (int k = 0; k < CPUDevice::kMaxLibs; ++k)
-                    resetIfLeft(j, k);
+        if (!cpu->readRecord(*image))
             return unreadable(QStringLiteral("panel-wide record"));
-        }
 
         // The boards are read before the LIB count changes: the image answers a new count by
         // dropping the device blocks of boards beyond it.
@@ -397,13 +383,11 @@ AppErrorCode Plant::loadCPUsFromConf()
         int highest = -1;
         for (int k = 0; k < CPUDevice::kMaxLibs; ++k) {
             const int block = image->get_device_prog_id(uint32_t(i), uint32_t(k));
-            if (block >= int(KRData::BOARD_BLOCKS)) {
-                resetIfLeft(i, k);
+            if (block >= int(KRData::BOARD_BLOCKS))
                 continue;
-            }
             qInfo().noquote().nospace() << "ENABLED: CPU = " << i << "\tLIB = " << k;
-            // The LIB replaced lends its points to the board.
-            ZDLib *spare = (replaced[size_t(i)] >> k) & 1u ? cpu->lib(k) : nullptr;
+            std::vector<ZDLib> &held = spares[size_t(i)];
+            ZDLib *spare = k < int(held.size()) ? &held[size_t(k)] : nullptr;
             boards.emplace_back(i, k, block, &formulas, &dropped, spare);
             highest = k;
         }

@@ -11,6 +11,7 @@
 
 #include "KRData/KRConf.h"
 #include "compiledfolder.h"
+#include "formulasinerror.h"
 #include "plant.h"
 #include "pointtype.h"
 #include "scriptedfiledialogs.h"
@@ -76,6 +77,8 @@ private slots:
     void configurationFileHeader();
     void unassignedDevicesAskFirst_data();
     void unassignedDevicesAskFirst();
+    void formulasWrittenEmptyAskFirst_data();
+    void formulasWrittenEmptyAskFirst();
     void windowClosedToInputWhileCompiling();
     void writeFailureKeepsOldFiles_data();
     void writeFailureKeepsOldFiles();
@@ -108,20 +111,24 @@ void TstCompile::compile_data()
     QTest::addColumn<QStringList>("boxes"); // %1 is the folder
     QTest::addColumn<bool>("urlAsked");
 
-    const QString open = question(QStringLiteral("Do you want to open the folder"));
+    // The closing question names the folder and the files written there.
+    const QString open = QStringLiteral("Question|") + kTitle
+        + QStringLiteral("|Written in the folder %1:\nCFG_IN.BIN|Do you want to open the folder?|Yes,No");
+    const QString openBoth = QStringLiteral("Question|") + kTitle
+        + QStringLiteral("|Written in the folder %1:\nCFG_IN.BIN\nModbusMap.csv|Do you want to open the folder?|Yes,No");
     const QString overwrite = question(QStringLiteral("File existing. Do you want to overwrite it"));
     const QList<int> no{PromptRequest::No};
     const QList<int> yes{PromptRequest::Yes};
     QTest::newRow("SIB off: the image only")
         << false << "" << true << no << false << "CFG_IN.BIN=new" << QStringList{open} << false;
     QTest::newRow("SIB on: image and map")
-        << true << "" << true << no << false << "CFG_IN.BIN=new ModbusMap.csv=new" << QStringList{open} << false;
+        << true << "" << true << no << false << "CFG_IN.BIN=new ModbusMap.csv=new" << QStringList{openBoth} << false;
     QTest::newRow("no folder chosen") << true << "" << false << no << false << "" << QStringList() << false;
     QTest::newRow("existing image kept")
         << true << "old" << true << no << false << "CFG_IN.BIN=old ModbusMap.csv=old" << QStringList{overwrite} << false;
     QTest::newRow("existing image replaced")
         << true << "old" << true << QList<int>{PromptRequest::Yes, PromptRequest::No} << false
-        << "CFG_IN.BIN=new ModbusMap.csv=new" << QStringList{overwrite, open} << false;
+        << "CFG_IN.BIN=new ModbusMap.csv=new" << QStringList{overwrite, openBoth} << false;
     QTest::newRow("folder shown") << false << "" << true << yes << true << "CFG_IN.BIN=new" << QStringList{open} << true;
     QTest::newRow("folder not shown")
         << false << "" << true << QList<int>{PromptRequest::Yes, PromptRequest::Ok} << false << "CFG_IN.BIN=new"
@@ -228,6 +235,65 @@ void TstCompile::unassignedDevicesAskFirst()
     QCOMPARE(dialogs.asked.size(), folderAsked ? 1 : 0);
 }
 
+// A formula the checks refuse: once the plant is in the image, before anything is written, the
+// compile names its owner and asks; No leaves both old files as they were, Yes writes the
+// formula empty as before. A plant without one asks nothing.
+void TstCompile::formulasWrittenEmptyAskFirst_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    for (const testutil::FormulaInError &c : testutil::formulasInError()) {
+        QTest::addRow("%s, no", c.row) << c.owner << c.formula << int(PromptRequest::No) << true;
+        QTest::addRow("%s, yes", c.row) << c.owner << c.formula << int(PromptRequest::Yes) << true;
+    }
+    QTest::newRow("fine group formula") << "group" << "OR(Z1 Z2)" << int(PromptRequest::No) << false;
+    QTest::newRow("fine point formula") << "channel" << "OR(Z1 Z2)" << int(PromptRequest::No) << false;
+}
+
+void TstCompile::formulasWrittenEmptyAskFirst()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, formula);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    plant()->enableSIB(0);
+    const QString name = testutil::putFormula(*plant(), owner, formula);
+    QVERIFY(plant()->cpuSystem.areAreasAssigned());
+    plant()->clearModified(~0u);
+    QTemporaryDir dir;
+    QVERIFY(testutil::putOldOutputs(dir.path()));
+
+    const QString overwrite = question(QStringLiteral("File existing. Do you want to overwrite it"));
+    const QString named = question("Formulas with errors are written empty and the panel will not run them: " + name
+                                   + ".\nDo you want to proceed");
+    const QString open = QStringLiteral("Question|") + kTitle + QStringLiteral("|Written in the folder ") + dir.path()
+        + QStringLiteral(":\nCFG_IN.BIN\nModbusMap.csv|Do you want to open the folder?|Yes,No");
+    ScriptedPrompt prompt(asked ? QList<int>{PromptRequest::Yes, answer, PromptRequest::No}
+                                : QList<int>{PromptRequest::Yes, PromptRequest::No});
+    ScriptedFileDialogs dialogs({dir.path()});
+    app()->onCompileBtnClicked();
+
+    const bool written = !asked || answer == PromptRequest::Yes;
+    QStringList boxes{overwrite};
+    if (asked)
+        boxes << named;
+    if (written)
+        boxes << open;
+    QCOMPARE(prompt.asked, boxes);
+    QCOMPARE(plant()->getModificationStat(), 0u);
+    const LibraryOutput expected = libraryOutput();
+    QCOMPARE(folderText(dir.path(), expected),
+             written ? QStringLiteral("CFG_IN.BIN=new ModbusMap.csv=new") : QStringLiteral("CFG_IN.BIN=old ModbusMap.csv=old"));
+    if (!written)
+        return;
+    Plant reader;
+    QCOMPARE(reader.loadFromFile(dir.filePath(QLatin1String(kCfg)), false), APP_ERR_NONE);
+    QCOMPARE(reader.copyFrom(), APP_ERR_NONE);
+    QCOMPARE(testutil::formulaOf(reader, owner), asked ? QString() : formula);
+}
+
 // While the worker runs (held back here behind a task that occupies the pool), timers go on, input
 // does not reach the window, commands do nothing and the window may not close.
 void TstCompile::windowClosedToInputWhileCompiling()
@@ -287,7 +353,8 @@ void TstCompile::windowClosedToInputWhileCompiling()
     QVERIFY(window->isVisible());
     QVERIFY(!app()->isCompiling());
     QVERIFY(app()->onQuitRequest());
-    QCOMPARE(prompt.asked, QStringList{question(QStringLiteral("Do you want to open the folder"))});
+    QCOMPARE(prompt.asked, QStringList{QStringLiteral("Question|") + kTitle + QStringLiteral("|Written in the folder ")
+                                       + dir.path() + QStringLiteral(":\nCFG_IN.BIN|Do you want to open the folder?|Yes,No")});
     QVERIFY(QFile::exists(dir.filePath(QLatin1String(kCfg))));
 }
 

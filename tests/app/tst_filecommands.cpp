@@ -5,6 +5,8 @@
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -17,6 +19,7 @@
 #include "plantcontent.h"
 #include "apperrors.h"
 #include "configuration.h"
+#include "formulasinerror.h"
 #include "modeltext.h"
 #include "plant.h"
 #include "zdrecentfilesmodel.h"
@@ -25,6 +28,7 @@
 #include "testutil.h"
 #include "zdparametersreference.h"
 #include "zdqkapp.h"
+#include "zdthememdl.h"
 #include "zdlog.h"
 #include "zdquestions.h"
 
@@ -271,9 +275,14 @@ private slots:
     void saveQuestionOnce();
     void quit_data();
     void quit();
+    void saveAsksBeforeFormulasGoEmpty_data();
+    void saveAsksBeforeFormulasGoEmpty();
+    void formulasQuestionNamesTenAtMost();
 
     void newPlant_data();
     void newPlant();
+    void newFileBoxInTheTheme_data();
+    void newFileBoxInTheTheme();
     void brandChange();
     void plantTypeChange();
     void loopTypeQuestion_data();
@@ -783,6 +792,91 @@ void TstFileCommands::save()
     }
 }
 
+// The question before a save writes formulas with errors empty, naming them.
+QString formulasQuestion(const QString &names)
+{
+    return box("Question", {}, "Formulas with errors are written empty and the panel will not run them: " + names
+                                   + ".\nDo you want to proceed?",
+               {}, "Yes,No");
+}
+
+// A formula the checks refuse: the save names its owner and asks; No leaves the plant's file as it
+// was, Yes writes the formula empty as before. A plant without one asks nothing.
+void TstFileCommands::saveAsksBeforeFormulasGoEmpty_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    for (const testutil::FormulaInError &c : testutil::formulasInError()) {
+        QTest::addRow("%s, no", c.row) << c.owner << c.formula << int(PromptRequest::No) << true;
+        QTest::addRow("%s, yes", c.row) << c.owner << c.formula << int(PromptRequest::Yes) << true;
+    }
+    QTest::newRow("fine group formula") << "group" << "OR(Z1 Z2)" << int(PromptRequest::No) << false;
+    QTest::newRow("fine point formula") << "module" << "OR(Z1 Z2)" << int(PromptRequest::No) << false;
+}
+
+void TstFileCommands::saveAsksBeforeFormulasGoEmpty()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, formula);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QTemporaryDir dir;
+    const QString own = dir.filePath("own" + ext());
+    writePlantFile(own, QStringLiteral("Own"));
+    app()->setPlantFileName(own);
+    const QString name = testutil::putFormula(*plant(), owner, formula);
+    plant()->setDescription(QStringLiteral("Edited"));
+    const uint mask = plant()->getModificationStat();
+    const QByteArray before = fileBytes(own);
+
+    ScriptedPrompt prompt({answer});
+    QSignalSpy savedSpy(app(), &ZDQkApp::plantFileSaved);
+    app()->onSaveFileMenu();
+
+    QCOMPARE(prompt.asked, asked ? QStringList{formulasQuestion(name)} : QStringList());
+    const bool saved = !asked || answer == PromptRequest::Yes;
+    QCOMPARE(savedSpy.count(), saved ? 1 : 0);
+    QCOMPARE(app()->lastFileError(), 0);
+    if (!saved) {
+        QCOMPARE(fileBytes(own), before);
+        QCOMPARE(plant()->getModificationStat(), mask);
+        QCOMPARE(testutil::formulaOf(*plant(), owner), formula);
+        return;
+    }
+    Plant reader;
+    QCOMPARE(reader.loadFromFile(own), APP_ERR_NONE);
+    QCOMPARE(reader.copyFrom(), APP_ERR_NONE);
+    QCOMPARE(reader.getDescription(), QStringLiteral("Edited"));
+    QCOMPARE(testutil::formulaOf(reader, owner), asked ? QString() : formula);
+}
+
+// Twelve formulas with errors: the question names the first ten and counts the rest; the save
+// question's Save leads to it, and No keeps the command from going on.
+void TstFileCommands::formulasQuestionNamesTenAtMost()
+{
+    QStringList names;
+    for (int i = 0; i < 12; ++i) {
+        const int number = testutil::reverseGroup(*plant()) + i;
+        plant()->groups.group(number - 1)->setCBE(QStringLiteral("OR(Z0)"));
+        names << QStringLiteral("Group %1").arg(number);
+    }
+    QTemporaryDir dir;
+    const QString own = dir.filePath("own" + ext());
+    QCOMPARE(plant()->saveToFile(own), APP_ERR_NONE);
+    app()->setPlantFileName(own);
+    plant()->setDescription(QStringLiteral("Edited"));
+    const QByteArray before = fileBytes(own);
+
+    ScriptedPrompt prompt({PromptRequest::Save, PromptRequest::No});
+    app()->onOpenFileMenu(dir.filePath("other" + ext()));
+    QCOMPARE(prompt.asked, QStringList({saveQuestion(), formulasQuestion(names.mid(0, 10).join(", ") + ", and 2 more")}));
+    QCOMPARE(fileBytes(own), before);
+    QCOMPARE(app()->plantFileName(), own);
+    QCOMPARE(plant()->getDescription(), QStringLiteral("Edited"));
+}
+
 // The save question: when it is asked and what each answer means.
 void TstFileCommands::askToSave_data()
 {
@@ -1009,6 +1103,55 @@ void TstFileCommands::newPlant()
     QCOMPARE(plant()->getDescription(), replaced ? QString() : QStringLiteral("Kept"));
     QCOMPARE(app()->plantFileName(), replaced ? app()->defaultFileName() : m_dir.filePath("kept" + ext()));
     QCOMPARE(plant()->getModificationStat(), replaced ? uint(Plant::MOD_NEW_PLANT) : 0u);
+}
+
+void TstFileCommands::newFileBoxInTheTheme_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("dark") << int(ZDThemeMdl::kDark);
+    QTest::newRow("light") << int(ZDThemeMdl::kLight);
+}
+
+// The question of the New command, as the program shows it, in the colours of the window's theme:
+// its ground the theme's box fill, its texts the theme's; rendered into
+// <build>/gallery/new_file_box_<theme>.png.
+void TstFileCommands::newFileBoxInTheTheme()
+{
+    QFETCH(int, theme);
+    auto *themes = qobject_cast<ZDThemeMdl *>(
+        app()->engine()->rootContext()->contextProperty(QStringLiteral("theThemeModel")).value<QObject *>());
+    QVERIFY(themes);
+    const int before = themes->activeTheme();
+    themes->clicked(theme);
+    auto restore = qScopeGuard([&] { themes->clicked(before); });
+    plant()->clearModified(~0u);
+
+    QImage shot;
+    QString colours;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !shot.isNull())
+            return;
+        shot = box->grab().toImage();
+        colours = QStringLiteral("ground %1 text %2 button text %3")
+                      .arg(shot.pixelColor(2, shot.height() / 2).name(), box->palette().color(QPalette::WindowText).name(),
+                           box->buttons().value(0)->palette().color(QPalette::ButtonText).name());
+        box->reject();
+    });
+    poll.start();
+    app()->onFileNewMenu();
+    poll.stop();
+
+    QVERIFY(!shot.isNull());
+    const QString fill = QColor(themes->boxFillColor()).name();
+    const QString text = QColor(themes->editTextColor(false)).name();
+    QCOMPARE(colours, QStringLiteral("ground %1 text %2 button text %2").arg(fill, text));
+    const QDir out(QStringLiteral(TESSIVO_GALLERY_DIR));
+    QVERIFY(out.mkpath(QStringLiteral(".")));
+    QVERIFY(shot.save(out.filePath(QStringLiteral("new_file_box_%1.png").arg(theme == ZDThemeMdl::kDark ? "dark" : "light"))));
+    QCOMPARE(plant()->getModificationStat(), 0u);
 }
 
 // The brand already chosen does nothing; a refusal keeps everything; otherwise the plant is new,

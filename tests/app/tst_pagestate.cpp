@@ -129,6 +129,8 @@ private slots:
     void expandArrowKeepsThePage();
     void loopCountsFollowEachEdit();
     void loopRowsMadeAheadOfTheFirstLoop();
+    void formulaRefusalsSaidInTheInformationBar();
+    void pageWordLeavesWithItsPage();
 
 private:
     ZDPlantModel *model() const { return app()->plantModel(); }
@@ -765,6 +767,120 @@ void TstPageState::loopRowsMadeAheadOfTheFirstLoop()
     const TableRows shown = tableRows("sensorTable");
     QCOMPARE(shown.shown + shown.kept, sensors.kept);
     QCOMPARE(models().left(4), QStringLiteral("1.1:"));
+}
+
+namespace {
+
+QQuickItem *windowItem(const QString &name)
+{
+    return findItem(app()->rootWindow()->contentItem(), name);
+}
+
+// What the window's information bar says.
+QString infoBarText()
+{
+    QQuickItem *bar = windowItem(QStringLiteral("infoBar"));
+    QQuickItem *message = bar ? findItem(bar, QStringLiteral("message")) : nullptr;
+    return message ? message->property("text").toString() : QStringLiteral("no information bar");
+}
+
+// A click in the middle of the shown item of the window of that name.
+bool clickItem(const QString &name)
+{
+    QQuickItem *item = nullptr;
+    for (QQuickItem *found : testutil::findItems(app()->rootWindow()->contentItem(), name))
+        if (found->isVisible())
+            item = found;
+    if (!item)
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(app()->rootWindow(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::qWait(20);
+    return true;
+}
+
+void typeKeys(const QList<Qt::Key> &keys)
+{
+    for (Qt::Key key : keys)
+        QTest::keyClick(app()->rootWindow(), key);
+}
+
+// The window as wide as the tables for the life of the object.
+struct WideWindow {
+    WideWindow() : size(app()->rootWindow()->size()) { app()->rootWindow()->resize(1600, 800); }
+    ~WideWindow() { app()->rootWindow()->resize(size); }
+    const QSize size;
+};
+
+// Detector 1 of loop 1 of CPU 1 on its loop page, its formula box opened from its formula cell.
+QQuickItem *openFormulaOfDetector1()
+{
+    testutil::putPoint(*app()->plant(), 0, 0, ZD_FAMILY_SENSOR, 1, testutil::detectorType(ZD_PROTOCOL_ADV, 20));
+    emit app()->plantModel()->loopPageSelected(0, 0);
+    if (!QTest::qWaitFor([] { return clickItem(QStringLiteral("indexCell0")); }))
+        return nullptr;
+    if (!clickItem(QStringLiteral("cbeCell0")))
+        return nullptr;
+    QQuickItem *box = findItem(windowItem(QStringLiteral("loopPage")), QStringLiteral("cbeEditBox"));
+    return box && QTest::qWaitFor([box] { return box->isVisible(); }) ? box : nullptr;
+}
+
+} // namespace
+
+// On a loop page of the window, Return on an unfinished formula and a key the formula cannot take
+// leave the formula as it is and the information bar says why; the next edit takes the word away.
+void TstPageState::formulaRefusalsSaidInTheInformationBar()
+{
+    openThreeCpuPlant();
+    const WideWindow wide;
+    QQuickItem *box = openFormulaOfDetector1();
+    QVERIFY(box);
+    QCOMPARE(pageText(), QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE 9"));
+    typeKeys({Qt::Key_G});
+    QCOMPARE(infoBarText(), QString());
+    typeKeys({Qt::Key_Return});
+    QVERIFY(box->isVisible());
+    QCOMPARE(infoBarText(), QStringLiteral("The formula is not complete: it cannot be stored yet."));
+    typeKeys({Qt::Key_ParenLeft});
+    QCOMPARE(infoBarText(), QStringLiteral("( is not allowed at this point of the formula."));
+    typeKeys({Qt::Key_4});
+    QCOMPARE(infoBarText(), QString());
+    typeKeys({Qt::Key_Return});
+    QVERIFY(!box->isVisible());
+    QCOMPARE(app()->plant()->getPoint(0, 0, 0, ZD_FAMILY_SENSOR)->cbeFormula, QStringLiteral("(G4)"));
+}
+
+// A word a page put in the information bar goes when another page is shown: the starting zone
+// refused on the annunciator page, the unfinished formula of a loop page.
+void TstPageState::pageWordLeavesWithItsPage()
+{
+    openThreeCpuPlant();
+    const WideWindow wide;
+    emit model()->annunciatorPageSelected(0);
+    QCOMPARE(pageText(), QStringLiteral("PLANT_ANNUNCIATOR_DATA_PAGE_SELECTED 10"));
+    QVERIFY(QTest::qWaitFor([] { return clickItem(QStringLiteral("enable_0")); }));
+    QQuickItem *type = windowItem(QStringLiteral("viewerType_0"));
+    QTRY_VERIFY(type && type->isVisible());
+    type->forceActiveFocus();
+    {
+        // The mimic panel's box: the plant file keeps no viewer type.
+        testutil::ScriptedPrompt prompt({PromptRequest::Ok});
+        typeKeys({Qt::Key_Down});
+        QCOMPARE(prompt.asked.size(), 1);
+    }
+    QVERIFY(QTest::qWaitFor([] { return clickItem(QStringLiteral("startingZone_0")); }));
+    typeKeys({Qt::Key_Backspace, Qt::Key_9, Qt::Key_9, Qt::Key_9, Qt::Key_9, Qt::Key_Return});
+    QCOMPARE(infoBarText(), QStringLiteral("Starting zone 9999 refused: the plant has zones 1 to 2000."));
+    app()->onGeneralAreasPageSelected();
+    QCOMPARE(infoBarText(), QString());
+    emit model()->annunciatorPageSelected(0);
+    QCOMPARE(infoBarText(), QString());
+
+    QVERIFY(openFormulaOfDetector1());
+    typeKeys({Qt::Key_G, Qt::Key_Return});
+    QCOMPARE(infoBarText(), QStringLiteral("The formula is not complete: it cannot be stored yet."));
+    app()->onRepeatersPageSelected();
+    QCOMPARE(infoBarText(), QString());
 }
 
 int main(int argc, char **argv)

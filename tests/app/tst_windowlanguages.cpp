@@ -4,8 +4,11 @@
 // English file name or title. A text counts as English when it reads as an English text of the
 // translations (placeholders matching anything) and as no text of the language. The framework's
 // own texts (the buttons of the message boxes, the file dialogs) count as English when the same box
-// shows them alike in English. The window of each language is rendered into
-// <build>/gallery/languages/window_<code>.png, the save dialog into save_<code>.png.
+// shows them alike in English. Every menu opens on a click in every language, and the language
+// menu takes the window back to English. The window of each language is rendered into
+// <build>/gallery/languages/window_<code>.png, the save dialog into save_<code>.png; the start and
+// loop pages of Arabic, Hebrew and English, as laid out for their direction, into
+// start_<code>_<theme>.png and loop_<code>_<theme>.png.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -29,6 +32,7 @@
 #include "csvfile.h"
 #include "plantcontent.h"
 #include "csvreader.h"
+#include "menubar.h"
 #include "plant.h"
 #include "programloop.h"
 #include "quickitems.h"
@@ -37,7 +41,10 @@
 #include "zdlanguagetitle.h"
 #include "zdmessageboxprompt.h"
 #include "zdplantmodel.h"
+#include "zdparametersreference.h"
 #include "zdqkapp.h"
+#include "zdrecentfilesmodel.h"
+#include "zdthememdl.h"
 
 using AppCall = std::function<void(ZDQkApp &)>;
 using testutil::findItem;
@@ -255,6 +262,8 @@ private slots:
     void pagesAndExport();
     void frameworkBoxes_data() { languages(); }
     void frameworkBoxes();
+    void startAndLoopPageLayout_data();
+    void startAndLoopPageLayout();
 
 private:
     static void languages();
@@ -355,7 +364,8 @@ void TstWindowLanguages::useLanguage(const QString &code)
     app()->onSelectLanguage(QStringLiteral("zdq7_") + code + QStringLiteral(".qm"));
 }
 
-// The start screen without a plant, and the menus.
+// The start screen without a plant, and the menus: each opens on a click, and the language menu
+// takes the window back to English.
 void TstWindowLanguages::startAndMenus()
 {
     QFETCH(QString, code);
@@ -367,6 +377,15 @@ void TstWindowLanguages::startAndMenus()
     QStringList found = englishInWindow(QStringLiteral("start"));
     found << englishIn(QStringLiteral("menu"), menuTexts(window));
     QCOMPARE(found.join(QLatin1Char('\n')), QString());
+
+    const QString opened = testutil::openEveryMenu(window);
+    QVERIFY2(opened.count(QStringLiteral(": shown")) == 5 && !opened.contains(QStringLiteral("not shown"))
+                 && !opened.contains(QStringLiteral("no entry")),
+             qPrintable(opened));
+    if (code == QLatin1String("en"))
+        return;
+    QVERIFY(testutil::chooseMenuEntry(window, {qtTrId("Options"), qtTrId("Language"), QStringLiteral("English")}));
+    QTRY_COMPARE(qtTrId("Options"), QStringLiteral("Options"));
 }
 
 // Every page of a plant, and the CSV export, after a switch from English with the loop page shown
@@ -463,6 +482,159 @@ void TstWindowLanguages::frameworkBoxes()
             found << t;
     }
     QCOMPARE(found.join(QLatin1Char('\n')), QString());
+}
+
+namespace {
+
+// The scene's left and right of the text an item paints, from its alignment as laid out.
+std::pair<qreal, qreal> paintedSpan(QQuickItem *text)
+{
+    const qreal width = text->width();
+    const qreal content = text->property("contentWidth").toReal();
+    const int align = text->property("effectiveHorizontalAlignment").toInt();
+    qreal left = text->property("leftPadding").toReal();
+    if (align & Qt::AlignRight)
+        left = width - text->property("rightPadding").toReal() - content;
+    else if (align & Qt::AlignHCenter)
+        left = (width - content) / 2;
+    const qreal x = text->mapToScene(QPointF(left, 0)).x();
+    return {x, x + content};
+}
+
+// Which half of the item the text an item paints lies in: "left", "right", or "middle".
+QString sideOf(QQuickItem *text, QQuickItem *within)
+{
+    const auto span = paintedSpan(text);
+    const qreal middle = within->mapToScene(QPointF(within->width() / 2, 0)).x();
+    return span.second <= middle ? QStringLiteral("left") : span.first >= middle ? QStringLiteral("right")
+                                                                                  : QStringLiteral("middle");
+}
+
+// Whether the item lies within `within` from side to side.
+bool insideAcross(QQuickItem *item, QQuickItem *within, qreal left, qreal right)
+{
+    const qreal from = within->mapToScene(QPointF(0, 0)).x();
+    const qreal to = within->mapToScene(QPointF(within->width(), 0)).x();
+    return left >= from - 0.5 && right <= to + 0.5 && item->isVisible();
+}
+
+} // namespace
+
+// In Arabic and Hebrew the window is mirrored: the start page's recent files, title and list,
+// stand at the right; the loop page's table opens on its first columns, each tab's title lies
+// whole inside the tab, and the type texts of a configured and of an empty row stand alike. The
+// two pages are rendered in both themes into <build>/gallery/languages/start_<code>_<theme>.png
+// and loop_<code>_<theme>.png.
+void TstWindowLanguages::startAndLoopPageLayout_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("layout");
+    const QString rtl = QStringLiteral("recent title right, recent files right right, first columns in sight, "
+                                       "tab titles whole, type texts alike");
+    QTest::newRow("ar") << "ar" << rtl;
+    QTest::newRow("iw") << "iw" << rtl;
+    QTest::newRow("en") << "en"
+                        << QStringLiteral("recent title left, recent files left left, first columns in sight, "
+                                          "tab titles whole, type texts alike");
+}
+
+void TstWindowLanguages::startAndLoopPageLayout()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, layout);
+    QQuickWindow *window = app()->rootWindow();
+    auto *theme = qobject_cast<ZDThemeMdl *>(
+        app()->engine()->rootContext()->contextProperty(QStringLiteral("theThemeModel")).value<QObject *>());
+    auto *recent = qobject_cast<ZDRecentFilesModel *>(
+        app()->engine()->rootContext()->contextProperty(QStringLiteral("theRecentFilesModel")).value<QObject *>());
+    QVERIFY(theme && recent);
+    const auto renderThemes = [&](const QString &name) {
+        for (int t : {ZDThemeMdl::kDark, ZDThemeMdl::kLight}) {
+            theme->clicked(t);
+            QTest::qWait(100);
+            const QImage shot = grabImage(window->contentItem());
+            QVERIFY(!shot.isNull());
+            QVERIFY(shot.save(QStringLiteral(TESSIVO_GALLERY_DIR "/languages/%1_%2_%3.png")
+                                  .arg(name, code, t == ZDThemeMdl::kDark ? "dark" : "light")));
+        }
+        theme->clicked(ZDThemeMdl::kDark);
+    };
+    app()->onSelectLanguage(QStringLiteral("zdq7_") + code + QStringLiteral(".qm"));
+    auto english = qScopeGuard([] { app()->onSelectLanguage(QStringLiteral("zdq7_en.qm")); });
+    QStringList found;
+
+    // The start page with two recent files.
+    ZDParametersReference::ClearRecentOpenFile();
+    ZDParametersReference store;
+    for (const char *file : {"/plants/south wing.vzd", "/plants/north wing.vzd"})
+        store.addToRecentOpenFile(QString::fromLatin1(file));
+    recent->resetModel();
+    window->setProperty("workingAreaStat", QStringLiteral("JUST_OPEN"));
+    QQuickItem *start = nullptr;
+    QTRY_VERIFY((start = findItem(window->contentItem(), QStringLiteral("startPage"))));
+    QQuickItem *title = findItem(start, QStringLiteral("recentTitle"));
+    QTRY_VERIFY(title && title->isVisible());
+    QTest::qWait(50);
+    found << QStringLiteral("recent title ") + sideOf(title, start);
+    QStringList rows;
+    for (QQuickItem *row : testutil::findItems(start, QStringLiteral("recentFile")))
+        rows << sideOf(row->childItems().first(), start);
+    found << QStringLiteral("recent files ") + rows.join(QLatin1Char(' '));
+    renderThemes(QStringLiteral("start"));
+    ZDParametersReference::ClearRecentOpenFile();
+    recent->resetModel();
+
+    // Loop 1 of CPU 1, with a detector at address 1 and address 2 free.
+    if (!app()->plant())
+        openPlant();
+    auto *tree = qobject_cast<ZDPlantModel *>(
+        app()->engine()->rootContext()->contextProperty(QStringLiteral("elementTreeViewModel")).value<QObject *>());
+    QVERIFY(tree);
+    // Another page and loop first: the start page was set on the window alone, and the tree
+    // tells of a loop chosen anew only.
+    app()->onPlantInfoPageSelected();
+    tree->selectLoopItem(1, 2);
+    tree->selectLoopItem(1, 1);
+    app()->onLoopPageSelected(0, 0);
+    QQuickItem *page = nullptr;
+    QTRY_VERIFY((page = findItem(window->contentItem(), QStringLiteral("loopPage"))) && page->isVisible());
+    QQuickItem *table = findItem(page, QStringLiteral("sensorTable"));
+    QVERIFY(table);
+    QQuickItem *index = nullptr;
+    QTRY_VERIFY((index = findItem(table, QStringLiteral("indexCell0"))));
+    QTest::qWait(50);
+    QQuickItem *type = findItem(table, QStringLiteral("typeCell0"));
+    QVERIFY(type);
+    const auto across = [](QQuickItem *item) {
+        const qreal left = item->mapToScene(QPointF(0, 0)).x();
+        return std::make_pair(left, left + item->width());
+    };
+    const bool firstInSight = insideAcross(index, table, across(index).first, across(index).second)
+        && insideAcross(type, table, across(type).first, across(type).second);
+    found << (firstInSight ? QStringLiteral("first columns in sight") : QStringLiteral("first columns out of sight"));
+    bool whole = true;
+    for (const char *tab : {"tab0", "tab1"}) {
+        QQuickItem *t = findItem(page, QLatin1String(tab));
+        QQuickItem *label = findItem(t, QStringLiteral("tabLabel"));
+        const auto span = paintedSpan(label);
+        whole = whole && insideAcross(label, t, span.first, span.second);
+    }
+    found << (whole ? QStringLiteral("tab titles whole") : QStringLiteral("tab titles cut"));
+    QStringList aligns;
+    for (const char *cell : {"typeCell0", "typeCell1"}) {
+        QQuickItem *c = findItem(table, QLatin1String(cell));
+        QVERIFY2(c && !c->childItems().isEmpty(), cell);
+        QQuickItem *text = nullptr;
+        for (QQuickItem *child : c->childItems())
+            if (child->property("effectiveHorizontalAlignment").isValid())
+                text = child;
+        QVERIFY2(text, cell);
+        aligns << QString::number(text->property("effectiveHorizontalAlignment").toInt());
+    }
+    found << (aligns.first() == aligns.last() ? QStringLiteral("type texts alike")
+                                              : QStringLiteral("type texts apart ") + aligns.join(QLatin1Char(' ')));
+    renderThemes(QStringLiteral("loop"));
+    QCOMPARE(found.join(QStringLiteral(", ")), layout);
 }
 
 int main(int argc, char **argv)

@@ -20,6 +20,7 @@
 #include "cbeeditor/cbeplant.h"
 #include "configuration.h"
 #include "cpudevice.h"
+#include "menubar.h"
 #include "modeltext.h"
 #include "plant.h"
 #include "qmltestcontext.h"
@@ -778,7 +779,7 @@ void TstZDQkApp::unknownLanguageKeepsTranslation()
 }
 
 // Arabic and Hebrew are written from right to left: the window mirrors (the tool bar starts at the
-// right edge), and back in English it is as it was.
+// right edge) and every menu opens on a click, and back in English it is as it was.
 void TstZDQkApp::rightToLeftLanguagesMirrorWindow_data()
 {
     QTest::addColumn<QString>("file");
@@ -808,9 +809,16 @@ void TstZDQkApp::rightToLeftLanguagesMirrorWindow()
     QCOMPARE(direction(), QStringLiteral("ltr plain left"));
 
     app()->onSelectLanguage(file);
+    // A failed case leaves English behind it for the next.
+    auto english = qScopeGuard([] { app()->onSelectLanguage(QStringLiteral("zdq7_en.qm")); });
     QCoreApplication::processEvents();
     QTRY_COMPARE(direction(), mirrored ? QStringLiteral("rtl mirrored right") : QStringLiteral("ltr plain left"));
+    const QString opened = testutil::openEveryMenu(window);
+    QVERIFY2(opened.count(QStringLiteral(": shown")) >= 5 && !opened.contains(QStringLiteral("not shown"))
+                 && !opened.contains(QStringLiteral("no entry")),
+             qPrintable(opened));
 
+    english.dismiss();
     app()->onSelectLanguage(QStringLiteral("zdq7_en.qm"));
     QCoreApplication::processEvents();
     QTRY_COMPARE(direction(), QStringLiteral("ltr plain left"));

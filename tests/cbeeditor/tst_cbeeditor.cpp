@@ -128,6 +128,8 @@ private slots:
     void lengthLimit();
     void keys_data();
     void keys();
+    void refusedKeySaysWhich_data();
+    void refusedKeySaysWhich();
     void firstError_data();
     void firstError();
     void signalsAndState();
@@ -382,6 +384,56 @@ void TstCbeEditor::keys()
     QCOMPARE(got, answers);
     QCOMPARE(shown(editor), expected);
     QCOMPARE(editor.typedPrefix(), prefix);
+}
+
+// The words of every key refused, one line each: a key of a button not allowed at the cursor, and
+// letters that begin no label of an allowed button. A prefix that begins several labels, ENTER
+// (confirmed by the box) and keys of no button say nothing.
+void TstCbeEditor::refusedKeySaysWhich_data()
+{
+    QTest::addColumn<bool>("direct");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("said");
+
+    const QString why = QStringLiteral(" is not allowed at this point of the formula.");
+    QTest::newRow("Z at the start of a direct formula")
+        << true << "" << QList<int>{Qt::Key_Z} << "Z" + why;
+    QTest::newRow("a digit after an operator's opening")
+        << false << "" << QList<int>{Qt::Key_A, Qt::Key_5} << "5" + why;
+    QTest::newRow("a closing parenthesis with nothing to close")
+        << false << "" << QList<int>{Qt::Key_ParenRight} << ")" + why;
+    QTest::newRow("backspace and arrows on an empty formula")
+        << false << "" << QList<int>{Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Right}
+        << QStringLiteral("\u232B") + why + "\n" + QStringLiteral("\u2190") + why + "\n"
+               + QStringLiteral("\u2192") + why;
+    QTest::newRow("a letter of no label") << false << "" << QList<int>{Qt::Key_Q} << "Q" + why;
+    QTest::newRow("a prefix that ends in no label")
+        << false << "" << QList<int>{Qt::Key_T, Qt::Key_Q} << "TQ" + why;
+    QTest::newRow("a prefix of several labels waits") << false << "" << QList<int>{Qt::Key_T} << "";
+    QTest::newRow("keys taken") << false << "" << QList<int>{Qt::Key_A, Qt::Key_G, Qt::Key_1} << "";
+    QTest::newRow("E picks ENTER") << false << "" << QList<int>{Qt::Key_E} << "";
+    QTest::newRow("a key of no button") << false << "" << QList<int>{Qt::Key_Slash, Qt::Key_F5} << "";
+}
+
+void TstCbeEditor::refusedKeySaysWhich()
+{
+    QFETCH(bool, direct);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, said);
+
+    ZDCBEEditor editor;
+    editor.init(direct, text);
+    QSignalSpy refused(&editor, &ZDCBEEditor::keyRefused);
+    for (int key : keys) {
+        enabledButtons(editor);
+        editor.handleKey(key);
+    }
+    QStringList lines;
+    for (const QList<QVariant> &args : refused)
+        lines << args.at(0).toString();
+    QCOMPARE(lines.join(QLatin1Char('\n')), said);
 }
 
 // The first error as the user reads it (English), with the count the viewer colours by.

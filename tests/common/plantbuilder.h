@@ -222,8 +222,10 @@ inline std::unique_ptr<Plant> fourLoopsPlant()
 }
 
 // Networked, 64 enabled CPUs (the first cpuCount) with 4 LIBs each; every loop ADVANCED with a
-// detector and a module at every address.
-inline std::unique_ptr<Plant> largestPlant(int cpuCount = 64)
+// detector and a module at every address. The image keeps one LIB of each CPU unless `boardCode`
+// (>= 0) gives each CPU a board of four LIBs first, as the CPU page does (its question answered
+// by the prompt installed).
+inline std::unique_ptr<Plant> largestPlant(int cpuCount = 64, int boardCode = -1)
 {
     std::unique_ptr<Plant> plant = samplePlant(true, QStringLiteral("Largest Plant"));
     if (!plant)
@@ -236,6 +238,10 @@ inline std::unique_ptr<Plant> largestPlant(int cpuCount = 64)
         CPUDevice &cpu = *p.cpuSystem.cpu(c - 1);
         cpu.setEnabled(true);
         cpu.setDescription(QStringLiteral("CPU %1").arg(c));
+        if (boardCode >= 0) {
+            p.setCPUType(c - 1, boardCode);
+            p.setCPULibCount(c - 1, CPUDevice::kMaxLibs);
+        }
         for (int l = 1; l <= CPUDevice::kMaxLibs * perLib; ++l) {
             ZDLoop loop(c, l, false, ZD_LOOP_ADV);
             for (const auto &s : loop.sensors()) {

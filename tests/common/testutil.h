@@ -33,6 +33,22 @@ inline uint16_t crc16Modbus(const void *data, size_t n)
     return crc;
 }
 
+// Where two byte strings first differ, with the bytes around it; empty when they are equal.
+inline QString firstByteDifference(const QByteArray &actual, const QByteArray &expected)
+{
+    if (actual == expected)
+        return QString();
+    int at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    const int from = at < 8 ? 0 : at - 8;
+    return QStringLiteral("at byte %1 of %2 and %3: %4 against %5")
+        .arg(at)
+        .arg(actual.size())
+        .arg(expected.size())
+        .arg(QString::fromLatin1(actual.mid(from, 24).toHex(' ')), QString::fromLatin1(expected.mid(from, 24).toHex(' ')));
+}
+
 inline uint16_t crc16Modbus(const QByteArray &a)
 {
     return crc16Modbus(a.constData(), size_t(a.size()));

@@ -911,7 +911,9 @@ void TstZDGenericPoint::setSubPoint_data()
                                         "sens=1/1/1 al=0");
     const QString rec = QStringLiteral(" | C1L1A5 hw=%1 st=53 in=1 fam=2 prot=1 ser=1 'rec' z=7 f=1000000000 "
                                        "sens=1/1/1 al=0 cbe=''/530 sub=%2");
-    const QString split = QStringLiteral(" | C1L1A5 hw=%1 st=0 in=3 fam=2 prot=1 ser=1 'rec' z=7 f=1000000000 "
+    // A channel the split adds besides the record's is unassigned, as a reset channel: it has no
+    // record of its own and takes nothing of this one.
+    const QString split = QStringLiteral(" | C1L1A5 hw=%1 st=0 in=0 fam=2 prot=1 ser=1 '' z=-1 f=1000000000 "
                                          "sens=1/1/1 al=0 sub=%2");
     const QString typed = QStringLiteral(" | C1L1A5 hw=202 st=53 in=1 fam=2 prot=1 ser=1 '' z=-1 f=1000000000 "
                                          "sens=1/1/1 al=0 sub=%1");

@@ -29,6 +29,9 @@ const QString kAskRemove =
 const QString kTooManyViewers =
     QStringLiteral("Critical||The maximum number of filtered and unfiltered viewers was reached.||Ok|default Ok");
 const QString kTooManyFilters = QStringLiteral("Critical||Maximum filter count reached||Ok|default Ok");
+const QString kTypeNotKept =
+    QStringLiteral("Warning||The panel's configuration keeps no viewer type and no starting zone: the panel and the "
+                   "plant file get a plain viewer.||Ok|default Ok");
 
 // TessivoXE's viewers have neither a type nor a starting zone: its model has no such roles, shows
 // 16 viewers on every configuration and enables units without a limit.
@@ -259,6 +262,8 @@ private slots:
     void setFilterType();
     void unitEdits_data();
     void unitEdits();
+    void viewerTypeNotKeptIsTold_data();
+    void viewerTypeNotKeptIsTold();
     void enableLimit();
     void disable_data();
     void disable();
@@ -602,6 +607,45 @@ void TstAnnunciatorsModel::unitEdits()
     QCOMPARE(reportsText(f.changed), report);
     QCOMPARE(refreshText(*f.refreshed), refresh);
     QCOMPARE(f.removed.count(), 0);
+}
+
+// The viewer record has no place for the viewer type nor for a mimic's starting zone: making a
+// viewer a mimic panel says so at once, and the unit takes the type for the session. Making it
+// plain again, or a mimic a mimic, says nothing. TessivoXE's viewers have no type.
+void TstAnnunciatorsModel::viewerTypeNotKeptIsTold_data()
+{
+    QTest::addColumn<QList<int>>("units");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("report");
+
+    QTest::newRow("plain viewer made a mimic") << QList<int>{2} << 1 << QStringList{kTypeNotKept}
+                                               << "cpu 1: 2 c1 i2 'East' z1 t1 {}";
+    QTest::newRow("two viewers, told once") << QList<int>{2, 5, 3} << 1 << QStringList{kTypeNotKept}
+                                            << "cpu 1: 2 c1 i2 'East' z1 t1 {}";
+    QTest::newRow("mimic made plain") << QList<int>{5} << 0 << QStringList() << "cpu 1: 5 c1 i5 'Mimic' z81 t0 {}";
+    QTest::newRow("mimic stays a mimic") << QList<int>{5} << 1 << QStringList() << "";
+}
+
+void TstAnnunciatorsModel::viewerTypeNotKeptIsTold()
+{
+    QFETCH(QList<int>, units);
+    QFETCH(int, type);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, report);
+
+    ScriptedPrompt prompt;
+    Fixture f(*m_plant, true);
+    QModelIndexList rows;
+    for (int slot : units)
+        rows << f.row(slot);
+    f.model.setViewerType(rows, type);
+    if (!kViewerTypes) {
+        boxes.clear();
+        report.clear();
+    }
+    QCOMPARE(prompt.asked, boxes);
+    QCOMPARE(reportsText(f.changed), report);
 }
 
 // With 30 units enabled on the CPU, four more: two are enabled, the message comes once, the other

@@ -339,12 +339,12 @@ void TstCPUDevice::reset()
     QVERIFY(cpu.setSupervisorModbusRTU(2, 3));
     cpu.annunciators().insert(1, unit("Desk"));
     cpu.reset();
-    // LIBs stay in the list; the block and the board code stay.
-    QCOMPARE(cpuText(cpu), QStringLiteral("#1 en 1 ups 0 '' sib 0/0/0.0.0.0 sup 1 board 9 libs [1+ 2- 3- active 1] ann 1/0 view 1/0"));
+    // The LIBs of a new CPU, none of those it had; the block and the board code stay.
+    QCOMPARE(cpuText(cpu), QStringLiteral("#1 en 1 ups 0 '' sib 0/0/0.0.0.0 sup 1 board 9 libs [1+ active 1] ann 1/0 view 1/0"));
     CPUDevice other(2);
     other.setEnabled(true);
     other.reset();
-    QCOMPARE(libsText(other), QStringLiteral("1- active 0"));
+    QCOMPARE(libsText(other), QStringLiteral("active 0"));
     QVERIFY(!other.isEnabled());
 }
 

@@ -2,6 +2,7 @@
 // compile of every formula with the CBE mark, and the checks held back while a compile runs.
 #include <QtTest>
 
+#include "englishtranslation.h"
 #include "plant.h"
 #include "plantcontent.h"
 #include "signalrecorder.h"
@@ -42,6 +43,16 @@ ZDGenericPoint *pointAt(Plant &plant, int family, int address)
     return plant.getPoint(0, 0, address - 1, family);
 }
 
+// The 32 formula bytes of group record g (1-based) of the image: 33 bytes per group.
+QByteArray groupFormulaBytes(int g)
+{
+    QByteArray bytes(32, '\0');
+    KRConf::instance()->get_data(5, bytes.data(), 32, uint32_t(33 * (g - 1)));
+    return bytes;
+}
+
+const QByteArray kEmptyFormula = QByteArray(1, char(0xF0)) + QByteArray(31, '\0');
+
 } // namespace
 
 class TstPlantChecks : public QObject
@@ -49,6 +60,8 @@ class TstPlantChecks : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
 
     void groupCheck_data();
@@ -59,7 +72,22 @@ private slots:
     void checkAllClearsCBEMark_data();
     void checkAllClearsCBEMark();
     void nothingWhileCompiling();
+    void formulasWrittenEmpty_data();
+    void formulasWrittenEmpty();
+
+private:
+    testutil::EnglishTranslation m_english;
 };
+
+void TstPlantChecks::initTestCase()
+{
+    QVERIFY(m_english.install());
+}
+
+void TstPlantChecks::cleanupTestCase()
+{
+    QCoreApplication::removeTranslator(&m_english);
+}
 
 void TstPlantChecks::init()
 {
@@ -252,6 +280,75 @@ void TstPlantChecks::nothingWhileCompiling()
     plant.checkCBE();
     QCOMPARE(stored->cbeStatus(), 0);
     QVERIFY(!plant.isCBESystemModified());
+}
+
+// Formulas the checks refuse are the ones a copy into the image writes empty, named for the user;
+// a group's record then holds the empty formula (0xF0 and zeros).
+void TstPlantChecks::formulasWrittenEmpty_data()
+{
+    QTest::addColumn<QString>("owner"); // "G<n>", "S1", "M4", "M5.2" (channel 2 of a four-channel module)
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QStringList>("names");
+
+    const QStringList none;
+    QTest::newRow("group: fine") << "G1000" << "AND(Z1 Z2)" << none;
+    QTest::newRow("group: zone 0") << "G1000" << "OR(Z0 Z1)" << QStringList{"Group 1000"};
+    QTest::newRow("group: a group past the list") << "G1000" << "OR(G1601)" << QStringList{"Group 1000"};
+    QTest::newRow("group: delay past its range") << "G1000" << "DEL(99.99 (Z1))" << QStringList{"Group 1000"};
+    QTest::newRow("group: hours past the day") << "G1000" << "TIM(MO 25.00 26.61)" << QStringList{"Group 1000"};
+    QTest::newRow("group: direct, a module of the plant") << "G5" << "(C1L1M3.1)" << none;
+    QTest::newRow("group: direct, an absent CPU") << "G5" << "(C3L1M1.1)" << QStringList{"Group 5"};
+    QTest::newRow("group: malformed") << "G1000" << "OR(Z1" << QStringList{"Group 1000"};
+    QTest::newRow("detector: fine") << "S1" << "OR(Z2)" << none;
+    QTest::newRow("detector: zone 0") << "S1" << "OR(Z0 Z1)" << QStringList{"C1 L1 S1"};
+    QTest::newRow("module: a group past the list") << "M4" << "OR(G1601)" << QStringList{"C1 L1 M4"};
+    QTest::newRow("module: delay past its range") << "M4" << "DEL(99.99 (Z1))" << QStringList{"C1 L1 M4"};
+    QTest::newRow("module: hours past the day") << "M4" << "TIM(MO 25.00 26.61)" << QStringList{"C1 L1 M4"};
+    QTest::newRow("module: an absent CPU") << "M4" << "(C3L1M1.1)" << QStringList{"C1 L1 M4"};
+    QTest::newRow("module: malformed") << "M4" << "OR(Z1" << QStringList{"C1 L1 M4"};
+    QTest::newRow("channel: fine") << "M5.2" << "OR(Z1)" << none;
+    QTest::newRow("channel: zone 0") << "M5.2" << "OR(Z0 Z1)" << QStringList{"C1 L1 M5.2"};
+}
+
+void TstPlantChecks::formulasWrittenEmpty()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, formula);
+    QFETCH(QStringList, names);
+
+    Plant plant;
+    fillLoop(plant);
+    testutil::putPoint(plant, 0, 0, ZD_FAMILY_MODULE, 5, testutil::moduleType(ZD_PROTOCOL_ADV, 202, testutil::kCon, 4));
+    const bool group = owner.startsWith('G');
+    const int number = owner.mid(1).section('.', 0, 0).toInt();
+    if (group) {
+        plant.groups.group(number - 1)->setCBE(formula);
+    } else {
+        const int family = owner.startsWith('S') ? ZD_FAMILY_SENSOR : ZD_FAMILY_MODULE;
+        const int channel = owner.section('.', 1).toInt();
+        testutil::putPoint(plant, 0, 0, family, number, family == ZD_FAMILY_SENSOR
+                               ? testutil::detectorType(ZD_PROTOCOL_ADV, 20)
+                               : channel ? testutil::moduleType(ZD_PROTOCOL_ADV, 202, testutil::kCon, 4)
+                                         : testutil::moduleType(ZD_PROTOCOL_ADV, 128, testutil::kCon),
+                           [&](ZDGenericPoint &p) {
+                               (channel ? p.channels[size_t(channel - 1)] : p).setCBE(formula);
+                           });
+    }
+    if (!names.isEmpty())
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^CBE ERROR: "));
+    QVERIFY(plant.copyTo());
+    if (!names.isEmpty())
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^CBE ERROR: "));
+    QCOMPARE(plant.formulasWrittenEmpty(), names);
+    if (group)
+        QCOMPARE(groupFormulaBytes(number) == kEmptyFormula, !names.isEmpty());
+
+    // The checks mark the same formula as an error (compiled in the copy and again on its own).
+    for (int i = 0; i < 2 * names.size(); ++i)
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^CBE ERROR: "));
+    plant.checkCBE();
+    const Plant::CBEErrors errors = plant.findCBEErrors();
+    QCOMPARE(errors.count, int(names.size()));
 }
 
 QTEST_GUILESS_MAIN(TstPlantChecks)

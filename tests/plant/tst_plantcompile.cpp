@@ -58,16 +58,20 @@ void TstPlantCompile::compile_data()
     QTest::addColumn<QString>("present"); // what the folder holds before: "" nothing, "old" files, "folders"
     QTest::addColumn<QString>("result");  // the file that failed (%1 the folder) and the id of why
     QTest::addColumn<QString>("files");
+    QTest::addColumn<QString>("written"); // the files the result names as put in place
 
-    QTest::newRow("SIB off: the image only") << false << "" << "" << "CFG_IN.BIN=new";
-    QTest::newRow("SIB on: image and map") << true << "" << "" << "CFG_IN.BIN=new ModbusMap.csv=new";
-    QTest::newRow("old files replaced") << true << "old" << "" << "CFG_IN.BIN=new ModbusMap.csv=new";
-    QTest::newRow("SIB off: an old map stays") << false << "old" << "" << "CFG_IN.BIN=new ModbusMap.csv=old";
+    QTest::newRow("SIB off: the image only") << false << "" << "" << "CFG_IN.BIN=new" << "%1/CFG_IN.BIN";
+    QTest::newRow("SIB on: image and map")
+        << true << "" << "" << "CFG_IN.BIN=new ModbusMap.csv=new" << "%1/CFG_IN.BIN %1/ModbusMap.csv";
+    QTest::newRow("old files replaced")
+        << true << "old" << "" << "CFG_IN.BIN=new ModbusMap.csv=new" << "%1/CFG_IN.BIN %1/ModbusMap.csv";
+    QTest::newRow("SIB off: an old map stays")
+        << false << "old" << "" << "CFG_IN.BIN=new ModbusMap.csv=old" << "%1/CFG_IN.BIN";
     // Both outputs are made before either is put in place; the map goes first.
     QTest::newRow("image not writable") << true << "folders" << "%1/ModbusMap.csv|FILE_PROBLEM_IS_FOLDER"
-                                        << "CFG_IN.BIN=folder ModbusMap.csv=folder";
+                                        << "CFG_IN.BIN=folder ModbusMap.csv=folder" << "";
     QTest::newRow("image not writable, no map") << false << "folders" << "%1/CFG_IN.BIN|FILE_PROBLEM_IS_FOLDER"
-                                                << "CFG_IN.BIN=folder ModbusMap.csv=folder";
+                                                << "CFG_IN.BIN=folder ModbusMap.csv=folder" << "";
 }
 
 void TstPlantCompile::compile()
@@ -76,6 +80,7 @@ void TstPlantCompile::compile()
     QFETCH(QString, present);
     QFETCH(QString, result);
     QFETCH(QString, files);
+    QFETCH(QString, written);
     Plant plant;
     makePlant(plant, sib);
     QTemporaryDir dir;
@@ -96,6 +101,7 @@ void TstPlantCompile::compile()
     const LibraryOutput expected = testutil::libraryOutput(plant);
     QVERIFY(!expected.cfg.isEmpty() && !expected.map.isEmpty());
     QCOMPARE(testutil::folderText(dir.path(), expected), files);
+    QCOMPARE(compiled.written.join(QLatin1Char(' ')), QString(written).replace(QStringLiteral("%1"), dir.path()));
 }
 
 // The copy into the image runs through the runner once, with the plant compiling; the files come

@@ -63,6 +63,8 @@ private slots:
 
     void notifications_data();
     void notifications();
+    void supervisorSwitchKeepsStoredNetwork_data();
+    void supervisorSwitchKeepsStoredNetwork();
     void cpuStatWritesInstalledBit();
     void libLimits_data();
     void libLimits();
@@ -188,6 +190,80 @@ void TstPlantCpu::notifications()
     op(plant);
     QCOMPARE(recorder.text(), signalsText);
     QCOMPARE(plant.getModificationStat(), signalsText.isEmpty() ? 0u : uint(Plant::MOD_CPU_SYSTEM));
+}
+
+// The supervisor network a CPU holds (from a file or an image, which the pages' rule does not
+// check) stays as it stands when the protocol switches between Modbus TCP and BACnet or from
+// another protocol: the switch is stored and notified. A network other than the one held is a
+// typed one and is refused as before when the rule refuses it.
+void TstPlantCpu::supervisorSwitchKeepsStoredNetwork_data()
+{
+    QTest::addColumn<QList<uint>>("stored"); // address, netmask, gateway
+    QTest::addColumn<int>("from");           // 0 not installed, 2 Modbus TCP, 3 BACnet
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<uint>>("given");  // empty: the stored network
+    QTest::addColumn<QString>("after");
+
+    const struct {
+        const char *name;
+        QList<uint> values;
+        const char *text;
+    } networks[] = {
+        {"valid", {0xC0A80A02, 0xFFFFFF00, 0xC0A80A01}, "192.168.10.2 255.255.255.0 192.168.10.1"},
+        {"gateway off the subnet", {0xC0A8010A, 0xFFFFFF00, 0x0A000001}, "192.168.1.10 255.255.255.0 10.0.0.1"},
+        {"zero netmask", {0x0A000002, 0, 0}, "10.0.0.2 0.0.0.0 0.0.0.0"},
+        {"netmask with a gap", {0x0A000002, 0x00FF0000, 0}, "10.0.0.2 0.255.0.0 0.0.0.0"},
+        {"address 0", {0, 0xFFFFFF00, 0}, "0.0.0.0 255.255.255.0 0.0.0.0"},
+        {"nothing", {0, 0, 0}, "0.0.0.0 0.0.0.0 0.0.0.0"},
+    };
+    const QList<QPair<int, int>> switches = {{2, 3}, {3, 2}, {0, 2}, {0, 3}};
+    for (const auto &net : networks)
+        for (const auto &sw : switches)
+            QTest::addRow("%s, %d to %d", net.name, sw.first, sw.second)
+                << net.values << sw.first << sw.second << QList<uint>()
+                << QStringLiteral("type %1 %2 stored").arg(sw.second).arg(QLatin1String(net.text));
+    // Typed: the rule holds as before.
+    const QList<uint> valid{0xC0A80A02, 0xFFFFFF00, 0xC0A80A01};
+    QTest::newRow("typed, gateway off the subnet")
+        << valid << 2 << 3 << QList<uint>{0xC0A8010A, 0xFFFFFF00, 0x0A000001}
+        << "type 2 192.168.10.2 255.255.255.0 192.168.10.1 unchanged";
+    QTest::newRow("typed, zero netmask") << valid << 0 << 2 << QList<uint>{0x0A000002, 0, 0}
+                                         << "type 0 192.168.10.2 255.255.255.0 192.168.10.1 unchanged";
+    QTest::newRow("typed, valid") << valid << 2 << 3 << QList<uint>{0x0A000005, 0xFF000000, 0}
+                                  << "type 3 10.0.0.5 255.0.0.0 0.0.0.0 stored";
+}
+
+void TstPlantCpu::supervisorSwitchKeepsStoredNetwork()
+{
+    QFETCH(QList<uint>, stored);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<uint>, given);
+    QFETCH(QString, after);
+    QVERIFY(testutil::useModel(kModelVTJ2, true));
+    Plant plant;
+    CPUDevice *cpu = plant.cpuSystem.cpu(0);
+    cpu->setSupervisorModbusTCP(stored[0], stored[1], stored[2]);
+    if (from == 0)
+        cpu->setSupervisorNotInstalled();
+    else if (from == 3)
+        cpu->setSupervisorBacnet(stored[0], stored[1], stored[2]);
+    QCOMPARE(plant.getSUPType(0), from);
+    settle(plant);
+    testutil::SignalRecorder recorder(&plant);
+    const QList<uint> net = given.isEmpty() ? stored : given;
+    if (to == 2)
+        plant.setSupervisorModbusTCP(0, net[0], net[1], net[2]);
+    else
+        plant.setSupervisorBacnet(0, net[0], net[1], net[2]);
+
+    const bool changed = !recorder.text().isEmpty();
+    QCOMPARE(QStringLiteral("type %1 %2 %3 %4 %5")
+                 .arg(plant.getSUPType(0))
+                 .arg(plant.getSUPIPAddr(0), plant.getSUPNetMask(0), plant.getSUPGateway(0),
+                      changed ? QStringLiteral("stored") : QStringLiteral("unchanged")),
+             after);
+    QCOMPARE(plant.getModificationStat(), changed ? uint(Plant::MOD_CPU_SYSTEM) : 0u);
 }
 
 void TstPlantCpu::cpuStatWritesInstalledBit()

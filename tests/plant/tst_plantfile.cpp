@@ -6,9 +6,13 @@
 
 #include "KRData/KRConf.h"
 #include "KRData/KRConfIO.h"
+#include "compiledfolder.h"
+#include "largestplant.h"
 #include "plant.h"
+#include "plantcompile.h"
 #include "plantcontainer.h"
 #include "plantcontent.h"
+#include "scriptedprompt.h"
 #include "testutil.h"
 
 namespace {
@@ -104,6 +108,41 @@ QByteArray container(const QByteArray &packed)
     return kHead + length + packed;
 }
 
+// A v3 configuration file: magic, version, record count (byte 6), model; then records of dataType
+// (1 byte), length (4), CRC (2) and image.
+constexpr int kCountByte = 6;
+constexpr int kFileHead = 8;
+constexpr int kRecordHead = 7;
+
+// Where the record of `dataType` starts, -1 when there is none.
+int recordAt(const QByteArray &config, int dataType)
+{
+    for (int pos = kFileHead; pos + kRecordHead <= config.size();
+         pos += kRecordHead + int(qFromLittleEndian<quint32>(config.constData() + pos + 1))) {
+        if (quint8(config.at(pos)) == dataType)
+            return pos;
+    }
+    return -1;
+}
+
+int recordSize(const QByteArray &config, int pos)
+{
+    return kRecordHead + int(qFromLittleEndian<quint32>(config.constData() + pos + 1));
+}
+
+// The records of `config` in reverse order, those of `left` left out, behind the header with the
+// count they make.
+QByteArray reordered(const QByteArray &config, const QList<int> &left)
+{
+    QByteArrayList records;
+    for (int pos = kFileHead; pos < config.size(); pos += recordSize(config, pos))
+        if (!left.contains(quint8(config.at(pos))))
+            records.prepend(config.mid(pos, recordSize(config, pos)));
+    QByteArray head = config.left(kFileHead);
+    head[kCountByte] = char(records.size());
+    return head + records.join();
+}
+
 } // namespace
 
 class TstPlantFile : public QObject
@@ -126,6 +165,10 @@ private slots:
     void refusals_data();
     void refusals();
     void configurationFileWithoutContainer();
+    void damagedRecordHeadersAreRefused_data();
+    void damagedRecordHeadersAreRefused();
+    void writtenFilesOpenWhole_data();
+    void writtenFilesOpenWhole();
     void saveToMissingFolder();
     void writeFailureKeepsOldFile_data();
     void writeFailureKeepsOldFile();
@@ -248,7 +291,9 @@ std::unique_ptr<Plant> builtPlant(const QString &name)
     if (name == QLatin1String("four loops"))
         return testutil::fourLoopsPlant();
     if (name == QLatin1String("two full CPUs"))
-        return testutil::largestPlant(2);
+        return testutil::largestPlant(2, 8); // "VT-Q0": 2 to 4 LIBs
+    if (name == QLatin1String("largest"))
+        return largest_plant::largestPlant();
     auto plant = std::make_unique<Plant>();
     testutil::fillPlant(*plant);
     return plant;
@@ -260,20 +305,35 @@ void TstPlantFile::reopenedPlantKeepsNothingOfThePlantBefore_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("fourLibs"); // CPU 1 given the board of four LIBs after the open
 
-    QTest::newRow("four loops over two full CPUs") << QStringLiteral("two full CPUs") << QStringLiteral("four loops");
-    QTest::newRow("two full CPUs over four loops") << QStringLiteral("four loops") << QStringLiteral("two full CPUs");
-    QTest::newRow("small over four loops") << QStringLiteral("four loops") << QStringLiteral("small");
-    QTest::newRow("filled over two full CPUs") << QStringLiteral("two full CPUs") << QStringLiteral("filled");
-    QTest::newRow("four loops over itself") << QStringLiteral("four loops") << QStringLiteral("four loops");
+    QTest::newRow("four loops over two full CPUs") << QStringLiteral("two full CPUs") << QStringLiteral("four loops") << false;
+    QTest::newRow("two full CPUs over four loops") << QStringLiteral("four loops") << QStringLiteral("two full CPUs") << false;
+    QTest::newRow("small over four loops") << QStringLiteral("four loops") << QStringLiteral("small") << false;
+    QTest::newRow("filled over two full CPUs") << QStringLiteral("two full CPUs") << QStringLiteral("filled") << false;
+    QTest::newRow("four loops over itself") << QStringLiteral("four loops") << QStringLiteral("four loops") << false;
+    QTest::newRow("small over two full CPUs, then four LIBs")
+        << QStringLiteral("two full CPUs") << QStringLiteral("small") << true;
+    QTest::newRow("small over four loops, then four LIBs") << QStringLiteral("four loops") << QStringLiteral("small") << true;
 }
 
 // A plant that opens a file holds what a new plant opening it holds: every point, channel and
-// field of the plant it held before is gone, from the LIBs the file leaves disabled too.
+// field of the plant it held before is gone, from the LIBs the file leaves disabled too, and its
+// "CFG_IN.BIN" and "ModbusMap.csv" are the new plant's, also after LIBs are added.
 void TstPlantFile::reopenedPlantKeepsNothingOfThePlantBefore()
 {
     QFETCH(QString, before);
     QFETCH(QString, file);
+    QFETCH(bool, fourLibs);
+    // The CPU page's question when a CPU takes a board of four LIBs, answered Ok.
+    testutil::ScriptedPrompt prompt({PromptRequest::Ok, PromptRequest::Ok, PromptRequest::Ok, PromptRequest::Ok,
+                                     PromptRequest::Ok, PromptRequest::Ok, PromptRequest::Ok, PromptRequest::Ok});
+    const auto addLibs = [fourLibs](Plant &p) {
+        if (fourLibs) {
+            p.setCPUType(0, 8); // "VT-Q0": 2 to 4 LIBs
+            p.setCPULibCount(0, 4);
+        }
+    };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plant.vzd"));
     {
@@ -285,14 +345,21 @@ void TstPlantFile::reopenedPlantKeepsNothingOfThePlantBefore()
     QVERIFY(used);
     QCOMPARE(used->loadFromFile(path), APP_ERR_NONE);
     QCOMPARE(used->copyFrom(), APP_ERR_NONE);
+    addLibs(*used);
     const QString reopened = pointsText(*used);
     QCOMPARE(leftInDisabledLibs(*used), QString());
+    const testutil::LibraryOutput usedOutput = testutil::libraryOutput(*used);
 
     Plant fresh;
     QCOMPARE(fresh.loadFromFile(path), APP_ERR_NONE);
     QCOMPARE(fresh.copyFrom(), APP_ERR_NONE);
+    addLibs(fresh);
     QVERIFY(reopened.contains(QStringLiteral("CPU 1 LIB 1\n loop 1.1")));
     testutil::compareLines(reopened, pointsText(fresh));
+    const testutil::LibraryOutput freshOutput = testutil::libraryOutput(fresh);
+    QVERIFY(!freshOutput.cfg.isEmpty());
+    QCOMPARE(testutil::firstByteDifference(usedOutput.cfg, freshOutput.cfg), QString());
+    QCOMPARE(testutil::firstByteDifference(usedOutput.map, freshOutput.map), QString());
 }
 
 // The image an open leaves is the one the file was checked in, taken over: it holds what reading
@@ -386,6 +453,133 @@ void TstPlantFile::configurationFileWithoutContainer()
     writeAll(path, plantfile::pack(broken));
     QCOMPARE(plant.loadFromFile(path), 264);
     QCOMPARE(exported(dir), config);
+}
+
+void TstPlantFile::damagedRecordHeadersAreRefused_data()
+{
+    QTest::addColumn<bool>("container");
+    QTest::addColumn<int>("count");      // the new record count, -1 kept
+    QTest::addColumn<int>("renumbered"); // the block whose record takes the next block's number, 0 none
+    QTest::addColumn<QByteArray>("after"); // bytes put after the records; "<record>" the last record again
+
+    for (const bool container : {true, false}) {
+        const char *form = container ? "plant file" : "configuration file";
+        for (const int count : {1, 57, 70, 100})
+            QTest::addRow("%s: count 198 lowered to %d", form, count) << container << count << 0 << QByteArray();
+        for (const int block : {6, 70, 134})
+            QTest::addRow("%s: record of block %d numbered %d", form, block, block + 1)
+                << container << -1 << block << QByteArray();
+        QTest::addRow("%s: one byte after the records", form) << container << -1 << 0 << QByteArray(1, '\0');
+        QTest::addRow("%s: the last record twice", form) << container << -1 << 0 << QByteArray("<record>");
+    }
+}
+
+// A configuration file written by the program with one byte of a record header changed by hand
+// would open with blocks lost or moved: it is refused as bad content, and the image still holds
+// the open plant.
+void TstPlantFile::damagedRecordHeadersAreRefused()
+{
+    QFETCH(bool, container);
+    QFETCH(int, count);
+    QFETCH(int, renumbered);
+    QFETCH(QByteArray, after);
+
+    QTemporaryDir dir;
+    Plant plant;
+    testutil::fillPlant(plant);
+    QVERIFY(plant.copyTo());
+    const QString text = testutil::plantText(plant);
+    const QByteArray config = exported(dir);
+    QCOMPARE(quint8(config.at(kCountByte)), quint8(198));
+
+    QByteArray damaged = config;
+    if (count >= 0)
+        damaged[kCountByte] = char(count);
+    if (renumbered) {
+        const int pos = recordAt(config, renumbered);
+        const int next = recordAt(config, renumbered + 1);
+        QVERIFY(pos > 0 && next > 0);
+        // Images of one length: only the number tells them apart.
+        QCOMPARE(recordSize(config, pos), recordSize(config, next));
+        damaged[pos] = char(renumbered + 1);
+    }
+    if (after == "<record>") {
+        const int last = recordAt(config, 199);
+        QVERIFY(last > 0);
+        after = config.mid(last);
+    }
+    damaged += after;
+
+    const QString path = dir.filePath(container ? QStringLiteral("damaged.vzd") : QStringLiteral("CFG_IN.BIN"));
+    writeAll(path, container ? plantfile::pack(damaged) : damaged);
+    CheckedConfig checked;
+    QCOMPARE(Plant::readConfigFile(path, container, checked), 265);
+    QVERIFY(checked.isEmpty());
+    QCOMPARE(plant.loadFromFile(path, container), 265);
+    QCOMPARE(exported(dir), config);
+    Plant kept;
+    QCOMPARE(kept.copyFrom(), APP_ERR_NONE);
+    testutil::compareLines(testutil::plantText(kept), text);
+}
+
+void TstPlantFile::writtenFilesOpenWhole_data()
+{
+    QTest::addColumn<QString>("plant");
+    QTest::addColumn<QString>("file");
+
+    for (const char *plant : {"filled", "small", "four loops", "largest"})
+        for (const char *file : {"plant file", "compiled CFG_IN.BIN"})
+            QTest::addRow("%s: %s", plant, file) << QString::fromLatin1(plant) << QString::fromLatin1(file);
+    // Files that lose nothing: records in any order, and no record of the device index, which an
+    // open builds anew.
+    for (const char *file : {"CFG_IN.BIN, records reversed", "CFG_IN.BIN, records reversed, no device index",
+                             "plant file, records reversed, no device index"})
+        QTest::addRow("filled: %s", file) << QStringLiteral("filled") << QString::fromLatin1(file);
+}
+
+// Every file the program writes opens, and the plant read back is the plant written.
+void TstPlantFile::writtenFilesOpenWhole()
+{
+    QFETCH(QString, plant);
+    QFETCH(QString, file);
+
+    QTemporaryDir dir;
+    const std::unique_ptr<Plant> saved = builtPlant(plant);
+    QVERIFY(saved);
+    bool container = true;
+    QString path = dir.filePath(QStringLiteral("plant.vzd"));
+    if (file == QLatin1String("plant file")) {
+        QCOMPARE(saved->saveToFile(path), APP_ERR_NONE);
+    } else {
+        const QString folder = dir.filePath(QStringLiteral("compiled"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(PlantCompile::compile(*saved, folder).ok());
+        const QByteArray compiled = readAll(PlantCompile::cfgPath(folder));
+        QCOMPARE(quint8(compiled.at(kCountByte)), quint8(198));
+        container = file.startsWith(QLatin1String("plant file"));
+        if (file == QLatin1String("compiled CFG_IN.BIN")) {
+            path = PlantCompile::cfgPath(folder);
+        } else {
+            const bool noIndex = file.endsWith(QLatin1String("no device index"));
+            const QByteArray changed = reordered(compiled, noIndex ? QList<int>{199} : QList<int>{});
+            QCOMPARE(changed.size(), compiled.size() - (noIndex ? kRecordHead + 89856 : 0));
+            QCOMPARE(quint8(changed.at(kCountByte)), quint8(noIndex ? 197 : 198));
+            if (!container)
+                path = dir.filePath(QStringLiteral("changed.bin"));
+            writeAll(path, container ? plantfile::pack(changed) : changed);
+        }
+    }
+    // The plant as the image held it when the file was written.
+    Plant written;
+    QCOMPARE(written.copyFrom(), APP_ERR_NONE);
+    const QString text = testutil::plantText(written);
+    QVERIFY(text.contains(QStringLiteral("\n  "))); // points
+    QVERIFY(testutil::useModel(9, false));
+
+    Plant opened;
+    QCOMPARE(opened.loadFromFile(path, container), APP_ERR_NONE);
+    QCOMPARE(opened.copyFrom(), APP_ERR_NONE);
+    testutil::compareLines(testutil::plantText(opened), text);
 }
 
 // A plant file that cannot be written is an error; the image holds the plant all the same.

@@ -4,7 +4,8 @@
 // that names the program's version and holds no QML warning from start to quit. A second case
 // clicks through the tree of each program by window position and checks that the loop page and
 // the annunciators' page show in the working area, and that only Tessivo's viewer table has its
-// type and zone columns.
+// type and zone columns. A third starts each program in Arabic and opens each menu of its bar with a
+// click.
 #include <QtTest>
 
 #include <QGuiApplication>
@@ -137,11 +138,15 @@ private slots:
     void startShowQuit();
     void loopAndAnnunciatorPages_data();
     void loopAndAnnunciatorPages();
+    void menusInArabic_data() { loopAndAnnunciatorPages_data(); }
+    void menusInArabic();
 
 private:
-    // Starts program on a new plant of the first preset saved to a file; false when it shows no
-    // window with that plant.
-    bool start(ClickedProgram &run, const QString &program);
+    // Starts program on a new plant of the first preset saved to a file, in the language of that
+    // code; false when it shows no window with that plant.
+    bool start(ClickedProgram &run, const QString &program, const QString &language = QStringLiteral("en"));
+    // Ends the program with Ctrl+Q; its log names the version and holds no QML warning.
+    void quitCleanly(ClickedProgram &run, const QByteArray &version);
     // Clicks at a window position and waits until the picture inside `drawn` shows more than a
     // few colours and differs from the one before the click in more than a twentieth of its
     // pixels; saves the picture as `shot`.
@@ -260,10 +265,16 @@ void TstProgramSmoke::loopAndAnnunciatorPages_data()
     QTest::newRow("TessivoXE") << QStringLiteral(TESSIVO_PROGRAM_XE) << QByteArray("2.4") << false;
 }
 
-bool TstProgramSmoke::start(ClickedProgram &run, const QString &program)
+bool TstProgramSmoke::start(ClickedProgram &run, const QString &program, const QString &language)
 {
     if (!run.work.isValid())
         return false;
+    QDir(run.work.path()).mkpath(QStringLiteral("config/Vennick-Quorvel"));
+    QFile settings(run.work.filePath(QStringLiteral("config/Vennick-Quorvel/VTJ1-02.conf")));
+    if (!settings.open(QIODevice::WriteOnly)
+        || settings.write("[General]\ndefaultLanguage=" + language.toLatin1() + "\n") < 0 || !settings.flush())
+        return false;
+    settings.close();
     QFile marker(run.work.filePath(QStringLiteral("swgl.par")));
     if (!marker.open(QIODevice::WriteOnly))
         return false;
@@ -371,7 +382,11 @@ void TstProgramSmoke::loopAndAnnunciatorPages()
         widest = std::max(widest, band);
     }
     QCOMPARE(widest >= 6, viewerTypes);
+    quitCleanly(run, version);
+}
 
+void TstProgramSmoke::quitCleanly(ClickedProgram &run, const QByteArray &version)
+{
     bool ended = false;
     for (int attempt = 0; attempt < 6 && !ended; ++attempt) {
         if (xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), run.window}, nullptr, 10000))
@@ -386,6 +401,37 @@ void TstProgramSmoke::loopAndAnnunciatorPages()
     QVERIFY(text.contains("APPLICATION START: \"VTJ1-02\" \tv:  " + version + " \t"));
     const QStringList warnings = qmlWarnings(text);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+// In Arabic the bar keeps its titles' order from the left (File, Options, About at 960x720): a
+// click on each shows its menu, a window of the program's own beside the main one, which Escape
+// closes. Each open menu is saved as <program>_ar_menu<n>.png.
+void TstProgramSmoke::menusInArabic()
+{
+    QFETCH(QString, program);
+    QFETCH(QByteArray, version);
+    const QString name = QFileInfo(program).fileName();
+    ClickedProgram run;
+    QVERIFY2(start(run, program, QStringLiteral("ar")), "the program did not show the plant");
+    const auto windowsShown = [&] {
+        QString out;
+        xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                 QString::number(run.process.processId())},
+                &out);
+        return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
+    };
+    QCOMPARE(windowsShown(), 1);
+    const int titles[] = {25, 82, 165};
+    for (int i = 0; i < 3; ++i) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), run.window, QString::number(titles[i]),
+                 QStringLiteral("12"), QStringLiteral("click"), QStringLiteral("1")});
+        QVERIFY2(QTest::qWaitFor([&] { return windowsShown() == 2; }, 10000), qPrintable(QString::number(i)));
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(0, 0, 960, 400).save(
+            QStringLiteral(TESSIVO_SCREENSHOT_DIR "/%1_ar_menu%2.png").arg(name).arg(i));
+        xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        QVERIFY2(QTest::qWaitFor([&] { return windowsShown() == 1; }, 10000), qPrintable(QString::number(i)));
+    }
+    quitCleanly(run, version);
 }
 
 QTEST_MAIN(TstProgramSmoke)

@@ -6,7 +6,11 @@
 // as one text each (also after saving and reading the plant file, whose compiled configuration
 // file is compared with the plant's own), answer the models' questions through the one prompt
 // interface and render the page in both themes into <build>/gallery/looppage.
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -259,6 +263,16 @@ public slots:
     void flipVoidFilterFromMenu() { m_app.flipFilterOnVoidAddresses(true); }
     // CPU 1's name set in the plant as an open sets it: no signal of the plant.
     void nameCpuAsOpen(const QString &name) { m_plant->cpuSystem.cpu(0)->setDescription(name); }
+
+    // The system's pointer put over (x, y) of item, as the user moves the mouse there: unlike the
+    // test's mouse events this moves the pointer that a mouse area asks for when it appears.
+    void movePointer(QQuickItem *item, qreal x, qreal y)
+    {
+        if (!item || !item->window())
+            return;
+        QCursor::setPos(item->window()->screen(), item->mapToGlobal(QPointF(x, y)).toPoint());
+        QCoreApplication::processEvents();
+    }
 
     // The colours of the item as drawn down its column x, top to bottom; empty when the grab fails.
     QVariantList coloursDown(QQuickItem *item, int x)

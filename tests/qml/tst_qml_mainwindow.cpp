@@ -1,7 +1,8 @@
 // The main window over the stand-in application: commands without a slot stay disabled and emit
-// nothing, the about box takes the bar away and gives it back, the tool tip follows the pointer,
-// size, maximized state and closing reach the application, the search window reads its fields, and
-// a plant published after loading is bound and its edits reach the tool bar.
+// nothing, every menu opens on a click and its entries work in either layout direction, the about
+// box takes the bar away and gives it back, the tool tip follows the pointer, size, maximized
+// state and closing reach the application, the search window reads its fields, and a plant
+// published after loading is bound and its edits reach the tool bar.
 // The window with the about box and the search window are rendered into <build>/gallery.
 #include <QtTest>
 
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "configuration.h"
+#include "menubar.h"
 #include "plant.h"
 #include "qmltestcontext.h"
 #include "quickitems.h"
@@ -76,6 +78,8 @@ private slots:
     void commandsWithoutSlotDisabled();
     void menus_data();
     void menus();
+    void menusOpen_data();
+    void menusOpen();
     void aboutBox();
     void toolTip_data();
     void toolTip();
@@ -95,6 +99,9 @@ private:
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<WarningCollector> m_warnings;
     std::unique_ptr<Plant> m_plant;
+    // A case opened menus: the offscreen platform's word that it grabs neither the mouse nor the
+    // keyboard for them is no fault.
+    bool m_menusOpened = false;
 };
 
 // The plant is built on the image of the program's first preset, as the program builds it.
@@ -125,8 +132,12 @@ void TstQmlMainWindow::cleanup()
     m_engine.reset();
     m_plant.reset();
     QCoreApplication::processEvents();
-    const QString text = m_warnings->text();
+    QStringList lines = m_warnings->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     m_warnings.reset();
+    if (m_menusOpened)
+        lines = lines.filter(QRegularExpression(QStringLiteral("^(?!This plugin does not support grabbing the )")));
+    m_menusOpened = false;
+    const QString text = lines.join(QLatin1Char('\n'));
     QVERIFY2(text.isEmpty(), qPrintable(text));
 }
 
@@ -186,6 +197,33 @@ void TstQmlMainWindow::menus()
     const QString got = expression.evaluate().toString();
     QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
     QCOMPARE(got, entries);
+}
+
+// Every menu and submenu opens on a click on its title or entry, and an entry chosen by clicks
+// does its work, also in a window mirrored for a language written from right to left.
+void TstQmlMainWindow::menusOpen_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::newRow("left to right") << int(Qt::LeftToRight);
+    QTest::newRow("right to left") << int(Qt::RightToLeft);
+}
+
+void TstQmlMainWindow::menusOpen()
+{
+    QFETCH(int, direction);
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    auto back = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    m_menusOpened = true;
+    QCOMPARE(testutil::openEveryMenu(m_window.get()),
+             QStringLiteral("File: shown\nOptions: shown\nOptions/Language: shown\nOptions/ColorTheme: shown\nInfo: shown"));
+
+    m_context.app()->mayQuit = false;
+    QVERIFY(testutil::chooseMenuEntry(m_window.get(), {"File", "Exit"}));
+    QTRY_COMPARE(m_context.app()->quitRequests, 1);
+    QCOMPARE(m_context.themeModel()->activeTheme(), ZDThemeMdl::kDark);
+    QVERIFY(testutil::chooseMenuEntry(m_window.get(), {"Options", "ColorTheme", "Light"}));
+    QTRY_COMPARE(m_context.themeModel()->activeTheme(), ZDThemeMdl::kLight);
+    m_context.themeModel()->clicked(ZDThemeMdl::kDark);
 }
 
 void TstQmlMainWindow::aboutBox()

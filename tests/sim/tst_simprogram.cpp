@@ -106,6 +106,8 @@ private slots:
     void reportNamingAnInputIsRefused_data();
     void reportNamingAnInputIsRefused();
     void helpNamesTheScriptKeys();
+    void dateIsCarriedAndOnlyTheTimeItGivesIsBounded_data();
+    void dateIsCarriedAndOnlyTheTimeItGivesIsBounded();
     void wrongCommandLineIsAUsageError_data();
     void wrongCommandLineIsAUsageError();
 };
@@ -179,6 +181,12 @@ void TstSimProgram::filesThatCannotBeUsedAreRefused_data()
     QTest::newRow("truncated configuration file")
         << "truncated.bin" << kScript << "report.txt"
         << "TessivoSim: truncated.bin: the file ends too early: it is damaged or incomplete\n";
+    QTest::newRow("plant file whose configuration counts 57 records of 198")
+        << "count.zd" << kScript << "report.txt"
+        << "TessivoSim: count.zd: the file's content is not a valid configuration\n";
+    QTest::newRow("configuration file with block 6 numbered 7")
+        << "twice.bin" << kScript << "report.txt"
+        << "TessivoSim: twice.bin: the file's content is not a valid configuration\n";
     QTest::newRow("missing script") << "sample.zd" << "absent.txt" << "report.txt"
                                     << "TessivoSim: cannot open absent.txt: No such file or directory\n";
     QTest::newRow("report that cannot be created") << "sample.zd" << kScript << "no/such/folder/report.txt"
@@ -209,6 +217,18 @@ void TstSimProgram::filesThatCannotBeUsedAreRefused()
     badCrc[8 + 7 + 10] = char(badCrc[8 + 7 + 10] ^ 0x01);
     writeAll(dir.filePath(QStringLiteral("damaged.bin")), badCrc);
     writeAll(dir.filePath(QStringLiteral("truncated.bin")), config.left(config.size() - 1000));
+    // The record count (byte 6) lowered: the records after the 57th would be dropped.
+    QByteArray lowered = config;
+    QCOMPARE(quint8(lowered.at(6)), quint8(198));
+    lowered[6] = char(57);
+    writeAll(dir.filePath(QStringLiteral("count.zd")), plantfile::pack(lowered));
+    // The record of block 6, after the file head and the records of blocks 2 to 5, numbered 7: its
+    // image would take the place of block 7's.
+    const int block6 = 8 + (7 + 5310) + (7 + 1500) + (7 + 64000) + (7 + 52800);
+    QByteArray twice = config;
+    QCOMPARE(quint8(twice.at(block6)), quint8(6));
+    twice[block6] = char(7);
+    writeAll(dir.filePath(QStringLiteral("twice.bin")), twice);
 
     const Result r = runProgram(dir, {QStringLiteral("--fast"), plant, script, report});
     QCOMPARE(r.status, 1);
@@ -294,6 +314,56 @@ void TstSimProgram::helpNamesTheScriptKeys()
                             "C<cpu>L<loop>S<address>=NORM|ALARM|PRE|FAULT", "C<cpu>L<loop>M<address>=OFF|ON|FAULT",
                             "--fast"})
         QVERIFY2(r.out.contains(QLatin1String(key)), key);
+}
+
+void TstSimProgram::dateIsCarriedAndOnlyTheTimeItGivesIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("date");  // the value of the script's one line "date=<value>"
+    QTest::addColumn<QString>("set");      // the clock it gives, empty when the line is refused
+
+    QTest::newRow("31 December 2024") << QByteArray("12.31.2024") << "Tue Dec 31 00:00:00 2024";
+    QTest::newRow("29 February of a leap year") << QByteArray("2.29.2024") << "Thu Feb 29 00:00:00 2024";
+    QTest::newRow("29 February 2023 carried into March") << QByteArray("2.29.2023") << "Wed Mar  1 00:00:00 2023";
+    QTest::newRow("month 31 carried into the year") << QByteArray("31.12.2024") << "Sun Jul 12 00:00:00 2026";
+    QTest::newRow("13.40.1969 carried into 9 February 1970") << QByteArray("13.40.1969") << "Mon Feb  9 00:00:00 1970";
+    QTest::newRow("month 0 is December of the year before") << QByteArray("0.1.1971") << "Tue Dec  1 00:00:00 1970";
+    QTest::newRow("month -11 carried back into January 1970") << QByteArray("-11.1.1971") << "Thu Jan  1 00:00:00 1970";
+    QTest::newRow("month -2^31 carried back over 178,956,971 years")
+        << QByteArray("-2147483648.1.178958941") << "Wed Apr  1 00:00:00 1970";
+    QTest::newRow("the epoch") << QByteArray("1.1.1970") << "Thu Jan  1 00:00:00 1970";
+    QTest::newRow("the last day of year 9999") << QByteArray("12.31.9999") << "Fri Dec 31 00:00:00 9999";
+    QTest::newRow("the day before the epoch") << QByteArray("12.31.1969") << QString();
+    QTest::newRow("day 0 of January 1970 is the day before the epoch") << QByteArray("1.0.1970") << QString();
+    QTest::newRow("13.40.1968 carried into February 1969") << QByteArray("13.40.1968") << QString();
+    QTest::newRow("month 13 of year 9999 carried into year 10000") << QByteArray("13.1.9999") << QString();
+    QTest::newRow("year 10000") << QByteArray("1.1.10000") << QString();
+    QTest::newRow("year -2^31") << QByteArray("1.1.-2147483648") << QString();
+    QTest::newRow("year 2^31 - 1, month 2^31 - 1") << QByteArray("2147483647.1.2147483647") << QString();
+    QTest::newRow("year 2^31") << QByteArray("1.1.2147483648") << QString();
+}
+
+// A date line is converted as the C library converts a broken-down time, each field beyond its
+// range carried into the next; the line is refused only when the time it gives lies before the
+// epoch, where the simulated clock starts, or after the year 9999.
+void TstSimProgram::dateIsCarriedAndOnlyTheTimeItGivesIsBounded()
+{
+    QFETCH(QByteArray, date);
+    QFETCH(QString, set);
+    QTemporaryDir dir;
+    const QByteArray line = "date=" + date;
+    writeAll(dir.filePath(QStringLiteral("script.txt")), line + '\n');
+    const Result r = runProgram(dir, {QStringLiteral("--fast"), kSample, QStringLiteral("script.txt"),
+                                      QStringLiteral("report.txt")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QStringList dateLines;
+    for (const QString &l : r.report.split('\n'))
+        if (l.contains(QLatin1String("date")))
+            dateLines << l;
+    const QString second = set.isEmpty()
+        ? QStringLiteral("ERROR: Valore fuori limite linea 1: \"%1\"").arg(QString::fromLatin1(line))
+        : QStringLiteral("[00000501]set date=") + set;
+    QCOMPARE(dateLines.join('\n'), QStringLiteral("[00000501]exec<date>\n") + second);
 }
 
 void TstSimProgram::wrongCommandLineIsAUsageError_data()

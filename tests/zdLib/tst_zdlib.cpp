@@ -675,8 +675,9 @@ void TstZDLib::channelBeforeItsParent()
                                            "sens1/1/1 al0 fi0/0/0\n"
                                            "  ch4 -"));
     QCOMPARE(m->channels.size(), size_t(4));
-    QCOMPARE(m->channels[1].inputType, 3);
-    QCOMPARE(read.countPoints(7, 3, 3), 4);
+    // The channels without a record are unassigned: no input type, not counted.
+    QCOMPARE(m->channels[1].inputType, 0);
+    QCOMPARE(read.countPoints(7, 3, 3), 1);
 }
 
 // Names are taken only from a name block labelled with this board.

@@ -66,6 +66,7 @@ public:
         m_pos = pos;
         return true;
     }
+    size_t remaining() const { return m_size - m_pos; }
 
 private:
     const uint8_t *m_data;
@@ -73,8 +74,9 @@ private:
     size_t m_pos = 0;
 };
 
-// The most any reader consumes: a v3 header and 255 records of the longest image (the device
-// index). A file is read up to this length; whatever follows is never looked at.
+// More than any reader consumes: a v3 header and 255 records of the longest image (the device
+// index). A file is read up to this length; a longer v2 or v3 file has bytes after its records,
+// which refuse it, and a v1 reader stops after block 198.
 constexpr size_t CFG_MAX_READ = CFG_V3_HEADER_SIZE + 255 * (CFG_RECORD_HEADER_SIZE + IF_DeviceStatusProg::LENGTH);
 
 // Reads a file from its position to its end, or to CFG_MAX_READ bytes: 0, or 1015 read error.
@@ -287,6 +289,12 @@ public:
             if (rc != LIB_OK)
                 return rc;
         }
+        // A count or a dataType that was damaged would drop or overwrite blocks: bytes after the
+        // records counted, or a block read twice, refuse the file. A v1 file may go on after
+        // block 198 (its writer adds block 199).
+        if (layout == Layout::Records && m_in.remaining() != 0)
+            return IO_FAIL(LIB_ERR_BAD_VALUE, "%lu bytes after %u blocks\n", static_cast<unsigned long>(m_in.remaining()),
+                           unsigned(count));
         return m_conf->update_all(KRData_curr::VERSION);
     }
 
@@ -305,6 +313,9 @@ private:
             m_progress(m_context, "Read", type);
         if (type >= KRCONF_BLOCKS)
             return IO_FAIL(LIB_ERR_BAD_VALUE, "invalid datatype (%u)\n", unsigned(type));
+        if (m_read[type])
+            return IO_FAIL(LIB_ERR_BAD_VALUE, "dataType %u twice\n", unsigned(type));
+        m_read[type] = true;
         std::unique_ptr<IFace> obj;
         int rc = new_object(type, obj);
         if (rc == LIB_OK && obj->length() != size)
@@ -378,6 +389,7 @@ private:
     void *m_context;
     Installed &m_installed;
     uint16_t m_version = 0;
+    bool m_read[KRCONF_BLOCKS] = {}; // the dataTypes of the records met so far
 };
 
 int read_records(KRConf *conf, ByteSource &in, const CfgHeader &header, CfgImportProgressFn progress, void *context,

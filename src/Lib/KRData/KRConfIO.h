@@ -41,10 +41,10 @@ using CfgExportProgressFn = void (*)(void *context, unsigned dataType);
 
 // Reads a v1, v2 or v3 file into the image. LIB_OK or LIB_NOCHANGE (the result of
 // KRConf::post_load) on success, else the first error: LIB_ERR_NOT_FOUND no file, LIB_ERR_READ
-// short header or image, LIB_ERR_BAD_VALUE bad content (too few records, dataType 200+, bad v1
-// version), LIB_ERR_GENERAL unknown version or size mismatch, LIB_ERR_CRC CRC error,
-// LIB_ERR_INVALID no image. After a failure the blocks read so far hold the file's content and the
-// valid bits stay clear.
+// short header or image, LIB_ERR_BAD_VALUE bad content (too few records, bytes after the records
+// of a v2 or v3 file, dataType 200+ or twice, bad v1 version), LIB_ERR_GENERAL unknown version or
+// size mismatch, LIB_ERR_CRC CRC error, LIB_ERR_INVALID no image. After a failure the blocks read
+// so far hold the file's content and the valid bits stay clear.
 int import_cfg(KRConf *conf, const char *path, CfgImportProgressFn progress = nullptr, void *context = nullptr);
 // import_cfg of a file's bytes held in memory (LIB_ERR_INVALID for no image, or no data but a size).
 int import_cfg_data(KRConf *conf, const uint8_t *data, size_t size, CfgImportProgressFn progress = nullptr,
@@ -61,8 +61,8 @@ int export_cfg_data(KRConf *conf, std::vector<uint8_t> &bytes, CfgExportProgress
 // The model code in byte 7 of a v3 file; 255 when the file is not v3, missing or shorter than 8 bytes.
 int read_cfg_model(KRConf *conf, const char *path);
 
-// Reads header.count block records from the file's position and updates blocks 2-199 to the
-// current version.
+// Reads header.count block records from the file's position, which must end the file, and updates
+// blocks 2-199 to the current version.
 int import_bin_v3(KRConf *conf, FILE *file, const CfgHeader &header, CfgImportProgressFn progress = nullptr,
                   void *context = nullptr);
 // Reads a v1 file from its start and updates blocks 2-199 to the current version.

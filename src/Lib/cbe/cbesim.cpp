@@ -634,21 +634,19 @@ int scan_numbers(const char *text, const char *pattern, int *values, bool *overf
     return count;
 }
 
-// The years the simulated clock can show and the date record can hold.
-constexpr int CLOCK_FIRST_YEAR = 1970;
+// The last year the simulated clock can show and the date record can hold; the clock starts at the
+// epoch.
 constexpr int CLOCK_LAST_YEAR = 9999;
 
 // The simulated clock set from a broken-down local time, fields out of range carried into the next
-// as the C library converts them; false when the result cannot be converted or falls outside the
-// years the clock shows.
+// as the C library converts them; false when the result cannot be converted, lies before the epoch
+// or after the clock's last year.
 bool set_clock(struct tm &tm, const char *what)
 {
     tm.tm_isdst = -1;
-    errno = 0;
     const time_t t = mktime(&tm);
-    if (t == time_t(-1) && errno != 0)
-        return false;
-    if (tm.tm_year < CLOCK_FIRST_YEAR - 1900 || tm.tm_year > CLOCK_LAST_YEAR - 1900)
+    // -1 is a failed conversion or a second before the epoch: refused either way.
+    if (t < 0 || tm.tm_year > CLOCK_LAST_YEAR - 1900)
         return false;
     CBE_ResetSimClock(int64_t(t));
     char text[64];
@@ -690,15 +688,22 @@ LineResult command_date(const char *value)
     bool overflow = false;
     if (scan_numbers(value, "#.#.#", v, &overflow) < 3)
         return NOT_RECOGNISED;
-    const int month = v[0], day = v[1], year = v[2];
-    // Month and day beyond the calendar carry into the next field, as the C library converts them.
-    if (overflow || month < 1 || month > 99 || day < 1 || day > 99 || year < CLOCK_FIRST_YEAR ||
-        year > CLOCK_LAST_YEAR)
+    if (overflow)
+        return OUT_OF_RANGE;
+    // Fields beyond the calendar carry into the next, as the C library converts them, and only the
+    // time they give is bounded. Months are carried into years here, where neither can overflow.
+    const long long months = (static_cast<long long>(v[2]) - 1900) * 12 + (static_cast<long long>(v[0]) - 1);
+    long long year = months / 12, month = months % 12;
+    if (month < 0) {
+        month += 12;
+        --year;
+    }
+    if (year < INT_MIN || year > INT_MAX)
         return OUT_OF_RANGE;
     struct tm tm = simulated_local();
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_year = year - 1900;
+    tm.tm_mon = int(month);
+    tm.tm_mday = v[1];
+    tm.tm_year = int(year);
     return set_clock(tm, "date") ? RECOGNISED : OUT_OF_RANGE;
 }
 

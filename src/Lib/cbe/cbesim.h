@@ -4,8 +4,9 @@
 //
 // Script: lines of at most 255 characters, each "key=value", a comment ("#...") or blank.
 //   time=h:m[:s]      the simulated clock's time of day (values beyond the day carried over)
-//   date=m.d.yyyy     the simulated clock's date (month and day 1-99, carried over; year 1970-9999)
-//   Either is refused when the clock would leave the years 1970 to 9999.
+//   date=m.d.yyyy     the simulated clock's date (month and day beyond the calendar carried over)
+//   Either is refused when the time it gives lies before the epoch, where the clock starts, or after
+//   the year 9999.
 //   delay=s           seconds before the next line (at least 0.5 s, at most 86400 s)
 //   comment=text      copied to the report
 //   cmd=RESET         both sides initialised again; cmd=TIMESTAMP the simulated time

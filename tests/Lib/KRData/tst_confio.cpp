@@ -380,17 +380,14 @@ void TstConfIO::recordsInAnyOrder()
     QCOMPARE(export_cfg(&source, encoded(out).constData()), 0);
     const QByteArray file = readAll(out);
 
-    // The records in reverse order (199 first, the panel-wide record last); block 3 twice, the
-    // earlier record with other content; no record of block 5.
+    // The records in reverse order (199 first, the panel-wide record last); no record of block 5.
     const auto recs = recordsOf(file);
     QCOMPARE(recs.size(), 198);
     QByteArray body;
-    body += record(3, pattern(1500, 3));
     for (int i = recs.size() - 1; i >= 0; --i)
         if (file[recs[i].first] != char(5))
             body += file.mid(recs[i].first, recs[i].second);
-    // 198 records: one more for block 3, none for block 5.
-    const QByteArray reordered = v3Header(0x2602, 198, 0) + body;
+    const QByteArray reordered = v3Header(0x2602, 197, 0) + body;
     const QString in = path("reordered.bin");
     QVERIFY(writeAll(in, reordered));
 
@@ -432,6 +429,20 @@ void TstConfIO::importErrors_data()
                                           << QByteArray("too few blocks (0 < 1)\n") << false;
     QTest::newRow("v2 count 2, 1 record") << v2Header(0x2602, 2) + zoneRec << 1005
                                           << QByteArray("too few blocks (1 < 2)\n") << true;
+    // A count lowered or a dataType changed would drop or overwrite a block.
+    QTest::newRow("v3 count 1, 2 records") << v3Header(0x2602, 1, 0) + zoneRec + record(5, pattern(52800, 5)) << 1005
+                                           << QByteArray("52807 bytes after 1 blocks\n") << true;
+    QTest::newRow("v3, one byte after the records") << v3Header(0x2602, 1, 0) + zoneRec + '\0' << 1005
+                                                    << QByteArray("1 bytes after 1 blocks\n") << true;
+    QTest::newRow("v2, one byte after the records") << v2Header(0x2602, 1) + zoneRec + '\xFF' << 1005
+                                                    << QByteArray("1 bytes after 1 blocks\n") << true;
+    QTest::newRow("v3 block 3 twice") << v3Header(0x2602, 2, 0) + zoneRec + record(3, pattern(1500, 2)) << 1005
+                                      << QByteArray("dataType 3 twice\n") << true;
+    QTest::newRow("v2 block 70 twice, another between")
+        << v2Header(0x2602, 3) + record(70, pattern(30102, 6)) + zoneRec + record(70, pattern(30102, 7)) << 1005
+        << QByteArray("dataType 70 twice\n") << true;
+    QTest::newRow("v3 block 0 twice") << v3Header(0x2602, 2, 0) + record(0, pattern(4, 2)) + record(0, pattern(4, 2))
+                                      << 1005 << QByteArray("dataType 0 twice\n") << true;
     QTest::newRow("v3 image cut") << v3Header(0x2602, 1, 0) + zoneRec.left(7 + 1499) << 1015
                                   << QByteArray("Can't read\n") << false;
     QTest::newRow("dataType 220") << v3Header(0x2602, 1, 0) + record(220, zones) << 1005

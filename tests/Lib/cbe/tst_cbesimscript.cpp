@@ -150,8 +150,8 @@ void TstCbeSimScript::reportMatchesGolden_data()
     QTest::newRow("Windows line ends, a line too long, a last line without its end")
         << (QByteArray("C1L1S1=ALARM\r\ncomment=") + QByteArray(300, 'x') + "\ncmd=TIMESTAMP\r\nC1L1S1=NORM")
         << "lines.txt";
-    QTest::newRow("a delay and a date out of range, a time past midnight carried")
-        << QByteArray("delay=100000\ntime=25:00\ndate=13.40.1969\n") << "range.txt";
+    QTest::newRow("a delay out of range, a time past midnight and a date carried, a date before the epoch")
+        << QByteArray("delay=100000\ntime=25:00\ndate=13.40.1969\ndate=12.31.1969\n") << "range.txt";
 }
 
 void TstCbeSimScript::reportMatchesGolden()
@@ -252,7 +252,8 @@ void TstCbeSimScript::oneLineReport_data()
                                            << QStringLiteral("[00000501]exec<C1L1S1=ALARM>\n[00000506]C1L1M4=ON\n"
                                                              "[00000506]G1=ON\n");
 
-    // Clock lines carry what is beyond a field into the next; refused only beyond the clock's years.
+    // Clock lines carry what is beyond a field into the next; refused only when the time they give
+    // lies before the epoch or after the year 9999.
     const auto set = [&key](const char *line, const char *date) {
         return QStringLiteral("[00000501]exec<%1>\n[00000501]set %1=%2\n").arg(key(line), QLatin1String(date));
     };
@@ -271,6 +272,9 @@ void TstCbeSimScript::oneLineReport_data()
                                                  << refused("time=2147483647:0");
     QTest::newRow("a date carried past year 9999") << QByteArray("date=99.99.9999")
                                                    << refused("date=99.99.9999");
+    QTest::newRow("month 13, day 40 of 1969") << QByteArray("date=13.40.1969")
+                                              << set("date=13.40.1969", "Mon Feb  9 00:00:00 1970");
+    QTest::newRow("a date before the epoch") << QByteArray("date=12.31.1969") << refused("date=12.31.1969");
     QTest::newRow("hour 2^31") << QByteArray("time=2147483648:0") << refused("time=2147483648:0");
     QTest::newRow("month 2^32 + 1") << QByteArray("date=4294967297.1.2024") << refused("date=4294967297.1.2024");
     QTest::newRow("delay 2^32 + 1 s") << QByteArray("delay=4294967297") << refused("delay=4294967297");

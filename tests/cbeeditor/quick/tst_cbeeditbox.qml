@@ -194,6 +194,25 @@ Rectangle {
             compare(enterSpy.signalArguments[1][0], "")
         }
 
+        // Return on an unfinished expression and a refused key change nothing and say why; the
+        // next edit takes the word away.
+        function test_refusalsSaid() {
+            open(false, "")
+            keyClick(Qt.Key_X) // XGRP: incomplete, ENTER off
+            compare(appWnd.infoMsg, "-")
+            keyClick(Qt.Key_Return)
+            compare(enterSpy.count, 0)
+            compare(appWnd.infoMsg, "The formula is not complete: it cannot be stored yet.")
+            keyClick(Qt.Key_Q)
+            compare(appWnd.infoMsg, "Q is not allowed at this point of the formula.")
+            keyClick(Qt.Key_ParenRight)
+            compare(appWnd.infoMsg, ") is not allowed at this point of the formula.")
+            compare(expression.text, "XGRP()")
+            keyClick(Qt.Key_G)
+            compare(expression.text, "XGRP(G)")
+            compare(appWnd.infoMsg, "")
+        }
+
         function test_errorShown() {
             open(false, "AND(G1601)")
             compare(colour(viewer.color), "#ff0000")
@@ -231,7 +250,8 @@ Rectangle {
             compare(text.text, "Undefined")
             cell.cellValue = "AND(G1 G2)"
             compare(text.text, "AND(G1 G2)")
-            compare(text.font.pointSize, 16)
+            // As large as the other cells' texts, whatever the cell's height.
+            compare(text.font.pixelSize, 14)
             tap(cell)
             compare(cellSpy.count, 0)
             cell.ignoreMouseEvent = false

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import QtQuick.Window 2.15
 import "qrc:/qml/pages"
 import "../tablepages"
 
@@ -404,6 +405,40 @@ TablePageFrame {
             compare(tree.selectionModel.selectedIndexes.length, 0)
         }
 
+        function test_switchOfAnUnselectedRowTakesOneClick_data() {
+            return [
+                { tag: "viewers", tab: 0, units: ["viewer 3 '' zone1 type0 {}", "viewer 5 '' zone1 type0 {}", ""] },
+                { tag: "annunciators", tab: 1,
+                  units: ["annunciator 3 '' zone1 type0 {}", "annunciator 5 '' zone1 type0 {}", ""] },
+            ]
+        }
+
+        // The rows selected in a tree, each once.
+        function selectedRows(tree) {
+            const rows = []
+            for (const i of tree.selected()) {
+                if (rows.indexOf(i.row) < 0)
+                    rows.push(i.row)
+            }
+            return rows.sort().join(" ")
+        }
+
+        // One click on the switch of a row that is not selected selects that row alone and switches
+        // it; a click on the switch of the selected row switches it back.
+        function test_switchOfAnUnselectedRowTakesOneClick(data) {
+            const tree = data.tab === 0 ? page.viewerTree : page.annunciatorTree
+            showTab(data.tab)
+            mouseClick(cell(tree, "enable_", 2))
+            compare(pageTest.unitsText(), data.units[0])
+            compare(selectedRows(tree), "2")
+            mouseClick(cell(tree, "enable_", 4))
+            compare(pageTest.unitsText(), data.units[0] + "\n  " + data.units[1])
+            compare(selectedRows(tree), "4")
+            mouseClick(cell(tree, "enable_", 4))
+            mouseClick(cell(tree, "enable_", 2))
+            compare(pageTest.unitsText(), data.units[2])
+        }
+
         SignalSpy {
             id: infoSpy
             target: page
@@ -457,6 +492,40 @@ TablePageFrame {
 
         function zoneList() {
             return page.viewerTree.zoneList
+        }
+
+        function test_zoneListStaysInsideTheTree_data() {
+            return [
+                { tag: "first row: below the box", row: 0, below: true },
+                { tag: "a row at the bottom of the tree: above the box", row: 15, below: false },
+            ]
+        }
+
+        // The zone list opened with its arrow lies inside the tree, under the box or above it, and
+        // scrolls through the 2000 zones with a scroll bar.
+        function test_zoneListStaysInsideTheTree(data) {
+            const viewers = mimics([data.row])
+            const box = cell(viewers, "startingZone_", data.row)
+            const button = findChild(box, "listBoxButton")
+            verify(button)
+            mouseClick(button)
+            tryVerify(function() { return box.listShown })
+            const popup = findChild(box.Window.contentItem, "listBoxPopup")
+            verify(popup && popup.visible)
+            const list = viewers.mapFromItem(popup, 0, 0)
+            const boxTop = viewers.mapFromItem(box, 0, 0).y
+            verify(list.y >= 0 && list.y + popup.height <= viewers.height,
+                   list.y + " to " + (list.y + popup.height) + " in a tree of " + viewers.height)
+            compare(list.y >= boxTop + box.height, data.below)
+            verify(popup.height >= 5 * box.rowHeight, popup.height)
+            let bar = null
+            for (let i = 0; i < popup.children.length; ++i) {
+                if (popup.children[i].scrollArea !== undefined)
+                    bar = popup.children[i]
+            }
+            verify(bar && bar.visible, "scroll bar")
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !box.listShown })
         }
 
         function test_startingZoneTyped_data() {
@@ -515,6 +584,60 @@ TablePageFrame {
             }
             compare(heights.join(" "), "36 43.2 51.84 62.21 72 57.6 46.08 36.86 29.49 24 24")
             viewers.zoomFactor = 1
+        }
+
+        // Ctrl and the wheel over a tree, steps times (forward for a positive count).
+        function zoomBy(tree, steps) {
+            for (let i = 0; i < Math.abs(steps); ++i)
+                mouseWheel(tree, tree.width / 2, tree.height / 2, 0, steps > 0 ? 120 : -120, Qt.NoButton, Qt.ControlModifier)
+        }
+
+        // The pixel sizes of the texts of an enabled mimic row (address, switch, description, type,
+        // zone range) and of the editors of the selected row below it (description, type, starting
+        // zone).
+        function mimicTextSizes(viewers) {
+            const texts = [cell(viewers, "address_", 0), findChild(cell(viewers, "enable_", 0), "label"),
+                           cell(viewers, "descriptionText_", 0), cell(viewers, "typeText_", 0),
+                           cell(viewers, "zoneText_", 0)]
+            const editors = [cell(viewers, "description_", 1), cell(viewers, "viewerType_", 1).__style,
+                             cell(viewers, "startingZone_", 1)]
+            return texts.map(function(t) { return t.font.pixelSize }).join(" ") + " | "
+                 + editors.map(function(e) { return e.font.pixelSize }).join(" ")
+        }
+
+        // The texts of the rows and of their editors grow and shrink with the rows.
+        function test_zoomedTextsFollowTheRowHeight() {
+            const viewers = mimics([0, 1])
+            mouseClick(cell(viewers, "description_", 0))
+            type("Lobby")
+            keyClick(Qt.Key_Return)
+            clickRow(viewers, 1)
+            const sizes = [viewers.rowHeight + ": " + mimicTextSizes(viewers)]
+            zoomBy(viewers, 4)
+            sizes.push(viewers.rowHeight + ": " + mimicTextSizes(viewers))
+            zoomBy(viewers, -6)
+            sizes.push(viewers.rowHeight + ": " + mimicTextSizes(viewers))
+            viewers.zoomFactor = 1
+            compare(sizes.join("\n"), "36: 13 13 13 13 13 | 14 14 14\n72: 26 26 26 26 26 | 28 28 28\n24: 10 10 10 10 10 | 10 10 10")
+
+            // A filter row of the annunciators: the target and, in the selected row, its picker.
+            const tree = page.annunciatorTree
+            page.vt = false
+            unitWithFilter(tree)
+            chooseTargetByKeys(tree, 1, detector.keys)
+            tree.selectionModel.clearSelection()
+            const targetSizes = function() {
+                const text = cell(tree, "targetText_", 1).font.pixelSize
+                clickRow(tree, 1)
+                const picker = findChild(cell(tree, "target_", 1), "fieldText").font.pixelSize
+                tree.selectionModel.clearSelection()
+                return tree.rowHeight + ": " + text + " " + picker
+            }
+            const filterSizes = [targetSizes()]
+            zoomBy(tree, 4)
+            filterSizes.push(targetSizes())
+            tree.zoomFactor = 1
+            compare(filterSizes.join("\n"), "36: 13 14\n72: 26 28")
         }
 
         // Viewers 17 to 32 of a VT plant: the plant keeps 16 viewers, so enabling one is refused on the
@@ -579,7 +702,7 @@ TablePageFrame {
         // Both tabs in both themes at 960 x 720: the annunciator tab (opened for the test) with a
         // unit, three filters with their targets and a repeated one, its first filter selected,
         // then with its target picker open; the viewer tab of the VT preset with its type and
-        // zone-range columns.
+        // zone-range columns, also zoomed in, and with the zone list of a mimic panel open.
         function test_render() {
             appWnd.width = 960
             appWnd.height = 720
@@ -623,6 +746,22 @@ TablePageFrame {
             clickRow(viewers, 1)
             mouseMove(appWnd, 5, appWnd.height - 5)
             renderThemes("AnnunciatorsInfoPage_viewers_vt")
+            // Zoomed in to the largest rows: the texts grow with them.
+            zoomBy(viewers, 4)
+            renderThemes("AnnunciatorsInfoPage_viewers_vt_zoomed")
+            viewers.zoomFactor = 1
+
+            // Viewer 2 a mimic panel, its zone list open.
+            const typeBox = cell(viewers, "viewerType_", 1)
+            typeBox.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            tryCompare(typeBox, "currentIndex", 1)
+            const zones = cell(viewers, "startingZone_", 1)
+            mouseClick(findChild(zones, "listBoxButton"))
+            tryVerify(function() { return zones.listShown })
+            renderThemes("AnnunciatorsInfoPage_zone_list")
+            keyClick(Qt.Key_Escape)
+            tryVerify(function() { return !zones.listShown })
         }
 
         function renderThemes(name) {
@@ -638,7 +777,8 @@ TablePageFrame {
         function render(name) {
             let saved = false
             let done = false
-            appWnd.grabToImage(function(result) {
+            // The window's whole content: the page and what opens over it (the zone list).
+            appWnd.Window.contentItem.grabToImage(function(result) {
                 saved = result.saveToFile(galleryDir + "/" + name + ".png")
                 done = true
             })

@@ -73,6 +73,8 @@ Rectangle {
             const t = table()
             t.escapePressed()
             page.hideCBEEditBox()
+            // The pointer put back where it rests over nothing that follows it.
+            loopTest.movePointer(frame, -50, -50)
             compare(loopTest.takeWarnings(), "")
         }
 
@@ -726,7 +728,8 @@ Rectangle {
             const box = cell(t, "areaCombo", row)
             tryVerify(function() { return box.visible })
             const button = findChild(box, "listBoxButton")
-            // As the window gets a click: a press and a release, the pointer not moved over first.
+            // As the window gets a click: the pointer on the arrow, a press and a release.
+            loopTest.movePointer(button, button.width / 2, button.height / 2)
             mousePress(button, button.width / 2, button.height / 2)
             mouseRelease(button, button.width / 2, button.height / 2)
             tryVerify(function() { return box.listShown })
@@ -782,16 +785,60 @@ Rectangle {
             compare(t.selectedIndexes().length, 1)
         }
 
+        function test_zoneListOpensOnTheStoredZone_data() {
+            // moveTo: the row the pointer moves onto in the open list; wheel: notches over the list.
+            return [
+                { tag: "zone 18", zone: 18, moveTo: null, wheel: 0, stored: 18 },
+                { tag: "zone 30", zone: 30, moveTo: null, wheel: 0, stored: 30 },
+                { tag: "zone 18, the pointer moved onto zone 20", zone: 18, moveTo: 20, wheel: 0, stored: 20 },
+                { tag: "zone 18, the wheel over the list scrolls it", zone: 18, moveTo: null, wheel: 3, stored: 18 },
+            ]
+        }
+
+        // A row whose zone lies past the list's first rows: its list, opened by its arrow with the
+        // pointer resting there, opens on that zone, scrolled to it and with it highlighted; Return
+        // without a move stores the same zone. A row becomes current once the pointer moves onto it;
+        // the wheel over the list scrolls it and chooses nothing.
+        function test_zoneListOpensOnTheStoredZone(data) {
+            twoDetectors()
+            const t = page.sensorTable
+            clickRow(t, 1)
+            typeZone(t, 1, data.zone)
+            const zoned = loopTest.loopText(0, 0)
+            verify(zoned.split("\n")[1].indexOf(" z" + data.zone + " ") > 0, zoned)
+            clickRow(t, 1)
+            const box = openZoneList(t, 1)
+            compare(box.list.currentIndex, data.zone)
+            const row = findChild(box.list, "listBoxRow" + data.zone)
+            verify(row !== null && row.ListView.isCurrentItem, "the stored zone highlighted")
+            if (data.moveTo !== null) {
+                const target = findChild(box.list, "listBoxRow" + data.moveTo)
+                mouseMove(target, 20, target.height / 2)
+                mouseMove(target, 30, target.height / 2)
+                compare(box.list.currentIndex, data.moveTo)
+            }
+            if (data.wheel > 0) {
+                const top = box.list.contentY
+                for (let i = 0; i < data.wheel; ++i)
+                    mouseWheel(box.list, box.list.width / 2, box.list.height / 2, 0, -120)
+                tryVerify(function() { return box.list.contentY > top }, 2000, "the list scrolled")
+                compare(box.list.currentIndex, data.zone)
+            }
+            keyClick(Qt.Key_Return)
+            tryVerify(function() { return !box.listShown })
+            compare(loopTest.loopText(0, 0), zoned.replace(" z" + data.zone + " ", " z" + data.stored + " "))
+        }
+
         function test_wheelOverZoneBox_data() {
             return [
                 { tag: "after a pick in another row: nothing", focusedBefore: false, clickInto: false, expected: " z-1 " },
                 { tag: "focused once before, then a pick in another row: nothing", focusedBefore: true, clickInto: false, expected: " z-1 " },
-                { tag: "clicked into: steps", focusedBefore: false, clickInto: true, expected: " z3 " },
+                { tag: "clicked into: nothing either", focusedBefore: false, clickInto: true, expected: " z-1 " },
             ]
         }
 
         // Row 0's zone picked from its list, then row 1 selected by its "#" cell: three notches of the
-        // wheel over row 1's zone box change its zone only when the user clicked into the box; Escape
+        // wheel over row 1's zone box change no zone, also when the user clicked into the box; Escape
         // afterwards leaves the plant as it was.
         function test_wheelOverZoneBox(data) {
             twoDetectors()
@@ -820,6 +867,107 @@ Rectangle {
             lines[1] = lines[1].replace(" z-1 ", data.expected)
             compare(loopTest.loopText(0, 0), lines.join("\n"))
             keyClick(Qt.Key_Escape)
+            compare(loopTest.loopText(0, 0), lines.join("\n"))
+        }
+
+        function test_wheelOverFocusedEditor_data() {
+            // focus: "pick" zone 3 chosen in the row's zone list, "click" a click into the editor,
+            // "keys" the editor given the focus as Tab gives it (a list box opens on a click).
+            return [
+                { tag: "the zone box after zone 3 picked from its list", tab: 0, hw: 65, sub: 2, editor: "areaCombo", focus: "pick", zone: " z3 " },
+                { tag: "the zone box clicked into", tab: 0, hw: 65, sub: 2, editor: "areaCombo", focus: "click", zone: " z-1 " },
+                { tag: "the normal sensitivity clicked into", tab: 0, hw: 65, sub: 2, editor: "sensNormal", focus: "click", zone: " z-1 " },
+                { tag: "the alarm level list", tab: 0, hw: 30, sub: 4, editor: "alertCombo", focus: "keys", zone: " z-1 " },
+                { tag: "a fast-input partner list", tab: 1, hw: 181, sub: 22, editor: "fastInput0_", focus: "keys", zone: " z-1 " },
+            ]
+        }
+
+        // Three notches of the wheel over the focused editor of a selected row scroll the table and
+        // change no value: the plant holds what the row showed before the wheel.
+        function test_wheelOverFocusedEditor(data) {
+            if (data.tab === 1)
+                loopTest.putPoint(0, true, 3, 1, 65, 60, 1, "Partner")
+            loopTest.putPoint(0, data.tab === 0, 1, 1, data.hw, data.sub, 1, "A")
+            page.updateData(0, 0)
+            page.showTab(data.tab)
+            const t = table()
+            clickRow(t, 0)
+            let editor = cell(t, data.editor, 0)
+            if (data.editor === "sensNormal")
+                editor = findChild(editor, "spin").spin
+            else if (data.editor === "fastInput0_")
+                editor = findChild(editor, "combo")
+            tryVerify(function() { return editor.visible })
+            t.revealCell(cell(t, data.editor === "areaCombo" ? "areaCell" : data.editor === "alertCombo" ? "alertCell" : data.editor, 0))
+            if (data.focus === "pick") {
+                openZoneList(t, 0)
+                mouseClick(zoneListRow(editor, 3))
+                tryVerify(function() { return !editor.listShown })
+            } else if (data.focus === "click") {
+                mouseClick(editor, 10, editor.height / 2)
+            } else {
+                editor.forceActiveFocus()
+            }
+            verify(editor.activeFocus, "the editor focused")
+            // The module's fast-input partners are no part of the loop's text.
+            const state = function() { return loopTest.loopText(0, 0) + (data.tab === 1 ? "\n" + loopTest.fastInputs(0, 1, 0) : "") }
+            const before = state()
+            verify(before.split("\n")[data.tab === 1 ? 1 : 0].indexOf(data.zone) > 0, before)
+            const view = t.view.flickableItem
+            const top = view.contentY
+            // The pointer stays where the editor was; the table moves under it.
+            const at = editor.mapToItem(frame, editor.width / 2, editor.height / 2)
+            for (let i = 0; i < 3; ++i)
+                mouseWheel(frame, at.x, at.y, 0, -120)
+            compare(state(), before)
+            verify(view.contentY > top, "the table scrolled")
+        }
+
+        function test_zoneLeftByTab_data() {
+            // focused: the cell that has the keys afterwards; zone: the plant's zone of the row.
+            return [
+                { tag: "3 typed, Tab: stored, on to the formula", typed: "3", keys: [Qt.Key_Tab], focused: "cbeCell0", zone: " z3 " },
+                { tag: "3 typed, Shift+Tab: stored, back to the description", typed: "3", keys: [Qt.Key_Backtab], focused: "descriptionCell0", zone: " z3 " },
+                { tag: "3 typed, Escape, Tab: zone 4 kept", typed: "3", keys: [Qt.Key_Escape, Qt.Key_Tab], focused: "cbeCell0", zone: " z4 " },
+                { tag: "nothing typed, Tab: zone 4 kept", typed: "", keys: [Qt.Key_Tab], focused: "cbeCell0", zone: " z4 " },
+                { tag: "a zone past the list, Tab: the box keeps the keys", typed: "2001", keys: [Qt.Key_Tab], focused: "areaCell0", zone: " z4 " },
+                // click: the modifiers of a click on row 1's "#" cell, which adds the row to the selection.
+                { tag: "3 typed, Ctrl and a click on row 1: stored in row 0 only", typed: "3", keys: [], click: Qt.ControlModifier, focused: "none", zone: " z3 " },
+                { tag: "a zone past the list, Ctrl and a click on row 1: zone 4 shown again", typed: "2001", keys: [], click: Qt.ControlModifier, focused: "none", zone: " z4 " },
+            ]
+        }
+
+        // Row 0 in zone 4: a zone typed into its box and left with Tab, Shift+Tab or a click elsewhere
+        // is stored in that row, the box shows the stored zone, and the plant keeps it once another
+        // row is clicked; Escape puts zone 4 back first. A text that names no zone keeps Tab in the
+        // box, and a click elsewhere puts the stored zone back in sight.
+        function test_zoneLeftByTab(data) {
+            twoDetectors()
+            const t = page.sensorTable
+            clickRow(t, 0)
+            typeZone(t, 0, 4)
+            const before = loopTest.loopText(0, 0)
+            verify(before.split("\n")[0].indexOf(" z4 ") > 0, before)
+            clickRow(t, 0)
+            const box = cell(t, "areaCombo", 0)
+            tryVerify(function() { return box.visible })
+            mouseClick(box, 10, box.height / 2)
+            if (data.typed !== "") {
+                keyClick(Qt.Key_A, Qt.ControlModifier)
+                type(data.typed)
+            }
+            for (const key of data.keys)
+                keyClick(key)
+            if (data.click !== undefined)
+                clickRow(t, 1, data.click)
+            compare(focusedCell(), data.focused)
+            const lines = before.split("\n")
+            lines[0] = lines[0].replace(" z4 ", data.zone)
+            compare(loopTest.loopText(0, 0), lines.join("\n"))
+            // What the box shows is the zone stored.
+            if (data.focused !== "areaCell0")
+                compare(box.editText, box.textAt(box.currentIndex))
+            clickRow(t, 1)
             compare(loopTest.loopText(0, 0), lines.join("\n"))
         }
 
@@ -882,6 +1030,12 @@ Rectangle {
                   seen: "typeCell0 descriptionCell0 areaCell0", line: "S1 hw65 st2 in1 'A' z-1 " },
                 { tag: "to the end of the row, a level typed", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, "7", Qt.Key_Return, Qt.Key_Tab],
                   seen: "typeCell0 descriptionCell0 areaCell0 cbeCell0 audit0 tracking0 flashing0 sensLow0 sensNormal0 sensHigh0",
+                  line: "S1 hw65 st2 in1 'A' z-1 sens7/1/6 " },
+                { tag: "a level typed, Tab stores it", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, "7", Qt.Key_Tab],
+                  seen: "typeCell0 descriptionCell0 areaCell0 cbeCell0 audit0 tracking0 flashing0 sensLow0 sensNormal0 sensHigh0",
+                  line: "S1 hw65 st2 in1 'A' z-1 sens7/1/6 " },
+                { tag: "a level typed, Shift+Tab stores it", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, "7", Qt.Key_Backtab],
+                  seen: "typeCell0 descriptionCell0 areaCell0 cbeCell0 audit0 tracking0 flashing0 sensLow0 sensNormal0 sensLow0",
                   line: "S1 hw65 st2 in1 'A' z-1 sens7/1/6 " },
                 { tag: "Space switches the flashing check box", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Space],
                   seen: "typeCell0 descriptionCell0 areaCell0 cbeCell0 audit0 tracking0 flashing0", line: "S1 hw65 st2 in1 'A' z-1 ",
@@ -1088,6 +1242,48 @@ Rectangle {
                 tryVerify(function() { return page.cbeBox.visible }, 2000, "the formula box")
         }
 
+        function test_newLoopOrPlantStartsAtFirstColumn_data() {
+            return [
+                { tag: "another loop", loop: 1, full: false },
+                { tag: "the largest plant's loop", loop: 1, full: true },
+                { tag: "a new plant", loop: 0, full: false },
+            ]
+        }
+
+        // A click on a check box cut in half at the table's right edge scrolls the table sideways
+        // (and ticks the box); while scrolled the selected row's highlight spans the table. Another
+        // loop or plant then shows the table from its first column again.
+        function test_newLoopOrPlantStartsAtFirstColumn(data) {
+            loopTest.putPoint(0, true, 1, 1, 65, 2, 1, "A")
+            page.updateData(0, 0)
+            const t = page.sensorTable
+            const flick = t.view.flickableItem
+            compare(flick.contentX, 0)
+            clickRow(t, 0)
+            const box = cell(t, "flashing", 0)
+            const start = box.mapToItem(flick.contentItem, 0, 0).x
+            page.anchors.fill = undefined
+            page.height = frame.height
+            page.width = frame.width + start + box.width / 2 - flick.width
+            tryVerify(function() { return Math.abs(flick.width - start - box.width / 2) < 1 }, 2000, "half the box in sight")
+            mouseClick(box, box.width / 4, box.height / 2)
+            verify(flick.contentX > 0, "scrolled")
+            verify(box.checkedStat, "ticked")
+            const highlight = t.view.__listView.currentItem.rowItem.children[0].item
+            const from = highlight.mapToItem(flick, 0, 0).x
+            verify(from <= 0 && from + highlight.width >= flick.width, "highlight from " + from + " over " + highlight.width)
+            if (data.full) {
+                loopTest.showFullLoop()
+                page.updateData(0, 1)
+            } else {
+                openLoop(data.loop)
+            }
+            compare(flick.contentX, 0)
+            const index = cell(t, "indexCell", 0)
+            const x = index.mapToItem(flick, 0, 0).x
+            verify(x >= 0 && x + index.width <= flick.width, "address cell from " + x)
+        }
+
         function test_typeListInTheme_data() {
             return [ { tag: "dark", theme: 0 }, { tag: "light", theme: 1 } ]
         }
@@ -1236,6 +1432,57 @@ Rectangle {
             t.scaleFactor = 1
         }
 
+        // The first text shown at or below item.
+        function shownText(item) {
+            if (!item || !item.visible)
+                return null
+            if (item.font !== undefined && typeof item.text === "string")
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = shownText(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The pixel sizes of the texts of rows 0 and 2 (number, description, zone, formula, alarm
+        // level, the Omni switch; low sensitivity) and of the editors of the selected rows 1 and 3
+        // (description, zone, alarm level; low sensitivity).
+        function pointTextSizes(t) {
+            const texts = [cell(t, "indexCell", 0), shownText(cell(t, "descriptionCell", 0)), shownText(cell(t, "areaCell", 0)),
+                           findChild(cell(t, "cbeCell", 0), "cellText"), findChild(cell(t, "alertCell", 0), "levelText"),
+                           shownText(cell(t, "omni", 0)), shownText(cell(t, "sensLow", 2))]
+            const editors = [cell(t, "descriptionField", 1), cell(t, "areaCombo", 1), cell(t, "alertCombo", 1).__style,
+                             findChild(cell(t, "sensLow", 3), "spin").spin]
+            return t.rowHeight + ": " + texts.map(function(x) { return x.font.pixelSize }).join(" ") + " | "
+                + editors.map(function(x) { return x.font.pixelSize }).join(" ")
+        }
+
+        // The texts of the rows and of their editors grow and shrink with the rows; the formula
+        // is as large as the other texts.
+        function test_zoomedTextsFollowTheRowHeight() {
+            loopTest.putPoint(0, true, 1, 1, 30, 4, 1, "Hall A")
+            loopTest.putPoint(0, true, 2, 1, 30, 4, 1, "Hall B")
+            loopTest.putPoint(0, true, 3, 1, 20, 2, 1, "Hall C")
+            loopTest.putPoint(0, true, 4, 1, 20, 2, 1, "Hall D")
+            page.updateData(0, 0)
+            const t = page.sensorTable
+            clickRow(t, 1)
+            clickRow(t, 3, Qt.ControlModifier)
+            const sizes = [pointTextSizes(t)]
+            for (let i = 0; i < 4; ++i)
+                mouseWheel(t.view, 100, 100, 0, 120, Qt.NoButton, Qt.ControlModifier)
+            sizes.push(pointTextSizes(t))
+            for (let i = 0; i < 6; ++i)
+                mouseWheel(t.view, 100, 100, 0, -120, Qt.NoButton, Qt.ControlModifier)
+            sizes.push(pointTextSizes(t))
+            t.rowHeight = 36
+            t.scaleFactor = 1
+            compare(sizes.join("\n"), "36: 14 14 14 14 14 13 14 | 14 14 14 14\n72: 28 28 28 28 28 26 28 | 28 28 28 28\n"
+                                     + "24: 10 10 10 10 10 10 10 | 10 10 10 10")
+        }
+
         // The rows a table has made, each as the number of objects it holds.
         function rowObjects(t) {
             const rows = t.view.__listView.contentItem.children
@@ -1275,11 +1522,21 @@ Rectangle {
             loopTest.putPoint(0, true, 1, 1, 20, 2, 1, "Hall A")
             loopTest.putPoint(0, true, 2, 1, 20, 2, 1, "Hall B")
             page.updateData(0, 0)
+            // Hall B in zone 18: its list opens in the middle, on that zone.
+            clickRow(page.sensorTable, 1)
+            typeZone(page.sensorTable, 1, 18)
             clickRow(page.sensorTable, 1)
             page.sensorTable.view.__listView.positionViewAtBeginning()
             mouseMove(frame, 5, frame.height - 5)
             renderThemes("loop_detectors")
+            // Zoomed in to the largest rows: the texts and editors grow with them.
+            for (let i = 0; i < 4; ++i)
+                mouseWheel(page.sensorTable.view, 100, 100, 0, 120, Qt.NoButton, Qt.ControlModifier)
+            renderThemes("loop_detectors_zoomed")
+            page.sensorTable.rowHeight = 36
+            page.sensorTable.scaleFactor = 1
             const zones = openZoneList(page.sensorTable, 1)
+            compare(zones.list.currentIndex, 18)
             renderThemes("loop_zone_list")
             keyClick(Qt.Key_Escape)
             tryVerify(function() { return !zones.listShown })

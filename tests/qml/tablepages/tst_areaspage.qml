@@ -174,8 +174,8 @@ TablePageFrame {
             compare(pageTest.areaText(7), "|0|0|9")
         }
 
-        // The wheel over the correlation box of a selected row scrolls the table until the box has
-        // the focus, then steps it.
+        // The wheel over the correlation box of a selected row scrolls the table and changes nothing,
+        // also once the box has the focus.
         function test_wheelOverCorrelation() {
             pageTest.setArea(1, "Hall", 2)
             clickRow(1)
@@ -194,8 +194,12 @@ TablePageFrame {
             table.positionViewAtRow(0, ListView.Beginning)
             mouseClick(spin, 10, spin.height / 2)
             verify(spin.activeFocus)
-            mouseWheel(spin, spin.width / 2, spin.height / 2, 0, 120)
-            compare(pageTest.areaText(1), "Hall|0|0|3")
+            const focusedTop = view.contentY
+            const focusedAt = spin.mapToItem(appWnd, spin.width / 2, spin.height / 2)
+            mouseWheel(appWnd, focusedAt.x, focusedAt.y, 0, -120)
+            compare(view.contentY, focusedTop + 20)
+            compare(pageTest.areaText(1), "Hall|0|0|2")
+            compare(pageTest.modified(), 0)
         }
 
         function test_copyPasteRemove() {
