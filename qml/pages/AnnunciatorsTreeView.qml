@@ -657,7 +657,7 @@ TreeView {
                 sourceComponent: ZDListBox {
                     objectName: "startingZone_" + styleData.row
                     model: root.zoneList
-                    textRole: 257
+                    textRole: root.zoneList ? root.zoneList.role("areaDescription") : Qt.DisplayRole
                     bounds: root
                     currentIndex: zoneCell.start
                     font.pixelSize: root.editorTextSize
