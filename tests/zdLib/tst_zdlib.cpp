@@ -214,12 +214,12 @@ ZDLib makeBoard(int cpu, int idx, const QVector<QPair<bool, int>> &loops)
 }
 
 // Boards to build: CPU, board number and the open flag and type of each loop.
-struct BoardSpec {
+struct BoardShape {
     int cpu;
     int idx;
     QVector<QPair<bool, int>> loops;
 };
-using Boards = QVector<BoardSpec>;
+using Boards = QVector<BoardShape>;
 
 } // namespace
 
@@ -543,8 +543,8 @@ void TstZDLib::roundTrip()
         setBytes(kKrx, kBrand, QByteArray(1, char(4)));
 
     QVector<ZDLib> written;
-    for (const BoardSpec &spec : boards) {
-        written << makeBoard(spec.cpu, spec.idx, spec.loops);
+    for (const BoardShape &board : boards) {
+        written << makeBoard(board.cpu, board.idx, board.loops);
         QCOMPARE(written.last().writeConf(), int(LIB_OK));
     }
     for (int i = 0; i < written.size(); ++i) {
