@@ -15,6 +15,11 @@ TableView {
     // A zoom step was applied; step is the factor it changed by (the limit may shorten it).
     signal zoomed(real step)
 
+    // The columns keep their order from the left in a mirrored window, as the point table's do:
+    // the table opens on its first columns.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     // The selected rows in the order of the selection.
     function selectedRows() {
         const rows = []
@@ -111,7 +116,11 @@ TableView {
                 anchors.leftMargin: 6
                 anchors.rightMargin: 6
                 verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: styleData.textAlignment
+                // A title the column leaves at the start stands at the side the language is
+                // read from.
+                horizontalAlignment: styleData.textAlignment === Text.AlignLeft
+                                     && Qt.application.layoutDirection === Qt.RightToLeft
+                                     ? Text.AlignRight : styleData.textAlignment
                 text: styleData.value
                 elide: Text.ElideRight
                 color: ZDTheme.editTextColor

@@ -108,6 +108,7 @@ Item {
                 opacity: usable ? 1 : 0.4
 
                 Text {
+                    objectName: "tabLabel"
                     anchors.centerIn: parent
                     text: (index === 0 ? qsTrId(root.vennick ? "LCD" : "VIEWER")
                                        : qsTrId(root.vennick ? "ANNUNCIATORVT" : "ANNUNCIATOR")) + lang.empty()

@@ -12,6 +12,11 @@ import "../controls"
 TreeView {
     id: root
 
+    // The tree keeps its columns' order from the left in a mirrored window, as the point table
+    // does, and opens on its first columns.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     property QtObject modelData: null
     property bool isViewer: false
     // The unit or filter row copied last; invalid for none.

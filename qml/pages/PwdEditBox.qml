@@ -66,29 +66,35 @@ ParameterBox {
         width: parent.width
         height: 30
 
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            width: 200
-            text: row.text
-            elide: Text.ElideRight
-            color: ZDTheme.editTextColor
-            font.family: ZDTheme.fontFamily
-            font.pixelSize: ZDTheme.fontSize
-        }
-        Item {
-            id: slot
-            x: 210
-            width: 140
+        // Label, field and tick in reading order: from the right in a mirrored window.
+        Row {
+            anchors.left: parent.left
             height: parent.height
-        }
-        Image {
-            objectName: "tick"
-            x: 360
-            anchors.verticalCenter: parent.verticalCenter
-            width: 22
-            height: 22
-            source: ZDTheme.resource("tickOn.png")
-            visible: row.valid
+            spacing: 10
+
+            Text {
+                objectName: "pwdLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 200
+                text: row.text
+                elide: Text.ElideRight
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: ZDTheme.fontSize
+            }
+            Item {
+                id: slot
+                width: 140
+                height: parent.height
+            }
+            Image {
+                objectName: "tick"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 22
+                height: 22
+                source: ZDTheme.resource("tickOn.png")
+                visible: row.valid
+            }
         }
     }
 

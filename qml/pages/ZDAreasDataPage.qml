@@ -101,7 +101,8 @@ Item {
     Text {
         id: title
         objectName: "title"
-        x: 20
+        anchors.left: parent.left
+        anchors.leftMargin: 20
         y: 16
         text: qsTrId("AREAS_PAGE_DESCRIPTION") + lang.empty()
         color: ZDTheme.editTextColor

@@ -64,7 +64,8 @@ Item {
     Row {
         id: tabBar
         objectName: "tabBar"
-        x: 20
+        anchors.left: parent.left
+        anchors.leftMargin: 20
         anchors.top: genParameters.bottom
         anchors.topMargin: 16
         spacing: 2
@@ -88,7 +89,8 @@ Item {
                 Image {
                     id: tabPicture
                     objectName: "tabPicture"
-                    x: 10
+                    anchors.left: parent.left
+                    anchors.leftMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
                     width: 26
                     height: 26
@@ -99,6 +101,7 @@ Item {
 
                 Text {
                     id: tabLabel
+                    objectName: "tabLabel"
                     anchors.left: tabPicture.right
                     anchors.leftMargin: 8
                     anchors.verticalCenter: parent.verticalCenter

@@ -6,9 +6,9 @@
 // own texts (the buttons of the message boxes, the file dialogs) count as English when the same box
 // shows them alike in English. Every menu opens on a click in every language, and the language
 // menu takes the window back to English. The window of each language is rendered into
-// <build>/gallery/languages/window_<code>.png, the save dialog into save_<code>.png; the start and
-// loop pages of Arabic, Hebrew and English, as laid out for their direction, into
-// start_<code>_<theme>.png and loop_<code>_<theme>.png.
+// <build>/gallery/languages/window_<code>.png, every page in Arabic into page_ar_<page>.png, the
+// save dialog into save_<code>.png; the start and loop pages of Arabic, Hebrew and English, as
+// laid out for their direction, into start_<code>_<theme>.png and loop_<code>_<theme>.png.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -264,6 +264,8 @@ private slots:
     void frameworkBoxes();
     void startAndLoopPageLayout_data();
     void startAndLoopPageLayout();
+    void dataPagesLayout_data();
+    void dataPagesLayout();
 
 private:
     static void languages();
@@ -435,6 +437,13 @@ void TstWindowLanguages::pagesAndExport()
         QTRY_VERIFY2(loader->property("item").value<QQuickItem *>(), qPrintable(state));
         QTest::qWait(20);
         found << englishInWindow(QString::fromLatin1(page.first));
+        // Every page of a right-to-left language, to be looked at.
+        if (code == QLatin1String("ar")) {
+            QTest::qWait(50);
+            const QImage shot = grabImage(window->contentItem());
+            QVERIFY(shot.save(QStringLiteral(TESSIVO_GALLERY_DIR "/languages/page_ar_%1.png")
+                                  .arg(QString::fromLatin1(page.first).replace(QLatin1Char(' '), QLatin1Char('_')))));
+        }
     }
 
     QTemporaryDir folder;
@@ -635,6 +644,110 @@ void TstWindowLanguages::startAndLoopPageLayout()
                                               : QStringLiteral("type texts apart ") + aligns.join(QLatin1Char(' ')));
     renderThemes(QStringLiteral("loop"));
     QCOMPARE(found.join(QStringLiteral(", ")), layout);
+}
+
+// The annunciator page's tree and the tables of the groups, areas and repeaters pages open on
+// their first column in every direction, however wide they are, and the titles of the pages' tabs
+// lie whole inside their tabs; page titles and password rows stand at the language's side. Each
+// page is rendered in both themes into <build>/gallery/languages/<page>_<code>_<theme>.png.
+void TstWindowLanguages::dataPagesLayout_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("ar") << "ar";
+    QTest::newRow("iw") << "iw";
+    QTest::newRow("en") << "en";
+}
+
+void TstWindowLanguages::dataPagesLayout()
+{
+    QFETCH(QString, code);
+    QQuickWindow *window = app()->rootWindow();
+    auto *theme = qobject_cast<ZDThemeMdl *>(
+        app()->engine()->rootContext()->contextProperty(QStringLiteral("theThemeModel")).value<QObject *>());
+    QVERIFY(theme);
+    app()->onSelectLanguage(QStringLiteral("zdq7_") + code + QStringLiteral(".qm"));
+    auto english = qScopeGuard([] { app()->onSelectLanguage(QStringLiteral("zdq7_en.qm")); });
+    if (!app()->plant())
+        openPlant();
+    const bool rtl = code == QLatin1String("ar") || code == QLatin1String("iw");
+
+    struct Page {
+        const char *name;
+        AppCall open;
+        const char *page;
+        const char *table;
+        const char *firstCell;
+        bool tabs;
+        bool title;
+    };
+    const Page pages[] = {
+        {"annunciators", [](ZDQkApp &a) { a.onAnnunciatorPageSelected(0); }, "annunciatorsPage", "viewerTree",
+         "address_0", true, false},
+        {"groups", [](ZDQkApp &a) { a.onGeneralGroupsPageSelected(); }, "groupsPage", "groupTable", "indexCell0",
+         true, false},
+        {"areas", [](ZDQkApp &a) { a.onGeneralAreasPageSelected(); }, "areasPage", "areaTable", "indexCell0", false,
+         true},
+        {"repeaters", [](ZDQkApp &a) { a.onRepeatersPageSelected(); }, "repeatersPage", "repeaterTable",
+         "indexCell0", false, true},
+    };
+    QStringList found, expected;
+    for (const Page &p : pages) {
+        app()->onPlantInfoPageSelected();
+        p.open(*app());
+        QQuickItem *table = nullptr;
+        QTRY_VERIFY2((table = findItem(window->contentItem(), QLatin1String(p.table))) && table->isVisible(), p.name);
+        QQuickItem *cell = nullptr;
+        QTRY_VERIFY2((cell = findItem(table, QLatin1String(p.firstCell))), p.name);
+        QTest::qWait(50);
+        const qreal left = cell->mapToScene(QPointF(0, 0)).x();
+        found << QLatin1String(p.name)
+                + (insideAcross(cell, table, left, left + cell->width()) ? QStringLiteral(" first column in sight")
+                                                                          : QStringLiteral(" first column out of sight"));
+        expected << QLatin1String(p.name) + QStringLiteral(" first column in sight");
+        QQuickItem *page = findItem(window->contentItem(), QLatin1String(p.page));
+        QVERIFY2(page, p.name);
+        if (p.title) {
+            QQuickItem *title = findItem(page, QStringLiteral("title"));
+            QVERIFY2(title, p.name);
+            found << QLatin1String(p.name) + QStringLiteral(" title ") + sideOf(title, page);
+            expected << QLatin1String(p.name) + QStringLiteral(" title ") + (rtl ? "right" : "left");
+        }
+        if (p.tabs) {
+            bool whole = true;
+            for (const char *tab : {"tab0", "tab1"}) {
+                QQuickItem *t = findItem(page, QLatin1String(tab));
+                QQuickItem *label = t ? findItem(t, QStringLiteral("tabLabel")) : nullptr;
+                QVERIFY2(label, p.name);
+                const auto span = paintedSpan(label);
+                whole = whole && insideAcross(label, t, span.first, span.second);
+            }
+            found << QLatin1String(p.name) + (whole ? QStringLiteral(" tab titles whole") : QStringLiteral(" tab titles cut"));
+            expected << QLatin1String(p.name) + QStringLiteral(" tab titles whole");
+        }
+        for (int t : {ZDThemeMdl::kDark, ZDThemeMdl::kLight}) {
+            theme->clicked(t);
+            QTest::qWait(100);
+            const QImage shot = grabImage(window->contentItem());
+            QVERIFY(!shot.isNull());
+            QVERIFY(shot.save(QStringLiteral(TESSIVO_GALLERY_DIR "/languages/%1_%2_%3.png")
+                                  .arg(QLatin1String(p.name), code, t == ZDThemeMdl::kDark ? "dark" : "light")));
+        }
+        theme->clicked(ZDThemeMdl::kDark);
+    }
+
+    // A password row reads label, field, tick from the language's side.
+    app()->onPwdMngPageSelected();
+    QQuickItem *field = nullptr;
+    QTRY_VERIFY((field = findItem(window->contentItem(), QStringLiteral("currentPwd"))) && field->isVisible());
+    QQuickItem *row = field->parentItem()->parentItem();
+    QQuickItem *label = findItem(row, QStringLiteral("pwdLabel"));
+    QVERIFY(label);
+    const qreal labelX = label->mapToScene(QPointF(0, 0)).x();
+    const qreal fieldX = field->mapToScene(QPointF(0, 0)).x();
+    found << ((labelX < fieldX) != rtl ? QStringLiteral("password label before its field")
+                                       : QStringLiteral("password label after its field"));
+    expected << QStringLiteral("password label before its field");
+    QCOMPARE(found.join(QStringLiteral(", ")), expected.join(QStringLiteral(", ")));
 }
 
 int main(int argc, char **argv)
