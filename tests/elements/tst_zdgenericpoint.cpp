@@ -183,15 +183,15 @@ QString channelData(const ZDGenericPoint &p)
 
 #define FIELD(member) Field{#member, [](const ZDGenericPoint &p) { return QVariant(p.member).toString(); }}
 
+// Every member of the point; the device fields come from their table, so that a field added there
+// is copied, compared and cleared in every case below.
+#define DEVICE_FIELD(member, ...) FIELD(member),
 const QVector<Field> &fields()
 {
     static const QVector<Field> list = {
         FIELD(cpu), FIELD(loop), FIELD(address), FIELD(hwType), FIELD(subType), FIELD(inputType),
-        FIELD(family), FIELD(protocol), FIELD(series), FIELD(description), FIELD(zone), FIELD(audit),
-        FIELD(flashing), FIELD(spareFlag1), FIELD(tracking), FIELD(omniRadio), FIELD(trackingMod),
-        FIELD(flashingMod), FIELD(autoSilenceMod), FIELD(spareFlag2), FIELD(silenceMod), FIELD(sensNormal),
-        FIELD(sensLow), FIELD(sensHigh), FIELD(spareText1), FIELD(spareText2), FIELD(cbeFormula),
-        FIELD(spareText3), FIELD(alarmLevel), FIELD(fastInput1), FIELD(fastInput2), FIELD(fastInputLogic),
+        FIELD(family), FIELD(protocol), FIELD(series),
+        TESSIVO_DEVICE_FIELDS(DEVICE_FIELD)
         Field{"cbeStatus", [](const ZDGenericPoint &p) { return QString::number(p.cbeStatusCode); }},
         Field{"subIndex", [](const ZDGenericPoint &p) { return QString::number(p.subIndex()); }},
         Field{"channels", channelData},
@@ -200,12 +200,13 @@ const QVector<Field> &fields()
     return list;
 }
 
+#undef DEVICE_FIELD
 #undef FIELD
 
-const char *const kClearedData = "description zone audit flashing spareFlag1 tracking omniRadio trackingMod "
-                                 "flashingMod autoSilenceMod spareFlag2 silenceMod sensNormal sensLow sensHigh "
-                                 "spareText1 spareText2 cbeFormula spareText3 alarmLevel fastInput1 fastInput2 "
-                                 "fastInputLogic cbeStatus";
+// What a new device type clears: every device field and the formula's status.
+#define DEVICE_FIELD_NAME(member, ...) #member " "
+const char *const kClearedData = TESSIVO_DEVICE_FIELDS(DEVICE_FIELD_NAME) "cbeStatus";
+#undef DEVICE_FIELD_NAME
 
 // ---- channel fixtures for the zone checks ----
 
