@@ -30,9 +30,11 @@ Item {
     implicitHeight: getFrameHeight()
 
 
+    // The tabs start at the side the language is read from.
     Row {
         id: titles
-        x: 8
+        anchors.left: parent.left
+        anchors.leftMargin: 8
         spacing: 2
 
         Repeater {

@@ -26,7 +26,9 @@ Item {
 
         Column {
             id: content
-            x: 20
+            // At the side the language is read from.
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             y: 20
             spacing: 20
 

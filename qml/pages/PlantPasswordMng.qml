@@ -25,7 +25,9 @@ Item {
 
         Column {
             id: boxes
-            x: 20
+            // At the side the language is read from.
+            anchors.left: parent.left
+            anchors.leftMargin: 20
             y: 20
             spacing: 16
 

@@ -648,8 +648,9 @@ void TstWindowLanguages::startAndLoopPageLayout()
 
 // The annunciator page's tree and the tables of the groups, areas and repeaters pages open on
 // their first column in every direction, however wide they are, and the titles of the pages' tabs
-// lie whole inside their tabs; page titles and password rows stand at the language's side. Each
-// page is rendered in both themes into <build>/gallery/languages/<page>_<code>_<theme>.png.
+// lie whole inside their tabs; page titles, the boxes of the pages that scroll as a whole and
+// password rows stand at the language's side. Each page is rendered in both themes into
+// <build>/gallery/languages/<page>_<code>_<theme>.png.
 void TstWindowLanguages::dataPagesLayout_data()
 {
     QTest::addColumn<QString>("code");
@@ -735,6 +736,30 @@ void TstWindowLanguages::dataPagesLayout()
         theme->clicked(ZDThemeMdl::kDark);
     }
 
+    // The boxes of the pages that scroll as a whole stand at the language's side.
+    const std::pair<AppCall, const char *> boxPages[] = {
+        {[](ZDQkApp &a) { a.onPlantInfoPageSelected(); }, "plantDescriptionBox"},
+        {[](ZDQkApp &a) { a.onPwdMngPageSelected(); }, "pwdLevel0"},
+    };
+    for (const auto &p : boxPages) {
+        p.first(*app());
+        QQuickItem *box = nullptr;
+        QTRY_VERIFY2((box = findItem(window->contentItem(), QLatin1String(p.second))) && box->isVisible(), p.second);
+        QQuickItem *area = findItem(window->contentItem(), QStringLiteral("pageArea"));
+        QVERIFY(area);
+        QTest::qWait(20);
+        const qreal boxMiddle = box->mapToScene(QPointF(box->width() / 2, 0)).x();
+        const qreal areaMiddle = area->mapToScene(QPointF(area->width() / 2, 0)).x();
+        found << QLatin1String(p.second) + (boxMiddle > areaMiddle ? QStringLiteral(" right") : QStringLiteral(" left"));
+        expected << QLatin1String(p.second) + (rtl ? QStringLiteral(" right") : QStringLiteral(" left"));
+        // The box's title tab, at the same side of the box.
+        QQuickItem *tab = findItem(box, QStringLiteral("tab0"));
+        QVERIFY2(tab, p.second);
+        const qreal tabMiddle = tab->mapToScene(QPointF(tab->width() / 2, 0)).x();
+        found << QLatin1String(p.second) + (tabMiddle > boxMiddle ? QStringLiteral(" title right") : QStringLiteral(" title left"));
+        expected << QLatin1String(p.second) + (rtl ? QStringLiteral(" title right") : QStringLiteral(" title left"));
+    }
+
     // A password row reads label, field, tick from the language's side.
     app()->onPwdMngPageSelected();
     QQuickItem *field = nullptr;
@@ -747,7 +772,12 @@ void TstWindowLanguages::dataPagesLayout()
     found << ((labelX < fieldX) != rtl ? QStringLiteral("password label before its field")
                                        : QStringLiteral("password label after its field"));
     expected << QStringLiteral("password label before its field");
-    QCOMPARE(found.join(QStringLiteral(", ")), expected.join(QStringLiteral(", ")));
+    QCOMPARE(found.size(), expected.size());
+    QStringList wrong;
+    for (int i = 0; i < found.size(); ++i)
+        if (found[i] != expected[i])
+            wrong << found[i] + QStringLiteral(" (expected ") + expected[i] + QLatin1Char(')');
+    QCOMPARE(wrong.join(QStringLiteral(", ")), QString());
 }
 
 int main(int argc, char **argv)
