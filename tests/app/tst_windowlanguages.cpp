@@ -519,6 +519,23 @@ QString sideOf(QQuickItem *text, QQuickItem *within)
                                                                                   : QStringLiteral("middle");
 }
 
+// The window rendered in the dark and the light theme into <build>/gallery/languages/
+// <name>_<code>_<theme>.png; the dark theme after.
+bool renderInThemes(ZDThemeMdl *theme, const QString &name, const QString &code)
+{
+    bool saved = true;
+    for (int t : {ZDThemeMdl::kDark, ZDThemeMdl::kLight}) {
+        theme->clicked(t);
+        QTest::qWait(100);
+        const QImage shot = grabImage(app()->rootWindow()->contentItem());
+        saved = saved && !shot.isNull()
+            && shot.save(QStringLiteral(TESSIVO_GALLERY_DIR "/languages/%1_%2_%3.png")
+                             .arg(name, code, t == ZDThemeMdl::kDark ? "dark" : "light"));
+    }
+    theme->clicked(ZDThemeMdl::kDark);
+    return saved;
+}
+
 // Whether the item lies within `within` from side to side.
 bool insideAcross(QQuickItem *item, QQuickItem *within, qreal left, qreal right)
 {
@@ -557,17 +574,6 @@ void TstWindowLanguages::startAndLoopPageLayout()
     auto *recent = qobject_cast<ZDRecentFilesModel *>(
         app()->engine()->rootContext()->contextProperty(QStringLiteral("theRecentFilesModel")).value<QObject *>());
     QVERIFY(theme && recent);
-    const auto renderThemes = [&](const QString &name) {
-        for (int t : {ZDThemeMdl::kDark, ZDThemeMdl::kLight}) {
-            theme->clicked(t);
-            QTest::qWait(100);
-            const QImage shot = grabImage(window->contentItem());
-            QVERIFY(!shot.isNull());
-            QVERIFY(shot.save(QStringLiteral(TESSIVO_GALLERY_DIR "/languages/%1_%2_%3.png")
-                                  .arg(name, code, t == ZDThemeMdl::kDark ? "dark" : "light")));
-        }
-        theme->clicked(ZDThemeMdl::kDark);
-    };
     app()->onSelectLanguage(QStringLiteral("zdq7_") + code + QStringLiteral(".qm"));
     auto english = qScopeGuard([] { app()->onSelectLanguage(QStringLiteral("zdq7_en.qm")); });
     QStringList found;
@@ -589,7 +595,7 @@ void TstWindowLanguages::startAndLoopPageLayout()
     for (QQuickItem *row : testutil::findItems(start, QStringLiteral("recentFile")))
         rows << sideOf(row->childItems().first(), start);
     found << QStringLiteral("recent files ") + rows.join(QLatin1Char(' '));
-    renderThemes(QStringLiteral("start"));
+    QVERIFY(renderInThemes(theme, QStringLiteral("start"), code));
     ZDParametersReference::ClearRecentOpenFile();
     recent->resetModel();
 
@@ -642,7 +648,7 @@ void TstWindowLanguages::startAndLoopPageLayout()
     }
     found << (aligns.first() == aligns.last() ? QStringLiteral("type texts alike")
                                               : QStringLiteral("type texts apart ") + aligns.join(QLatin1Char(' ')));
-    renderThemes(QStringLiteral("loop"));
+    QVERIFY(renderInThemes(theme, QStringLiteral("loop"), code));
     QCOMPARE(found.join(QStringLiteral(", ")), layout);
 }
 
@@ -725,15 +731,7 @@ void TstWindowLanguages::dataPagesLayout()
             found << QLatin1String(p.name) + (whole ? QStringLiteral(" tab titles whole") : QStringLiteral(" tab titles cut"));
             expected << QLatin1String(p.name) + QStringLiteral(" tab titles whole");
         }
-        for (int t : {ZDThemeMdl::kDark, ZDThemeMdl::kLight}) {
-            theme->clicked(t);
-            QTest::qWait(100);
-            const QImage shot = grabImage(window->contentItem());
-            QVERIFY(!shot.isNull());
-            QVERIFY(shot.save(QStringLiteral(TESSIVO_GALLERY_DIR "/languages/%1_%2_%3.png")
-                                  .arg(QLatin1String(p.name), code, t == ZDThemeMdl::kDark ? "dark" : "light")));
-        }
-        theme->clicked(ZDThemeMdl::kDark);
+        QVERIFY(renderInThemes(theme, QLatin1String(p.name), code));
     }
 
     // The boxes of the pages that scroll as a whole stand at the language's side.
