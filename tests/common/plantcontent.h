@@ -24,6 +24,22 @@ inline void putPoint(Plant &plant, int cpuIndex, int loop0, int family, int addr
     plant.cpuSystem.cpu(cpuIndex)->setLoop(line);
 }
 
+// Every member of a point, valid or not: CPU, loop, address, family, protocol, series, hardware
+// type, sub-type, input type, CBE status and sub-index, then the fields in the order of their
+// table; each channel's in braces after them.
+inline QString membersText(const ZDGenericPoint &p)
+{
+    QStringList parts;
+    for (int value : {p.cpu, p.loop, p.address, p.family, p.protocol, p.series, int(p.hwType), int(p.subType),
+                      p.inputType, p.cbeStatusCode, p.subIndex()})
+        parts << QString::number(value);
+    for (int id = 0; id < DeviceField::Count; ++id)
+        parts << QLatin1Char('\'') + p.field(DeviceField::Id(id)).toString() + QLatin1Char('\'');
+    for (const ZDGenericSubPoint &ch : p.channels)
+        parts << QStringLiteral("{") + membersText(ch) + QLatin1Char('}');
+    return parts.join(QLatin1Char(' '));
+}
+
 // A point with channels lists its channels, not its own settings: the image holds only those.
 inline QString pointText(const ZDGenericPoint &p)
 {

@@ -26,19 +26,6 @@ constexpr int kTwoSounders = 151;  // M151 (2 SND), series 1
 constexpr int kFourInOut = 202;    // M202 (4 IN/OUT), series 1
 constexpr int kFourZefa = 0x400F;  // four-channel module of series 2
 
-// CPU, loop, address, family, protocol, series, hardware type, sub-type, input type, CBE status
-// and sub-index, then the fields in the order of their table.
-QString membersText(const ZDGenericPoint &p)
-{
-    QStringList parts;
-    for (int value : {p.cpu, p.loop, p.address, p.family, p.protocol, p.series, int(p.hwType), int(p.subType),
-                      p.inputType, p.cbeStatusCode, p.subIndex()})
-        parts << QString::number(value);
-    for (int id = 0; id < DeviceField::Count; ++id)
-        parts << QLatin1Char('\'') + p.field(DeviceField::Id(id)).toString() + QLatin1Char('\'');
-    return parts.join(QLatin1Char(' '));
-}
-
 // Every channel of the modules of loop 1 of CPU 1, one line each.
 QString channelsText(Plant &plant)
 {
@@ -46,7 +33,7 @@ QString channelsText(Plant &plant)
     const ZDLoop *loop = plant.cpuSystem.cpu(0)->loop(0);
     for (const auto &m : loop->modules())
         for (const ZDGenericSubPoint &ch : m->channels)
-            lines << membersText(ch);
+            lines << testutil::membersText(ch);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -222,21 +222,7 @@ void TstPlantFile::saveAndOpen()
 
 namespace {
 
-// Every member of a point and of each of its channels, valid or not.
-QString membersText(const ZDGenericPoint &p)
-{
-    // CPU, loop, address, family, protocol, series, hardware type, sub-type, input type, CBE
-    // status and sub-index, then the fields in the order of their table.
-    QStringList parts;
-    for (int value : {p.cpu, p.loop, p.address, p.family, p.protocol, p.series, int(p.hwType), int(p.subType),
-                      p.inputType, p.cbeStatusCode, p.subIndex()})
-        parts << QString::number(value);
-    for (int id = 0; id < DeviceField::Count; ++id)
-        parts << QLatin1Char('\'') + p.field(DeviceField::Id(id)).toString() + QLatin1Char('\'');
-    for (const ZDGenericSubPoint &ch : p.channels)
-        parts << QStringLiteral("{") + membersText(ch) + QLatin1Char('}');
-    return parts.join(QLatin1Char(' '));
-}
+using testutil::membersText;
 
 // Every enabled LIB, its loops and their points, one line each. A disabled LIB keeps its place in
 // the list and its loops reset, whatever the file.
