@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev lld pkg-config
   qtbase5-dev qtdeclarative5-dev qttools5-dev-tools
   qml-module-qtquick2 qml-module-qtquick-controls qml-module-qtquick-layouts
   qml-module-qtquick-window2 qml-module-qtquick-dialogs qml-module-qtqml-models2

@@ -16,12 +16,21 @@ namespace PlantCompile {
 
 namespace {
 
+// The result for `file` not made (no reason) or not written (why, in words).
+Result failure(const QString &file, const QString &reason = QString())
+{
+    Result result;
+    result.failed = file;
+    result.reason = reason;
+    return result;
+}
+
 // The result for a file that was not written, after logging why.
 Result notWritten(const WholeFile &file)
 {
     qCritical().noquote() << QStringLiteral("File not written: ") + file.fileName() + QStringLiteral(": ")
             + file.errorString();
-    return Result{file.fileName(), file.reason()};
+    return failure(file.fileName(), file.reason());
 }
 
 } // namespace
@@ -52,7 +61,7 @@ Result compile(Plant &plant, const QString &folder, const Runner &run, const std
         copy();
     plant.setCompiling(false);
     if (!copied)
-        return Result{cfgName, {}};
+        return failure(cfgName);
     if (proceed && !proceed()) {
         qInfo().noquote() << QStringLiteral("Compile stopped before writing: ") + folder;
         Result stopped;
@@ -65,7 +74,7 @@ Result compile(Plant &plant, const QString &folder, const Runner &run, const std
     const int rc = export_cfg_data(image, cfgBytes);
     if (rc > 0) {
         qCritical("Configuration file not made: %d", rc);
-        return Result{cfgName, {}};
+        return failure(cfgName);
     }
     WholeFile map(mapPath(folder));
     const bool withMap = plant.cpuSystem.isSIBEnabled(0);
