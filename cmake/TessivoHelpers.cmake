@@ -86,6 +86,24 @@ function(tessivo_edition_libs out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# The tests that run longest, longest first. A parallel ctest starts them first (their COST), so
+# that the run does not end waiting on one of them started last; a fresh build tree has no timings
+# of its own to order by.
+set(TESSIVO_LONG_TESTS
+  tst_planthistory tst_pdfpages tst_filecommands smoke_programs tst_simplants tst_qml_looppage
+  bench_appopen tst_plantfile_xe tst_plantfile tst_windowlanguages bench_pdfreport tst_reopenedchannels
+  tst_pagestate tst_simprogram bench_sim tst_compile tst_qml_annunciatorpage tst_qml_load)
+
+# tessivo_test_cost(<test>): gives <test> its place among the long tests, if it is one.
+function(tessivo_test_cost name)
+  list(FIND TESSIVO_LONG_TESTS ${name} place)
+  if(place GREATER -1)
+    list(LENGTH TESSIVO_LONG_TESTS count)
+    math(EXPR cost "1000 + 10 * (${count} - ${place})")
+    set_tests_properties(${name} PROPERTIES COST ${cost})
+  endif()
+endfunction()
+
 set(TESSIVO_TEST_COMMON ${CMAKE_CURRENT_LIST_DIR}/../tests/common)
 set(TESSIVO_LSAN_SUPP ${CMAKE_CURRENT_LIST_DIR}/../tests/lsan.supp)
 
@@ -109,6 +127,7 @@ function(tessivo_test name)
   set_tests_properties(${name} PROPERTIES
     FIXTURES_REQUIRED test-home
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TESSIVO_TEST_HOME=${home};LSAN_OPTIONS=suppressions=${TESSIVO_LSAN_SUPP}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1")
+  tessivo_test_cost(${name})
 endfunction()
 
 # tessivo_test_folder(LIBS ...)
