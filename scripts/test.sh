@@ -10,13 +10,13 @@ jobs=$(nproc)
 
 # Fuzz targets: a clang tree with only the Qt-free library.
 if grep -q '^tessivo_fuzz_target(' fuzz/CMakeLists.txt 2>/dev/null; then
-  cmake -S . -B build/fuzz -G Ninja -DTESSIVO_FUZZ=ON \
+  cmake -S . -B build/fuzz -G Ninja -DTESSIVO_FUZZ=ON -DTESSIVO_UNITY=ON \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build/fuzz -j"$jobs"
   ctest --test-dir build/fuzz --output-on-failure -j"$jobs"
 fi
 
 # Everything else: g++ with AddressSanitizer and UndefinedBehaviorSanitizer.
-cmake -S . -B build/test -G Ninja -DTESSIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+cmake -S . -B build/test -G Ninja -DTESSIVO_SANITIZE=ON -DTESSIVO_UNITY=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"

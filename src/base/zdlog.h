@@ -39,5 +39,11 @@ void closeLogFile();
 // Writes one message as one line with one write and a flush; safe to call from any thread.
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
+// A flag as log lines write it: "true" or "false".
+inline const char *logFlag(bool on)
+{
+    return on ? "true" : "false";
+}
+
 // Restart threshold: a file longer than this is deleted when the log is opened.
 constexpr qint64 kLogSizeLimit = 0xA00000;

@@ -23,16 +23,6 @@ const CBETimeSlice *sliceAt(const CBEOperator &node, int index)
     return dynamic_cast<const CBETimeSlice *>(node.child(index));
 }
 
-bool isSpace(const CBEOperator *node)
-{
-    return node && node->getType() == CBE_NODE_SPACE;
-}
-
-bool finished(const CBEOperator *node)
-{
-    return node && node->isComplete() && CBEOperator::isCursorAtEnd(node);
-}
-
 bool hasTwoDigits(const CBEIndex *number)
 {
     return number && number->childCount() == 2;
@@ -209,9 +199,9 @@ bool CBEDEL::isEnabled(int token) const
     const CBEOperator *current = currentChild();
     if (current->isEnabled(token))
         return true;
-    if (!finished(current))
+    if (!CBEOperator::isFinished(current))
         return false;
-    if (!isSpace(current) && c != 1)
+    if (!CBEOperator::isSpace(current) && c != 1)
         return token == CBE_TK_SPACE;
     if (isDigitToken(token) || token == CBE_TK_DOT) {
         if (getErrorCount() != 0)
@@ -235,7 +225,7 @@ bool CBEDEL::add(int token)
     CBEOperator *current = currentChild();
     if (current->add(token))
         return true;
-    if (!finished(current))
+    if (!CBEOperator::isFinished(current))
         return false;
     std::unique_ptr<CBEOperator> element;
     if (isDigitToken(token) || token == CBE_TK_DOT) {

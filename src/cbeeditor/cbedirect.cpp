@@ -10,11 +10,6 @@ namespace ZDQ7 {
 
 namespace {
 
-bool isSpace(const CBEOperator *node)
-{
-    return node && node->getType() == CBE_NODE_SPACE;
-}
-
 std::unique_ptr<CBEOperator> createDirectElement(int token)
 {
     switch (token) {
@@ -65,7 +60,7 @@ bool CBEDirectOp::isEnabled(int token) const
         return true;
     if (!current->isComplete() || !isCursorAtEnd(current))
         return false;
-    if (!isSpace(current) && cursor() != 0)
+    if (!CBEOperator::isSpace(current) && cursor() != 0)
         return token == CBE_TK_SPACE && cursor() != childCount() - 1;
     switch (token) {
     case CBE_TK_DIS:
@@ -92,7 +87,7 @@ bool CBEDirectOp::add(int token)
     if (!inserted)
         return false;
     const int at = cursor();
-    if (at + 1 < childCount() - 1 && !isSpace(child(at + 1)) && !isSpace(inserted))
+    if (at + 1 < childCount() - 1 && !CBEOperator::isSpace(child(at + 1)) && !CBEOperator::isSpace(inserted))
         insertChild(at + 1, createTokenNode(CBE_TK_SPACE));
     return true;
 }

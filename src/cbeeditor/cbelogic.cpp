@@ -32,17 +32,6 @@ bool inSet(CBETokenSet set, int token)
     return token >= 0 && token < CBE_TK_COUNT && (set & bit(token)) != 0;
 }
 
-bool isSpace(const CBEOperator *node)
-{
-    return node && node->getType() == CBE_NODE_SPACE;
-}
-
-// Complete, and the cursor path ends at its end.
-bool finished(const CBEOperator *node)
-{
-    return node && node->isComplete() && CBEOperator::isCursorAtEnd(node);
-}
-
 } // namespace
 
 std::unique_ptr<CBEOperator> createLogicElement(int token, bool sensorsOnly)
@@ -106,9 +95,9 @@ bool CBEListOperator::isEnabled(int token) const
     const CBEOperator *current = currentChild();
     if (current->isEnabled(token))
         return true;
-    if (!finished(current))
+    if (!CBEOperator::isFinished(current))
         return false;
-    if (!isSpace(current) && c != m_open)
+    if (!CBEOperator::isSpace(current) && c != m_open)
         return token == CBE_TK_SPACE;
     return inSet(m_operands, token);
 }
@@ -121,7 +110,7 @@ bool CBEListOperator::add(int token)
     CBEOperator *current = currentChild();
     if (current->add(token))
         return true;
-    if (!finished(current))
+    if (!CBEOperator::isFinished(current))
         return false;
     if (token != CBE_TK_SPACE && !inSet(m_operands, token))
         return false;
@@ -134,7 +123,7 @@ bool CBEListOperator::insertElement(std::unique_ptr<CBEOperator> node, bool auto
     if (!inserted)
         return false;
     const int at = cursor();
-    if (autoSpace && at < childCount() - 2 && !isSpace(inserted) && !isSpace(child(at + 1)))
+    if (autoSpace && at < childCount() - 2 && !CBEOperator::isSpace(inserted) && !CBEOperator::isSpace(child(at + 1)))
         insertChild(at + 1, createTokenNode(CBE_TK_SPACE));
     return true;
 }

@@ -112,6 +112,11 @@ public:
     // True when the cursor path from the node ends at a childless node with every cursor on
     // the last child of its node. False for null.
     static bool isCursorAtEnd(const CBEOperator *node);
+    // The node exists and is of the node type `type`.
+    static bool isOfType(const CBEOperator *node, int type) { return node && node->getType() == type; }
+    static bool isSpace(const CBEOperator *node) { return isOfType(node, CBE_NODE_SPACE); }
+    // The node exists, is complete and holds the cursor at its end.
+    static bool isFinished(const CBEOperator *node) { return node && node->isComplete() && isCursorAtEnd(node); }
 
     int childCount() const { return int(m_children.size()); }
     // The child at index, null outside the children.

@@ -23,24 +23,9 @@ int weekdayBit(int token)
     return 1 << (token - CBE_TK_MO);
 }
 
-bool isType(const CBEOperator *node, int type)
-{
-    return node && node->getType() == type;
-}
-
-bool isSpace(const CBEOperator *node)
-{
-    return isType(node, CBE_NODE_SPACE);
-}
-
 bool isMinus(const CBEOperator *node)
 {
-    return isType(node, tokenNodeType(CBE_TK_MINUS));
-}
-
-bool finished(const CBEOperator *node)
-{
-    return node && node->isComplete() && CBEOperator::isCursorAtEnd(node);
+    return CBEOperator::isOfType(node, tokenNodeType(CBE_TK_MINUS));
 }
 
 // Days of a month (1-12) of the year 2000 + yy; February of an unknown year (yy <= 0) has 29.
@@ -372,18 +357,18 @@ bool CBETIM::isEnabled(int token) const
     const CBEOperator *current = currentChild();
     if (current->isEnabled(token))
         return true;
-    if (!finished(current) || isRangeDone())
+    if (!CBEOperator::isFinished(current) || isRangeDone())
         return false;
     if (c == 1) {
         if (isDigitToken(token) || token == CBE_TK_MINUS)
             return monthAllowed();
         return isWeekdayToken(token) && weekdayAllowed(weekdayBit(token));
     }
-    if (!isSpace(current) && !isMinus(current)) {
+    if (!CBEOperator::isSpace(current) && !isMinus(current)) {
         if (token == CBE_TK_SPACE)
-            return c == n - 1 || !isSpace(child(c + 1));
+            return c == n - 1 || !CBEOperator::isSpace(child(c + 1));
         if (token == CBE_TK_MINUS)
-            return isType(current, CBE_NODE_DAY) || isType(current, CBE_NODE_MONTH);
+            return CBEOperator::isOfType(current, CBE_NODE_DAY) || CBEOperator::isOfType(current, CBE_NODE_MONTH);
         return false;
     }
     if (token >= 0 && token <= 2)
@@ -410,7 +395,7 @@ bool CBETIM::add(int token)
     CBEOperator *current = currentChild();
     if (current->add(token))
         return true;
-    if (!finished(current))
+    if (!CBEOperator::isFinished(current))
         return false;
     if (c == 1) {
         if (isDigitToken(token)) {
@@ -424,7 +409,7 @@ bool CBETIM::add(int token)
             return insertNodes({CBE_TK_MINUS, CBE_TK_MINUS, CBE_TK_SPACE});
         return false;
     }
-    if (!isSpace(current) && !isMinus(current)) {
+    if (!CBEOperator::isSpace(current) && !isMinus(current)) {
         if (token == CBE_TK_SPACE || token == CBE_TK_MINUS)
             return insertNodes({token});
         return false;

@@ -14,24 +14,9 @@ namespace {
 constexpr int kMaxTone = 33;
 constexpr int kMaxVolume = 4;
 
-bool isType(const CBEOperator *node, int type)
-{
-    return node && node->getType() == type;
-}
-
-bool isSpace(const CBEOperator *node)
-{
-    return isType(node, CBE_NODE_SPACE);
-}
-
 bool isColon(const CBEOperator *node)
 {
-    return isType(node, tokenNodeType(CBE_TK_COLON));
-}
-
-bool finished(const CBEOperator *node)
-{
-    return node && node->isComplete() && CBEOperator::isCursorAtEnd(node);
+    return CBEOperator::isOfType(node, tokenNodeType(CBE_TK_COLON));
 }
 
 // The fixed limit, lowered to the brand's limit when one is known.
@@ -159,7 +144,7 @@ int CBETONE::zonePosition(bool first) const
     int firstAt = -1;
     int lastAt = -1;
     for (int i = 0; i < childCount(); ++i) {
-        if (!isType(child(i), CBE_NODE_AREA_INDEX))
+        if (!CBEOperator::isOfType(child(i), CBE_NODE_AREA_INDEX))
             continue;
         if (firstAt < 0)
             firstAt = i;
@@ -187,7 +172,7 @@ int CBETONE::secondZone() const
         const int value = zoneValue(node);
         if (after && value >= 0)
             return value;
-        if (isColon(node) || isType(node, CBE_NODE_AREA_INDEX))
+        if (isColon(node) || CBEOperator::isOfType(node, CBE_NODE_AREA_INDEX))
             after = true;
     }
     return -1;
@@ -208,7 +193,7 @@ bool CBETONE::conditionAllowed() const
     if (toneValue() <= 0 || volumeValue() <= 0 || firstZone() <= 0 || secondZone() <= 0)
         return false;
     for (int i = 0; i < childCount(); ++i) {
-        if (isType(child(i), CBE_NODE_LOGIC))
+        if (CBEOperator::isOfType(child(i), CBE_NODE_LOGIC))
             return false;
     }
     return true;
@@ -255,11 +240,11 @@ bool CBETONE::isEnabled(int token) const
     const CBEOperator *current = currentChild();
     if (current->isEnabled(token))
         return true;
-    if (!finished(current) || isDone())
+    if (!CBEOperator::isFinished(current) || isDone())
         return false;
     if (c == 1)
         return isDigitToken(token) && toneValue() == 0;
-    if (isSpace(current)) {
+    if (CBEOperator::isSpace(current)) {
         if (isDigitToken(token))
             return token >= 1 && token <= maxVolumeIndex() && c == 3 && volumeValue() == 0;
         if (token == CBE_TK_Z)
@@ -268,7 +253,7 @@ bool CBETONE::isEnabled(int token) const
             return conditionAllowed();
         return false;
     }
-    const bool onZone = isType(current, CBE_NODE_AREA_INDEX);
+    const bool onZone = CBEOperator::isOfType(current, CBE_NODE_AREA_INDEX);
     if (token == CBE_TK_COLON)
         return onZone && secondZoneAllowed();
     if (token == CBE_TK_Z)
@@ -276,7 +261,7 @@ bool CBETONE::isEnabled(int token) const
     if (token == CBE_TK_SPACE) {
         if (isColon(current) || (onZone && c != zonePosition(false)))
             return false;
-        return c == n - 1 || !isSpace(child(c + 1));
+        return c == n - 1 || !CBEOperator::isSpace(child(c + 1));
     }
     return false;
 }
@@ -289,7 +274,7 @@ bool CBETONE::add(int token)
     CBEOperator *current = currentChild();
     if (current->add(token))
         return true;
-    if (!finished(current))
+    if (!CBEOperator::isFinished(current))
         return false;
     std::unique_ptr<CBEOperator> element;
     if (c == 1) {
@@ -297,8 +282,8 @@ bool CBETONE::add(int token)
             return false;
         element = std::make_unique<ToneIndex>();
         element->add(token);
-    } else if (!isSpace(current)) {
-        const bool onZone = isType(current, CBE_NODE_AREA_INDEX);
+    } else if (!CBEOperator::isSpace(current)) {
+        const bool onZone = CBEOperator::isOfType(current, CBE_NODE_AREA_INDEX);
         if (token == CBE_TK_Z && isColon(current))
             element = std::make_unique<CBEAreaIndex>();
         else if ((token == CBE_TK_COLON && onZone) || token == CBE_TK_SPACE)

@@ -134,6 +134,10 @@ constexpr int columnOf(Id id)
     return rows[id].column;
 }
 
+// The columns a reader of device lines looks up by name.
+constexpr int kColumnDescription = columnOf(description);
+constexpr int kColumnZone = columnOf(zone);
+
 // Whether the scope holds a detector (or a module) of the CSV file: every one of its family.
 constexpr bool onDetectorLine(Scope scope)
 {

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kCbeNotCompiled = 0xFFFF;
-
 // A field taken from a point that is discarded after: texts are swapped.
 void takeField(QString &to, QString &from)
 {
@@ -425,7 +423,7 @@ bool ZDGenericPoint::setCBE(const QString &text)
 {
     if (text != cbeFormula) {
         cbeFormula = text;
-        cbeStatusCode = kCbeNotCompiled;
+        cbeStatusCode = kCBENotCompiled;
     }
     return true;
 }

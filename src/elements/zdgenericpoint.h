@@ -69,6 +69,9 @@ enum ZDLoopType : int {
 class ZDGenericPoint
 {
 public:
+    // The CBE status of a formula not compiled yet.
+    static constexpr int kCBENotCompiled = 0xFFFF;
+
     // CPU and loop -1, address 0, family 0, then clear().
     ZDGenericPoint();
     // An empty point of `family`, as clear() leaves it, at cpu, loop and address.

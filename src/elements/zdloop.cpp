@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kAllSeries = ZD_SERIES_ADV | ZD_SERIES_ZEFA | ZD_SERIES_APOLLO;
-constexpr int kCbeNotCompiled = 0xFFFF;
 
 // Input type as the counters see it: a point with channels is both.
 int effectiveInputType(const ZDGenericPoint &p)
@@ -334,7 +333,7 @@ bool ZDLoop::hasCBEErrors() const
     for (const PointList *list : {&m_sensors, &m_modules})
         for (const auto &p : *list) {
             const int status = p->cbeStatus();
-            if (status != 0 && status != kCbeNotCompiled)
+            if (status != 0 && status != ZDGenericPoint::kCBENotCompiled)
                 return true;
         }
     return false;

@@ -23,8 +23,6 @@ using KRData::DeviceProgRec;
 
 namespace {
 
-constexpr int kCbeNotCompiled = 0xFFFF;
-
 uint8_t lowByte(int value)
 {
     return uint8_t(value & 0xFF);
@@ -446,7 +444,7 @@ void ZDGenericPoint::compileCBE()
     cbeStatusCode = 0;
     if (!cbeFormula.isEmpty()) {
         uint8_t stored[CBE_STORED_SIZE];
-        int error = kCbeNotCompiled;
+        int error = ZDGenericPoint::kCBENotCompiled;
         cbeStatusCode = compileFormula(stored, error) >= 1 ? 0 : error;
     }
     // Channels carry formulas of their own, whatever the point's own formula.

@@ -10,14 +10,8 @@
 
 namespace {
 
-// Columns of a loop file row.
-constexpr int kColKind = DeviceField::kColumnKind;
-constexpr int kColAddress = DeviceField::kColumnAddress;
-constexpr int kColLabel = DeviceField::columnOf(DeviceField::description);
-constexpr int kColType = DeviceField::kColumnType;
-constexpr int kColZone = DeviceField::columnOf(DeviceField::zone);
-// Rows shorter than the zone's column lack the separator.
-constexpr int kColumns = kColZone + 1;
+// Rows of a loop file shorter than the zone's column lack the separator.
+constexpr int kColumns = DeviceField::kColumnZone + 1;
 // Lines 1 to 4 the frame, 5 to 8 the loop type, protocol, an empty line and the column titles.
 constexpr int kFirstDeviceRow = 8;
 
@@ -58,8 +52,8 @@ QStringList CSVModifier::headerRow()
 
 QString CSVModifier::addressCode(const QStringList &row)
 {
-    const QString address = row.value(kColAddress);
-    if (row.value(kColKind).contains(qtTrId("CSV_PT_SENSOR"))) {
+    const QString address = row.value(DeviceField::kColumnAddress);
+    if (row.value(DeviceField::kColumnKind).contains(qtTrId("CSV_PT_SENSOR"))) {
         const int n = toNumber(address);
         qDebug().noquote() << "DETECTOR " << n;
         return QLatin1Char('D') + digits(n, 3);
@@ -77,17 +71,17 @@ QString CSVModifier::addressCode(const QStringList &row)
 
 QStringList CSVModifier::deviceRow(int cpu, int loop, const QStringList &row, const Rows &areas)
 {
-    qDebug().noquote() << "Before " << row.value(kColAddress);
+    qDebug().noquote() << "Before " << row.value(DeviceField::kColumnAddress);
     const QString code = addressCode(row);
-    const QString kind = row.value(kColKind);
-    const QString zone = row.value(kColZone);
-    qDebug().noquote() << "After " << code << row.value(kColAddress) << kind << row.value(kColLabel) << zone;
+    const QString kind = row.value(DeviceField::kColumnKind);
+    const QString zone = row.value(DeviceField::kColumnZone);
+    qDebug().noquote() << "After " << code << row.value(DeviceField::kColumnAddress) << kind << row.value(DeviceField::kColumnDescription) << zone;
     const QStringList out{QLatin1Char('C') + digits(cpu, 2),
                           QLatin1Char('L') + digits(loop, 3),
                           code,
-                          kind + QStringLiteral(", ") + row.value(kColType),
+                          kind + QStringLiteral(", ") + row.value(DeviceField::kColumnType),
                           kind,
-                          row.value(kColLabel),
+                          row.value(DeviceField::kColumnDescription),
                           zone,
                           lookupLabel(areas, zone)};
     qDebug().noquote() << "line " << out;

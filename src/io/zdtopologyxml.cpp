@@ -5,6 +5,7 @@
 #include "configuration.h"
 #include "csvfile.h"
 #include "csvreader.h"
+#include "devicefields.h"
 #include "wholefile.h"
 #include "zdparametersreference.h"
 
@@ -17,11 +18,6 @@
 namespace {
 
 // Columns of a loop file row; rows with fewer columns are not devices.
-constexpr int kColKind = 0;
-constexpr int kColAddress = 1;
-constexpr int kColLabel = 2;
-constexpr int kColType = 3;
-constexpr int kColZone = 12;
 constexpr int kLoopColumns = 15;
 
 // The field as a number; ok false when it is none.
@@ -53,26 +49,26 @@ QDomElement textElement(QDomDocument &doc, const QString &name, const QString &t
 // The elements a device row and a channel row share.
 void appendPointTexts(QDomDocument &doc, QDomElement &parent, const QStringList &row)
 {
-    parent.appendChild(textElement(doc, QStringLiteral("Type"), column(row, kColType)));
-    parent.appendChild(textElement(doc, QStringLiteral("Label"), column(row, kColLabel)));
+    parent.appendChild(textElement(doc, QStringLiteral("Type"), column(row, DeviceField::kColumnType)));
+    parent.appendChild(textElement(doc, QStringLiteral("Label"), column(row, DeviceField::kColumnDescription)));
 }
 
 void appendZoneTexts(QDomDocument &doc, QDomElement &parent, const QStringList &row, const XMLmodifier::Rows &areas)
 {
-    parent.appendChild(textElement(doc, QStringLiteral("ZoneAddress"), column(row, kColZone)));
+    parent.appendChild(textElement(doc, QStringLiteral("ZoneAddress"), column(row, DeviceField::kColumnZone)));
     parent.appendChild(
-        textElement(doc, QStringLiteral("ZoneLabel"), XMLmodifier::lookupLabel(areas, column(row, kColZone))));
+        textElement(doc, QStringLiteral("ZoneLabel"), XMLmodifier::lookupLabel(areas, column(row, DeviceField::kColumnZone))));
 }
 
 QDomElement deviceElement(QDomDocument &doc, const QStringList &row, int loopNumber, const XMLmodifier::Rows &areas)
 {
     QDomElement device = doc.createElement(QStringLiteral("Device"));
     device.appendChild(textElement(doc, QStringLiteral("LoopNumber"), QString::number(loopNumber)));
-    device.appendChild(textElement(doc, QStringLiteral("PositionOnLoop"), column(row, kColAddress)));
+    device.appendChild(textElement(doc, QStringLiteral("PositionOnLoop"), column(row, DeviceField::kColumnAddress)));
     appendPointTexts(doc, device, row);
     appendZoneTexts(doc, device, row, areas);
     device.appendChild(textElement(doc, QStringLiteral("SerialNumber"), QString()));
-    const bool sensor = column(row, kColKind).contains(qtTrId("CSV_PT_SENSOR"));
+    const bool sensor = column(row, DeviceField::kColumnKind).contains(qtTrId("CSV_PT_SENSOR"));
     device.appendChild(
         textElement(doc, QStringLiteral("DeviceTypeID"), sensor ? QStringLiteral("0") : QStringLiteral("1")));
     device.appendChild(textElement(doc, QStringLiteral("DeviceManufactureDate"), QString()));
@@ -83,7 +79,7 @@ QDomElement moduleElement(QDomDocument &doc, const QStringList &row, const XMLmo
 {
     QDomElement module = doc.createElement(QStringLiteral("Module"));
     appendPointTexts(doc, module, row);
-    const QString address = column(row, kColAddress);
+    const QString address = column(row, DeviceField::kColumnAddress);
     module.appendChild(textElement(doc, QStringLiteral("Number"), address.mid(address.indexOf(QLatin1Char('_')) + 1)));
     appendZoneTexts(doc, module, row, areas);
     return module;
@@ -93,13 +89,13 @@ bool isPointRow(const QStringList &row)
 {
     if (row.size() < kLoopColumns)
         return false;
-    const QString kind = column(row, kColKind);
+    const QString kind = column(row, DeviceField::kColumnKind);
     return kind.contains(qtTrId("CSV_PT_SENSOR")) || kind.contains(qtTrId("CSV_PT_MODULE"));
 }
 
 bool isChannel(const QStringList &row)
 {
-    return column(row, kColAddress).contains(QLatin1Char('_'));
+    return column(row, DeviceField::kColumnAddress).contains(QLatin1Char('_'));
 }
 
 // The devices of one loop file into panel. A device is added once its last channel is read.
@@ -114,9 +110,9 @@ void appendLoopDevices(QDomDocument &doc, QDomElement &panel, const XMLmodifier:
             continue;
         const bool channel = isChannel(row);
         const bool nextChannel = i + 1 < rows.size() && isChannel(rows.at(i + 1));
-        qDebug().noquote() << column(row, kColAddress) << (channel ? "true" : "false");
+        qDebug().noquote() << column(row, DeviceField::kColumnAddress) << (channel ? "true" : "false");
         if (nextChannel)
-            qDebug().noquote() << column(rows.at(i + 1), kColAddress) << "NEXT IS SUBMODULE";
+            qDebug().noquote() << column(rows.at(i + 1), DeviceField::kColumnAddress) << "NEXT IS SUBMODULE";
         if (!channel) {
             device = deviceElement(doc, row, loopNumber, areas);
             subModule = doc.createElement(QStringLiteral("SubModule"));

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kColumns = 8;
+constexpr int kAreaColumns = 8;
 constexpr int kMaxCorrelation = 10;
 
 QString countText(unsigned count)
@@ -101,7 +101,7 @@ void ZDAreaModel::updateAreas(QVector<int> rows)
     const int first = std::max(*low, 0);
     const int last = std::min(*high, rowCount() - 1);
     if (last >= first)
-        emit dataChanged(index(first, 0), index(last, kColumns - 1));
+        emit dataChanged(index(first, 0), index(last, kAreaColumns - 1));
 }
 
 void ZDAreaModel::connectPlant(Plant &plant)
@@ -134,7 +134,7 @@ QList<int> ZDAreaModel::editSelection(const QList<int> &selection, const QVector
         return changed;
     handBack();
     const auto [low, high] = std::minmax_element(changed.cbegin(), changed.cend());
-    emit dataChanged(index(*low, 0), index(*high, kColumns - 1), roles);
+    emit dataChanged(index(*low, 0), index(*high, kAreaColumns - 1), roles);
     return changed;
 }
 
@@ -149,7 +149,7 @@ void ZDAreaModel::setAreaDescription(int rowIndex, QString desc)
     if (!plant())
         return;
     handBack();
-    emit dataChanged(index(rowIndex, 0), index(rowIndex, kColumns - 1));
+    emit dataChanged(index(rowIndex, 0), index(rowIndex, kAreaColumns - 1));
     emit descritionModified({rowIndex}, desc);
 }
 

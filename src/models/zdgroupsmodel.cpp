@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kColumns = 6;
+constexpr int kGroupColumns = 6;
 
 } // namespace
 
@@ -139,13 +139,13 @@ void ZDGroupsModel::updateErrorFlags()
         }
     }
     if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1), {groupIconName});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kGroupColumns - 1), {groupIconName});
 }
 
 void ZDGroupsModel::onApplicationLanguageChanged()
 {
     if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1), {groupCBE});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kGroupColumns - 1), {groupCBE});
 }
 
 // ---- counts and sensitivity groups ----
@@ -257,7 +257,7 @@ QPair<int, int> ZDGroupsModel::editSelection(const QList<int> &selection, F chan
 void ZDGroupsModel::signalRows(QPair<int, int> span, const QVector<int> &roles)
 {
     if (span.first >= 0)
-        emit dataChanged(index(span.first, 0), index(span.second, kColumns - 1), roles);
+        emit dataChanged(index(span.first, 0), index(span.second, kGroupColumns - 1), roles);
 }
 
 void ZDGroupsModel::setGroupDescription(int rowIndex, QString desc)

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kColumns = 23;
+constexpr int kPointColumns = 23;
 // Selectable, editable, enabled.
 constexpr Qt::ItemFlags kItemFlags = Qt::ItemFlags(35);
 
@@ -142,7 +142,7 @@ ZDSubItem::~ZDSubItem() = default;
 // ---- model ----
 
 ZDPointModel::ZDPointModel(int kind, QObject *parent)
-    : TreeModel(new ZDPointMdlItem(), kColumns, kItemFlags, pointRoleNames(), parent), m_kind(kind)
+    : TreeModel(new ZDPointMdlItem(), kPointColumns, kItemFlags, pointRoleNames(), parent), m_kind(kind)
 {
     Q_UNUSED(kMetaTypes)
     connect(this, SIGNAL(columnsMoved(QModelIndex, int, int, QModelIndex, int)), this,
@@ -537,7 +537,7 @@ int ZDPointModel::checkMultiAddressType(const ZDGenericPoint *point, const Point
 {
     if (!point)
         return -1;
-    if (!(type.series() == ZD_SERIES_ZEFA && type.hwType == 16397))
+    if (!(type.series() == ZD_SERIES_ZEFA && type.hwType == HW_ZEFA_MULTI_ADDRESS))
         return 0;
     if (point->address % 10 != 0)
         return -1;
@@ -607,14 +607,14 @@ void ZDPointModel::updateErrorFlags()
     const int rows = rowCount();
     if (rows == 0)
         return;
-    emit dataChanged(index(0, 0), index(rows - 1, kColumns - 1), {iconName});
+    emit dataChanged(index(0, 0), index(rows - 1, kPointColumns - 1), {iconName});
     if (m_kind == KIND_SENSORS)
         return;
     for (int r = 0; r < rows; ++r) {
         const QModelIndex rowIndex = index(r, 0);
         const int children = rowCount(rowIndex);
         if (children > 0)
-            emit dataChanged(index(0, 0, rowIndex), index(children - 1, kColumns - 1, rowIndex), {iconName});
+            emit dataChanged(index(0, 0, rowIndex), index(children - 1, kPointColumns - 1, rowIndex), {iconName});
     }
 }
 
@@ -626,10 +626,10 @@ void ZDPointModel::onApplicationLanguageChanged()
         const QModelIndex rowIndex = index(r, 0);
         const int children = rowCount(rowIndex);
         if (children > 0)
-            emit dataChanged(index(0, 0, rowIndex), index(children - 1, kColumns - 1, rowIndex), {hardwareType});
+            emit dataChanged(index(0, 0, rowIndex), index(children - 1, kPointColumns - 1, rowIndex), {hardwareType});
     }
     if (top->childCount() > 0)
-        emit dataChanged(index(0, 0), index(top->childCount() - 1, kColumns - 1), {hardwareType});
+        emit dataChanged(index(0, 0), index(top->childCount() - 1, kPointColumns - 1), {hardwareType});
     auto signalFormula = [this](const TreeItem *item) {
         const ZDGenericPoint *p = static_cast<const ZDPointMdlItem *>(item)->point();
         if (p && !p->cbeFormula.isEmpty()) {

@@ -19,7 +19,6 @@ constexpr int kLibInputLimit = 512;
 constexpr int kAdvancedPerZefaLoop = 10;
 constexpr int kZefaPerLoop = 30;
 constexpr int kZefaAddressLimit = 100; // a ZEFA-series point goes below it
-constexpr quint16 kMultiAddressType = 16397;
 
 // The translation of a detail id followed by `suffix`; empty when the translation is empty.
 QString detailText(const char *id, const QString &suffix)
@@ -405,7 +404,7 @@ int ZDPointModel::heldAddresses(const ZDGenericPoint &p) const
 
 bool ZDPointModel::multiAddressFits(const ZDGenericPoint &source, int address) const
 {
-    if (source.hwType == kMultiAddressType && address % 10 != 0)
+    if (source.hwType == HW_ZEFA_MULTI_ADDRESS && address % 10 != 0)
         return false;
     for (int k = 1; k < int(source.channels.size()); ++k) {
         const ZDGenericPoint *m = moduleAt(address + k);
@@ -479,7 +478,7 @@ bool ZDPointModel::pastePoint(ZDPointMdlItem *item, const ZDGenericPoint &source
 {
     ZDGenericPoint *p = item->point();
     const bool multi = p->family == ZD_FAMILY_MODULE
-        && (m_loop.type == ZD_LOOP_ZEFA || (source.series == ZD_SERIES_ZEFA && source.hwType == kMultiAddressType));
+        && (m_loop.type == ZD_LOOP_ZEFA || (source.series == ZD_SERIES_ZEFA && source.hwType == HW_ZEFA_MULTI_ADDRESS));
     if (multi && !multiAddressFits(source, p->address))
         return false;
     ZDGenericPoint target(*p);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr quint16 kMultiAddressType = 16397; // 0x400D, series 2
 constexpr int kNoTypeSubType = 27;
 constexpr int kFixedChannelSubType = 54;
 
@@ -90,7 +89,7 @@ bool ZDPointModel::canBeUsedForCopy(const QModelIndexList &selection) const
     if (!p || !p->isValid())
         return false;
     if (isChannel(*p))
-        return !(p->series == ZD_SERIES_ZEFA && p->hwType == kMultiAddressType);
+        return !(p->series == ZD_SERIES_ZEFA && p->hwType == HW_ZEFA_MULTI_ADDRESS);
     return !(p->series == ZD_SERIES_ZEFA && p->family == ZD_FAMILY_MODULE && !p->channels.empty());
 }
 
@@ -138,7 +137,7 @@ bool ZDPointModel::isEditable(const QModelIndex &idx) const
         const ZDGenericPoint *rp = row->point();
         return rp ? !rp->isValid() : false;
     };
-    if (parent->series == ZD_SERIES_ZEFA && parent->hwType == kMultiAddressType && k != 2) {
+    if (parent->series == ZD_SERIES_ZEFA && parent->hwType == HW_ZEFA_MULTI_ADDRESS && k != 2) {
         if (!previousConfigured)
             return false;
         return rowDecides(a - 1 + k, true);

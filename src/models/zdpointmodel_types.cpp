@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr quint16 kMultiAddressType = 16397;
 constexpr int kSilencedSubType = 57;
 
 // The protocol class of the library's type lists.
@@ -85,10 +84,10 @@ bool ZDPointModel::askKeepParameters(const ZDGenericPoint *oldPoint, ZDGenericPo
 
 void ZDPointModel::addDefaultSubPoints(ZDGenericPoint *point)
 {
-    if (!point || point->series != ZD_SERIES_ZEFA || point->hwType != kMultiAddressType)
+    if (!point || point->series != ZD_SERIES_ZEFA || point->hwType != HW_ZEFA_MULTI_ADDRESS)
         return;
     for (uint32_t c = 0; c < 2; ++c) {
-        const SubTypeList types = allowed_point_types(kMultiAddressType, protocolClass(point->protocol), c);
+        const SubTypeList types = allowed_point_types(HW_ZEFA_MULTI_ADDRESS, protocolClass(point->protocol), c);
         if (types.size() != 1)
             continue;
         ZDGenericSubPoint sub(*point, int(c) + 1);
@@ -191,7 +190,7 @@ bool ZDPointModel::typePoint(ZDPointMdlItem *item, const PointType &type, bool f
         return false;
     if (!askKeepParameters(&old, &copy, first) && copy.subType == kSilencedSubType)
         copy.silenceMod = true;
-    if (multiChannelZefa && type.hwType == kMultiAddressType)
+    if (multiChannelZefa && type.hwType == HW_ZEFA_MULTI_ADDRESS)
         addDefaultSubPoints(&copy);
     const int rows = item->childCount();
     if (!storeCopy(item, copy))

@@ -193,7 +193,7 @@ void ZDPointTypeTreeModel::buildTree()
 // The filters of the point being edited, in this order.
 bool ZDPointTypeTreeModel::skipped(int series, quint16 hwType, int channels) const
 {
-    if (m_filter.skipKSW && series == ZD_SERIES_ZEFA && hwType == 0x400D)
+    if (m_filter.skipKSW && series == ZD_SERIES_ZEFA && hwType == HW_ZEFA_MULTI_ADDRESS)
         return true;
     if (!m_filter.allowTenChannel && isTenChannel(series, hwType))
         return true;

@@ -10,6 +10,7 @@
 #include "configuration.h"
 #include "csvfile.h"
 #include "zdgenericpoint.h"
+#include "zdlog.h"
 #include "zdloop.h"
 
 #include <QDebug>
@@ -24,11 +25,6 @@ int logged(int code, const QString &text)
 {
     qCritical().noquote() << text;
     return code;
-}
-
-const char *boolText(bool on)
-{
-    return on ? "true" : "false";
 }
 
 // "<prefix>_<number right-aligned in 2>"
@@ -107,7 +103,7 @@ bool CPUDevice::setDescription(const QString &text)
 
 bool CPUDevice::setUPS(bool on)
 {
-    qDebug().noquote().nospace() << "CPUDevice::setUPS(): CPU[" << m_number << "] UPS = " << boolText(on);
+    qDebug().noquote().nospace() << "CPUDevice::setUPS(): CPU[" << m_number << "] UPS = " << logFlag(on);
     m_ups = on;
     return true;
 }
@@ -604,7 +600,7 @@ bool CPUDevice::exportAnnunciatorsCSV(const QString &folder, const CsvFrame &fra
 
 void CPUDevice::dump() const
 {
-    qDebug().noquote().nospace() << "Centrale [" << m_number << "]: ENABLED: " << boolText(m_enabled)
+    qDebug().noquote().nospace() << "Centrale [" << m_number << "]: ENABLED: " << logFlag(m_enabled)
                                  << " DESCRIPTION: " << m_description
                                  << (m_sib.sibEnabled() ? "\tSIB ATTIVA" : "\tSIB DISATTIVA")
                                  << "\tLIB = " << getActiveLibCount() << "\tUPS: " << (m_ups ? "ON" : "OFF");

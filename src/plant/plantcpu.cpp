@@ -7,6 +7,7 @@
 #include "KRData/krxprog.h"
 #include "OS/result.h"
 #include "apputils.h"
+#include "zdlog.h"
 #include "zdquestions.h"
 
 #include <QDebug>
@@ -19,11 +20,6 @@ using KRData::WriteAccess;
 namespace {
 
 using CpuSignal = void (Plant::*)(CPUDevice);
-
-const char *boolText(bool on)
-{
-    return on ? "true" : "false";
-}
 
 // A network the user typed passes the pages' rule (SIBConfiguration::acceptNetwork); a refused
 // one changes nothing and is logged. Values read from a file or an image do not come this way.
@@ -231,15 +227,15 @@ bool Plant::optionalNetworkGatway(uint ip, uint netmask, uint gateway) const
 
 void Plant::setCPUStat(int cpuIndex, bool enable)
 {
-    qDebug().noquote().nospace() << "Call cpu update " << cpuIndex << " " << boolText(enable);
+    qDebug().noquote().nospace() << "Call cpu update " << cpuIndex << " " << logFlag(enable);
     {
         // Temporary: the transfer to the image rewrites the record from the CPU system.
         const WriteAccess<IF_KrxProg> record(krxBlock());
         const auto installed = [&] { return record && hasCpuRecord(cpuIndex) && record->is_cpu_installed(uint32_t(cpuIndex)); };
-        qDebug().noquote().nospace() << "Is Installed Before " << boolText(installed());
+        qDebug().noquote().nospace() << "Is Installed Before " << logFlag(installed());
         if (record)
             record->set_cpu_installed(cpuIndex, enable);
-        qDebug().noquote().nospace() << "Is Installed After " << boolText(installed());
+        qDebug().noquote().nospace() << "Is Installed After " << logFlag(installed());
     }
     if (CPUDevice *cpu = cpuSystem.cpu(cpuIndex))
         cpu->setEnabled(enable);

@@ -28,7 +28,7 @@ constexpr int kZoneDevicesOnVtj = 50;
 bool takesTenthAddress(const PointTypeEntry &entry)
 {
     return (entry.series == ZD_SERIES_ADV && entry.hwType >= 206 && entry.hwType <= 208)
-        || (entry.series == ZD_SERIES_ZEFA && entry.hwType == 16397);
+        || (entry.series == ZD_SERIES_ZEFA && entry.hwType == HW_ZEFA_MULTI_ADDRESS);
 }
 
 bool isTorvaInputType(quint16 hwType)

@@ -40,6 +40,9 @@ constexpr bool is_torva_input_code(uint16_t code)
     return code >= HW_TORVA_TWO_CHANNELS && code <= HW_TORVA_TWO_INPUTS;
 }
 
+// The ZEFA module of six channels (series 2), each channel at an address of its own.
+enum : uint16_t { HW_ZEFA_MULTI_ADDRESS = 0x400D };
+
 enum : uint32_t {
     DEVICE_KIND_DETECTOR = 0,
     DEVICE_KIND_MODULE = 1,

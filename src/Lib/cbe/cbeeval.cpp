@@ -16,8 +16,6 @@ using namespace cbe;
 
 namespace {
 
-constexpr uint8_t OP_OPEN = 0xA0;
-constexpr uint8_t OP_CLOSE = 0xA1;
 constexpr uint8_t OP_OR = 0xA2;
 constexpr uint8_t OP_AND = 0xA3;
 constexpr uint8_t OP_NOT = 0xA4;
@@ -30,7 +28,6 @@ constexpr uint8_t OP_FLT = 0xAA;
 constexpr uint8_t OP_DIS = 0xAB;
 constexpr uint8_t OP_TAC = 0xAC;
 constexpr uint8_t OP_TONE = 0xAE;
-constexpr uint8_t EMPTY = 0xF0;
 
 constexpr uint8_t FLAG_COUNT = 0x0F;
 constexpr uint8_t FLAG_INHIBIT = 0x10;
@@ -42,11 +39,6 @@ constexpr uint16_t DELAY_RUNNING = 2;
 constexpr uint16_t DELAY_ACTIVE = 4;
 constexpr uint16_t DELAY_EXPIRED = 6;
 constexpr uint32_t TICK_MODULO = 8192;
-
-CBEAnalisysCtx &ctx()
-{
-    return *rt().ctx;
-}
 
 // Nibble i of a record; the record has 64, positions beyond read as the end nibble F.
 uint8_t nibble_at(const uint8_t *record, uint32_t i)
@@ -63,14 +55,6 @@ uint8_t next_nibble()
     const uint8_t n = nibble_at(c.record, c.position);
     ++c.position;
     return n;
-}
-
-bool fail(uint8_t code)
-{
-    CBEAnalisysCtx &c = ctx();
-    if (!c.error)
-        c.error = code;
-    return false;
 }
 
 uint16_t stamp_of(uint16_t w1)
@@ -93,11 +77,6 @@ void note_due(uint32_t ticks)
         r.evalHasDue = true;
         r.evalDueTick = due;
     }
-}
-
-bool group_in_range(uint32_t number)
-{
-    return number >= 1 && number <= CBE_GROUPS;
 }
 
 uint8_t group_status(uint32_t number)

@@ -18,6 +18,15 @@ constexpr size_t CBE_TEXT_SIZE = 251;   // text buffer that holds any text CBEEx
 constexpr uint32_t CBE_MAX_NIBBLES = 64;
 constexpr int CBE_MAX_DEPTH = 6;        // open parentheses and functions at once
 
+// The weekdays of a time window: their text and their bit in the stored day mask.
+struct CBEWeekday {
+    const char *text;
+    uint8_t bit;
+};
+constexpr CBEWeekday CBE_WEEKDAYS[] = {
+    {"SU", 0x40}, {"MO", 0x20}, {"TU", 0x10}, {"WE", 0x08}, {"TH", 0x04}, {"FR", 0x02}, {"SA", 0x01},
+};
+
 // What owns an expression.
 enum CBEOwnerKind : uint8_t {
     CBE_OWNER_GROUP = 0,     // owner bytes 0-1: zero-based group index, little-endian

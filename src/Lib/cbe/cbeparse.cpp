@@ -185,14 +185,6 @@ constexpr LetterInfo kLetterEvac = {LET_EVAC, CBE_ERR_EVAC_PLACE, 4};
 
 // ---- fixed tables ----
 
-struct Weekday {
-    char text[3];
-    uint8_t bit;
-};
-constexpr Weekday kWeekdays[] = {
-    {"SU", 0x40}, {"MO", 0x20}, {"TU", 0x10}, {"WE", 0x08}, {"TH", 0x04}, {"FR", 0x02}, {"SA", 0x01},
-};
-
 constexpr uint8_t kDaysPerMonth[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 constexpr uint16_t ZONE_SYS = 2001;
@@ -573,7 +565,7 @@ struct Parser {
         bool weekdays = false;
         for (bool more = true; more;) {
             more = false;
-            for (const Weekday &w : kWeekdays) {
+            for (const CBEWeekday &w : CBE_WEEKDAYS) {
                 if (at(pos) == w.text[0] && at(pos + 1) == w.text[1]) {
                     mask |= w.bit;
                     weekdays = more = true;

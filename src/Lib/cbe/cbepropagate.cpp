@@ -22,19 +22,11 @@ using namespace cbe;
 
 namespace {
 
-constexpr uint8_t OP_OPEN = 0xA0;
-constexpr uint8_t OP_CLOSE = 0xA1;
-constexpr uint8_t EMPTY = 0xF0;
 constexpr uint32_t LIST_LAST_POSITION = 63;
 constexpr uint32_t LIB_LOW = 20;
 constexpr uint32_t CASCADE_STEP = 20;
 constexpr uint16_t NO_GROUP = 1601;
 constexpr uint32_t GROUP_RECORD = KRData::IF_GroupProg::GROUP_SIZE;
-
-CBEAnalisysCtx &ctx()
-{
-    return *rt().ctx;
-}
 
 uint8_t nibble()
 {
@@ -44,19 +36,6 @@ uint8_t nibble()
         return 0x0F;
     const uint8_t b = c.record[i / 2];
     return (i & 1) ? uint8_t(b & 0x0F) : uint8_t(b >> 4);
-}
-
-bool fail(uint8_t code)
-{
-    CBEAnalisysCtx &c = ctx();
-    if (!c.error)
-        c.error = code;
-    return false;
-}
-
-bool group_in_range(uint32_t number)
-{
-    return number >= 1 && number <= CBE_GROUPS;
 }
 
 // D, and D as a bound of the 1600 groups.

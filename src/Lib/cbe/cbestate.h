@@ -212,6 +212,31 @@ void log_ref_values(const KRData::PointRef &ref, int &cpu, int &line, char &kind
             os_DbgMask(mask, __VA_ARGS__);                                                                   \
     } while (0)
 
+// A formula record's brackets and the mark of an empty record.
+constexpr uint8_t OP_OPEN = 0xA0;
+constexpr uint8_t OP_CLOSE = 0xA1;
+constexpr uint8_t EMPTY = 0xF0;
+
+// The analysis under way.
+inline CBEAnalisysCtx &ctx()
+{
+    return *rt().ctx;
+}
+
+// Keeps the analysis's first error; false, so that a check can return it.
+inline bool fail(uint8_t code)
+{
+    CBEAnalisysCtx &c = ctx();
+    if (!c.error)
+        c.error = code;
+    return false;
+}
+
+inline bool group_in_range(uint32_t number)
+{
+    return number >= 1 && number <= CBE_GROUPS;
+}
+
 // The fatal stop of an operation used before initialisation.
 void require_init();
 

@@ -31,14 +31,6 @@ constexpr uint8_t kOperatorText[16] = {
     TX_SDEL, TX_PRE, TX_FLT, TX_DIS, TX_TAC, TX_NO_TEXT, TX_TONE, TX_NO_TEXT,
 };
 
-struct Weekday {
-    const char *text;
-    uint8_t bit;
-};
-constexpr Weekday kWeekdays[] = {
-    {"SU", 0x40}, {"MO", 0x20}, {"TU", 0x10}, {"WE", 0x08}, {"TH", 0x04}, {"FR", 0x02}, {"SA", 0x01},
-};
-
 constexpr char kHex[] = "0123456789ABCDEF";
 
 struct Writer {
@@ -204,7 +196,7 @@ struct Decoder {
             if (!in.next(hi) || !in.next(lo))
                 return false;
             const uint8_t mask = uint8_t(hi << 4 | lo);
-            for (const Weekday &w : kWeekdays)
+            for (const CBEWeekday &w : CBE_WEEKDAYS)
                 if ((mask & w.bit) && !(out.put(w.text) && out.put(' ')))
                     return false;
         } else {
