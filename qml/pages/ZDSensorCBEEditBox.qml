@@ -67,6 +67,12 @@ Item {
 
     anchors.fill: parent
 
+    // The page inits the keypad object before it shows the box: its error is shown with it.
+    onVisibleChanged: {
+        if (visible)
+            refreshError()
+    }
+
     // What ENTER confirms: the edited expression, or nothing while the stored text is on show.
     function confirm() {
         if (editor && editor.showsStoredText())

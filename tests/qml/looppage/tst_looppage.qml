@@ -1032,8 +1032,9 @@ Rectangle {
             page.updateData(0, 1)
             page.showTab(data.module ? 1 : 0)
             const t = table()
+            // The 21st module of the loop (its modules of several channels take several addresses).
             const row = data.module ? 20 : 0
-            const name = (data.module ? "M" : "S") + (row + 1) + " "
+            const name = (data.module ? "M" : "S") + cell(t, "indexCell", row).text.replace(/\D/g, "") + " "
             const pointLine = function(text) {
                 return text.split("\n").filter(function(l) { return l.indexOf(name) === 0 })[0]
             }

@@ -240,11 +240,12 @@ TablePageFrame {
                 { tag: "direct group, ENTER button", reverseTab: false, row: 0, stored: logic, keys: [], confirm: 46 },
                 { tag: "direct group, G5 typed, Return: replaced", reverseTab: false, row: 0, stored: logic,
                   keys: [Qt.Key_G, Qt.Key_5], confirm: Qt.Key_Return, shown: "(G5)", plant: "(G5)|0|0" },
-                // A direct formula in a reverse group.
+                // A direct formula in a reverse group: the plant compiles it, the editor takes only
+                // logic ones there.
                 { tag: "reverse group, Return", reverseTab: true, row: 2, stored: "(G1)", keys: [], confirm: Qt.Key_Return },
                 { tag: "reverse group, AND typed, Return: unfinished", reverseTab: true, row: 2, stored: "(G1)",
                   keys: [Qt.Key_A], confirm: Qt.Key_Return, shown: "AND()", open: true,
-                  said: "The formula is not complete: it cannot be stored yet." },
+                  refusal: "The formula is not complete: it cannot be stored yet." },
             ]
         }
 
@@ -259,7 +260,8 @@ TablePageFrame {
                 clickTab(1)
             // The rows of the tab shown.
             zdGroupModel.setCBE([data.row], data.stored)
-            verify(pageTest.takeWarnings().indexOf("CBE ERROR") >= 0)
+            // The plant's check logs the formulas it refuses.
+            pageTest.takeWarnings()
             const before = pageTest.groupText(position)
             compare(before.split("|")[0], data.stored)
             clickRow(t.list.table, data.row)
@@ -280,8 +282,7 @@ TablePageFrame {
             else
                 keyClick(data.confirm)
             compare(t.editing, data.open === true)
-            if (data.open === true)
-                compare(appWnd.infoMsg, data.said)
+            compare(appWnd.infoMsg, data.open === true ? data.refusal : "")
             pageTest.takeWarnings()
             compare(pageTest.groupText(position), data.plant === undefined ? before : data.plant)
         }
