@@ -87,10 +87,13 @@ Item {
         return tabs.remoteTab === 0 ? sensorTable : moduleTable
     }
 
+    // The keypad object takes the formula before the box shows it.
     function showCBEEditBox(cbe, direct, selection) {
         tabs.cbeText = cbe
         tabs.cbeRequireDirect = direct
         tabs.cbeSelectedIndexes = selection
+        if (editor)
+            editor.init(direct, cbe)
         tabs.cbeEditBoxVisible = true
     }
 
@@ -383,11 +386,8 @@ Item {
         anchors.bottomMargin: 10
 
         onCbeEditBoxVisibleChanged: {
-            if (!cbeEditBoxVisible)
-                return
-            if (root.editor)
-                root.editor.init(cbeRequireDirect, cbeText)
-            cbeBox.forceActiveFocus()
+            if (cbeEditBoxVisible)
+                cbeBox.forceActiveFocus()
         }
 
         Rectangle {

@@ -25,15 +25,14 @@ Item {
             return
         box.selectedIndexes = groupModel.getSelectedIndexesStr(rows)
         box.cbeTextExpression = text
+        // The keypad object takes the formula before the box shows it.
+        if (editor && directTab)
+            editor.init(Math.max.apply(null, rows) + 1, true, text)
+        else if (editor)
+            editor.init(groupModel.getDirectGrupsCount() + Math.min.apply(null, rows) + 1, false, text)
         list.visible = false
         box.visible = true
         box.forceActiveFocus()
-        if (!editor)
-            return
-        if (directTab)
-            editor.init(Math.max.apply(null, rows) + 1, true, text)
-        else
-            editor.init(groupModel.getDirectGrupsCount() + Math.min.apply(null, rows) + 1, false, text)
     }
 
     function closeEditor() {

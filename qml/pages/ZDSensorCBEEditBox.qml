@@ -6,7 +6,9 @@ import "../controls"
 // keypad of the keypad object "cbeEditor". The page shows it, gives it the focus and calls the
 // keypad object's init; Enter and Return confirm the expression, Escape closes the box, every
 // other key goes to the keypad object. The first error, and why Return or a key was refused, are
-// shown in the window's information bar until the next edit.
+// shown in the window's information bar until the next edit. While the keypad object shows the
+// stored text it could not take and the user has edited nothing, Return and ENTER close the box
+// as Escape does: the stored formula stays.
 Item {
     id: root
 
@@ -65,6 +67,20 @@ Item {
 
     anchors.fill: parent
 
+    // The page inits the keypad object before it shows the box: its error is shown with it.
+    onVisibleChanged: {
+        if (visible)
+            refreshError()
+    }
+
+    // What ENTER confirms: the edited expression, or nothing while the stored text is on show.
+    function confirm() {
+        if (editor && editor.showsStoredText())
+            cbeBoxQuitClicked()
+        else
+            cbeBoxEnterClicked(expressionText())
+    }
+
     // Enter and Return do what the keypad's ENTER does: while it is disabled (an unfinished
     // expression) nothing is stored and the information bar says why; an empty expression is
     // confirmed as no formula.
@@ -77,7 +93,7 @@ Item {
             }
             editor.add(46)
         }
-        cbeBoxEnterClicked(expressionText())
+        confirm()
     }
 
     Keys.onPressed: {
@@ -192,7 +208,7 @@ Item {
                 Layout.preferredHeight: root.keyHeight
                 onCbeBtnClicked: {
                     if (btnCode === 46)
-                        root.cbeBoxEnterClicked(root.expressionText())
+                        root.confirm()
                 }
             }
         }

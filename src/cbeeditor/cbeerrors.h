@@ -27,6 +27,7 @@ enum : AppErrorCode {
     APP_ERR_CBE_DIRECT_INV_OUT_MODULE = 531,
     APP_ERR_CBE_DIRECT_INV_OUT_SUB = 532,
     APP_ERR_CBE_INV_POINT = 533,
+    APP_ERR_CBE_NO_VALID_TOKEN = 547,           // a token the editor does not take ("Operator Error")
 };
 
 } // namespace ZDQ7

@@ -1,5 +1,6 @@
 #include "zdcbeeditor.h"
 
+#include "cbeerrors.h"
 #include "cbetokens.h"
 #include "cbetree.h"
 
@@ -8,6 +9,8 @@ namespace ZDQ7 {
 namespace {
 
 constexpr int kNone = CBE_TK_NONE;
+// The text a cell gives for no formula, as the tree reads it.
+const QLatin1String kUndefined("CBE_UNDEFINED");
 
 // Token code of each button; 43-46 edit or confirm instead.
 const int kButtonTokens[ZDCBEEditor::BTN_COUNT] = {
@@ -91,6 +94,9 @@ void ZDCBEEditor::onApplicationLanguageChanged()
 void ZDCBEEditor::init(bool cbeDirect, const QString &cbeText)
 {
     m_tree = std::make_unique<CBETree>(cbeDirect, cbeText);
+    // Confirming the tree's text unchanged would rewrite a text it does not give back.
+    const bool given = !cbeText.isEmpty() && cbeText != kUndefined;
+    m_storedText = given && m_tree->getString() != cbeText ? cbeText : QString();
     // A prefix typed into the previous expression must not pick a button in this one.
     m_typedPrefix.clear();
     m_enabledButtons.clear();
@@ -105,6 +111,8 @@ void ZDCBEEditor::init(int gLimit, bool cbeDirect, const QString &cbeText)
 
 int ZDCBEEditor::getErrorCount()
 {
+    if (showsStoredText())
+        return 1;
     return m_tree ? m_tree->getErrorCount(m_logicalCtrl, m_gLimit) : 0;
 }
 
@@ -119,7 +127,7 @@ bool ZDCBEEditor::rootEnables(int btnIndex) const
     case BTN_REMOVE: return m_tree->canRemove();
     case BTN_LEFT: return m_tree->canMoveLeft();
     case BTN_RIGHT: return m_tree->canMoveRight();
-    case BTN_ENTER: return enterEnabled();
+    case BTN_ENTER: return showsStoredText() || enterEnabled();
     default: {
         const int token = buttonToken(btnIndex);
         return token != kNone && m_tree->isEnabled(token);
@@ -143,8 +151,8 @@ bool ZDCBEEditor::isEnabled(int btnIndex)
     return enabled;
 }
 
-// ENTER changes nothing but an empty root, which loses even the "()" of a direct expression,
-// and always answers false: the button then confirms getString.
+// ENTER changes nothing but an empty root, which loses even the "()" of a direct expression
+// (not while the stored text is on show), and always answers false: the button then confirms.
 bool ZDCBEEditor::applyButton(int btnIndex)
 {
     switch (btnIndex) {
@@ -152,7 +160,7 @@ bool ZDCBEEditor::applyButton(int btnIndex)
     case BTN_LEFT: return m_tree->moveLeft();
     case BTN_RIGHT: return m_tree->moveRight();
     case BTN_ENTER:
-        if (m_tree->isEmpty())
+        if (m_tree->isEmpty() && !showsStoredText())
             m_tree->clear(false);
         return false;
     default: {
@@ -166,19 +174,31 @@ bool ZDCBEEditor::add(int btnIndex)
 {
     if (!m_tree || !applyButton(btnIndex))
         return false;
+    // A move of the cursor is no edit.
+    if (btnIndex != BTN_LEFT && btnIndex != BTN_RIGHT)
+        m_storedText.clear();
     m_enabledButtons.clear();
     m_typedPrefix.clear();
     emit enableControls();
     return true;
 }
 
+// On the stored text the cursor stands where the tree's cursor stands in the part it took; at
+// the start when it took nothing of it.
 QString ZDCBEEditor::getGhostString() const
 {
-    return m_tree ? m_tree->getGhostString() : QString();
+    if (!m_tree)
+        return QString();
+    if (!showsStoredText())
+        return m_tree->getGhostString();
+    const QString before = m_tree->getStringBeforeCursor();
+    return m_storedText.startsWith(before) ? m_storedText.mid(before.size()) : m_storedText;
 }
 
 QString ZDCBEEditor::getString() const
 {
+    if (showsStoredText())
+        return m_storedText;
     return m_tree ? m_tree->getString() : QString();
 }
 
@@ -187,21 +207,25 @@ QString ZDCBEEditor::getFirstErrorMsg()
 {
     if (!m_tree)
         return QString();
+    if (showsStoredText())
+        return getErrorText(APP_ERR_CBE_NO_VALID_TOKEN);
     m_tree->getErrorCount(m_logicalCtrl, m_gLimit);
     return getErrorText(m_tree->getErrorCode(m_gLimit));
 }
 
 void ZDCBEEditor::clear()
 {
-    if (m_tree)
+    if (m_tree) {
         m_tree->clear(true);
+        m_storedText.clear();
+    }
     emit enableControls();
 }
 
 void ZDCBEEditor::removeCurrent()
 {
-    if (m_tree)
-        m_tree->removeCurrent();
+    if (m_tree && m_tree->removeCurrent())
+        m_storedText.clear();
     emit enableControls();
 }
 

@@ -14,6 +14,9 @@ class CBETree;
 // Edits one CBE expression through the 48 keypad buttons (indexes 0-47, never token codes) and
 // the keyboard: enabling, labels, edits and the first error. It stores nothing: the page takes
 // getString when the user confirms. Calls before the first init answer false, 0 or "".
+// A stored text the tree does not give back as it is (a token it refuses, the other mode) stays
+// on show, with an error, until the first edit (a token, a removal, clear); the keys edit what the
+// tree took of it, and ENTER changes nothing meanwhile: the page keeps the stored formula.
 class ZDCBEEditor : public QObject
 {
     Q_OBJECT
@@ -69,6 +72,8 @@ public slots:
     QString getGhostString() const;
     QString getString() const;
     QString getFirstErrorMsg();
+    // The stored text of the last init is on show, not taken by the tree and not edited since.
+    bool showsStoredText() const { return !m_storedText.isEmpty(); }
     void clear();
     void removeCurrent();
     QString getBtnName(int code) const;
@@ -84,6 +89,8 @@ private:
     QString keyName(int btnIndex) const;
 
     std::unique_ptr<CBETree> m_tree;
+    // The stored text while showsStoredText.
+    QString m_storedText;
     QString m_typedPrefix;
     QMap<int, QString> m_buttonNames;
     QMap<int, QString> m_enabledButtons;

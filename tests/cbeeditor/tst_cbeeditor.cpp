@@ -137,6 +137,8 @@ private slots:
     void randomPresses();
     void formulas_data();
     void formulas();
+    void storedTextNotTaken_data();
+    void storedTextNotTaken();
 
 private:
     testutil::EnglishTranslation m_english;
@@ -621,6 +623,60 @@ void TstCbeEditor::formulas()
     }
     QCOMPARE(editorToPanelText(editor.getString()), result);
     QCOMPARE(editor.getErrorCount(), 0);
+}
+
+// A stored text the tree does not give back as it is stays on show with "Operator Error", the cursor
+// where the tree stopped taking it, until the first edit: ENTER, refused presses and moves keep it;
+// the first edit goes on from what the tree took. Marks and "|" as in presses.
+void TstCbeEditor::storedTextNotTaken_data()
+{
+    QTest::addColumn<bool>("direct");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("marks");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("kept");
+
+    auto row = [](const char *name, bool direct, const char *stored, const char *keys, const char *marks,
+                  const char *expected, bool kept) {
+        QTest::newRow(name) << direct << QString(stored) << QString(keys) << QString(marks) << QString(expected)
+                            << kept;
+    };
+    const char *logic = "OR(AND(Z1 Z2) NOT(Z3) PRE(Z4))";
+    row("logic text, direct point: nothing taken", true, logic, "", "", "|OR(AND(Z1 Z2) NOT(Z3) PRE(Z4))", true);
+    row("ENTER keeps it", true, logic, "=", "!", "|OR(AND(Z1 Z2) NOT(Z3) PRE(Z4))", true);
+    row("refused presses keep it", true, logic, "Z#", "--", "|OR(AND(Z1 Z2) NOT(Z3) PRE(Z4))", true);
+    row("the first edit starts from the empty direct expression", true, logic, "G5", "++", "(G5|)", false);
+    row("direct text, reverse group", false, "(G1)", "", "", "|(G1)", true);
+    row("a token of no button: cursor where it stands", false, "AND(G1 Q2)", "", "", "AND(G1 |Q2)", true);
+    row("a move is no edit", false, "AND(G1 Q2)", "<", "+", "AND(G1| Q2)", true);
+    row("the first edit goes on from the part taken", false, "AND(G1 Q2)", "G2", "++", "AND(G1 G2|)", false);
+    row("unclosed: the tree would close it", false, "AND(G1", "", "", "AND(G1|", true);
+    row("removal is an edit", false, "AND(G1", "#", "+", "AND(G|)", false);
+    row("a text given back as it is", false, "AND(G1)", "", "", "AND(G1)|", false);
+    row("undefined is no text", true, "CBE_UNDEFINED", "", "", "(|)", false);
+}
+
+void TstCbeEditor::storedTextNotTaken()
+{
+    QFETCH(bool, direct);
+    QFETCH(QString, stored);
+    QFETCH(QString, keys);
+    QFETCH(QString, marks);
+    QFETCH(QString, expected);
+    QFETCH(bool, kept);
+
+    ZDCBEEditor editor;
+    editor.init(direct, stored);
+    QCOMPARE(press(editor, keys), marks);
+    QCOMPARE(shown(editor), expected);
+    QCOMPARE(editor.showsStoredText(), kept);
+    QCOMPARE(editor.getErrorCount(), kept ? 1 : 0);
+    QCOMPARE(editor.getFirstErrorMsg(), kept ? QStringLiteral("Operator Error") : QStringLiteral("None"));
+    QVERIFY(editor.isEnabled(ZDCBEEditor::BTN_ENTER) || !kept);
+    editor.clear();
+    QVERIFY(!editor.showsStoredText());
+    QCOMPARE(editor.getString(), direct ? QStringLiteral("()") : QString());
 }
 
 QTEST_MAIN(TstCbeEditor)

@@ -1006,6 +1006,68 @@ Rectangle {
             compare(messages.length > 0 && messages[0] !== "", data.stored === null, messages.join("|"))
         }
 
+        function test_storedFormulaNotTaken_data() {
+            const refused = "Z is not allowed at this point of the formula."
+            return [
+                { tag: "detector, Return", module: false, keys: [], confirm: Qt.Key_Return },
+                { tag: "detector, Escape", module: false, keys: [], confirm: Qt.Key_Escape },
+                { tag: "detector, refused key, Return", module: false, keys: [Qt.Key_Z], confirm: Qt.Key_Return,
+                  said: refused },
+                { tag: "module, Return", module: true, keys: [], confirm: Qt.Key_Return },
+                { tag: "module, refused key, ENTER button", module: true, keys: [Qt.Key_Z], confirm: 46, said: refused },
+                { tag: "module, G5 typed, Return: replaced", module: true, keys: [Qt.Key_G, Qt.Key_5],
+                  confirm: Qt.Key_Return, shown: "(G5)", formula: "(G5)" },
+                // The edit leaves an unfinished formula: refused as any, the stored one kept.
+                { tag: "detector, G typed, Return: unfinished", module: false, keys: [Qt.Key_G], confirm: Qt.Key_Return,
+                  shown: "(G)", open: true, said: "The formula is not complete: it cannot be stored yet." },
+            ]
+        }
+
+        // A formula of the largest plant's loop that a direct point cannot hold (a logic one, as a
+        // plant file of another program brings it): the box opens on it as stored, with its error;
+        // Return, Escape or ENTER without an edit keep it byte for byte, a refused key says why and
+        // changes nothing; only what the user typed replaces it.
+        function test_storedFormulaNotTaken(data) {
+            loopTest.showFullLoop()
+            page.updateData(0, 1)
+            page.showTab(data.module ? 1 : 0)
+            const t = table()
+            // The 21st module of the loop (its modules of several channels take several addresses).
+            const row = data.module ? 20 : 0
+            const name = (data.module ? "M" : "S") + cell(t, "indexCell", row).text.replace(/\D/g, "") + " "
+            const pointLine = function(text) {
+                return text.split("\n").filter(function(l) { return l.indexOf(name) === 0 })[0]
+            }
+            const before = loopTest.loopText(0, 1)
+            const line = pointLine(before)
+            const stored = /cbe'([^']*)'/.exec(line)[1]
+            verify(stored.indexOf("OR(AND(Z") === 0, line)
+            clickRow(t, row)
+            const messages = []
+            const note = function(m) { messages.push(m) }
+            page.infoMessage.connect(note)
+            mouseClick(cell(t, "cbeCell", row))
+            tryVerify(function() { return page.cbeBox.visible })
+            const expression = findChild(page.cbeBox, "expression")
+            compare(expression.text, stored)
+            compare(messages.join("|"), "Operator Error")
+            for (const key of data.keys)
+                keyClick(key)
+            compare(expression.text, data.shown === undefined ? stored : data.shown)
+            if (data.confirm === 46)
+                mouseClick(findChild(page.cbeBox, "cbeButton46"))
+            else
+                keyClick(data.confirm)
+            page.infoMessage.disconnect(note)
+            compare(page.cbeBox.visible, data.open === true)
+            if (data.said !== undefined)
+                compare(messages[messages.length - 1], data.said)
+            const expected = data.formula === undefined ? line : line.replace("cbe'" + stored + "'", "cbe'" + data.formula + "'")
+            const after = loopTest.loopText(0, 1)
+            compare(pointLine(after), expected)
+            compare(after === before.replace(line, expected), true, "the other points unchanged")
+        }
+
         // The cell (of the point table) that holds the keyboard focus: its object name, or "none".
         function focusedCell() {
             for (let f = frame.Window.activeFocusItem; f; f = f.parent) {

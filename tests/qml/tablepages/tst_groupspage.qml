@@ -230,6 +230,63 @@ TablePageFrame {
             compare(appWnd.infoMsg, "")
         }
 
+        function test_storedFormulaNotTaken_data() {
+            const logic = "OR(AND(Z1 Z2) NOT(Z3) PRE(Z4))"
+            return [
+                { tag: "direct group, Return", reverseTab: false, row: 0, stored: logic, keys: [], confirm: Qt.Key_Return },
+                { tag: "direct group, Escape", reverseTab: false, row: 0, stored: logic, keys: [], confirm: Qt.Key_Escape },
+                { tag: "direct group, refused key, Return", reverseTab: false, row: 0, stored: logic, keys: [Qt.Key_Z],
+                  confirm: Qt.Key_Return, said: "Z is not allowed at this point of the formula." },
+                { tag: "direct group, ENTER button", reverseTab: false, row: 0, stored: logic, keys: [], confirm: 46 },
+                { tag: "direct group, G5 typed, Return: replaced", reverseTab: false, row: 0, stored: logic,
+                  keys: [Qt.Key_G, Qt.Key_5], confirm: Qt.Key_Return, shown: "(G5)", plant: "(G5)|0|0" },
+                // A direct formula in a reverse group: the plant compiles it, the editor takes only
+                // logic ones there.
+                { tag: "reverse group, Return", reverseTab: true, row: 2, stored: "(G1)", keys: [], confirm: Qt.Key_Return },
+                { tag: "reverse group, AND typed, Return: unfinished", reverseTab: true, row: 2, stored: "(G1)",
+                  keys: [Qt.Key_A], confirm: Qt.Key_Return, shown: "AND()", open: true,
+                  refusal: "The formula is not complete: it cannot be stored yet." },
+            ]
+        }
+
+        // A group formula the editor does not take in the group's mode (as a plant file of another
+        // program brings it, with its "Operator Error" mark): the box opens on it as stored, with
+        // its error; Return, Escape or ENTER without an edit keep it, a refused key says why and
+        // changes nothing; only what the user typed replaces it.
+        function test_storedFormulaNotTaken(data) {
+            const t = tab(data.reverseTab)
+            const position = data.row + (data.reverseTab ? 300 : 0)
+            if (data.reverseTab)
+                clickTab(1)
+            // The rows of the tab shown.
+            zdGroupModel.setCBE([data.row], data.stored)
+            // The plant's check logs the formulas it refuses.
+            pageTest.takeWarnings()
+            const before = pageTest.groupText(position)
+            compare(before.split("|")[0], data.stored)
+            clickRow(t.list.table, data.row)
+            const formula = cell(t.list.table, "formulaCell", data.row)
+            compare(findChild(formula, "cellText").text, data.stored)
+            mouseClick(formula)
+            verify(t.editing)
+            const expression = findChild(t.editBox, "expression")
+            compare(expression.text, data.stored)
+            compare(appWnd.infoMsg, "Operator Error")
+            for (const key of data.keys)
+                keyClick(key)
+            compare(expression.text, data.shown === undefined ? data.stored : data.shown)
+            if (data.said !== undefined)
+                compare(appWnd.infoMsg, data.said)
+            if (data.confirm === 46)
+                clickKeys(t.editBox, [46])
+            else
+                keyClick(data.confirm)
+            compare(t.editing, data.open === true)
+            compare(appWnd.infoMsg, data.open === true ? data.refusal : "")
+            pageTest.takeWarnings()
+            compare(pageTest.groupText(position), data.plant === undefined ? before : data.plant)
+        }
+
         // Escape closes the box without storing anything and clears the information bar.
         function test_formulaQuit() {
             const t = direct
