@@ -2127,5 +2127,9 @@ Voulez-vous continuer</translation>
         <source>Written in the folder %1:</source>
         <translation>Écrits dans le dossier %1 :</translation>
     </message>
+    <message id="USR_MSG_CSV_WRITTEN_IN">
+        <source>CSV files written in the folder %1</source>
+        <translation>Fichiers CSV écrits dans le dossier %1</translation>
+    </message>
 </context>
 </TS>

@@ -2127,5 +2127,9 @@ Folytatja</translation>
         <source>Written in the folder %1:</source>
         <translation>A(z) %1 mappába írva:</translation>
     </message>
+    <message id="USR_MSG_CSV_WRITTEN_IN">
+        <source>CSV files written in the folder %1</source>
+        <translation>A CSV-fájlok a(z) %1 mappába írva</translation>
+    </message>
 </context>
 </TS>

@@ -2127,5 +2127,9 @@ Procedere</translation>
         <source>Written in the folder %1:</source>
         <translation>Scritti nella cartella %1:</translation>
     </message>
+    <message id="USR_MSG_CSV_WRITTEN_IN">
+        <source>CSV files written in the folder %1</source>
+        <translation>File CSV scritti nella cartella %1</translation>
+    </message>
 </context>
 </TS>

@@ -2127,5 +2127,9 @@ Do you want to proceed</source>
         <source>Written in the folder %1:</source>
         <translation>נכתבו בתיקייה %1:</translation>
     </message>
+    <message id="USR_MSG_CSV_WRITTEN_IN">
+        <source>CSV files written in the folder %1</source>
+        <translation>קובצי ה-CSV נכתבו בתיקייה %1</translation>
+    </message>
 </context>
 </TS>

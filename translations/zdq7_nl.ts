@@ -2127,5 +2127,9 @@ Wilt u doorgaan</translation>
         <source>Written in the folder %1:</source>
         <translation>Geschreven in de map %1:</translation>
     </message>
+    <message id="USR_MSG_CSV_WRITTEN_IN">
+        <source>CSV files written in the folder %1</source>
+        <translation>CSV-bestanden geschreven in de map %1</translation>
+    </message>
 </context>
 </TS>

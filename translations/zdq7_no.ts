@@ -2127,5 +2127,9 @@ Vil du fortsette</translation>
         <source>Written in the folder %1:</source>
         <translation>Skrevet i mappen %1:</translation>
     </message>
+    <message id="USR_MSG_CSV_WRITTEN_IN">
+        <source>CSV files written in the folder %1</source>
+        <translation>CSV-filene er skrevet i mappen %1</translation>
+    </message>
 </context>
 </TS>

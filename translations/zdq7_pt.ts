@@ -2127,5 +2127,9 @@ Pretende continuar</translation>
         <source>Written in the folder %1:</source>
         <translation>Escritos na pasta %1:</translation>
     </message>
+    <message id="USR_MSG_CSV_WRITTEN_IN">
+        <source>CSV files written in the folder %1</source>
+        <translation>Ficheiros CSV escritos na pasta %1</translation>
+    </message>
 </context>
 </TS>

@@ -2127,5 +2127,9 @@ Doriți să continuați</translation>
         <source>Written in the folder %1:</source>
         <translation>Scrise în dosarul %1:</translation>
     </message>
+    <message id="USR_MSG_CSV_WRITTEN_IN">
+        <source>CSV files written in the folder %1</source>
+        <translation>Fișierele CSV au fost scrise în dosarul %1</translation>
+    </message>
 </context>
 </TS>

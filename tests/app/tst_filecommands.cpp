@@ -1312,15 +1312,16 @@ void TstFileCommands::csvExport_data()
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<bool>("urlAsked");
     const QString title = QStringLiteral("CSV file creation");
-    const QString ask = box("Question", title, QStringLiteral("Do you want to open the folder?"), {}, "Yes,No");
+    // "<target>" the folder chosen: the question and the closing box name it.
+    const QString ask = box("Question", title, QStringLiteral("CSV files written in the folder <target>"),
+                            QStringLiteral("Do you want to open the folder?"), "Yes,No");
     QTest::newRow("cancelled") << "" << 0 << false << QStringList() << false;
     QTest::newRow("no") << "ok" << int(PromptRequest::No) << false << QStringList{ask} << false;
     QTest::newRow("yes, shown") << "ok" << int(PromptRequest::Yes) << true << QStringList{ask} << true;
     QTest::newRow("yes, not shown")
         << "ok" << int(PromptRequest::Yes) << false
-        << QStringList{ask, box("Information", title, QStringLiteral("CSV files created correctly"), {}, "Ok", "Ok")}
+        << QStringList{ask, box("Information", title, QStringLiteral("CSV files created correctly"), "<target>", "Ok", "Ok")}
         << true;
-    // "<target>" the folder chosen.
     QTest::newRow("folder fails") << "missing" << 0 << false
                                   << QStringList{writeErrorBox(title, "<target>: cannot be written: the folder does not exist")}
                                   << false;
@@ -1369,8 +1370,9 @@ void TstFileCommands::pdfExport_data()
     QTest::newRow("cancelled") << "" << "" << false << QStringList();
     QTest::newRow("shown") << "report.pdf" << "report.pdf" << true << QStringList();
     QTest::newRow("plant extension becomes pdf") << "site.x" + ext() << "site.x.pdf" << true << QStringList();
+    // "<file>" the report written: the closing box names it.
     QTest::newRow("not shown") << "report.pdf" << "report.pdf" << false
-                               << QStringList{box("Information", title, QStringLiteral("Pdf file created"), {}, "Ok", "Ok")};
+                               << QStringList{box("Information", title, QStringLiteral("Pdf file created"), "<file>", "Ok", "Ok")};
     QTest::newRow("not writable") << "nowhere/report.pdf" << "" << false
                                   << QStringList{box("Critical", title, QStringLiteral("File Write operation failed"), {},
                                                      "Ok", "Ok")};
@@ -1387,6 +1389,7 @@ void TstFileCommands::pdfExport()
     ScriptedPrompt prompt({PromptRequest::Ok});
     ScriptedFileDialogs dialogs({chosen.isEmpty() ? QString() : dir.filePath(chosen)});
     dialogs.urlOpens = urlOpens;
+    boxes.replaceInStrings(QStringLiteral("<file>"), dir.filePath(written));
     app()->onPdfExportBtnClicked();
     QCOMPARE(dialogs.asked.value(0), "save|Save As...|" + m_dir.path() + "/Report.pdf|Plant report (*.pdf)");
     QCOMPARE(prompt.asked, boxes);
