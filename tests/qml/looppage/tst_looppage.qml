@@ -971,6 +971,51 @@ Rectangle {
             compare(loopTest.loopText(0, 0), lines.join("\n"))
         }
 
+        function test_zoneTypedByItsName_data() {
+            // names: [zone, name] given first; typed: the text typed and left with Return; zone: row
+            // 0's zone afterwards; told: the information bar says what to type, and the box keeps the
+            // keys.
+            return [
+                { tag: "a zone's name", names: [[57, "Zone 57"]], typed: "Zone 57", zone: " z57 ", told: false },
+                { tag: "a zone's name, other case and blanks", names: [[57, "Zone 57"]], typed: " zone 57 ", zone: " z57 ", told: false },
+                { tag: "a zone's row of the list", names: [[57, "Zone 57"]], typed: "57: Zone 57", zone: " z57 ", told: false },
+                { tag: "a zone number", names: [[57, "Zone 57"]], typed: "57", zone: " z57 ", told: false },
+                { tag: "a name two zones have", names: [[5, "Hall"], [6, "Hall"]], typed: "Hall", zone: " z-1 ", told: true },
+                { tag: "a name no zone has", names: [[57, "Zone 57"]], typed: "Zone 58", zone: " z-1 ", told: true },
+                { tag: "a number past the last zone", names: [], typed: "2001", zone: " z-1 ", told: true },
+            ]
+        }
+
+        // A zone typed into row 0's zone box and left with Return: a zone's number, its row of the
+        // list or the name of exactly one zone is stored and Return goes on to the next row; any
+        // other text stores nothing, stays in the box, and the information bar says what to type.
+        function test_zoneTypedByItsName(data) {
+            twoDetectors()
+            for (const n of data.names)
+                loopTest.nameZone(n[0], n[1])
+            const t = page.sensorTable
+            clickRow(t, 0)
+            const box = cell(t, "areaCombo", 0)
+            tryVerify(function() { return box.visible })
+            mouseClick(box, 10, box.height / 2)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            type(data.typed)
+            const messages = []
+            const note = function(m) { messages.push(m) }
+            page.infoMessage.connect(note)
+            keyClick(Qt.Key_Return)
+            page.infoMessage.disconnect(note)
+            const line = loopTest.loopText(0, 0).split("\n")[0]
+            verify(line.indexOf(data.zone) > 0, line)
+            if (data.told) {
+                compare(messages, [qsTrId("POINT_ZONE_REFUSED").arg(data.typed.trim()).arg(2000)])
+                verify(box.field.activeFocus, "the box keeps the keys")
+            } else {
+                compare(messages, [])
+                tryVerify(function() { return t.view.currentIndex.row === 1 }, 2000, "Return goes on to row 1")
+            }
+        }
+
         function test_formulaKeys_data() {
             return [
                 // "x" gives XGRP, which waits for its operands: the keypad's ENTER is off.
