@@ -422,6 +422,9 @@ Item {
         backgroundVisible: false
         alternatingRowColors: false
         focus: true
+        // A notch of the wheel moves the platform's lines a notch in rows, whatever their height
+        // (the editors in the cells scroll the table by the same).
+        __wheelAreaScrollSpeed: Qt.styleHints.wheelScrollLines * root.rowHeight
 
         // Rows are made when they come into view: a row made ahead in steps between frames would
         // outlive a reset of the model in the middle of them.

@@ -923,6 +923,49 @@ Rectangle {
             verify(view.contentY > top, "the table scrolled")
         }
 
+        function test_wheelMovesThreeRows_data() {
+            // zoom: Ctrl and wheel steps up first; box: the pointer starts over row 1's zone box,
+            // the row selected and the box without the keys.
+            return [
+                { tag: "rows of 36 pixels", zoom: 0, box: false },
+                { tag: "rows zoomed to 43 pixels", zoom: 1, box: false },
+                { tag: "from a selected row's zone box", zoom: 0, box: true },
+            ]
+        }
+
+        // Each notch of the wheel over the point table of a full loop moves it by the platform's
+        // lines a notch (three) in rows, whatever their height.
+        function test_wheelMovesThreeRows(data) {
+            loopTest.showFullLoop()
+            page.updateData(0, 1)
+            const t = page.sensorTable
+            const zoomBack = function() { t.rowHeight = 36; t.scaleFactor = 1 }
+            zoomBack()
+            for (let i = 0; i < data.zoom; ++i)
+                mouseWheel(t.view, 100, 100, 0, 120, Qt.NoButton, Qt.ControlModifier)
+            const flick = t.view.flickableItem
+            // The rows laid out: four tables of them.
+            cell(t, "indexCell", 0)
+            tryVerify(function() { return flick.contentHeight > 4 * flick.height }, 2000, "rows laid out")
+            let at = Qt.point(t.view.width / 2, t.view.height / 2)
+            if (data.box) {
+                clickRow(t, 1)
+                const box = cell(t, "areaCombo", 1)
+                tryVerify(function() { return box.visible })
+                verify(!box.activeFocus)
+                at = box.mapToItem(t.view, box.width / 2, box.height / 2)
+            }
+            const top = flick.contentY
+            const notch = Qt.styleHints.wheelScrollLines * t.rowHeight
+            for (let n = 1; n <= 4; ++n) {
+                mouseWheel(t.view, at.x, at.y, 0, -120)
+                // Whole pixels a notch.
+                tryVerify(function() { return Math.abs(flick.contentY - top - n * notch) <= n / 2 }, 2000,
+                          "notch " + n + ": moved " + (flick.contentY - top) + " px, rows of " + t.rowHeight)
+            }
+            zoomBack()
+        }
+
         function test_zoneLeftByTab_data() {
             // focused: the cell that has the keys afterwards; zone: the plant's zone of the row.
             return [
