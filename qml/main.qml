@@ -272,13 +272,12 @@ ApplicationWindow {
                 title: qsTrId("openRecentFile") + appWnd.emptyString()
                 enabled: recentMenu.listed && appWnd.canDo("onOpenFileMenu")
 
-                property bool listed: false
-
-                function update() {
-                    listed = appWnd.canDo("getRecentFileListSize") && theApp.getRecentFileListSize() > 0
-                }
+                // Follows the list itself: the model is published after the window is made, and
+                // its rows change with every open and clear.
+                readonly property bool listed: recentFiles.count > 0
 
                 Instantiator {
+                    id: recentFiles
                     model: theRecentFilesModel
                     MenuItem {
                         text: model.itemFileIndex + " " + model.itemFileName
@@ -293,12 +292,6 @@ ApplicationWindow {
                     enabled: recentMenu.listed && appWnd.canDo("onClearRecentFileListSizeRqst")
                     onTriggered: appWnd.clearRecentFileListSizeRqst()
                 }
-
-                Connections {
-                    target: theRecentFilesModel
-                    function onDataUpdated() { recentMenu.update() }
-                }
-                Component.onCompleted: update()
             }
             MenuItem {
                 text: qsTrId("Salva") + appWnd.emptyString()

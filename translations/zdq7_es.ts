@@ -1947,6 +1947,10 @@ Do you want to proceed</source>
         <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
         <translation>Zona inicial %1 rechazada: la instalación tiene las zonas de 1 a %2.</translation>
     </message>
+    <message id="POINT_ZONE_REFUSED">
+        <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
+        <translation>«%1» no designa una sola zona: escriba un número de zona de 1 a %2 (0 para ninguna) o el nombre de una zona.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>No disponible para las centrales de la familia VT.</translation>
@@ -2126,6 +2130,10 @@ Do you want to proceed</source>
     <message id="USR_MSG_COMPILE_WRITTEN_IN">
         <source>Written in the folder %1:</source>
         <translation>Escritos en la carpeta %1:</translation>
+    </message>
+    <message id="USR_MSG_CSV_WRITTEN_IN">
+        <source>CSV files written in the folder %1</source>
+        <translation>Archivos CSV escritos en la carpeta %1</translation>
     </message>
 </context>
 </TS>

@@ -1947,6 +1947,10 @@ Voulez-vous continuer</translation>
         <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
         <translation>Zone de départ %1 refusée : l'installation a les zones 1 à %2.</translation>
     </message>
+    <message id="POINT_ZONE_REFUSED">
+        <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
+        <translation>« %1 » ne désigne pas une seule zone : saisissez un numéro de zone de 1 à %2 (0 pour aucune) ou le nom d'une zone.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Non disponible pour les centrales de la famille VT.</translation>
@@ -2126,6 +2130,10 @@ Voulez-vous continuer</translation>
     <message id="USR_MSG_COMPILE_WRITTEN_IN">
         <source>Written in the folder %1:</source>
         <translation>Écrits dans le dossier %1 :</translation>
+    </message>
+    <message id="USR_MSG_CSV_WRITTEN_IN">
+        <source>CSV files written in the folder %1</source>
+        <translation>Fichiers CSV écrits dans le dossier %1</translation>
     </message>
 </context>
 </TS>

@@ -1947,6 +1947,10 @@ Folytatja</translation>
         <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
         <translation>A kezdőzóna (%1) elutasítva: a rendszer zónái: 1 – %2.</translation>
     </message>
+    <message id="POINT_ZONE_REFUSED">
+        <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
+        <translation>A(z) „%1” nem egyetlen zónát jelöl: írjon be egy zónaszámot 1 és %2 között (0: nincs zóna), vagy egy zóna nevét.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>A VT családba tartozó központoknál nem érhető el.</translation>
@@ -2126,6 +2130,10 @@ Folytatja</translation>
     <message id="USR_MSG_COMPILE_WRITTEN_IN">
         <source>Written in the folder %1:</source>
         <translation>A(z) %1 mappába írva:</translation>
+    </message>
+    <message id="USR_MSG_CSV_WRITTEN_IN">
+        <source>CSV files written in the folder %1</source>
+        <translation>A CSV-fájlok a(z) %1 mappába írva</translation>
     </message>
 </context>
 </TS>

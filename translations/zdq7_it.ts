@@ -1947,6 +1947,10 @@ Procedere</translation>
         <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
         <translation>Zona iniziale %1 rifiutata: l'impianto ha le zone da 1 a %2.</translation>
     </message>
+    <message id="POINT_ZONE_REFUSED">
+        <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
+        <translation>«%1» non indica una sola zona: digitare un numero di zona da 1 a %2 (0 per nessuna) o il nome di una zona.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Non disponibile per le centrali della famiglia VT.</translation>
@@ -2126,6 +2130,10 @@ Procedere</translation>
     <message id="USR_MSG_COMPILE_WRITTEN_IN">
         <source>Written in the folder %1:</source>
         <translation>Scritti nella cartella %1:</translation>
+    </message>
+    <message id="USR_MSG_CSV_WRITTEN_IN">
+        <source>CSV files written in the folder %1</source>
+        <translation>File CSV scritti nella cartella %1</translation>
     </message>
 </context>
 </TS>

@@ -1947,6 +1947,10 @@ Wilt u doorgaan</translation>
         <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
         <translation>Beginzone %1 geweigerd: de installatie heeft de zones 1 tot en met %2.</translation>
     </message>
+    <message id="POINT_ZONE_REFUSED">
+        <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
+        <translation>&quot;%1&quot; duidt niet precies één zone aan: typ een zonenummer van 1 tot en met %2 (0 voor geen) of de naam van één zone.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Niet beschikbaar voor centrales van de VT-familie.</translation>
@@ -2126,6 +2130,10 @@ Wilt u doorgaan</translation>
     <message id="USR_MSG_COMPILE_WRITTEN_IN">
         <source>Written in the folder %1:</source>
         <translation>Geschreven in de map %1:</translation>
+    </message>
+    <message id="USR_MSG_CSV_WRITTEN_IN">
+        <source>CSV files written in the folder %1</source>
+        <translation>CSV-bestanden geschreven in de map %1</translation>
     </message>
 </context>
 </TS>

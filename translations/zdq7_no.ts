@@ -1947,6 +1947,10 @@ Vil du fortsette</translation>
         <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
         <translation>Startsone %1 avvist: anlegget har sonene 1 til %2.</translation>
     </message>
+    <message id="POINT_ZONE_REFUSED">
+        <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
+        <translation>«%1» angir ikke én bestemt sone: skriv et sonenummer fra 1 til %2 (0 for ingen) eller navnet på én sone.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Ikke tilgjengelig for sentraler i VT-familien.</translation>
@@ -2126,6 +2130,10 @@ Vil du fortsette</translation>
     <message id="USR_MSG_COMPILE_WRITTEN_IN">
         <source>Written in the folder %1:</source>
         <translation>Skrevet i mappen %1:</translation>
+    </message>
+    <message id="USR_MSG_CSV_WRITTEN_IN">
+        <source>CSV files written in the folder %1</source>
+        <translation>CSV-filene er skrevet i mappen %1</translation>
     </message>
 </context>
 </TS>

@@ -1947,6 +1947,10 @@ Doriți să continuați</translation>
         <source>Starting zone %1 refused: the plant has zones 1 to %2.</source>
         <translation>Zona de început %1 refuzată: instalația are zonele de la 1 la %2.</translation>
     </message>
+    <message id="POINT_ZONE_REFUSED">
+        <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
+        <translation>„%1” nu denumește o singură zonă: tastați un număr de zonă de la 1 la %2 (0 pentru niciuna) sau numele unei zone.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Indisponibil pentru centralele din familia VT.</translation>
@@ -2126,6 +2130,10 @@ Doriți să continuați</translation>
     <message id="USR_MSG_COMPILE_WRITTEN_IN">
         <source>Written in the folder %1:</source>
         <translation>Scrise în dosarul %1:</translation>
+    </message>
+    <message id="USR_MSG_CSV_WRITTEN_IN">
+        <source>CSV files written in the folder %1</source>
+        <translation>Fișierele CSV au fost scrise în dosarul %1</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,10 @@
 import QtQuick 2.15
 
 // The zone cell of a point-table row: the zone's text, and in a selected row the list of the
-// plant's zones (a zone number or a zone's text typed), whose choice gives the whole selection the
-// zone. A zone typed is stored when the box is left by Return, Tab, Shift+Tab or a click elsewhere;
-// Return goes on to the next row's list. A text that names no zone keeps Return and Tab in the box.
+// plant's zones (a zone number, a zone's text or its name typed), whose choice gives the whole
+// selection the zone. A zone typed is stored when the box is left by Return, Tab, Shift+Tab or a
+// click elsewhere; Return goes on to the next row's list. A text that names no zone keeps Return and
+// Tab in the box, and the information bar says what to type.
 PointCell {
     id: areaCell
 
@@ -46,11 +47,14 @@ PointCell {
                         areaCell.table.sensorModelData.setPointAreaIndex(areaCell.table.selectedIndexes(), index)
                 }
                 onCommitted: {
-                    // A zone number, or the text of a row of the list.
-                    const typed = parseInt(text, 10)
-                    const zone = String(typed) === text.trim() ? typed : areaCell.table.zoneOfText(text)
-                    if (areaCell.selected && areaCell.table.sensorModelData && zone >= 0 && zone < count) {
+                    // A zone number, the text of a row of the list or a zone's name; else the
+                    // information bar says what to type.
+                    const zone = areaCell.table.zoneOfText(text)
+                    if (zone < 0 || zone >= count) {
+                        areaCell.table.zoneRefused(text)
+                    } else if (areaCell.selected && areaCell.table.sensorModelData) {
                         areaCell.table.sensorModelData.setPointAreaIndex(areaCell.table.selectedIndexes(), zone)
+                        areaCell.table.infoCleared()
                         restore()
                     }
                 }

@@ -407,6 +407,8 @@ Item {
             sensorModelData: root.apollo ? theMixedModel : theSensorModel
             advanceLoopType: root.loopType !== 1
             onShowCBEEditBox: root.showCBEEditBox(cbe, direct, selectedIndexes)
+            onInfoMessage: root.infoMessage(message)
+            onInfoCleared: root.infoCleared()
         }
 
         PointsTreeView {
@@ -420,6 +422,8 @@ Item {
             sensorModelData: theModuleModel
             advanceLoopType: root.loopType !== 1
             onShowCBEEditBox: root.showCBEEditBox(cbe, direct, selectedIndexes)
+            onInfoMessage: root.infoMessage(message)
+            onInfoCleared: root.infoCleared()
         }
 
         Item {

@@ -53,6 +53,9 @@ Item {
 
     // The loop page shows the CBE editing box for the selection.
     signal showCBEEditBox(string cbe, bool direct, string selectedIndexes)
+    // For the information bar.
+    signal infoMessage(string message)
+    signal infoCleared()
 
     function selectedIndexes() {
         return selectionModel.selectedIndexes
@@ -327,15 +330,38 @@ Item {
         dropDown.openAt(p.x, p.y, cell.width, cell.height, String(sensorModelData.data(index, sensorModelData.role("hardwareType"))), index)
     }
 
-    // The row of the zone list whose text is text; -1 when none.
+    // The zone a text typed into a zone box names: a zone number of the list, the text of a row of
+    // the list, or the name of exactly one zone (blanks around it and case aside); -1 for none.
     function zoneOfText(text) {
         const list = theAreaListMdl
         const rows = list ? list.rowCount() : 0
+        const typed = String(text).trim()
+        const number = parseInt(typed, 10)
+        if (String(number) === typed)
+            return number < rows ? number : -1
+        const role = list ? list.role("areaDescription") : -1
+        const name = typed.toLowerCase()
+        let named = -1
+        let names = 0
         for (let r = 0; r < rows; ++r) {
-            if (list.data(list.index(r, 0), list.role("areaDescription")) === text)
+            const shown = String(list.data(list.index(r, 0), role))
+            if (shown === text || shown === typed)
                 return r
+            // A zone's row reads "<number>: <name>".
+            const prefix = r + ": "
+            if (r > 0 && name !== "" && shown.indexOf(prefix) === 0
+                    && shown.substring(prefix.length).trim().toLowerCase() === name) {
+                named = r
+                ++names
+            }
         }
-        return -1
+        return names === 1 ? named : -1
+    }
+
+    // A text in a zone box that names no zone: the information bar says what to type.
+    function zoneRefused(text) {
+        const rows = theAreaListMdl ? theAreaListMdl.rowCount() : 0
+        infoMessage(qsTrId("POINT_ZONE_REFUSED").arg(String(text).trim()).arg(Math.max(0, rows - 1)))
     }
 
     // A new plant: the drop-down offers the table's own kind of points first.
@@ -396,6 +422,9 @@ Item {
         backgroundVisible: false
         alternatingRowColors: false
         focus: true
+        // A notch of the wheel moves the platform's lines a notch in rows, whatever their height
+        // (the editors in the cells scroll the table by the same).
+        __wheelAreaScrollSpeed: Qt.styleHints.wheelScrollLines * root.rowHeight
 
         // Rows are made when they come into view: a row made ahead in steps between frames would
         // outlive a reset of the model in the middle of them.

@@ -633,9 +633,12 @@ void ZDFileCommands::onXlsExportBtnClicked()
                                                        : fileErrorInfo(failure.fileName, cannotWriteText(failure.reason)));
         return;
     }
-    if (promptYesNo(title, id(QT_TRID_NOOP("USR_MSG_ASK_FOR_OPEN_FOLDER")))
+    // The question names the folder, as the compile's does; a text that is no id reaches the box
+    // as it stands.
+    const QString where = QDir::toNativeSeparators(folder);
+    if (promptYesNo(title, qtTrId("USR_MSG_CSV_WRITTEN_IN").arg(where), id(QT_TRID_NOOP("USR_MSG_ASK_FOR_OPEN_FOLDER")))
         && !ZDFileDialogs::current().openUrl(QUrl::fromLocalFile(folder)))
-        showOkBox(PromptRequest::Information, title, id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_CSV_DONE")));
+        showOkBox(PromptRequest::Information, title, id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_CSV_DONE")), where);
 }
 
 void ZDFileCommands::onPdfExportBtnClicked()
@@ -670,7 +673,8 @@ void ZDFileCommands::onPdfExportBtnClicked()
     const bool shown = ZDFileDialogs::current().openUrl(QUrl::fromLocalFile(name));
     wait.restore();
     if (!shown)
-        showOkBox(PromptRequest::Information, title, id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_PDF_DONE")));
+        showOkBox(PromptRequest::Information, title, id(QT_TRID_NOOP("USR_MSG_EXPORT_TO_PDF_DONE")),
+                  QDir::toNativeSeparators(name));
 }
 
 // ---- recent files ----

@@ -127,23 +127,25 @@ AppErrorCode readLegacy(const QString &path, QByteArray &config, LegacyRead &leg
     return APP_ERR_NONE;
 }
 
-// The code of a result of the configuration file reader.
+// The code of a result of the configuration file reader: every refusal has its code of the
+// error table, whose reason the file commands name.
 AppErrorCode importResult(int rc)
 {
     switch (rc) {
     case LIB_OK:
     case LIB_NOCHANGE:
         return APP_ERR_NONE;
-    case LIB_ERR_BAD_VALUE:
+    case LIB_ERR_BAD_VALUE: // records missing, too many, of no block or twice, a bad v1 version
+    case LIB_ERR_GENERAL:   // a record whose length is not its block's
         return kBadContent;
+    case LIB_ERR_INVALID:   // a record version without layouts
+        return APP_ERR_FILE_VERSION;
     case LIB_ERR_NOT_FOUND:
         return APP_ERR_FILE_NOT_FOUND;
-    case LIB_ERR_READ:
-        return APP_ERR_READ_FILE;
     case LIB_ERR_CRC:
         return kCrcError;
-    default:
-        return APP_ERR_UNCLASSIFIED;
+    default:                // cut short, or not taken whole
+        return APP_ERR_READ_FILE;
     }
 }
 

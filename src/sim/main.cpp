@@ -104,7 +104,8 @@ std::string importError(int rc)
     case LIB_ERR_CRC: return "a checksum does not match: the file is damaged";
     case LIB_ERR_READ: return "the file ends too early: it is damaged or incomplete";
     case LIB_ERR_BAD_VALUE: return "the file's content is not a valid configuration";
-    case LIB_ERR_GENERAL: return "the file's version or block sizes are not known";
+    case LIB_ERR_GENERAL: return "a block's size does not match its kind: the file is damaged";
+    case LIB_ERR_INVALID: return "the file's record version is not known";
     default: return "the configuration was not accepted (library result " + std::to_string(rc) + ")";
     }
 }

@@ -263,6 +263,8 @@ private slots:
     void openPathsReachOpenFile();
     void failedOpenKeepsOpenPlant_data();
     void failedOpenKeepsOpenPlant();
+    void damagedImageSaysWhy_data();
+    void damagedImageSaysWhy();
     void failedBrandChangeKeepsOpenPlant();
     void imageImportSavesThroughDialog();
     void openAfterNewAsks();
@@ -640,6 +642,57 @@ void TstFileCommands::failedOpenKeepsOpenPlant()
     QCOMPARE(reader.loadFromFile(good), APP_ERR_NONE);
     QCOMPARE(reader.copyFrom(), APP_ERR_NONE);
     QCOMPARE(reader.getDescription(), edited ? QStringLiteral("Edited") : QStringLiteral("Site"));
+}
+
+// A panel image damaged in one place, as the file's bytes: v3 header, then block records (dataType,
+// image length, CRC, image), little-endian.
+void TstFileCommands::damagedImageSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");    // the box's text: the code's text of the error table
+    QTest::addColumn<QString>("problem"); // its informative text after the file's name
+
+    const QByteArray v3 = QByteArray::fromHex("4f2a4b28" "0226" "01" "00");      // version 0x2602, 1 record
+    const QByteArray v3Later = QByteArray::fromHex("4f2a4b28" "0326" "01" "00"); // version 0x2603
+    const QByteArray zones(1500, '\0');                                           // block 3, zones
+    const QByteArray zoneHead = QByteArray::fromHex("03" "dc050000");            // length 1500
+    const QByteArray crc = QByteArray::fromHex("8f98");                           // CRC-16/MODBUS of 1500 zeros
+    const QString format = QStringLiteral("Generic Error:265");
+    const QString notValid = QStringLiteral("damaged (configuration not valid)");
+    QTest::newRow("record length one short") << v3 + QByteArray::fromHex("03" "db050000") + crc + zones.left(1499)
+                                             << format << notValid;
+    QTest::newRow("record length one over") << v3 + QByteArray::fromHex("03" "dd050000") + crc + zones + '\0'
+                                            << format << notValid;
+    QTest::newRow("record length all ones") << v3 + QByteArray::fromHex("03" "ffffffff") + crc + zones << format
+                                            << notValid;
+    QTest::newRow("record version of a later program") << v3Later + zoneHead + crc + zones
+                                                       << "File version unsupported" << "file version not supported";
+    QTest::newRow("no block 220") << v3 + QByteArray::fromHex("dc" "dc050000") + crc + zones << format << notValid;
+    QTest::newRow("two records counted, one there") << QByteArray::fromHex("4f2a4b28" "0226" "02" "00") + zoneHead + crc + zones
+                                                    << format << notValid;
+    QTest::newRow("image cut short") << v3 + zoneHead + crc + zones.left(700) << "Errors in reading the file"
+                                     << "damaged (incomplete or corrupt)";
+    QTest::newRow("header cut short") << v3.left(7) << "Errors in reading the file" << "damaged (incomplete or corrupt)";
+    QTest::newRow("CRC of other bytes") << v3 + zoneHead + QByteArray::fromHex("0000") + zones << "Generic Error:264"
+                                        << "damaged (checksum)";
+}
+
+// Each refusal of a damaged panel image is a code of the error table: the box shows its text and
+// names the file and the reason.
+void TstFileCommands::damagedImageSaysWhy()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QString, problem);
+    QCOMPARE(testutil::crc16Modbus(QByteArray(1500, '\0')), uint16_t(0x988f));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("panel.bin"));
+    writeBytes(path, bytes);
+
+    ScriptedPrompt prompt({PromptRequest::Ok});
+    app()->openFile(path);
+    QCOMPARE(prompt.asked, QStringList{box("Critical", {}, text, path + QStringLiteral(": ") + problem, "Ok", "Ok")});
+    QCOMPARE(app()->plantFileName(), app()->defaultFileName());
 }
 
 // A brand change whose new plant cannot be made from the image leaves the open plant, its file
@@ -1259,15 +1312,16 @@ void TstFileCommands::csvExport_data()
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<bool>("urlAsked");
     const QString title = QStringLiteral("CSV file creation");
-    const QString ask = box("Question", title, QStringLiteral("Do you want to open the folder?"), {}, "Yes,No");
+    // "<target>" the folder chosen: the question and the closing box name it.
+    const QString ask = box("Question", title, QStringLiteral("CSV files written in the folder <target>"),
+                            QStringLiteral("Do you want to open the folder?"), "Yes,No");
     QTest::newRow("cancelled") << "" << 0 << false << QStringList() << false;
     QTest::newRow("no") << "ok" << int(PromptRequest::No) << false << QStringList{ask} << false;
     QTest::newRow("yes, shown") << "ok" << int(PromptRequest::Yes) << true << QStringList{ask} << true;
     QTest::newRow("yes, not shown")
         << "ok" << int(PromptRequest::Yes) << false
-        << QStringList{ask, box("Information", title, QStringLiteral("CSV files created correctly"), {}, "Ok", "Ok")}
+        << QStringList{ask, box("Information", title, QStringLiteral("CSV files created correctly"), "<target>", "Ok", "Ok")}
         << true;
-    // "<target>" the folder chosen.
     QTest::newRow("folder fails") << "missing" << 0 << false
                                   << QStringList{writeErrorBox(title, "<target>: cannot be written: the folder does not exist")}
                                   << false;
@@ -1316,8 +1370,9 @@ void TstFileCommands::pdfExport_data()
     QTest::newRow("cancelled") << "" << "" << false << QStringList();
     QTest::newRow("shown") << "report.pdf" << "report.pdf" << true << QStringList();
     QTest::newRow("plant extension becomes pdf") << "site.x" + ext() << "site.x.pdf" << true << QStringList();
+    // "<file>" the report written: the closing box names it.
     QTest::newRow("not shown") << "report.pdf" << "report.pdf" << false
-                               << QStringList{box("Information", title, QStringLiteral("Pdf file created"), {}, "Ok", "Ok")};
+                               << QStringList{box("Information", title, QStringLiteral("Pdf file created"), "<file>", "Ok", "Ok")};
     QTest::newRow("not writable") << "nowhere/report.pdf" << "" << false
                                   << QStringList{box("Critical", title, QStringLiteral("File Write operation failed"), {},
                                                      "Ok", "Ok")};
@@ -1334,6 +1389,7 @@ void TstFileCommands::pdfExport()
     ScriptedPrompt prompt({PromptRequest::Ok});
     ScriptedFileDialogs dialogs({chosen.isEmpty() ? QString() : dir.filePath(chosen)});
     dialogs.urlOpens = urlOpens;
+    boxes.replaceInStrings(QStringLiteral("<file>"), dir.filePath(written));
     app()->onPdfExportBtnClicked();
     QCOMPARE(dialogs.asked.value(0), "save|Save As...|" + m_dir.path() + "/Report.pdf|Plant report (*.pdf)");
     QCOMPARE(prompt.asked, boxes);

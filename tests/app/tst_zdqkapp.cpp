@@ -58,6 +58,8 @@ const char kTitle[] = "VTJ1-02 Vennick-Quorvel";
 const char *const kAppArguments[] = {"-platform", "offscreen", "Plant", "-style", "Fusion", "with",
                                      "blanks \xC3\x9C" "bung.vtd"};
 const char kJoinedArguments[] = "Plant with blanks \xC3\x9C" "bung.vtd";
+// A plant file opened in an earlier run, as the settings keep it.
+const char kRecentFile[] = "/plants/north wing.vzd";
 
 ZDQkApp *app()
 {
@@ -127,6 +129,7 @@ class TstZDQkApp : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void namesBeforeSettings();
     void firstStartInCLocaleIsEnglish();
     void argumentsJoined();
@@ -136,6 +139,7 @@ private slots:
     void versionAndBanner();
     void labels();
     void runLoadsWindowAndQuitsOnCtrlQ();
+    void recentFilesOfferedAtStart();
     void modelsPublished_data();
     void modelsPublished();
     void plantCreatedOnceAndPublished();
@@ -167,6 +171,11 @@ private slots:
     void contextProperty();
     void secondRunFailsWithCode();
 };
+
+void TstZDQkApp::initTestCase()
+{
+    ZDParametersReference().addToRecentOpenFile(QString::fromLatin1(kRecentFile));
+}
 
 // The preset fixes the names before the settings and the log are opened.
 void TstZDQkApp::namesBeforeSettings()
@@ -315,6 +324,35 @@ void TstZDQkApp::runLoadsWindowAndQuitsOnCtrlQ()
     QVERIFY(log.contains("Info: Start Main Loop.\n"));
     // Our own lines name their source.
     QVERIFY2(log.contains("zdqkapp.cpp@"), log.right(400).constData());
+}
+
+// The file of an earlier run is offered at the start, before any plant is opened: the File menu's
+// recent-files submenu opens on a click and lists it.
+void TstZDQkApp::recentFilesOfferedAtStart()
+{
+    QVERIFY(!app()->plant());
+    QQuickWindow *window = app()->rootWindow();
+    QVERIFY(window);
+    const QString recent = qtTrId("openRecentFile");
+    const QString opened = testutil::openEveryMenu(window);
+    QVERIFY2(opened.contains(QStringLiteral("File/") + recent + QStringLiteral(": shown")), qPrintable(opened));
+    QStringList entries;
+    QObject *menu = nullptr;
+    for (QQuickItem *title : testutil::menuBarTitles(window->contentItem())) {
+        QObject *m = title->property("__menuItem").value<QObject *>();
+        if (m->property("title").toString() == qtTrId("File"))
+            menu = m;
+    }
+    QVERIFY(menu);
+    for (QObject *sub : testutil::submenus(menu)) {
+        if (sub->property("title").toString() != recent)
+            continue;
+        const QQmlListReference items(sub, "items");
+        for (int i = 0; i < items.count(); ++i)
+            if (items.at(i)->property("enabled").toBool() && !items.at(i)->property("text").toString().isEmpty())
+                entries << items.at(i)->property("text").toString();
+    }
+    QCOMPARE(entries, QStringList({QStringLiteral("0 ") + QString::fromLatin1(kRecentFile), qtTrId("clearRecentFilesList")}));
 }
 
 // Once the window is wired every shell model exists, held by the program, before any plant.

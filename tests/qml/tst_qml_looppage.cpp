@@ -143,7 +143,15 @@ public slots:
         m_plant->clearModified(~0u);
         m_prompt.answers.clear();
         m_prompt.asked.clear();
+        m_context.areaList()->rebuildModel();
         showLoop(0, loop);
+    }
+
+    // Zone `zone` of the plant named `name`, as the zone list shows it.
+    void nameZone(int zone, const QString &name)
+    {
+        m_plant->areas.area(zone - 1)->description = name;
+        m_context.areaList()->rebuildModel();
     }
 
     // The three models load the loop as the application does for a loop page.

@@ -342,10 +342,14 @@ private:
         return rc == LIB_OK ? install(type, std::move(obj), get_u16_le(crcBytes)) : rc;
     }
 
+    // LIB_ERR_INVALID for a record version without layouts (a file of a later program).
     int new_object(uint8_t type, std::unique_ptr<IFace> &obj)
     {
         obj.reset(new_iface(m_conf->conf()[type], 0, m_version));
-        return obj ? LIB_OK : IO_FAIL(LIB_ERR_GENERAL, "KRData::new_iface FAIL\n");
+        if (obj)
+            return LIB_OK;
+        return IO_FAIL(record_length(type, m_version) == 0 ? LIB_ERR_INVALID : LIB_ERR_GENERAL,
+                       "KRData::new_iface FAIL\n");
     }
 
     int read_image(IFace &obj)

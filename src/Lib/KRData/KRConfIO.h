@@ -42,9 +42,9 @@ using CfgExportProgressFn = void (*)(void *context, unsigned dataType);
 // Reads a v1, v2 or v3 file into the image. LIB_OK or LIB_NOCHANGE (the result of
 // KRConf::post_load) on success, else the first error: LIB_ERR_NOT_FOUND no file, LIB_ERR_READ
 // short header or image, LIB_ERR_BAD_VALUE bad content (too few records, bytes after the records
-// of a v2 or v3 file, dataType 200+ or twice, bad v1 version), LIB_ERR_GENERAL unknown version or
-// size mismatch, LIB_ERR_CRC CRC error, LIB_ERR_INVALID no image. After a failure the blocks read
-// so far hold the file's content and the valid bits stay clear.
+// of a v2 or v3 file, dataType 200+ or twice, bad v1 version), LIB_ERR_GENERAL size mismatch,
+// LIB_ERR_CRC CRC error, LIB_ERR_INVALID unknown record version or no image. After a failure the
+// blocks read so far hold the file's content and the valid bits stay clear.
 int import_cfg(KRConf *conf, const char *path, CfgImportProgressFn progress = nullptr, void *context = nullptr);
 // import_cfg of a file's bytes held in memory (LIB_ERR_INVALID for no image, or no data but a size).
 int import_cfg_data(KRConf *conf, const uint8_t *data, size_t size, CfgImportProgressFn progress = nullptr,

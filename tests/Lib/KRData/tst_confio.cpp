@@ -456,7 +456,7 @@ void TstConfIO::importErrors_data()
         << QByteArray("Size mismatch (1500 != -1)\n") << false;
     QTest::newRow("v2 device block at 0x2602 length, header 0x2601")
         << v2Header(0x2601, 1) + record(70, pattern(30102, 4)) << 1000 << QByteArray("Size mismatch (29402 != 30102)\n") << false;
-    QTest::newRow("version 0x2603") << v3Header(0x2603, 1, 0) + zoneRec << 1000 << QByteArray("KRData::new_iface FAIL\n") << false;
+    QTest::newRow("version 0x2603") << v3Header(0x2603, 1, 0) + zoneRec << 1003 << QByteArray("KRData::new_iface FAIL\n") << false;
     QTest::newRow("flipped image byte") << v3Header(0x2602, 1, 0) + flipped << 1018
                                         << "Crc err (" + hex4(testutil::crc16Modbus(flipped.mid(7))) + " != " + hex4(testutil::crc16Modbus(zones)) + ")\n"
                                         << false;

@@ -923,6 +923,49 @@ Rectangle {
             verify(view.contentY > top, "the table scrolled")
         }
 
+        function test_wheelMovesThreeRows_data() {
+            // zoom: Ctrl and wheel steps up first; box: the pointer starts over row 1's zone box,
+            // the row selected and the box without the keys.
+            return [
+                { tag: "rows of 36 pixels", zoom: 0, box: false },
+                { tag: "rows zoomed to 43 pixels", zoom: 1, box: false },
+                { tag: "from a selected row's zone box", zoom: 0, box: true },
+            ]
+        }
+
+        // Each notch of the wheel over the point table of a full loop moves it by the platform's
+        // lines a notch (three) in rows, whatever their height.
+        function test_wheelMovesThreeRows(data) {
+            loopTest.showFullLoop()
+            page.updateData(0, 1)
+            const t = page.sensorTable
+            const zoomBack = function() { t.rowHeight = 36; t.scaleFactor = 1 }
+            zoomBack()
+            for (let i = 0; i < data.zoom; ++i)
+                mouseWheel(t.view, 100, 100, 0, 120, Qt.NoButton, Qt.ControlModifier)
+            const flick = t.view.flickableItem
+            // The rows laid out: four tables of them.
+            cell(t, "indexCell", 0)
+            tryVerify(function() { return flick.contentHeight > 4 * flick.height }, 2000, "rows laid out")
+            let at = Qt.point(t.view.width / 2, t.view.height / 2)
+            if (data.box) {
+                clickRow(t, 1)
+                const box = cell(t, "areaCombo", 1)
+                tryVerify(function() { return box.visible })
+                verify(!box.activeFocus)
+                at = box.mapToItem(t.view, box.width / 2, box.height / 2)
+            }
+            const top = flick.contentY
+            const notch = Qt.styleHints.wheelScrollLines * t.rowHeight
+            for (let n = 1; n <= 4; ++n) {
+                mouseWheel(t.view, at.x, at.y, 0, -120)
+                // Whole pixels a notch.
+                tryVerify(function() { return Math.abs(flick.contentY - top - n * notch) <= n / 2 }, 2000,
+                          "notch " + n + ": moved " + (flick.contentY - top) + " px, rows of " + t.rowHeight)
+            }
+            zoomBack()
+        }
+
         function test_zoneLeftByTab_data() {
             // focused: the cell that has the keys afterwards; zone: the plant's zone of the row.
             return [
@@ -969,6 +1012,51 @@ Rectangle {
                 compare(box.editText, box.textAt(box.currentIndex))
             clickRow(t, 1)
             compare(loopTest.loopText(0, 0), lines.join("\n"))
+        }
+
+        function test_zoneTypedByItsName_data() {
+            // names: [zone, name] given first; typed: the text typed and left with Return; zone: row
+            // 0's zone afterwards; told: the information bar says what to type, and the box keeps the
+            // keys.
+            return [
+                { tag: "a zone's name", names: [[57, "Zone 57"]], typed: "Zone 57", zone: " z57 ", told: false },
+                { tag: "a zone's name, other case and blanks", names: [[57, "Zone 57"]], typed: " zone 57 ", zone: " z57 ", told: false },
+                { tag: "a zone's row of the list", names: [[57, "Zone 57"]], typed: "57: Zone 57", zone: " z57 ", told: false },
+                { tag: "a zone number", names: [[57, "Zone 57"]], typed: "57", zone: " z57 ", told: false },
+                { tag: "a name two zones have", names: [[5, "Hall"], [6, "Hall"]], typed: "Hall", zone: " z-1 ", told: true },
+                { tag: "a name no zone has", names: [[57, "Zone 57"]], typed: "Zone 58", zone: " z-1 ", told: true },
+                { tag: "a number past the last zone", names: [], typed: "2001", zone: " z-1 ", told: true },
+            ]
+        }
+
+        // A zone typed into row 0's zone box and left with Return: a zone's number, its row of the
+        // list or the name of exactly one zone is stored and Return goes on to the next row; any
+        // other text stores nothing, stays in the box, and the information bar says what to type.
+        function test_zoneTypedByItsName(data) {
+            twoDetectors()
+            for (const n of data.names)
+                loopTest.nameZone(n[0], n[1])
+            const t = page.sensorTable
+            clickRow(t, 0)
+            const box = cell(t, "areaCombo", 0)
+            tryVerify(function() { return box.visible })
+            mouseClick(box, 10, box.height / 2)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            type(data.typed)
+            const messages = []
+            const note = function(m) { messages.push(m) }
+            page.infoMessage.connect(note)
+            keyClick(Qt.Key_Return)
+            page.infoMessage.disconnect(note)
+            const line = loopTest.loopText(0, 0).split("\n")[0]
+            verify(line.indexOf(data.zone) > 0, line)
+            if (data.told) {
+                compare(messages, [qsTrId("POINT_ZONE_REFUSED").arg(data.typed.trim()).arg(2000)])
+                verify(box.field.activeFocus, "the box keeps the keys")
+            } else {
+                compare(messages, [])
+                tryVerify(function() { return t.view.currentIndex.row === 1 }, 2000, "Return goes on to row 1")
+            }
         }
 
         function test_formulaKeys_data() {
