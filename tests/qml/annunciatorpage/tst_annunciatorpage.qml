@@ -586,10 +586,12 @@ TablePageFrame {
             viewers.zoomFactor = 1
         }
 
-        // Ctrl and the wheel over a tree, steps times (forward for a positive count).
+        // Ctrl and the wheel over a tree, steps times (forward for a positive count); the tree's rows
+        // and columns laid out again, which takes a frame, before a click finds them.
         function zoomBy(tree, steps) {
             for (let i = 0; i < Math.abs(steps); ++i)
                 mouseWheel(tree, tree.width / 2, tree.height / 2, 0, steps > 0 ? 120 : -120, Qt.NoButton, Qt.ControlModifier)
+            waitForRendering(tree)
         }
 
         // The pixel sizes of the texts of an enabled mimic row (address, switch, description, type,
