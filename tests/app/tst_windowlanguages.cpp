@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -646,6 +647,23 @@ QString headerTitles(QQuickItem *table)
                               : QStringLiteral("titles on the lines: ") + touching.join(QStringLiteral(" | "));
 }
 
+// A switch cell: the side of the cell its picture stands at, and whether its text stands beside
+// the picture.
+QString switchLayout(QQuickItem *cell)
+{
+    QQuickItem *picture = findItem(cell, QStringLiteral("switch"));
+    QQuickItem *label = findItem(cell, QStringLiteral("label"));
+    if (!picture || !label)
+        return QStringLiteral("no switch");
+    const auto pictureSpan = extentOf(picture);
+    const auto text = paintedSpan(label);
+    const qreal middle = cell->mapToScene(QPointF(cell->width() / 2, 0)).x();
+    const qreal gap = std::max(text.first - pictureSpan.second, pictureSpan.first - text.second);
+    return QStringLiteral("switch picture ")
+        + ((pictureSpan.first + pictureSpan.second) / 2 > middle ? QStringLiteral("right") : QStringLiteral("left"))
+        + (gap >= 0 && gap <= 12 ? QStringLiteral(", text beside it") : QStringLiteral(", text away from it"));
+}
+
 } // namespace
 
 // In Arabic and Hebrew the window is mirrored: the start page's recent files, title and list,
@@ -790,7 +808,8 @@ void TstWindowLanguages::startAndLoopPageLayout()
 
 // The annunciator page's tree and the tables of the groups, areas and repeaters pages open on
 // their first column in every direction, however wide they are, their column titles stay clear of
-// the lines between the columns, and the titles of the pages' tabs lie whole inside their tabs; page titles, the boxes of the pages that scroll as a whole and
+// the lines between the columns, a switch cell's text stands beside its picture, which stands at
+// the language's side, and the titles of the pages' tabs lie whole inside their tabs; page titles, the boxes of the pages that scroll as a whole and
 // password rows stand at the language's side. Each page is rendered in both themes into
 // <build>/gallery/languages/<page>_<code>_<theme>.png.
 void TstWindowLanguages::dataPagesLayout_data()
@@ -822,16 +841,17 @@ void TstWindowLanguages::dataPagesLayout()
         const char *firstCell;
         bool tabs;
         bool title;
+        const char *switchCell;
     };
     const Page pages[] = {
         {"annunciators", [](ZDQkApp &a) { a.onAnnunciatorPageSelected(0); }, "annunciatorsPage", "viewerTree",
-         "address_0", true, false},
+         "address_0", true, false, "enable_0"},
         {"groups", [](ZDQkApp &a) { a.onGeneralGroupsPageSelected(); }, "groupsPage", "groupTable", "indexCell0",
-         true, false},
+         true, false, nullptr},
         {"areas", [](ZDQkApp &a) { a.onGeneralAreasPageSelected(); }, "areasPage", "areaTable", "indexCell0", false,
-         true},
+         true, "nightAndDay0"},
         {"repeaters", [](ZDQkApp &a) { a.onRepeatersPageSelected(); }, "repeatersPage", "repeaterTable",
-         "indexCell0", false, true},
+         "indexCell0", false, true, nullptr},
     };
     QStringList found, expected;
     for (const Page &p : pages) {
@@ -849,6 +869,13 @@ void TstWindowLanguages::dataPagesLayout()
         expected << QLatin1String(p.name) + QStringLiteral(" first column in sight");
         found << QLatin1String(p.name) + QLatin1Char(' ') + headerTitles(table);
         expected << QLatin1String(p.name) + QStringLiteral(" titles clear of the lines");
+        if (p.switchCell) {
+            QQuickItem *cell = findItem(table, QLatin1String(p.switchCell));
+            QVERIFY2(cell, p.switchCell);
+            found << QLatin1String(p.name) + QLatin1Char(' ') + switchLayout(cell);
+            expected << QLatin1String(p.name) + QStringLiteral(" switch picture ") + (rtl ? "right" : "left")
+                    + QStringLiteral(", text beside it");
+        }
         QQuickItem *page = findItem(window->contentItem(), QLatin1String(p.page));
         QVERIFY2(page, p.name);
         if (p.title) {
