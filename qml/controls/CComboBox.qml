@@ -4,9 +4,14 @@ import QtQuick.Controls.Styles 1.4
 
 // The themed editable combo box of the tables. Enter ends the edit, Tab ends it and asks to go
 // on editing: endEditing emits textAccepted and gives the focus back to theParent, when set. The
-// wheel changes the choice only while the box has the focus, and never in a table.
+// wheel changes the choice only while the box has the focus, and never in a table. In a language
+// read from right to left the box is mirrored wherever it stands (also in a table, which keeps its
+// columns from the left): its text starts at the right, its arrow stands at the left.
 ComboBox {
     id: root
+
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     property Item theParent: null
     property color fillcolor: ZDTheme.boxFillColor
@@ -48,6 +53,26 @@ ComboBox {
                 anchors.rightMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
                 source: ZDTheme.resource("comboArrow.png")
+            }
+        }
+        // The chosen text, clear of the arrow; its alignment is set, so it is mirrored with the box.
+        label: Item {
+            implicitWidth: labelText.implicitWidth + 24
+            baselineOffset: labelText.y + labelText.baselineOffset
+            Text {
+                id: labelText
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 2
+                // The label's own end is 6 from the box's: the arrow's 4, its 16 and a gap of 2.
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignLeft
+                text: control.currentText
+                elide: Text.ElideRight
+                color: ZDTheme.editTextColor
+                font.family: ZDTheme.fontFamily
+                font.pixelSize: root.textSize
             }
         }
         // The drop-down list in the theme's box colours (the style's own ground is light grey).

@@ -4,9 +4,16 @@ import QtQuick.Controls.Styles 1.4
 
 // The themed text field of the tables; selectStart, selectEnd and curPos follow the selection and
 // the cursor. trailingRoom keeps room after the text for a mark of the field's own; warning draws
-// the border in the theme's warning colour.
+// the border in the theme's warning colour. In a language read from right to left the field is
+// mirrored wherever it stands (also in a table, which keeps its columns from the left): its text,
+// whatever its script, starts at the right and the room after it lies at the left.
 TextField {
     id: root
+
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+    // Set, not left to the text's script, so that it is mirrored with the field.
+    horizontalAlignment: TextInput.AlignLeft
 
     property int selectStart: 0
     property int selectEnd: 0

@@ -11,9 +11,13 @@ import QtQuick.Window 2.15
 // gives way to the stored text when the focus goes elsewhere. Return then reports accepted(text).
 // Escape in the field or the list puts the text of currentIndex back. Entering the field selects
 // its text. The wheel steps the choice only while the box has the focus, and never in a table; a
-// click outside the open list closes it and does nothing else.
+// click outside the open list closes it and does nothing else. In a language read from right to
+// left the box is mirrored wherever it stands, as its field is: the arrow stands at the left.
 FocusScope {
     id: root
+
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     property QtObject model: null
     property int textRole: Qt.DisplayRole
@@ -203,7 +207,7 @@ FocusScope {
         source: ZDTheme.resource("comboArrow.png")
     }
 
-    // The button of the arrow: the box's right end, its whole height.
+    // The button of the arrow: the box's end, its whole height.
     MouseArea {
         objectName: "listBoxButton"
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }

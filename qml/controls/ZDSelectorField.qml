@@ -2,9 +2,14 @@ import QtQuick 2.15
 
 // The one-line field of a selector: its text and the drop-down arrow, framed thicker while the
 // selector has the focus (focused). A click is the selector's (clicked, which may refuse the
-// event); with ignoreMouseEvent it may also reach what lies below.
+// event); with ignoreMouseEvent it may also reach what lies below. In a language read from right
+// to left the field is mirrored wherever it stands (also in a table, which keeps its columns from
+// the left): its text starts at the right, its arrow stands at the left.
 Rectangle {
     id: root
+
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     property string text
     property bool focused: false
@@ -25,7 +30,10 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: arrow.left
         anchors.leftMargin: 6
+        anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
+        // Set, so that it is mirrored with the field whatever the script of the text.
+        horizontalAlignment: Text.AlignLeft
         text: root.text
         elide: Text.ElideRight
         color: ZDTheme.editTextColor

@@ -2,9 +2,14 @@ import QtQuick 2.15
 
 // A switch cell of a table: the row's value as a switch picture with the text of its state beside
 // it. A click on a selected row, or flip(), takes the focus and reports the new state; the cell
-// then shows the model's value again.
+// then shows the model's value again. In a language read from right to left the cell is mirrored
+// (also in a table, which keeps its columns from the left): the picture stands at the right and
+// the text beside it.
 Item {
     id: root
+
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
 
     property string textOn
     property string textOff
@@ -26,7 +31,8 @@ Item {
     Image {
         id: picture
         objectName: "switch"
-        x: 6
+        anchors.left: parent.left
+        anchors.leftMargin: 6
         anchors.verticalCenter: parent.verticalCenter
         height: Math.max(8, Math.min(24, root.height - 8))
         width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height * 2
@@ -40,6 +46,8 @@ Item {
         anchors.leftMargin: 6
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
+        // Set, so that it is mirrored with the cell whatever the script of the text.
+        horizontalAlignment: Text.AlignLeft
         text: root.checkedStat ? root.textOn : root.textOff
         elide: Text.ElideRight
         color: ZDTheme.editTextColor

@@ -29,6 +29,9 @@ TreeView {
     // The texts of the cells and of their editors follow the row height.
     readonly property int textSize: Math.max(10, Math.round(rowHeight * ZDTheme.fontSizeCell / baseRowHeight))
     readonly property int editorTextSize: Math.max(10, Math.round(rowHeight * ZDTheme.fontSize / baseRowHeight))
+    // The columns of texts grow and shrink with them: a column's width at the theme's cell size
+    // times this.
+    readonly property real columnScale: textSize / ZDTheme.fontSizeCell
     // The other model, whose enabled units count against the same limit.
     property QtObject otherModel: null
     readonly property bool vtViewer: isViewer && modelData !== null && modelData.hasViewerTypes()
@@ -370,10 +373,13 @@ TreeView {
             height: 28
             color: ZDTheme.boxFillColor
             border.color: ZDTheme.boxBorderColor
+            // Clear of the lines at both ends, at the side the language is read from.
             Text {
                 anchors.fill: parent
                 anchors.leftMargin: 6
+                anchors.rightMargin: 6
                 verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Qt.application.layoutDirection === Qt.RightToLeft ? Text.AlignRight : Text.AlignLeft
                 text: styleData.value !== undefined ? styleData.value : ""
                 elide: Text.ElideRight
                 color: ZDTheme.editTextColor
@@ -392,9 +398,12 @@ TreeView {
 
     // The mouse of a cell: the cell's row is pressed like a row of the tree; on a selected row the
     // editor below gets the click.
-    // A text cut short shows its whole text as tool tip.
+    // A text cut short shows its whole text as tool tip. Every row's text starts at the side the
+    // language is read from, as its editor's does, whatever the script of the text.
     component CellText: Text {
         id: cellText
+        horizontalAlignment: Qt.application.layoutDirection === Qt.RightToLeft ? Text.AlignRight : Text.AlignLeft
+        rightPadding: 6
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         color: ZDTheme.editTextColor
@@ -411,7 +420,7 @@ TreeView {
     Component { id: addressColumn; TableViewColumn {
         role: "itemAddress"
         title: "#"
-        width: 90
+        width: Math.round(90 * root.columnScale)
         delegate: CellText {
             objectName: "address_" + styleData.row
             text: styleData.value !== undefined ? styleData.value : ""
@@ -449,7 +458,7 @@ TreeView {
     Component { id: stateColumn; TableViewColumn {
         role: "devEnabled"
         title: qsTrId("Stato") + lang.empty()
-        width: 140
+        width: Math.round(140 * root.columnScale)
         delegate: Item {
             readonly property bool unitRow: root.rowData(styleData.index, "isFilterItem") === false
             ZDTableSwitch {
@@ -554,7 +563,7 @@ TreeView {
     Component { id: descriptionColumn; TableViewColumn {
         role: "description"
         title: qsTrId("Descrizione") + lang.empty()
-        width: 240
+        width: Math.round(240 * root.columnScale)
         // The editors of a selected row are made when the row is selected.
         delegate: Item {
             id: descriptionCell
@@ -608,7 +617,7 @@ TreeView {
     Component { id: viewerTypeColumn; TableViewColumn {
         role: "viewerType"
         title: qsTrId("Tipo") + lang.empty()
-        width: 190
+        width: Math.round(190 * root.columnScale)
         delegate: Item {
             readonly property bool enabledUnit: root.rowData(styleData.index, "devEnabled") === true
             readonly property var names: [qsTrId("VIEWERVT") + lang.empty(),
@@ -640,7 +649,7 @@ TreeView {
     Component { id: zoneColumn; TableViewColumn {
         role: "zoneRangeStart"
         title: qsTrId("PAGE_ZONE") + lang.empty()
-        width: 160
+        width: Math.round(160 * root.columnScale)
         delegate: Item {
             id: zoneCell
             readonly property bool mimic: root.rowData(styleData.index, "devEnabled") === true

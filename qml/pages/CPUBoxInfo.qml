@@ -84,7 +84,9 @@ Rectangle {
         width: root.width - 20
         spacing: 6
 
+        // The picture and number at the side the language is read from.
         Row {
+            anchors.left: parent.left
             spacing: 10
 
             Image {

@@ -28,8 +28,10 @@ Item {
             width: Math.max(560, parent.width - 40)
             spacing: 16
 
+            // The header and the CPU's box at the side the language is read from.
             Text {
                 objectName: "cpuHeader"
+                anchors.left: parent.left
                 text: qsTrId("Indice Centrale") + ": " + (root.cpuIndex + 1) + lang.empty()
                 color: ZDTheme.editTextColor
                 font.family: ZDTheme.fontFamily
@@ -39,6 +41,7 @@ Item {
 
             MainCPUBox {
                 objectName: "cpuBox"
+                anchors.left: parent.left
                 width: Math.min(parent.width, 620)
                 plant: root.plant
                 cpuIndex: root.cpuIndex

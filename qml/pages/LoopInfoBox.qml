@@ -44,10 +44,12 @@ Rectangle {
 
     ZDLanguageWatch { id: lang }
 
+    // The picture at the side the language is read from, the texts beside it.
     Image {
         id: picture
         objectName: "loopPicture"
-        x: 10
+        anchors.left: parent.left
+        anchors.leftMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         width: 72
         height: 72
@@ -55,6 +57,7 @@ Rectangle {
         source: ZDTheme.resource(root.pictureName())
     }
 
+    // An alignment set is mirrored with the page: the texts start at the language's side.
     Column {
         anchors.left: picture.right
         anchors.leftMargin: 12
@@ -65,6 +68,9 @@ Rectangle {
 
         Text {
             objectName: "loopTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
             text: qsTrId("Loop") + ": " + root.loopNumber + lang.empty()
             color: ZDTheme.editTextColor
             font.family: ZDTheme.fontFamily
@@ -73,6 +79,7 @@ Rectangle {
         }
 
         Row {
+            anchors.left: parent.left
             spacing: 12
 
             Text {
@@ -110,6 +117,7 @@ Rectangle {
         Text {
             objectName: "loopSensorCount"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             text: qsTrId("Sensori attivi") + ": " + root.loopSensorCount + lang.empty()
             color: ZDTheme.editTextColor
@@ -120,6 +128,7 @@ Rectangle {
         Text {
             objectName: "loopModuleCount"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             text: qsTrId("Moduli attivi") + ": " + root.loopModuleCount + lang.empty()
             color: ZDTheme.editTextColor

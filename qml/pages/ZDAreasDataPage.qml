@@ -162,11 +162,14 @@ Item {
                 objectName: "descriptionCell" + styleData.row
                 readonly property string value: styleData.value !== undefined ? styleData.value : ""
 
+                // At the side the language is read from, as the field's text.
                 Text {
                     objectName: "descriptionText" + styleData.row
                     anchors.fill: parent
                     anchors.leftMargin: 6
+                    anchors.rightMargin: 6
                     verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Qt.application.layoutDirection === Qt.RightToLeft ? Text.AlignRight : Text.AlignLeft
                     visible: !styleData.selected
                     text: parent.value
                     elide: Text.ElideRight

@@ -8,7 +8,9 @@
 // menu takes the window back to English. The window of each language is rendered into
 // <build>/gallery/languages/window_<code>.png, every page in Arabic into page_ar_<page>.png, the
 // save dialog into save_<code>.png; the start and loop pages of Arabic, Hebrew and English, as
-// laid out for their direction, into start_<code>_<theme>.png and loop_<code>_<theme>.png.
+// laid out for their direction, into start_<code>_<theme>.png and loop_<code>_<theme>.png, the
+// loop page with a row selected into loopselected_<code>_<theme>.png and the CPU page into
+// cpu_<code>_<theme>.png.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -25,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -266,6 +269,8 @@ private slots:
     void startAndLoopPageLayout();
     void dataPagesLayout_data();
     void dataPagesLayout();
+    void cpuPageLayout_data();
+    void cpuPageLayout();
 
 private:
     static void languages();
@@ -342,8 +347,13 @@ void TstWindowLanguages::openPlant()
         plant->cpuSystem.cpu(i)->setLibCount(1);
     }
     plant->setDescription(QStringLiteral("Warehouse North"));
-    // A detector and a module on loop 1 of CPU 1: the loop page shows their types.
-    testutil::putPoint(*plant, 0, 0, ZD_FAMILY_SENSOR, 1, testutil::detectorType(ZD_PROTOCOL_ADV, 20));
+    // A detector and a module on loop 1 of CPU 1: the loop page shows their types, and the
+    // detector's description and zone.
+    testutil::putPoint(*plant, 0, 0, ZD_FAMILY_SENSOR, 1, testutil::detectorType(ZD_PROTOCOL_ADV, 20),
+                       [](ZDGenericPoint &p) {
+                           p.description = QStringLiteral("Door 14B");
+                           p.zone = 1;
+                       });
     testutil::putPoint(*plant, 0, 0, ZD_FAMILY_MODULE, 2, testutil::moduleType(ZD_PROTOCOL_ADV, 128, testutil::kMon));
     app()->refreshModels();
     app()->rootWindow()->setProperty("workingAreaStat", QStringLiteral("PLANT_ACTIVE"));
@@ -544,6 +554,116 @@ bool insideAcross(QQuickItem *item, QQuickItem *within, qreal left, qreal right)
     return left >= from - 0.5 && right <= to + 0.5 && item->isVisible();
 }
 
+// The scene's left and right of an item.
+std::pair<qreal, qreal> extentOf(QQuickItem *item)
+{
+    const qreal left = item->mapToScene(QPointF(0, 0)).x();
+    return {left, left + item->width()};
+}
+
+bool overlapping(const std::pair<qreal, qreal> &a, const std::pair<qreal, qreal> &b)
+{
+    return a.first < b.second - 0.5 && b.first < a.second - 0.5;
+}
+
+// The first shown item at or below `from` that `match` takes; null when there is none.
+QQuickItem *findShown(QQuickItem *from, const std::function<bool(QQuickItem *)> &match)
+{
+    if (!from || !from->isVisible())
+        return nullptr;
+    if (match(from))
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = findShown(child, match))
+            return found;
+    return nullptr;
+}
+
+// The text input a text field or box draws its text in.
+QQuickItem *textInputOf(QQuickItem *editor)
+{
+    return findShown(editor, [](QQuickItem *i) { return i->inherits("QQuickTextInput"); });
+}
+
+// The text a table cell shows (its item with a text alignment).
+QQuickItem *cellText(QQuickItem *cell)
+{
+    return findShown(cell, [](QQuickItem *i) {
+        return i->inherits("QQuickText") && i->property("effectiveHorizontalAlignment").isValid();
+    });
+}
+
+// A left click in the middle of an item.
+void clickOn(QQuickItem *item)
+{
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+// A choice box's arrow and text: "arrow apart from the text" or "arrow on the text", and the
+// side of the box the text stands at.
+QString comboLayout(QQuickItem *combo)
+{
+    const QString current = combo->property("currentText").toString();
+    QQuickItem *arrow = findShown(combo, [](QQuickItem *i) {
+        return i->property("source").toUrl().toString().endsWith(QLatin1String("comboArrow.png"));
+    });
+    QQuickItem *text = findShown(combo, [&current](QQuickItem *i) {
+        return i->inherits("QQuickText") && i->property("text").toString() == current;
+    });
+    if (!arrow || !text || current.isEmpty())
+        return QStringLiteral("no arrow or text");
+    return (overlapping(extentOf(arrow), paintedSpan(text)) ? QStringLiteral("arrow on the text, text ")
+                                                              : QStringLiteral("arrow apart from the text, text "))
+        + sideOf(text, combo);
+}
+
+// Whether every column title of a table or tree stays clear of the lines around its header cell.
+QString headerTitles(QQuickItem *table)
+{
+    auto *list = table->property("__listView").value<QObject *>();
+    auto *header = list ? list->property("headerItem").value<QQuickItem *>() : nullptr;
+    if (!header)
+        return QStringLiteral("no header");
+    QStringList touching;
+    int titles = 0;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty() && item->parentItem()) {
+            ++titles;
+            const auto span = paintedSpan(item);
+            const auto cell = extentOf(item->parentItem());
+            if (span.first < cell.first + 3 || span.second > cell.second - 3)
+                touching << item->property("text").toString();
+        }
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(header);
+    if (titles == 0)
+        return QStringLiteral("no titles");
+    return touching.isEmpty() ? QStringLiteral("titles clear of the lines")
+                              : QStringLiteral("titles on the lines: ") + touching.join(QStringLiteral(" | "));
+}
+
+// A switch cell: the side of the cell its picture stands at, and whether its text stands beside
+// the picture.
+QString switchLayout(QQuickItem *cell)
+{
+    QQuickItem *picture = findItem(cell, QStringLiteral("switch"));
+    QQuickItem *label = findItem(cell, QStringLiteral("label"));
+    if (!picture || !label)
+        return QStringLiteral("no switch");
+    const auto pictureSpan = extentOf(picture);
+    const auto text = paintedSpan(label);
+    const qreal middle = cell->mapToScene(QPointF(cell->width() / 2, 0)).x();
+    const qreal gap = std::max(text.first - pictureSpan.second, pictureSpan.first - text.second);
+    return QStringLiteral("switch picture ")
+        + ((pictureSpan.first + pictureSpan.second) / 2 > middle ? QStringLiteral("right") : QStringLiteral("left"))
+        + (gap >= 0 && gap <= 12 ? QStringLiteral(", text beside it") : QStringLiteral(", text away from it"));
+}
+
 } // namespace
 
 // In Arabic and Hebrew the window is mirrored: the start page's recent files, title and list,
@@ -556,12 +676,14 @@ void TstWindowLanguages::startAndLoopPageLayout_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("layout");
     const QString rtl = QStringLiteral("recent title right, recent files right right, first columns in sight, "
-                                       "tab titles whole, type texts alike");
+                                       "tab titles whole, type texts alike, description right then right, "
+                                       "zone right then right, count apart from the description");
     QTest::newRow("ar") << "ar" << rtl;
     QTest::newRow("iw") << "iw" << rtl;
     QTest::newRow("en") << "en"
                         << QStringLiteral("recent title left, recent files left left, first columns in sight, "
-                                          "tab titles whole, type texts alike");
+                                          "tab titles whole, type texts alike, description left then left, "
+                                          "zone left then left, count apart from the description");
 }
 
 void TstWindowLanguages::startAndLoopPageLayout()
@@ -649,12 +771,45 @@ void TstWindowLanguages::startAndLoopPageLayout()
     found << (aligns.first() == aligns.last() ? QStringLiteral("type texts alike")
                                               : QStringLiteral("type texts apart ") + aligns.join(QLatin1Char(' ')));
     QVERIFY(renderInThemes(theme, QStringLiteral("loop"), code));
+
+    // The detector's row selected by a click: its description and zone editors show their texts
+    // at the side the row showed them, and the description's count, once the field has the
+    // focus, stands apart from its text. Rendered into loopselected_<code>_<theme>.png.
+    QQuickItem *description = findItem(table, QStringLiteral("descriptionCell0"));
+    QQuickItem *zone = findItem(table, QStringLiteral("areaCell0"));
+    QVERIFY(description && zone && cellText(description) && cellText(zone));
+    const QString descriptionBefore = sideOf(cellText(description), description);
+    const QString zoneBefore = sideOf(cellText(zone), zone);
+    clickOn(index);
+    QQuickItem *field = nullptr;
+    QQuickItem *zoneBox = nullptr;
+    QTRY_VERIFY((field = findItem(table, QStringLiteral("descriptionField0"))) && field->isVisible());
+    QTRY_VERIFY((zoneBox = findItem(table, QStringLiteral("areaCombo0"))) && zoneBox->isVisible());
+    QQuickItem *fieldText = textInputOf(field);
+    QQuickItem *zoneText = textInputOf(zoneBox);
+    QVERIFY(fieldText && zoneText);
+    QTRY_COMPARE(fieldText->property("text").toString(), QStringLiteral("Door 14B"));
+    found << QStringLiteral("description %1 then %2").arg(descriptionBefore, sideOf(fieldText, description));
+    found << QStringLiteral("zone %1 then %2").arg(zoneBefore, sideOf(zoneText, zone));
+    clickOn(field);
+    QQuickItem *count = findItem(field, QStringLiteral("descriptionCount"));
+    QVERIFY(count);
+    QTRY_VERIFY(count->isVisible());
+    QTest::qWait(50);
+    found << (overlapping(paintedSpan(count), paintedSpan(fieldText)) ? QStringLiteral("count on the description")
+                                                                     : QStringLiteral("count apart from the description"));
+    QVERIFY(renderInThemes(theme, QStringLiteral("loopselected"), code));
+    // Escape leaves the field, a second one clears the selection.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!findItem(table, QStringLiteral("descriptionField0")));
     QCOMPARE(found.join(QStringLiteral(", ")), layout);
 }
 
 // The annunciator page's tree and the tables of the groups, areas and repeaters pages open on
-// their first column in every direction, however wide they are, and the titles of the pages' tabs
-// lie whole inside their tabs; page titles, the boxes of the pages that scroll as a whole and
+// their first column in every direction, however wide they are, their column titles stay clear of
+// the lines between the columns, a switch cell's text stands beside its picture, which stands at
+// the language's side, and the titles of the pages' tabs lie whole inside their tabs; page titles, the boxes of the pages that scroll as a whole and
 // password rows stand at the language's side. Each page is rendered in both themes into
 // <build>/gallery/languages/<page>_<code>_<theme>.png.
 void TstWindowLanguages::dataPagesLayout_data()
@@ -686,16 +841,17 @@ void TstWindowLanguages::dataPagesLayout()
         const char *firstCell;
         bool tabs;
         bool title;
+        const char *switchCell;
     };
     const Page pages[] = {
         {"annunciators", [](ZDQkApp &a) { a.onAnnunciatorPageSelected(0); }, "annunciatorsPage", "viewerTree",
-         "address_0", true, false},
+         "address_0", true, false, "enable_0"},
         {"groups", [](ZDQkApp &a) { a.onGeneralGroupsPageSelected(); }, "groupsPage", "groupTable", "indexCell0",
-         true, false},
+         true, false, nullptr},
         {"areas", [](ZDQkApp &a) { a.onGeneralAreasPageSelected(); }, "areasPage", "areaTable", "indexCell0", false,
-         true},
+         true, "nightAndDay0"},
         {"repeaters", [](ZDQkApp &a) { a.onRepeatersPageSelected(); }, "repeatersPage", "repeaterTable",
-         "indexCell0", false, true},
+         "indexCell0", false, true, nullptr},
     };
     QStringList found, expected;
     for (const Page &p : pages) {
@@ -711,6 +867,15 @@ void TstWindowLanguages::dataPagesLayout()
                 + (insideAcross(cell, table, left, left + cell->width()) ? QStringLiteral(" first column in sight")
                                                                           : QStringLiteral(" first column out of sight"));
         expected << QLatin1String(p.name) + QStringLiteral(" first column in sight");
+        found << QLatin1String(p.name) + QLatin1Char(' ') + headerTitles(table);
+        expected << QLatin1String(p.name) + QStringLiteral(" titles clear of the lines");
+        if (p.switchCell) {
+            QQuickItem *cell = findItem(table, QLatin1String(p.switchCell));
+            QVERIFY2(cell, p.switchCell);
+            found << QLatin1String(p.name) + QLatin1Char(' ') + switchLayout(cell);
+            expected << QLatin1String(p.name) + QStringLiteral(" switch picture ") + (rtl ? "right" : "left")
+                    + QStringLiteral(", text beside it");
+        }
         QQuickItem *page = findItem(window->contentItem(), QLatin1String(p.page));
         QVERIFY2(page, p.name);
         if (p.title) {
@@ -776,6 +941,96 @@ void TstWindowLanguages::dataPagesLayout()
         if (found[i] != expected[i])
             wrong << found[i] + QStringLiteral(" (expected ") + expected[i] + QLatin1Char(')');
     QCOMPARE(wrong.join(QStringLiteral(", ")), QString());
+}
+
+// The CPU page in every direction: each loop box shows its picture at the side the language is
+// read from and its texts beside it, the detector and module counts whole; the board type and LIB
+// count boxes show their arrow apart from their text, the text at the language's side. Rendered
+// in both themes into <build>/gallery/languages/cpu_<code>_<theme>.png.
+void TstWindowLanguages::cpuPageLayout_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("layout");
+    const QString rtl = QStringLiteral("loop boxes: picture right, texts beside it, counts whole; "
+                                       "cpuBoardType: arrow apart from the text, text right; "
+                                       "cpuLibCount: arrow apart from the text, text right");
+    QTest::newRow("ar") << "ar" << rtl;
+    QTest::newRow("iw") << "iw" << rtl;
+    QTest::newRow("en") << "en"
+                        << QStringLiteral("loop boxes: picture left, texts beside it, counts whole; "
+                                          "cpuBoardType: arrow apart from the text, text left; "
+                                          "cpuLibCount: arrow apart from the text, text left");
+}
+
+void TstWindowLanguages::cpuPageLayout()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, layout);
+    QQuickWindow *window = app()->rootWindow();
+    auto *theme = qobject_cast<ZDThemeMdl *>(
+        app()->engine()->rootContext()->contextProperty(QStringLiteral("theThemeModel")).value<QObject *>());
+    QVERIFY(theme);
+    app()->onSelectLanguage(QStringLiteral("zdq7_") + code + QStringLiteral(".qm"));
+    auto english = qScopeGuard([] { app()->onSelectLanguage(QStringLiteral("zdq7_en.qm")); });
+    if (!app()->plant())
+        openPlant();
+    // CPU 1 chosen in the plant tree after one of its loops, as clicks on their nodes do.
+    auto *tree = qobject_cast<ZDPlantModel *>(
+        app()->engine()->rootContext()->contextProperty(QStringLiteral("elementTreeViewModel")).value<QObject *>());
+    QVERIFY(tree);
+    app()->onPlantInfoPageSelected();
+    tree->selectLoopItem(1, 1);
+    tree->selectLoopItem(1, 0);
+    app()->onCpuPageSelected(0);
+    QQuickItem *list = nullptr;
+    QTRY_VERIFY((list = findItem(window->contentItem(), QStringLiteral("loopList"))) && list->isVisible());
+    QTRY_VERIFY(findItem(list, QStringLiteral("loopBox0")));
+    QTest::qWait(50);
+
+    QStringList boxes;
+    for (int i = 0;; ++i) {
+        QQuickItem *box = findItem(list, QStringLiteral("loopBox") + QString::number(i));
+        if (!box)
+            break;
+        QQuickItem *picture = findItem(box, QStringLiteral("loopPicture"));
+        QVERIFY(picture);
+        const auto pictureSpan = extentOf(picture);
+        const qreal middle = box->mapToScene(QPointF(box->width() / 2, 0)).x();
+        QString state = QStringLiteral("picture ")
+            + ((pictureSpan.first + pictureSpan.second) / 2 > middle ? QStringLiteral("right") : QStringLiteral("left"));
+        QStringList over;
+        for (const char *name : {"loopTitle", "loopProtocol", "loopWiring", "loopSensorCount", "loopModuleCount"}) {
+            QQuickItem *text = findItem(box, QLatin1String(name));
+            QVERIFY2(text, name);
+            const auto span = paintedSpan(text);
+            if (!text->isVisible() || overlapping(span, pictureSpan) || !insideAcross(text, box, span.first, span.second))
+                over << QLatin1String(name);
+        }
+        state += over.isEmpty() ? QStringLiteral(", texts beside it") : QStringLiteral(", texts over it: ") + over.join(' ');
+        QStringList cut;
+        for (const char *name : {"loopSensorCount", "loopModuleCount"}) {
+            QQuickItem *text = findItem(box, QLatin1String(name));
+            if (!text->isVisible() || text->property("truncated").toBool() || text->width() < 1)
+                cut << QLatin1String(name);
+        }
+        state += cut.isEmpty() ? QStringLiteral(", counts whole") : QStringLiteral(", counts cut: ") + cut.join(' ');
+        boxes << state;
+    }
+    QVERIFY(!boxes.isEmpty());
+    boxes.removeDuplicates();
+    QStringList found;
+    found << QStringLiteral("loop boxes: ") + boxes.join(QStringLiteral(" / "));
+    QQuickItem *cpuBox = findItem(window->contentItem(), QStringLiteral("cpuBox"));
+    QVERIFY(cpuBox);
+    for (const char *name : {"cpuBoardType", "cpuLibCount"}) {
+        QQuickItem *box = findItem(cpuBox, QLatin1String(name));
+        QVERIFY2(box && box->isVisible(), name);
+        QQuickItem *combo = findItem(box, QStringLiteral("combo"));
+        QVERIFY2(combo, name);
+        found << QLatin1String(name) + QStringLiteral(": ") + comboLayout(combo);
+    }
+    QVERIFY(renderInThemes(theme, QStringLiteral("cpu"), code));
+    QCOMPARE(found.join(QStringLiteral("; ")), layout);
 }
 
 int main(int argc, char **argv)

@@ -586,10 +586,12 @@ TablePageFrame {
             viewers.zoomFactor = 1
         }
 
-        // Ctrl and the wheel over a tree, steps times (forward for a positive count).
+        // Ctrl and the wheel over a tree, steps times (forward for a positive count); the tree's rows
+        // and columns laid out again, which takes a frame, before a click finds them.
         function zoomBy(tree, steps) {
             for (let i = 0; i < Math.abs(steps); ++i)
                 mouseWheel(tree, tree.width / 2, tree.height / 2, 0, steps > 0 ? 120 : -120, Qt.NoButton, Qt.ControlModifier)
+            waitForRendering(tree)
         }
 
         // The pixel sizes of the texts of an enabled mimic row (address, switch, description, type,
@@ -638,6 +640,31 @@ TablePageFrame {
             filterSizes.push(targetSizes())
             tree.zoomFactor = 1
             compare(filterSizes.join("\n"), "36: 13 14\n72: 26 28")
+        }
+
+        // Zoomed with Ctrl and the wheel, the columns grow and shrink with the texts: no text of an
+        // enabled mimic row (address, state, description, type, zone range) nor the state of a
+        // disabled row is cut short at any size.
+        function test_zoomedColumnsKeepTheTextsWhole() {
+            const viewers = mimics([0])
+            mouseClick(cell(viewers, "description_", 0))
+            type("Lobby")
+            keyClick(Qt.Key_Return)
+            clickRow(viewers, 2)
+            const cut = function() {
+                const texts = [cell(viewers, "address_", 0), findChild(cell(viewers, "enable_", 0), "label"),
+                               cell(viewers, "descriptionText_", 0), cell(viewers, "typeText_", 0),
+                               cell(viewers, "zoneText_", 0), findChild(cell(viewers, "enable_", 1), "label")]
+                return viewers.rowHeight + ":" + texts.filter(function(t) { return t.truncated })
+                                                      .map(function(t) { return " " + t.text }).join(",")
+            }
+            const found = [cut()]
+            zoomBy(viewers, 4)
+            found.push(cut())
+            zoomBy(viewers, -6)
+            found.push(cut())
+            viewers.zoomFactor = 1
+            compare(found.join("\n"), "36:\n72:\n24:")
         }
 
         // Viewers 17 to 32 of a VT plant: the plant keeps 16 viewers, so enabling one is refused on the
@@ -696,7 +723,8 @@ TablePageFrame {
             typeColumn.width = 400
             tryVerify(function() { return !text.truncated })
             compare(findChild(text, "cellTip").locToolTipText, "")
-            typeColumn.width = width
+            // The width follows the zoom again.
+            typeColumn.width = Qt.binding(function() { return Math.round(width * viewers.columnScale) })
         }
 
         // Both tabs in both themes at 960 x 720: the annunciator tab (opened for the test) with a
