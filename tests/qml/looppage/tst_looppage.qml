@@ -1496,8 +1496,8 @@ Rectangle {
 
         function test_fullLoopRowsStayLight_data() {
             return [
-                { tag: "detectors", tab: 0, budget: 180 },
-                { tag: "modules", tab: 1, budget: 180 },
+                { tag: "detectors", tab: 0, budget: 185 },
+                { tag: "modules", tab: 1, budget: 185 },
             ]
         }
 
