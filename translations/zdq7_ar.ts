@@ -575,10 +575,6 @@
         <source>Audit</source>
         <translation>التدقيق</translation>
     </message>
-    <message id="checkTrial">
-        <source>Trial</source>
-        <translation>تجربة</translation>
-    </message>
     <message id="Tracking">
         <source>Tracking</source>
         <translation>التتبع</translation>

@@ -575,10 +575,6 @@
         <source>Audit</source>
         <translation>Auditoría</translation>
     </message>
-    <message id="checkTrial">
-        <source>Trial</source>
-        <translation>Prueba</translation>
-    </message>
     <message id="Tracking">
         <source>Tracking</source>
         <translation>Seguimiento</translation>

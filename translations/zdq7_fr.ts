@@ -575,10 +575,6 @@
         <source>Audit</source>
         <translation>Contrôle</translation>
     </message>
-    <message id="checkTrial">
-        <source>Trial</source>
-        <translation>Essai</translation>
-    </message>
     <message id="Tracking">
         <source>Tracking</source>
         <translation>Suivi</translation>

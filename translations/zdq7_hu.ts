@@ -575,10 +575,6 @@
         <source>Audit</source>
         <translation>Audit</translation>
     </message>
-    <message id="checkTrial">
-        <source>Trial</source>
-        <translation>Próba</translation>
-    </message>
     <message id="Tracking">
         <source>Tracking</source>
         <translation>Követés</translation>

@@ -575,10 +575,6 @@
         <source>Audit</source>
         <translation>ביקורת</translation>
     </message>
-    <message id="checkTrial">
-        <source>Trial</source>
-        <translation>ניסיון</translation>
-    </message>
     <message id="Tracking">
         <source>Tracking</source>
         <translation>מעקב</translation>

@@ -575,10 +575,6 @@
         <source>Audit</source>
         <translation>Revisjon</translation>
     </message>
-    <message id="checkTrial">
-        <source>Trial</source>
-        <translation>Prøve</translation>
-    </message>
     <message id="Tracking">
         <source>Tracking</source>
         <translation>Sporing</translation>

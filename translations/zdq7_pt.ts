@@ -575,10 +575,6 @@
         <source>Audit</source>
         <translation>Auditoria</translation>
     </message>
-    <message id="checkTrial">
-        <source>Trial</source>
-        <translation>Ensaio</translation>
-    </message>
     <message id="Tracking">
         <source>Tracking</source>
         <translation>Acompanhamento</translation>

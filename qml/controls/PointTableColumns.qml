@@ -29,8 +29,7 @@ QtObject {
         ["checkOmniSCtrlDisa", omniColumn],
         ["fastInputDev1", fastInput1Column],
         ["fastInputDev2", fastInput2Column],
-        ["fastInputLogic", fastLogicColumn],
-        ["checkTrial", trialColumn]
+        ["fastInputLogic", fastLogicColumn]
     ]
 
     // The field columns as entries of a column plan (ZDColumnPlan) over a point model: each shown
@@ -357,18 +356,6 @@ QtObject {
             textOff: qsTrId("FastOr") + columns.table.cellLang.empty()
             shown: columns.table.ask((m, i) => m.isValidFastInputLogic(i), styleData.index)
             onSwitched: columns.table.sensorModelData.setFastInputDeviceLgc(columns.table.selectedIndexes(), on)
-        }
-    } }
-
-    readonly property Component trialColumn: Component { TableViewColumn {
-        role: "checkTrial"
-        title: qsTrId("checkTrial") + columns.table.cellLang.empty()
-        width: 90
-        delegate: PointCheckCell {
-            table: columns.table
-            name: "trial"
-            shown: columns.offers("checkTrial", styleData.index)
-            onSwitched: columns.setField("checkTrial", on)
         }
     } }
 }

@@ -59,8 +59,7 @@ namespace DeviceField {
     X(fastInput2, int, 0, FAST_INPUT_2, TorvaInput, DeviceField::NoneIsZero, "fastInputDev2", Address, 15,          \
       QT_TRID_NOOP("CSV_TORVA_INPUT_DEV2"), 0)                                                                      \
     X(fastInputLogic, bool, false, FAST_INPUT_LOGIC, TorvaFlag, 0, "fastInputLogic", Check, 16,                     \
-      QT_TRID_NOOP("CSV_TORVA_INPUT_LGC"), 0)                                                                      \
-    X(trialFlag, bool, false, TRIAL_FLAG, Detector, 0, "checkTrial", Check, -1, nullptr, 0)
+      QT_TRID_NOOP("CSV_TORVA_INPUT_LGC"), 0)
 
 enum Id : int {
 #define TESSIVO_DEVICE_FIELD_ID(member, ...) member,

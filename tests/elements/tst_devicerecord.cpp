@@ -359,7 +359,7 @@ void TstDeviceRecord::rewriteKeepsOtherBytes()
     rec.b[9] = 0x11;
     rec.b[10] = 0x22;
     p.writeDeviceRecord(rec);
-    QCOMPARE(bytesOf(rec).toHex(' '), record("02 00 0340 44 0000 f1 02 11 22").toHex(' '));
+    QCOMPARE(bytesOf(rec).toHex(' '), record("02 00 0340 44 0000 f9 02 11 22").toHex(' '));
 }
 
 // ---- CBE ----

@@ -248,7 +248,6 @@ const QVector<HandField> &handFields()
         HAND(fastInput1, 0, 4),
         HAND(fastInput2, 0, 6),
         HAND(fastInputLogic, false, true),
-        HAND(trialFlag, false, true),
     };
     return list;
 }

@@ -174,7 +174,7 @@ void TstPointModel::roleNames()
     QCOMPARE(names.value(257), QByteArray("iconName"));
     QCOMPARE(names.value(279), QByteArray("deviceIndex"));
     QCOMPARE(names.value(Qt::DisplayRole), QByteArray("display"));
-    QCOMPARE(names.size(), 6 + 25);
+    QCOMPARE(names.size(), 6 + 24);
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.flags(QModelIndex()), Qt::NoItemFlags);
 }
@@ -217,13 +217,13 @@ void TstPointModel::roleValues_data()
                + " description=Hall areaIndex=3 sensorType=1 checkAudit=false checkFlashing=false checkTracking=true"
                  " checkOmniSCtrlDisa=true checkTrackingMod=false checkFlashingMod=false checkAutoSilenceMod=false"
                  " checkSilenceMod=false sensNormal=2 sensLow=1 sensHigh=6 cbe= alertLevelOMNI=3 fastInputDev1=0"
-                 " fastInputDev2=0 fastInputLogic=false deviceIndex=#  7 isValid=true checkTrial=false";
+                 " fastInputDev2=0 fastInputLogic=false deviceIndex=#  7 isValid=true";
     QTest::newRow("empty address")
         << 0 << adv << 8 << 0
         << "iconName=null.png hardwareType=ID_PT_NONE description= areaIndex=0 sensorType=0 checkAudit=false"
            " checkFlashing=false checkTracking=false checkOmniSCtrlDisa=false checkTrackingMod=false"
            " checkFlashingMod=false checkAutoSilenceMod=false checkSilenceMod=false sensNormal=0 sensLow=0 sensHigh=0"
-           " cbe= alertLevelOMNI=0 fastInputDev1=0 fastInputDev2=0 fastInputLogic=false deviceIndex=#  8 isValid=false checkTrial=false";
+           " cbe= alertLevelOMNI=0 fastInputDev1=0 fastInputDev2=0 fastInputLogic=false deviceIndex=#  8 isValid=false";
     const QString mon = subTypeRow(kMon).name;
     QTest::newRow("series 1 channel")
         << 1 << adv << 20 << 2
@@ -231,14 +231,14 @@ void TstPointModel::roleValues_data()
                + " description=Door areaIndex=5 sensorType=2 checkAudit=true checkFlashing=false checkTracking=false"
                  " checkOmniSCtrlDisa=false checkTrackingMod=false checkFlashingMod=false checkAutoSilenceMod=false"
                  " checkSilenceMod=true sensNormal=1 sensLow=1 sensHigh=1 cbe= alertLevelOMNI=-1 fastInputDev1=0"
-                 " fastInputDev2=0 fastInputLogic=false deviceIndex=. 2 isValid=true checkTrial=false";
+                 " fastInputDev2=0 fastInputLogic=false deviceIndex=. 2 isValid=true";
     QTest::newRow("module with channels")
         << 1 << adv << 20 << 0
         << "iconName=warning.png hardwareType=" + hardwareTypeName(134)
                + " description= areaIndex=-1 sensorType=2 checkAudit=true checkFlashing=false checkTracking=false"
                  " checkOmniSCtrlDisa=false checkTrackingMod=false checkFlashingMod=false checkAutoSilenceMod=false"
                  " checkSilenceMod=false sensNormal=1 sensLow=1 sensHigh=1 cbe= alertLevelOMNI=-1 fastInputDev1=0"
-                 " fastInputDev2=0 fastInputLogic=false deviceIndex=# 20 isValid=true checkTrial=false";
+                 " fastInputDev2=0 fastInputLogic=false deviceIndex=# 20 isValid=true";
     const QString fast = pointTypeName(ZD_FAMILY_MODULE, ZD_PROTOCOL_ADV, ZD_SERIES_ADV, 182, kMon);
     QTest::newRow("fast-input module")
         << 1 << adv << 30 << 0
@@ -246,7 +246,7 @@ void TstPointModel::roleValues_data()
                + " description= areaIndex=1 sensorType=2 checkAudit=true checkFlashing=false checkTracking=false"
                  " checkOmniSCtrlDisa=false checkTrackingMod=false checkFlashingMod=false checkAutoSilenceMod=false"
                  " checkSilenceMod=false sensNormal=1 sensLow=1 sensHigh=1 cbe= alertLevelOMNI=-1 fastInputDev1=4"
-                 " fastInputDev2=9 fastInputLogic=true deviceIndex=# 30 isValid=true checkTrial=false";
+                 " fastInputDev2=9 fastInputLogic=true deviceIndex=# 30 isValid=true";
 
     ZDLoop zefa = makeLoop(ZD_LOOP_ZEFA);
     put(zefa, ZD_FAMILY_MODULE, 20, moduleType(ZD_PROTOCOL_ZEFA, kZefaModule, kCon, 2), [](ZDGenericPoint &p) {
@@ -260,7 +260,7 @@ void TstPointModel::roleValues_data()
                + " description= areaIndex=2 sensorType=2 checkAudit=true checkFlashing=false checkTracking=false"
                  " checkOmniSCtrlDisa=false checkTrackingMod=false checkFlashingMod=false checkAutoSilenceMod=false"
                  " checkSilenceMod=false sensNormal=1 sensLow=1 sensHigh=1 cbe= alertLevelOMNI=-1 fastInputDev1=0"
-                 " fastInputDev2=0 fastInputLogic=false deviceIndex= 21 isValid=true checkTrial=false";
+                 " fastInputDev2=0 fastInputLogic=false deviceIndex= 21 isValid=true";
 }
 
 void TstPointModel::roleValues()
@@ -717,7 +717,7 @@ void TstPointModel::fieldsOfferedByScopeAndCapability()
     Fixture modules(1, loop);
     const QStringList roles = {"description", "checkAudit", "checkTracking", "sensLow", "alertLevelOMNI",
                                "checkOmniSCtrlDisa", "checkSilenceMod", "checkAutoSilenceMod", "fastInputDev1",
-                               "fastInputLogic", "checkTrial", "sensorType"};
+                               "fastInputLogic", "sensorType"};
     const auto offered = [&](const ZDPointModel &model, const QString &name, const QModelIndex &row) {
         QStringList out;
         for (const QString &role : roles)
@@ -734,9 +734,9 @@ void TstPointModel::fieldsOfferedByScopeAndCapability()
         offered(modules.model, "12", rowOf(modules.model, 12)),
         offered(modules.model, "33", rowOf(modules.model, 33)),
     };
-    QCOMPARE(rows.join(QLatin1Char('\n')), QStringLiteral("3: description checkAudit checkTracking sensLow checkTrial\n"
+    QCOMPARE(rows.join(QLatin1Char('\n')), QStringLiteral("3: description checkAudit checkTracking sensLow\n"
                                                           "5: \n"
-                                                          "7: description checkAudit checkTracking alertLevelOMNI checkOmniSCtrlDisa checkTrial\n"
+                                                          "7: description checkAudit checkTracking alertLevelOMNI checkOmniSCtrlDisa\n"
                                                           "10: \n"
                                                           "10.1: description checkTracking\n"
                                                           "12: description checkSilenceMod checkAutoSilenceMod\n"
@@ -757,12 +757,12 @@ void TstPointModel::fieldColumnsByKind()
     }
     QCOMPARE(kinds.join(QLatin1Char('\n')),
              QStringLiteral("0: description areaIndex checkAudit checkFlashing checkTracking checkOmniSCtrlDisa "
-                            "checkTrackingMod checkFlashingMod sensNormal sensLow sensHigh cbe alertLevelOMNI checkTrial\n"
+                            "checkTrackingMod checkFlashingMod sensNormal sensLow sensHigh cbe alertLevelOMNI\n"
                             "1: description areaIndex checkFlashing checkTracking checkTrackingMod checkFlashingMod "
                             "checkAutoSilenceMod checkSilenceMod cbe fastInputDev1 fastInputDev2 fastInputLogic\n"
                             "2: description areaIndex checkAudit checkFlashing checkTracking checkOmniSCtrlDisa "
                             "checkTrackingMod checkFlashingMod checkAutoSilenceMod checkSilenceMod sensNormal sensLow "
-                            "sensHigh cbe alertLevelOMNI fastInputDev1 fastInputDev2 fastInputLogic checkTrial"));
+                            "sensHigh cbe alertLevelOMNI fastInputDev1 fastInputDev2 fastInputLogic"));
 }
 
 // The pages reach every role by its name; a name the model does not have gives -1.

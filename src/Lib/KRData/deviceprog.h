@@ -45,7 +45,6 @@ enum class DeviceItem : uint8_t {
     SENS_LOW,         // detectors with a sensitivity range
     FAST_INPUT_1,     // TORVA input modules: address of the linked detector, 0 none
     FAST_INPUT_2,     // TORVA input modules
-    TRIAL_FLAG,       // detectors
     NONE,             // not kept in the record
 };
 
@@ -71,8 +70,6 @@ constexpr DeviceItemPlace device_item_place(DeviceItem item)
         return {7, 0x02};
     case DeviceItem::FAST_INPUT_LOGIC:
         return {7, 0x04};
-    case DeviceItem::TRIAL_FLAG:
-        return {7, 0x08};
     case DeviceItem::SENS_NORMAL:
     case DeviceItem::ALARM_LEVEL:
         return {8, 0};

@@ -1177,7 +1177,6 @@ void TstDeviceProg::recordItems_data()
     row("omni radio on: byte 7 bit 1", DeviceItem::OMNI_RADIO, 1, 7, QByteArray::fromHex("a7"), 1);
     row("auto-silence any non-zero: byte 7 bit 1", DeviceItem::AUTO_SILENCE, 5, 7, QByteArray::fromHex("a7"), 1);
     row("fast-input logic off: byte 7 bit 2", DeviceItem::FAST_INPUT_LOGIC, 0, 7, QByteArray::fromHex("a1"), 0);
-    row("trial flag on: byte 7 bit 3", DeviceItem::TRIAL_FLAG, 1, 7, QByteArray::fromHex("ad"), 1);
     row("zone 2000: bytes 5-6", DeviceItem::ZONE, 2000, 5, QByteArray::fromHex("d007"), 2000);
     row("normal sensitivity: byte 8", DeviceItem::SENS_NORMAL, 9, 8, QByteArray::fromHex("09"), 9);
     row("alarm level: byte 8", DeviceItem::ALARM_LEVEL, 4, 8, QByteArray::fromHex("04"), 4);

@@ -543,22 +543,22 @@ Rectangle {
         // table of the Apollo brand none.
         function test_fieldColumnsFollowTheModel() {
             const common = "deviceIndex iconName hardwareType description areaIndex cbe"
-            tryCompare(page.sensorTable.view, "columnCount", 15)
+            tryCompare(page.sensorTable.view, "columnCount", 14)
             compare(columnRoles(page.sensorTable), common + " checkAudit checkTracking checkFlashing alertLevelOMNI"
-                    + " sensLow sensNormal sensHigh checkOmniSCtrlDisa checkTrial")
+                    + " sensLow sensNormal sensHigh checkOmniSCtrlDisa")
             tryCompare(page.moduleTable.view, "columnCount", 13)
             compare(columnRoles(page.moduleTable), common + " checkTracking checkFlashing checkSilenceMod"
                     + " checkAutoSilenceMod fastInputDev1 fastInputDev2 fastInputLogic")
             apolloOn = true
             verify(loopTest.useApolloBrand(true), "Apollo brand")
             page.updateData(0, 0)
-            tryCompare(page.sensorTable.view, "columnCount", 21)
+            tryCompare(page.sensorTable.view, "columnCount", 20)
             compare(columnRoles(page.sensorTable), "deviceIndex sensorType iconName hardwareType description areaIndex"
                     + " cbe checkAudit checkTracking checkFlashing checkSilenceMod checkAutoSilenceMod alertLevelOMNI"
-                    + " sensLow sensNormal sensHigh checkOmniSCtrlDisa fastInputDev1 fastInputDev2 fastInputLogic checkTrial")
+                    + " sensLow sensNormal sensHigh checkOmniSCtrlDisa fastInputDev1 fastInputDev2 fastInputLogic")
             verify(loopTest.useApolloBrand(false), "brand back")
             apolloOn = false
-            tryCompare(page.sensorTable.view, "columnCount", 15)
+            tryCompare(page.sensorTable.view, "columnCount", 14)
         }
 
         function test_contextMenuEntries_data() {
@@ -714,19 +714,6 @@ Rectangle {
                 compare(loopTest.fastInputs(0, 6, 0), data.expected.replace("OR", "AND"))
                 flick.contentX = 0
             }
-        }
-
-        // The trial column: its cell sets the field on the selected detector.
-        function test_trialCell() {
-            twoDetectors()
-            const t = page.sensorTable
-            clickRow(t, 0)
-            const trial = cell(t, "trial", 0)
-            t.revealCell(trial)
-            verify(findChild(trial, "mark").visible)
-            mouseClick(trial)
-            compare(theSensorModel.data(theSensorModel.index(0, 0), theSensorModel.role("checkTrial")), true)
-            compare(theSensorModel.data(theSensorModel.index(1, 0), theSensorModel.role("checkTrial")), false)
         }
 
         // The detectors of addresses 1 and 2 (rows 0 and 1), described "A" and "B", no zone.
