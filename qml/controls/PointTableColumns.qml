@@ -332,6 +332,8 @@ QtObject {
         delegate: PointFastInputCell {
             table: columns.table
             device: 0
+            shown: columns.offers("fastInputDev1", styleData.index)
+            onChosen: columns.setField("fastInputDev1", address)
         }
     } }
 
@@ -342,6 +344,8 @@ QtObject {
         delegate: PointFastInputCell {
             table: columns.table
             device: 1
+            shown: columns.offers("fastInputDev2", styleData.index)
+            onChosen: columns.setField("fastInputDev2", address)
         }
     } }
 
@@ -354,8 +358,8 @@ QtObject {
             name: "fastLogic"
             textOn: qsTrId("FastAnd") + columns.table.cellLang.empty()
             textOff: qsTrId("FastOr") + columns.table.cellLang.empty()
-            shown: columns.table.ask((m, i) => m.isValidFastInputLogic(i), styleData.index)
-            onSwitched: columns.table.sensorModelData.setFastInputDeviceLgc(columns.table.selectedIndexes(), on)
+            shown: columns.offers("fastInputLogic", styleData.index)
+            onSwitched: columns.setField("fastInputLogic", on)
         }
     } }
 }
