@@ -1,8 +1,8 @@
 import QtQuick 2.15
 
 // The alarm level cell of a point-table row: the level's name by the detector kind's scale, and
-// in a selected row the level list named for the selection's kind, whose choice gives the whole
-// selection the level.
+// in a selected row the level list named for the selection's kind, whose choice it reports for
+// the whole selection.
 PointCell {
     id: alertCell
 
@@ -14,9 +14,13 @@ PointCell {
     property var cellValue
     property var rowModel
     objectName: "alertCell" + alertCell.row
-    readonly property bool shown: alertCell.table !== null && alertCell.table.ask((m, i) => m.isValidAlertLevelOMNI(i), alertCell.cellIndex)
+    // Whether the row offers the level; the column asks the table's model.
+    property bool shown: false
     readonly property int level: alertCell.cellValue !== undefined ? alertCell.cellValue : 0
     readonly property QtObject levels: sensorAllarmLevelModel
+
+    // The level (1-based) the user chose for the selection.
+    signal levelChosen(int level)
     tabStop: alertCell.selected && shown
     editor: alertLoader.item
     PointCellText {
@@ -54,8 +58,8 @@ PointCell {
                         alertCell.levels.setModelType(alertCell.table.sensorModelData.getAllarmLevelMdlType(alertCell.table.selectedIndexes()))
                 }
                 onActivated: {
-                    if (alertCell.selected && alertCell.table.sensorModelData && index >= 0)
-                        alertCell.table.sensorModelData.setSensorAllarmLevel(alertCell.table.selectedIndexes(), index + 1)
+                    if (alertCell.selected && index >= 0)
+                        alertCell.levelChosen(index + 1)
                     // The choice replaced the binding: the box follows the stored level again.
                     currentIndex = Qt.binding(function() { return alertCell.level })
                 }

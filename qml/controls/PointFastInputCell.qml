@@ -1,7 +1,8 @@
 import QtQuick 2.15
 
-// A fast-input partner of a module row (device 0 or 1): the detector address or "ID_PT_NONE",
-// and in a selected row a choice over the loop's fast-input detectors.
+// A fast-input partner of a module row (device 0 or 1), shown when `shown`: the detector address
+// or "ID_PT_NONE", and in a selected row a choice over the loop's fast-input detectors, given as
+// `chosen` (0 none).
 PointCell {
     id: root
 
@@ -14,10 +15,11 @@ PointCell {
 
     property int device: 0
     readonly property QtObject pointModel: table ? table.sensorModelData : null
-    readonly property bool shown: table !== null && table.isModuleRow(root.cellIndex) && inTable && table.validRow(model)
-        && pointModel.isValidFastInput(root.cellIndex, device)
+    property bool shown: false
     readonly property int address: root.cellValue !== undefined ? root.cellValue : 0
     property var choices: []
+
+    signal chosen(int address)
 
     // The detector addresses the loop offers, "ID_PT_NONE" first.
     function fill() {
@@ -59,9 +61,9 @@ PointCell {
                 Keys.onTabPressed: root.table.moveCellFocus(root.cellColumn, true)
                 model: root.choices
                 onActivated: {
-                    if (root.cellSelected && root.pointModel && index >= 0) {
+                    if (root.cellSelected && index >= 0) {
                         const n = parseInt(root.choices[index], 10)
-                        root.pointModel.setFastInputDevice(root.table.selectedIndexes(), root.device, isNaN(n) ? 0 : n)
+                        root.chosen(isNaN(n) ? 0 : n)
                     }
                 }
             }

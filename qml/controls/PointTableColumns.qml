@@ -204,8 +204,8 @@ QtObject {
         delegate: PointCheckCell {
             table: columns.table
             name: "audit"
-            shown: columns.table.isDetectorRow(styleData.index) && columns.table.ask((m, i) => m.isValidCheckAudit(i), styleData.index)
-            onSwitched: columns.table.sensorModelData.setSensorCheckAudit(columns.table.selectedIndexes(), on)
+            shown: columns.offers("checkAudit", styleData.index)
+            onSwitched: columns.setField("checkAudit", on)
         }
     } }
 
@@ -216,8 +216,8 @@ QtObject {
         delegate: PointCheckCell {
             table: columns.table
             name: "tracking"
-            shown: columns.table.ask((m, i) => m.isValidCheckTracking(i), styleData.index)
-            onSwitched: columns.table.sensorModelData.setSensorCheckTracking(columns.table.selectedIndexes(), on)
+            shown: columns.offers("checkTracking", styleData.index)
+            onSwitched: columns.setField("checkTracking", on)
         }
     } }
 
@@ -228,8 +228,8 @@ QtObject {
         delegate: PointCheckCell {
             table: columns.table
             name: "flashing"
-            shown: columns.table.ask((m, i) => m.isValidCheckFlashing(i), styleData.index)
-            onSwitched: columns.table.sensorModelData.setSensorCheckFlashing(columns.table.selectedIndexes(), on)
+            shown: columns.offers("checkFlashing", styleData.index)
+            onSwitched: columns.setField("checkFlashing", on)
         }
     } }
 
@@ -240,8 +240,8 @@ QtObject {
         delegate: PointCheckCell {
             table: columns.table
             name: "silence"
-            shown: columns.table.ask((m, i) => m.isValidCheckSilenceMod(i), styleData.index)
-            onSwitched: columns.table.sensorModelData.setCheckSilenceMod(columns.table.selectedIndexes(), on)
+            shown: columns.offers("checkSilenceMod", styleData.index)
+            onSwitched: columns.setField("checkSilenceMod", on)
         }
     } }
 
@@ -254,8 +254,8 @@ QtObject {
             name: "autoSilence"
             textOn: qsTrId("Enabled") + columns.table.cellLang.empty()
             textOff: qsTrId("Disabled") + columns.table.cellLang.empty()
-            shown: columns.table.ask((m, i) => m.isValidAutoCheckSilenceMod(i), styleData.index)
-            onSwitched: columns.table.sensorModelData.setCheckAutoSilenceMod(columns.table.selectedIndexes(), on)
+            shown: columns.offers("checkAutoSilenceMod", styleData.index)
+            onSwitched: columns.setField("checkAutoSilenceMod", on)
         }
     } }
 
@@ -270,6 +270,8 @@ QtObject {
             cellIndex: styleData.index
             cellValue: styleData.value
             rowModel: model
+            shown: columns.offers("alertLevelOMNI", styleData.index)
+            onLevelChosen: columns.setField("alertLevelOMNI", level)
         }
     } }
 
@@ -280,8 +282,8 @@ QtObject {
         delegate: PointLevelCell {
             table: columns.table
             name: "sensLow"
-            shown: columns.table.ask((m, i) => m.isValidLSens(i), styleData.index)
-            onLevelEdited: columns.table.sensorModelData.setSensorLowSensibilityLevel(columns.table.selectedIndexes(), level)
+            shown: columns.offers("sensLow", styleData.index)
+            onLevelEdited: columns.setField("sensLow", level)
         }
     } }
 
@@ -292,8 +294,8 @@ QtObject {
         delegate: PointLevelCell {
             table: columns.table
             name: "sensNormal"
-            shown: columns.table.ask((m, i) => m.isValidNSens(i), styleData.index)
-            onLevelEdited: columns.table.sensorModelData.setSensorNormalSensibilityLevel(columns.table.selectedIndexes(), level)
+            shown: columns.offers("sensNormal", styleData.index)
+            onLevelEdited: columns.setField("sensNormal", level)
         }
     } }
 
@@ -304,8 +306,8 @@ QtObject {
         delegate: PointLevelCell {
             table: columns.table
             name: "sensHigh"
-            shown: columns.table.ask((m, i) => m.isValidHSens(i), styleData.index)
-            onLevelEdited: columns.table.sensorModelData.setSensorHightSensibilityLevel(columns.table.selectedIndexes(), level)
+            shown: columns.offers("sensHigh", styleData.index)
+            onLevelEdited: columns.setField("sensHigh", level)
         }
     } }
 
@@ -318,8 +320,8 @@ QtObject {
             name: "omni"
             textOn: qsTrId("Enabled") + columns.table.cellLang.empty()
             textOff: qsTrId("Disabled") + columns.table.cellLang.empty()
-            shown: columns.table.ask((m, i) => m.isValidOmniRadioFlag(i), styleData.index)
-            onSwitched: columns.table.sensorModelData.setOmniRadioFlag(columns.table.selectedIndexes(), on)
+            shown: columns.offers("checkOmniSCtrlDisa", styleData.index)
+            onSwitched: columns.setField("checkOmniSCtrlDisa", on)
         }
     } }
 
@@ -330,6 +332,8 @@ QtObject {
         delegate: PointFastInputCell {
             table: columns.table
             device: 0
+            shown: columns.offers("fastInputDev1", styleData.index)
+            onChosen: columns.setField("fastInputDev1", address)
         }
     } }
 
@@ -340,6 +344,8 @@ QtObject {
         delegate: PointFastInputCell {
             table: columns.table
             device: 1
+            shown: columns.offers("fastInputDev2", styleData.index)
+            onChosen: columns.setField("fastInputDev2", address)
         }
     } }
 
@@ -352,8 +358,8 @@ QtObject {
             name: "fastLogic"
             textOn: qsTrId("FastAnd") + columns.table.cellLang.empty()
             textOff: qsTrId("FastOr") + columns.table.cellLang.empty()
-            shown: columns.table.ask((m, i) => m.isValidFastInputLogic(i), styleData.index)
-            onSwitched: columns.table.sensorModelData.setFastInputDeviceLgc(columns.table.selectedIndexes(), on)
+            shown: columns.offers("fastInputLogic", styleData.index)
+            onSwitched: columns.setField("fastInputLogic", on)
         }
     } }
 }

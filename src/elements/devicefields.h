@@ -90,7 +90,7 @@ enum class Editor {
     Check,
     Level,   // a 1-based level shown from 0
     Formula, // the CBE formula, shown as the editor's text; set through the model's setCBE
-    Address, // a linked detector's address, shown as a number; set through setFastInputDevice
+    Address, // a linked detector's address, shown as a number; set through the model's setFastInputDevice
 };
 
 struct Row {

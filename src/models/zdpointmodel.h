@@ -249,7 +249,8 @@ public slots:
     bool isValidFastInputLogic(const QModelIndex &index) const;
     // Whether the row offers the field (devicefields.h) of a role: a configured point without
     // channel rows whose record keeps the field (its scope) and whose sub-type has the field's
-    // capability, if the field names one. False for a role that is no field.
+    // capability, if the field names one; the second linked detector and the fast-input logic on
+    // a two-input TORVA module alone. False for a role that is no field.
     bool offersField(const QModelIndex &index, int role) const;
     // Whether this model's rows can offer the field of a role, by its scope: detectors in the
     // detector model, modules in the module model, either in the mixed one. The point table makes
@@ -264,8 +265,9 @@ public slots:
 
     // ---- editing (zdpointmodel_edit.cpp) ----
     // A field of the device table (elements/devicefields.h) by its role, on every row of the
-    // selection that differs; the formula goes through setCBE, a linked address is set through
-    // setFastInputDevice alone.
+    // selection that differs; the formula goes through setCBE, a linked address through
+    // setFastInputDevice and the fast-input logic through setFastInputDeviceLgc (the rows of the
+    // hardware codes that have them).
     void setField(const QModelIndexList &selection, int role, const QVariant &value);
     void setSensorDescription(const QModelIndexList &indexes, const QString &desc);
     void setSensorCheckAudit(const QModelIndexList &indexes, bool on);

@@ -87,10 +87,16 @@ void ZDPointModel::setField(const QModelIndexList &selection, int role, const QV
         setCBE(selection, value.toString());
         return;
     case DeviceField::Editor::Address:
+        setFastInputDevice(selection, field == DeviceField::fastInput2 ? 1 : 0, value.toInt());
+        return;
     case DeviceField::Editor::None:
         return;
     default:
         break;
+    }
+    if (field == DeviceField::fastInputLogic) {
+        setFastInputDeviceLgc(selection, value.toBool());
+        return;
     }
     switch (DeviceField::Id(field)) {
 #define TESSIVO_DEVICE_FIELD_SET(member, type, ...)                                                                   \

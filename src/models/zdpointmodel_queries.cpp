@@ -31,6 +31,19 @@ bool plainCapability(const ZDGenericPoint *p, int bits)
     return p && p->isValid() && p->channels.empty() && p->hasCapability(bits);
 }
 
+// The TORVA fields by hardware code, beyond their scope (a TORVA input): the second linked
+// detector and the logic on the two-input module alone; every other field on any point.
+bool hardwareOffers(const ZDGenericPoint &p, DeviceField::Id field)
+{
+    switch (field) {
+    case DeviceField::fastInput2:
+    case DeviceField::fastInputLogic:
+        return p.hwType == HW_TORVA_TWO_INPUTS;
+    default:
+        return true;
+    }
+}
+
 // A run of the address list text: start address and channel, address and channel counts.
 struct AddressRun {
     int s = 0;
@@ -434,7 +447,7 @@ bool ZDPointModel::offersField(const QModelIndex &index, int role) const
     if (field < 0 || !p || !p->isValid() || !p->channels.empty() || !p->keepsField(DeviceField::Id(field)))
         return false;
     const int capability = DeviceField::rows[field].capability;
-    return capability == 0 || p->hasCapability(capability);
+    return (capability == 0 || p->hasCapability(capability)) && hardwareOffers(*p, DeviceField::Id(field));
 }
 
 bool ZDPointModel::showsField(int role) const

@@ -208,6 +208,52 @@ const QVector<Field> &fields()
 const char *const kClearedData = TESSIVO_DEVICE_FIELDS(DEVICE_FIELD_NAME) "cbeStatus";
 #undef DEVICE_FIELD_NAME
 
+// The device fields written out by hand, in the table's order: each member, what a new or cleared
+// point holds, and another value. The cases above take the members from the table itself, so
+// this list alone notices a row of the table that is missing, added, moved or wrong.
+struct HandField {
+    const char *name;
+    std::function<QString(const ZDGenericPoint &)> get;
+    QString cleared;
+    std::function<void(ZDGenericPoint &)> change;
+};
+
+#define HAND(member, cleared, other)                                                                                  \
+    HandField{#member, [](const ZDGenericPoint &p) { return QVariant(p.member).toString(); },                         \
+              QVariant(cleared).toString(), [](ZDGenericPoint &p) { p.member = other; }}
+
+const QVector<HandField> &handFields()
+{
+    static const QVector<HandField> list = {
+        HAND(description, QString(), QStringLiteral("Lobby")),
+        HAND(zone, -1, 7),
+        HAND(audit, true, false),
+        HAND(flashing, false, true),
+        HAND(spareFlag1, false, true),
+        HAND(tracking, false, true),
+        HAND(omniRadio, false, true),
+        HAND(trackingMod, false, true),
+        HAND(flashingMod, false, true),
+        HAND(autoSilenceMod, false, true),
+        HAND(spareFlag2, false, true),
+        HAND(silenceMod, false, true),
+        HAND(sensNormal, 1, 5),
+        HAND(sensLow, 1, 2),
+        HAND(sensHigh, 1, 9),
+        HAND(spareText1, QString(), QStringLiteral("a")),
+        HAND(spareText2, QString(), QStringLiteral("b")),
+        HAND(cbeFormula, QString(), QStringLiteral("(G1)")),
+        HAND(spareText3, QString(), QStringLiteral("c")),
+        HAND(alarmLevel, 0, 3),
+        HAND(fastInput1, 0, 4),
+        HAND(fastInput2, 0, 6),
+        HAND(fastInputLogic, false, true),
+    };
+    return list;
+}
+
+#undef HAND
+
 // ---- channel fixtures for the zone checks ----
 
 // A module of hardware type 202 with one channel per entry: "-" an invalid channel, else
@@ -244,6 +290,7 @@ class TstZDGenericPoint : public QObject
     Q_OBJECT
 
 private slots:
+    void deviceFieldsWrittenOut();
     void copyFamily_data();
     void copyFamily();
     void copiesAreDeep();
@@ -282,6 +329,35 @@ private slots:
 
     void dump();
 };
+
+// The table of the device fields against the list written out by hand: the same members in the
+// same order; each is cleared to its value, and compared, copied and cleared by the point.
+void TstZDGenericPoint::deviceFieldsWrittenOut()
+{
+    QStringList table;
+    for (const DeviceField::Row &row : DeviceField::rows)
+        table << QString::fromLatin1(row.member);
+    QStringList hand;
+    for (const HandField &f : handFields())
+        hand << QString::fromLatin1(f.name);
+    QCOMPARE(table.join(' '), hand.join(' '));
+
+    const ZDGenericPoint made(1, 2, 3, 4);
+    ZDGenericPoint cleared = source();
+    cleared.clear();
+    for (const HandField &f : handFields()) {
+        QCOMPARE(QStringLiteral("%1=%2").arg(f.name, f.get(made)), QStringLiteral("%1=%2").arg(f.name, f.cleared));
+        QCOMPARE(QStringLiteral("%1=%2").arg(f.name, f.get(cleared)), QStringLiteral("%1=%2").arg(f.name, f.cleared));
+        ZDGenericPoint changed = made;
+        f.change(changed);
+        QVERIFY2(f.get(changed) != f.cleared, f.name);
+        QVERIFY2(!(changed == made), f.name);
+        const ZDGenericPoint copy = changed;
+        QVERIFY2(copy == changed && f.get(copy) == f.get(changed), f.name);
+        changed.clear();
+        QCOMPARE(QStringLiteral("%1=%2").arg(f.name, f.get(changed)), QStringLiteral("%1=%2").arg(f.name, f.cleared));
+    }
+}
 
 // One row per copy operation: the fields it keeps from the point it works on, the fields it
 // clears, and its channels' types; every other field comes from the other point.

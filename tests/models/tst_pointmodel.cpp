@@ -72,6 +72,7 @@ private slots:
     void copyRules_data();
     void copyRules();
     void capabilities();
+    void fieldsOfferedByScopeAndCapability_data();
     void fieldsOfferedByScopeAndCapability();
     void fieldColumnsByKind();
     void rolesByName();
@@ -91,6 +92,8 @@ private slots:
     void setFieldByRole_data();
     void setFieldByRole();
     void fastInputDevices();
+    void setTorvaFieldByRole_data();
+    void setTorvaFieldByRole();
     void cbeWithoutAndWithPlant();
     void resetMultiAddressModule();
     void resetChannelKeepsType();
@@ -705,42 +708,58 @@ void TstPointModel::capabilities()
 
 // The fields a row offers: those whose scope holds the point and whose capability its sub-type
 // has; nothing on an empty address or a row with channel rows, whose channels offer their own.
+// The TORVA inputs by hardware code: the first linked detector on 180 (its channels), 181 and
+// 182, the second and the logic on 182 alone.
+void TstPointModel::fieldsOfferedByScopeAndCapability_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("offered");
+
+    QTest::newRow("PHOT: sensitivities") << 0 << 3 << 0 << "description checkAudit checkTracking sensLow";
+    QTest::newRow("empty address") << 0 << 5 << 0 << "";
+    QTest::newRow("MULTI: alarm level, omni")
+        << 0 << 7 << 0 << "description checkAudit checkTracking alertLevelOMNI checkOmniSCtrlDisa";
+    QTest::newRow("module with channels") << 1 << 10 << 0 << "";
+    QTest::newRow("its channel") << 1 << 10 << 1 << "description checkTracking";
+    QTest::newRow("control module") << 1 << 12 << 0 << "description checkSilenceMod checkAutoSilenceMod";
+    QTest::newRow("M180 with channels") << 1 << 30 << 0 << "";
+    QTest::newRow("M180 channel") << 1 << 30 << 2 << "description checkTracking fastInputDev1";
+    QTest::newRow("M180") << 1 << 31 << 0 << "description checkTracking fastInputDev1";
+    QTest::newRow("M181") << 1 << 32 << 0 << "description checkTracking fastInputDev1";
+    QTest::newRow("M182") << 1 << 33 << 0 << "description checkTracking fastInputDev1 fastInputDev2 fastInputLogic";
+    QTest::newRow("monitor module, no TORVA input") << 1 << 34 << 0 << "description checkTracking";
+}
+
 void TstPointModel::fieldsOfferedByScopeAndCapability()
 {
+    QFETCH(int, kind);
+    QFETCH(int, address);
+    QFETCH(int, channel);
+    QFETCH(QString, offered);
+
     ZDLoop loop = makeLoop(ZD_LOOP_ADV);
     put(loop, ZD_FAMILY_SENSOR, 3, detectorType(ZD_PROTOCOL_ADV, 20));     // PHOT: sensitivities
     put(loop, ZD_FAMILY_SENSOR, 7, detectorType(ZD_PROTOCOL_ADV, 30, 4));  // MULTI: alarm level, omni
     put(loop, ZD_FAMILY_MODULE, 10, moduleType(ZD_PROTOCOL_ADV, 134, kMon, 2));
     put(loop, ZD_FAMILY_MODULE, 12, moduleType(ZD_PROTOCOL_ADV, 128, kCon));
-    put(loop, ZD_FAMILY_MODULE, 33, moduleType(ZD_PROTOCOL_ADV, 182, kMon)); // a TORVA input
-    Fixture sensors(0, loop);
-    Fixture modules(1, loop);
+    put(loop, ZD_FAMILY_MODULE, 30, moduleType(ZD_PROTOCOL_ADV, 180, kMon, 2));
+    put(loop, ZD_FAMILY_MODULE, 31, moduleType(ZD_PROTOCOL_ADV, 180, kMon));
+    put(loop, ZD_FAMILY_MODULE, 32, moduleType(ZD_PROTOCOL_ADV, 181, kMon));
+    put(loop, ZD_FAMILY_MODULE, 33, moduleType(ZD_PROTOCOL_ADV, 182, kMon));
+    put(loop, ZD_FAMILY_MODULE, 34, moduleType(ZD_PROTOCOL_ADV, 128, kMon));
+    Fixture f(kind, loop);
+    const QModelIndex row = channel > 0 ? channelOf(f.model, address, channel) : rowOf(f.model, address);
+    QVERIFY(row.isValid());
     const QStringList roles = {"description", "checkAudit", "checkTracking", "sensLow", "alertLevelOMNI",
                                "checkOmniSCtrlDisa", "checkSilenceMod", "checkAutoSilenceMod", "fastInputDev1",
-                               "fastInputLogic", "sensorType"};
-    const auto offered = [&](const ZDPointModel &model, const QString &name, const QModelIndex &row) {
-        QStringList out;
-        for (const QString &role : roles)
-            if (model.offersField(row, model.role(role)))
-                out << role;
-        return name + QStringLiteral(": ") + out.join(QLatin1Char(' '));
-    };
-    const QStringList rows = {
-        offered(sensors.model, "3", rowOf(sensors.model, 3)),
-        offered(sensors.model, "5", rowOf(sensors.model, 5)),
-        offered(sensors.model, "7", rowOf(sensors.model, 7)),
-        offered(modules.model, "10", rowOf(modules.model, 10)),
-        offered(modules.model, "10.1", channelOf(modules.model, 10, 1)),
-        offered(modules.model, "12", rowOf(modules.model, 12)),
-        offered(modules.model, "33", rowOf(modules.model, 33)),
-    };
-    QCOMPARE(rows.join(QLatin1Char('\n')), QStringLiteral("3: description checkAudit checkTracking sensLow\n"
-                                                          "5: \n"
-                                                          "7: description checkAudit checkTracking alertLevelOMNI checkOmniSCtrlDisa\n"
-                                                          "10: \n"
-                                                          "10.1: description checkTracking\n"
-                                                          "12: description checkSilenceMod checkAutoSilenceMod\n"
-                                                          "33: description checkTracking fastInputDev1 fastInputLogic"));
+                               "fastInputDev2", "fastInputLogic", "sensorType"};
+    QStringList out;
+    for (const QString &role : roles)
+        if (f.model.offersField(row, f.model.role(role)))
+            out << role;
+    QCOMPARE(out.join(QLatin1Char(' ')), offered);
 }
 
 // The fields whose column each model's table makes: the scope's family, both in the mixed model.
@@ -1025,7 +1044,8 @@ void TstPointModel::setters()
 }
 
 // The generic setter of the device fields: a field by its role, the formula through its own
-// setter; a linked address and a role that is no field change nothing.
+// setter; a linked address (a TORVA input's alone) and a role that is no field change nothing
+// on detectors.
 void TstPointModel::setFieldByRole_data()
 {
     QTest::addColumn<int>("role");
@@ -1042,7 +1062,7 @@ void TstPointModel::setFieldByRole_data()
         << 274 << QVariant(3) << "(7 3)" << "dataChanged(2,0 6,22 [274])" << QVariant(2);
     QTest::newRow("formula through setCBE") << 273 << QVariant(QStringLiteral("(G8)")) << "(7 3)"
                                             << "dataChanged(2,0 6,22 [273, 257])" << QVariant(QStringLiteral("(G8)"));
-    QTest::newRow("linked address refused") << 276 << QVariant(7) << "" << "" << QVariant(0);
+    QTest::newRow("linked address: no detector has one") << 276 << QVariant(7) << "" << "" << QVariant(0);
     QTest::newRow("icon is no field") << 257 << QVariant(QStringLiteral("x.png")) << "" << "" << QVariant();
 }
 
@@ -1093,6 +1113,41 @@ void TstPointModel::fastInputDevices()
     f.changed.calls.clear();
     f.model.setFastInputDeviceLgc(all, true);
     QCOMPARE(f.changed.text(), "(3)");
+}
+
+// The TORVA fields by role on a selection of a 182, a 181 and a monitor module: each written
+// only into the modules whose hardware code has it, so no other module's record or CSV line
+// takes the logic flag.
+void TstPointModel::setTorvaFieldByRole_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QString>("held");
+
+    QTest::newRow("first linked detector") << "fastInputDev1" << QVariant(6) << "(3 2)" << "6 6 0";
+    QTest::newRow("second linked detector") << "fastInputDev2" << QVariant(7) << "(3)" << "7 0 0";
+    QTest::newRow("logic") << "fastInputLogic" << QVariant(true) << "(3)" << "1 0 0";
+}
+
+void TstPointModel::setTorvaFieldByRole()
+{
+    QFETCH(QString, role);
+    QFETCH(QVariant, value);
+    QFETCH(QString, changed);
+    QFETCH(QString, held);
+
+    ZDLoop loop = makeLoop(ZD_LOOP_ADV);
+    put(loop, ZD_FAMILY_MODULE, 2, moduleType(ZD_PROTOCOL_ADV, 181, kMon));
+    put(loop, ZD_FAMILY_MODULE, 3, moduleType(ZD_PROTOCOL_ADV, 182, kMon));
+    put(loop, ZD_FAMILY_MODULE, 4, moduleType(ZD_PROTOCOL_ADV, 128, kMon));
+    Fixture f(1, loop);
+    f.model.setField({rowOf(f.model, 3), rowOf(f.model, 2), rowOf(f.model, 4)}, f.model.role(role), value);
+    QCOMPARE(f.changed.text(), changed);
+    QStringList values;
+    for (int address : {3, 2, 4})
+        values << QString::number(rowOf(f.model, address).data(f.model.role(role)).toInt());
+    QCOMPARE(values.join(QLatin1Char(' ')), held);
 }
 
 void TstPointModel::cbeWithoutAndWithPlant()

@@ -1,7 +1,7 @@
 // The rules ARCHITECTURE.md states for the QML, held over every file of the source folder: the
 // theme is the one shared object (no ZDTheme made anywhere), a model is called by its invokables'
 // names (no call by a name in a string) and a role is reached by its name (no role number written
-// out), a page reaches the application only through the controls' watches and links (no theApp in
+// out or kept under another name), a page reaches the application only through the controls' watches and links (no theApp in
 // pages/), a control never uses a page, no page or control reaches the window's id, a name the
 // program publishes is used without a guard (typeof, in any spelling, tests only what a view's
 // delegate may lack; no published name is compared with undefined), and a connection ignores
@@ -47,11 +47,41 @@ const RoleCall kRoleCalls[] = {
     {QStringLiteral("showsField"), 0},
 };
 
-// The lines (0-based) of text where a call that takes a role gets it as a number. The arguments
-// are split at the commas outside brackets and strings, across lines.
+// The names text gives a role's number: a variable (var, let, const) or a property set to one,
+// or a name one is assigned to. A role's number is Qt.UserRole (256) or more: a name given a
+// smaller number (an index, a count) is not one.
+QStringList roleNumberNames(const QString &text)
+{
+    static const QRegularExpression given(
+        QStringLiteral("(?:\\b(?:var|let|const)\\s+|\\bproperty\\s+[\\w.<>]+\\s+|(?<![\\w$.])(?=[A-Za-z_$]))"
+                       "(?<name>[A-Za-z_$][\\w$]*)\\s*(?::|=(?!=))\\s*(?<number>")
+        + kRoleNumber + QStringLiteral(")\\s*(?:$|[;,)}])"),
+        QRegularExpression::MultilineOption);
+    QStringList names;
+    auto it = given.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString number = m.captured(QStringLiteral("number"));
+        bool ok = false;
+        const int value = number.toInt(&ok, 0);
+        if (number.contains(QLatin1String("UserRole")) || (ok && value >= 256))
+            names << m.captured(QStringLiteral("name"));
+    }
+    return names;
+}
+
+// The lines (0-based) of text where a call that takes a role gets it as a number: written out, or
+// a name (itself or a member, `root.name`) that the file gives a role's number. The arguments are split
+// at the commas outside brackets and strings, across lines.
 QList<int> roleNumberLines(const QString &text)
 {
     static const QRegularExpression number(QStringLiteral("^\\s*") + kRoleNumber + QStringLiteral("\\s*$"));
+    static const QRegularExpression name(QStringLiteral("^\\s*(?:[\\w$]+\\s*\\.\\s*)*(?<name>[A-Za-z_$][\\w$]*)\\s*$"));
+    const QStringList numbers = roleNumberNames(text);
+    const auto givenNumber = [&](const QString &written) {
+        const QRegularExpressionMatch m = name.match(written);
+        return m.hasMatch() && numbers.contains(m.captured(QStringLiteral("name")));
+    };
     QList<int> lines;
     for (const RoleCall &call : kRoleCalls) {
         const QRegularExpression start(QStringLiteral("(?<![\\w$])") + call.name + QStringLiteral("\\s*\\("));
@@ -83,7 +113,7 @@ QList<int> roleNumberLines(const QString &text)
                 continue;
             const QPair<int, int> arg = args.value(call.argument < 0 ? args.size() - 1 : call.argument, {0, -1});
             const QString written = text.mid(arg.first, arg.second - arg.first);
-            if (arg.second >= 0 && number.match(written).hasMatch()) {
+            if (arg.second >= 0 && (number.match(written).hasMatch() || givenNumber(written))) {
                 const int first = arg.first + int(written.indexOf(QRegularExpression(QStringLiteral("\\S"))));
                 lines << int(text.leftRef(first).count(QLatin1Char('\n')));
             }
@@ -239,6 +269,30 @@ private slots:
         QTest::newRow("role number as a text role") << "pages/PointsTreeView.qml" << "                textRole: 257"
                                                     << roleNumber;
         QTest::newRow("role number kept aside") << "pages/PointsTreeView.qml" << "    const role = 261" << roleNumber;
+        QTest::newRow("role number in a variable")
+            << "pages/PointsTreeView.qml" << "    var led = 281\n    m.setField(table.selectedIndexes(), led, on)"
+            << "pages/PointsTreeView.qml:2: a role by its number";
+        QTest::newRow("role number in a variable set later")
+            << "pages/PointsTreeView.qml" << "    let led\n    led = 281\n    return m.offersField(i, led)"
+            << "pages/PointsTreeView.qml:3: a role by its number";
+        QTest::newRow("role number in a property")
+            << "controls/PointTableColumns.qml"
+            << "    property int ledField: 281\n    shown: table.ask((m, i) => m.offersField(i, ledField), styleData.index)"
+            << "controls/PointTableColumns.qml:2: a role by its number";
+        QTest::newRow("role number in a member")
+            << "controls/PointTableColumns.qml"
+            << "    readonly property int ledField: 0x119\n    onSwitched: m.setField(sel, columns.ledField, on)"
+            << "controls/PointTableColumns.qml:2: a role by its number";
+        QTest::newRow("role number in a property read by data")
+            << "pages/PointsTreeView.qml" << "    property int typeField: 261\n    t = m.data(i, typeField)"
+            << "pages/PointsTreeView.qml:2: a role by its number";
+        QTest::newRow("index in a property")
+            << "pages/LoopInfoPage.qml" << "    property int localLoopIndex: 0\n    updateData(localCPUIndex, localLoopIndex)"
+            << "";
+        QTest::newRow("role by its name in a variable")
+            << "pages/PointsTreeView.qml" << "    const led = m.role(\"led\")\n    m.setField(sel, led, on)" << "";
+        QTest::newRow("number in a variable as a field's value")
+            << "pages/PointsTreeView.qml" << "    const level = 3\n    m.setField(sel, m.role(\"sensLow\"), level)" << "";
         QTest::newRow("role by its name")
             << "pages/PointsTreeView.qml" << "            && sensorModelData.data(index, sensorModelData.role(\"sensorType\")) === 2"
             << "";

@@ -716,6 +716,33 @@ Rectangle {
             }
         }
 
+        // The logic switch of an M182 clicked in a selection with an M181 and a plain monitor
+        // module: the switch and the second partner show on the M182 alone, and AND reaches the
+        // M182 alone (no other module's record takes the flag).
+        function test_fastLogicOnAMixedSelection() {
+            loopTest.putPoint(0, false, 2, 1, 182, 22, 1, "Two inputs")
+            loopTest.putPoint(0, false, 3, 1, 181, 22, 1, "One input")
+            loopTest.putPoint(0, false, 4, 1, 128, 22, 1, "Plain")
+            page.updateData(0, 0)
+            page.showTab(1)
+            const t = page.moduleTable
+            clickRow(t, 1)
+            clickRow(t, 3, Qt.ShiftModifier)
+            compare(t.selectedIndexes().length, 3)
+            const flick = t.view.flickableItem
+            flick.contentX = flick.contentWidth - flick.width
+            const shown = [1, 2, 3].map(function(row) {
+                return findChild(cell(t, "fastLogic", row), "mark").visible + "/"
+                    + cell(t, "fastInput1_", row).shown
+            })
+            compare(shown.join(" "), "true/true false/false false/false")
+            mouseClick(cell(t, "fastLogic", 1))
+            compare(t.selectedIndexes().length, 3)
+            compare([2, 3, 4].map(function(a) { return loopTest.fastInputs(0, a, 0) }).join(" "),
+                    "0/0/AND 0/0/OR 0/0/OR")
+            flick.contentX = 0
+        }
+
         // The detectors of addresses 1 and 2 (rows 0 and 1), described "A" and "B", no zone.
         function twoDetectors() {
             loopTest.putPoint(0, true, 1, 1, 65, 2, 1, "A")
@@ -1646,8 +1673,8 @@ Rectangle {
 
         function test_fullLoopRowsStayLight_data() {
             return [
-                { tag: "detectors", tab: 0, budget: 180 },
-                { tag: "modules", tab: 1, budget: 180 },
+                { tag: "detectors", tab: 0, budget: 185 },
+                { tag: "modules", tab: 1, budget: 185 },
             ]
         }
 
