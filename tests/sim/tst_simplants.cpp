@@ -74,6 +74,8 @@ QByteArray randomScript(quint32 seed, int lines)
     return script;
 }
 
+constexpr int kRandomLines = 60;
+
 } // namespace
 
 class TstSimPlants : public QObject
@@ -144,8 +146,10 @@ void TstSimPlants::reportMatchesGolden()
 }
 
 // Jumping over the moments where nothing can change gives the report of the run that visits every
-// millisecond and runs every scan in full: for every scenario above, the sample script, and long
-// random scripts on every plant.
+// millisecond and runs every scan in full: for every scenario above, the sample script, and random
+// scripts on every plant. The stepping run costs every simulated millisecond: 60 lines (about 40 s
+// on the simulated clock) reach the time windows' turns, the delays and the resets, and keep the
+// test within a minute on one core under the sanitizers.
 void TstSimPlants::steppingGivesTheSameReport_data()
 {
     reportMatchesGolden_data();
@@ -167,7 +171,7 @@ void TstSimPlants::steppingGivesTheSameReport_data()
     quint32 seed = 0;
     for (const auto &plant : plants) {
         ++seed;
-        QTest::addRow("random script %u, %s", seed, plant.name) << plant.layout << randomScript(seed, 200) << "";
+        QTest::addRow("random script %u, %s", seed, plant.name) << plant.layout << randomScript(seed, kRandomLines) << "";
     }
 }
 

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <iterator>
+#include <vector>
 
 #include "KRData/KRConf.h"
 #include "KRData/blockaccess.h"
@@ -260,37 +261,21 @@ void module_step(uint32_t now)
     clear_eval_dues();
 
     // One step: on to the next module record and scan it, or to the end of the last block.
-    KRConf *conf = KRConf::instance();
-    for (;;) {
-        if (s.scanBlock >= CBE_BLOCKS) {
-            s.scanBlock = 0;
-            s.scanRecord = 0;
-            s.moduleTimer = now;
-            ++s.instantCycles;
-            break;
-        }
-        PointRef ref;
-        bool found = false;
-        {
-            const KRData::ReadAccess<KRData::IF_DeviceProg> dev(conf->device_block(s.scanBlock));
-            if (dev && dev->get_cpu() <= 63) {
-                for (; s.scanRecord < CBE_DEVICES && !found; ++s.scanRecord) {
-                    const DeviceProgRec &rec = dev->prog().rec[s.scanRecord];
-                    if (rec.get_point_type() != 0 && rec.get_kind() == DEVICE_KIND_MODULE) {
-                        ref = PointRef::make(dev->get_cpu(), ll_to_line(dev->get_ll(), rec.get_side()), 1,
-                                             uint8_t(rec.b[DeviceProgRec::OFF_PARAM1] & 0x0F), rec.get_address());
-                        found = true;
-                    }
-                }
-            }
-        }
-        if (found) {
-            CBE_SelectImage(0);
-            ScanCBEMod(ref);
-            break;
-        }
-        ++s.scanBlock;
+    const auto next = std::lower_bound(s.moduleRecords.begin(), s.moduleRecords.end(), s,
+                                       [](const Sim::ModuleRecord &m, const Sim &at) {
+                                           return m.block < at.scanBlock ||
+                                                  (m.block == at.scanBlock && m.record < at.scanRecord);
+                                       });
+    if (next == s.moduleRecords.end()) {
+        s.scanBlock = 0;
         s.scanRecord = 0;
+        s.moduleTimer = now;
+        ++s.instantCycles;
+    } else {
+        s.scanBlock = next->block;
+        s.scanRecord = uint16_t(next->record + 1);
+        CBE_SelectImage(0);
+        ScanCBEMod(next->ref);
     }
 
     if (r.gen != s.moduleGen) {
@@ -897,19 +882,24 @@ void check_formulas()
     report_issue(1, "Nessuna formula CBE nella configurazione: nessuna uscita puo' cambiare\n");
 }
 
-// Module steps of a whole cycle: one per module record, one for the end of the last block.
-uint32_t cycle_steps()
+// The module records of the image in scan order: block by block, record by record.
+std::vector<Sim::ModuleRecord> module_records()
 {
     KRConf *conf = KRConf::instance();
-    uint32_t steps = 1;
+    std::vector<Sim::ModuleRecord> records;
     for (uint32_t b = 0; b < CBE_BLOCKS; ++b) {
         const KRData::ReadAccess<KRData::IF_DeviceProg> dev(conf->device_block(b));
         if (!dev || dev->get_cpu() > 63)
             continue;
-        for (const DeviceProgRec &rec : dev->prog().rec)
-            steps += rec.get_point_type() != 0 && rec.get_kind() == DEVICE_KIND_MODULE ? 1 : 0;
+        for (uint32_t k = 0; k < CBE_DEVICES; ++k) {
+            const DeviceProgRec &rec = dev->prog().rec[k];
+            if (rec.get_point_type() != 0 && rec.get_kind() == DEVICE_KIND_MODULE)
+                records.push_back({uint8_t(b), uint16_t(k),
+                                   PointRef::make(dev->get_cpu(), ll_to_line(dev->get_ll(), rec.get_side()), 1,
+                                                  uint8_t(rec.b[DeviceProgRec::OFF_PARAM1] & 0x0F), rec.get_address())});
+        }
     }
-    return steps;
+    return records;
 }
 
 void run(FILE *script)
@@ -918,7 +908,9 @@ void run(FILE *script)
     Sim &s = sim();
     CBEClock *clock = CBE_Clock();
     const uint32_t imageDirect = CBE_DirectGroups();
-    s.cycleSteps = cycle_steps();
+    // Module steps of a whole cycle: one per module record, one for the end of the last block.
+    s.moduleRecords = module_records();
+    s.cycleSteps = uint32_t(s.moduleRecords.size()) + 1;
     module_streak_restart();
     reverse_streak_restart();
     s.cpuScanGen = ~uint64_t(0);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "KRData/deviceprog.h"
 #include "OS/os.h"
@@ -73,7 +74,14 @@ struct Sim {
     bool skipping = false;        // a comment or blank line was read: the next one follows at once
     uint64_t reverseCalls = 0;
 
-    // Module scan position and its settling.
+    // Module scan position and its settling. The module records of the image, in scan order, are
+    // read once at the start of a run (the image does not change during one).
+    struct ModuleRecord {
+        uint8_t block;
+        uint16_t record;
+        KRData::PointRef ref;
+    };
+    std::vector<ModuleRecord> moduleRecords;
     uint8_t scanBlock = 0;
     uint16_t scanRecord = 0;
     uint32_t cycleSteps = 1;
