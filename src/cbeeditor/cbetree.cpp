@@ -84,10 +84,15 @@ CBETree::CBETree(const QString &text)
     parse(text);
 }
 
+bool CBETree::isGivenText(const QString &text)
+{
+    return !text.isEmpty() && text != kUndefined;
+}
+
 CBETree::CBETree(bool direct, const QString &text)
 {
     const bool given = !text.isEmpty();
-    if (given && text != kUndefined)
+    if (isGivenText(text))
         parse(text);
     const int required = direct ? MODE_DIRECT : MODE_LOGIC;
     if (!given || m_mode != required) {

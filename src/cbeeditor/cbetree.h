@@ -37,6 +37,9 @@ public:
     CBETree(const CBETree &) = delete;
     CBETree &operator=(const CBETree &) = delete;
 
+    // A text the editor is handed for a formula: not empty and not "CBE_UNDEFINED".
+    static bool isGivenText(const QString &text);
+
     int mode() const { return m_mode; }
     int cursor() const { return m_cursor; }
     int elementCount() const { return int(m_elements.size()); }

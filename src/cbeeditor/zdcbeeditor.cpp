@@ -9,8 +9,6 @@ namespace ZDQ7 {
 namespace {
 
 constexpr int kNone = CBE_TK_NONE;
-// The text a cell gives for no formula, as the tree reads it.
-const QLatin1String kUndefined("CBE_UNDEFINED");
 
 // Token code of each button; 43-46 edit or confirm instead.
 const int kButtonTokens[ZDCBEEditor::BTN_COUNT] = {
@@ -95,7 +93,7 @@ void ZDCBEEditor::init(bool cbeDirect, const QString &cbeText)
 {
     m_tree = std::make_unique<CBETree>(cbeDirect, cbeText);
     // Confirming the tree's text unchanged would rewrite a text it does not give back.
-    const bool given = !cbeText.isEmpty() && cbeText != kUndefined;
+    const bool given = CBETree::isGivenText(cbeText);
     m_storedText = given && m_tree->getString() != cbeText ? cbeText : QString();
     // A prefix typed into the previous expression must not pick a button in this one.
     m_typedPrefix.clear();
