@@ -97,7 +97,9 @@ endfunction()
 # that the run does not end waiting on one of them started last; a fresh build tree has no timings
 # of its own to order by.
 set(TESSIVO_LONG_TESTS
-  tst_planthistory tst_pdfpages tst_filecommands smoke_programs tst_simplants tst_qml_looppage
+  tst_planthistory_small tst_planthistory_large tst_planthistory_fourloops tst_planthistory_new
+  tst_pdfpages tst_filecommands_save tst_planthistory_filled tst_filecommands_open smoke_programs
+  tst_simplants tst_qml_looppage
   bench_appopen tst_plantfile_xe tst_plantfile tst_windowlanguages bench_pdfreport tst_reopenedchannels
   tst_pagestate tst_simprogram bench_sim tst_compile tst_qml_annunciatorpage tst_qml_load)
 

@@ -3,6 +3,11 @@
 // saved plant file, the boxes shown; on the rows after the largest plant also the CSV folder with
 // its XML and the PDF text) equal those of a fresh program that takes the same last step, whatever
 // plant the program held before.
+// The rows are shared by several test programs, each taking the rows whose last step goes to some of
+// the plants (a plant's name, or the new plant's type): a fresh program's outputs are made once per
+// last step, and each program stays short.
+#pragma once
+
 #include <QtTest>
 
 #include <QQuickWindow>
@@ -280,6 +285,8 @@ class TstPlantHistory : public QObject
     Q_OBJECT
 
 public:
+    explicit TstPlantHistory(QStringList targets) : m_targets(std::move(targets)) {}
+
     // A fresh program's last step and all its outputs: kind, argument, output folder. Answers what
     // failed.
     static QByteArray freshJob(const QStringList &args)
@@ -308,12 +315,15 @@ private:
         return m_dir.filePath(name + ZDParametersReference().getDefaultFileExtensione());
     }
     static void addColumns();
+    // The row, when its last step goes to one of this program's targets.
+    void addRow(const QString &tag, const QString &before, const QString &kind, const QString &target) const;
     // The row's plant opened, its last step taken, the outputs made and compared with a fresh
     // program's (`all` of them, or the compile's, the plant file and the plant).
     void compareWithFresh(bool all);
     // The fresh program's outputs of a last step, made once.
     QString freshOutputs(const QString &kind, const QString &arg);
 
+    QStringList m_targets;
     QTemporaryDir m_dir;
     QMap<QString, QString> m_fresh;
 };
@@ -354,27 +364,33 @@ void TstPlantHistory::addColumns()
     QTest::addColumn<QString>("target"); // a plant's name, or the plant type's number
 }
 
+void TstPlantHistory::addRow(const QString &tag, const QString &before, const QString &kind, const QString &target) const
+{
+    if (m_targets.contains(target))
+        QTest::newRow(qPrintable(tag)) << before << kind << target;
+}
+
 void TstPlantHistory::openedPlantIsAFreshProgramsAfterAnyPlant_data()
 {
     addColumns();
     for (const QString &before : kPlants)
         for (const QString &target : kPlants)
-            QTest::addRow("%s, then %s", qPrintable(before), qPrintable(target)) << before << "open" << target;
+            addRow(before + QStringLiteral(", then ") + target, before, QStringLiteral("open"), target);
 }
 
 void TstPlantHistory::newPlantIsAFreshProgramsAfterAnyPlant_data()
 {
     addColumns();
     for (const QString &before : kPlants)
-        for (const char *type : {"0", "1"})
-            QTest::addRow("%s, then a new plant of type %s", qPrintable(before), type) << before << "new" << type;
+        for (const QString &type : {QStringLiteral("0"), QStringLiteral("1")})
+            addRow(before + QStringLiteral(", then a new plant of type ") + type, before, QStringLiteral("new"), type);
 }
 
 void TstPlantHistory::libsAddedAfterAnOpenAreAFreshProgramsAfterAnyPlant_data()
 {
     addColumns();
     for (const QString &before : kPlants)
-        QTest::addRow("%s, then small with four LIBs", qPrintable(before)) << before << "open+libs" << "small";
+        addRow(before + QStringLiteral(", then small with four LIBs"), before, QStringLiteral("open+libs"), QStringLiteral("small"));
 }
 
 void TstPlantHistory::everyOutputIsAFreshProgramsAfterTheLargestPlant_data()
@@ -382,15 +398,17 @@ void TstPlantHistory::everyOutputIsAFreshProgramsAfterTheLargestPlant_data()
     addColumns();
     const QString largest = QStringLiteral("two full CPUs");
     for (const QString &target : kPlants)
-        QTest::addRow("%s opened", qPrintable(target))
-            << (target == largest ? QStringLiteral("sixteen CPUs") : largest) << "open" << target;
-    QTest::newRow("small with four LIBs") << largest << "open+libs" << "small";
-    for (const char *type : {"0", "1"})
-        QTest::addRow("a new plant of type %s", type) << largest << "new" << type;
+        addRow(target + QStringLiteral(" opened"), target == largest ? QStringLiteral("sixteen CPUs") : largest,
+               QStringLiteral("open"), target);
+    addRow(QStringLiteral("small with four LIBs"), largest, QStringLiteral("open+libs"), QStringLiteral("small"));
+    for (const QString &type : {QStringLiteral("0"), QStringLiteral("1")})
+        addRow(QStringLiteral("a new plant of type ") + type, largest, QStringLiteral("new"), type);
 }
 
 void TstPlantHistory::compareWithFresh(bool all)
 {
+    if (!QTest::currentDataTag())
+        QSKIP("no row of this program's last steps");
     QFETCH(QString, before);
     QFETCH(QString, kind);
     QFETCH(QString, target);
@@ -411,19 +429,16 @@ void TstPlantHistory::compareWithFresh(bool all)
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-int main(int argc, char **argv)
+// The test over the rows whose last step goes to one of `targets`.
+int runPlantHistory(int argc, char **argv, const QStringList &targets)
 {
-    // The debug and info lines of many opens and compiles would only slow the test down; a test
-    // function takes many rows of whole programs' work.
+    // The debug and info lines of many opens and compiles would only slow the test down.
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
-    qputenv("QTEST_FUNCTION_TIMEOUT", "1200000");
     int appArgc = 1;
     char *appArgv[] = {argv[0], nullptr};
     ZDQkApp application(appArgc, appArgv);
     testutil::runIfChildJob([](const QString &, const QStringList &args) { return TstPlantHistory::freshJob(args); });
-    TstPlantHistory tc;
+    TstPlantHistory tc(targets);
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);
 }
-
-#include "tst_planthistory.moc"

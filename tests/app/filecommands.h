@@ -1,6 +1,9 @@
 // The application's file commands over a real plant, with scripted boxes and file dialogs: new,
 // open and import from every path, save and save as, the save question, quit, the CSV and PDF
 // exports, the recent files, the brand and the plant-type change.
+// The test functions are shared by two test programs, each running a part of them.
+#pragma once
+
 #include <QtTest>
 
 #include <QQmlApplicationEngine>
@@ -1637,15 +1640,24 @@ void TstFileCommands::recentFiles()
     QCOMPARE(prompt.asked, QStringList());
 }
 
-int main(int argc, char **argv)
+// The test over `functions`, or over the functions named on the command line.
+int runFileCommands(int argc, char **argv, const QStringList &functions)
 {
     int appArgc = 1;
     char *appArgv[] = {argv[0], nullptr};
     ZDQkApp application(appArgc, appArgv);
     testutil::runIfChildJob(&TstFileCommands::exportJob);
     TstFileCommands tc;
+    QStringList args;
+    bool named = false;
+    for (int i = 1; i < argc; ++i) {
+        args << QString::fromLocal8Bit(argv[i]);
+        const QByteArray name = QByteArray(argv[i]).split(':').value(0) + "()";
+        named = named || tc.metaObject()->indexOfMethod(name.constData()) >= 0;
+    }
+    if (!named)
+        args = functions + args;
+    args.prepend(QString::fromLocal8Bit(argv[0]));
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    return QTest::qExec(&tc, args);
 }
-
-#include "tst_filecommands.moc"
