@@ -132,8 +132,18 @@ void TestPdfPages::initTestCase()
     QVERIFY(four);
     m_reports.insert(QStringLiteral("four"), write(QStringLiteral("four"), four.get()));
     four.reset();
+    // The largest plant's CPUs and loops, with devices on its first and last loop only: every
+    // table still runs over pages, at a few pages each (a page costs Qt's PDF engine two fresh
+    // 10 MB buffers, which the sanitizers make slow).
     std::unique_ptr<Plant> largest = testutil::largestPlant();
     QVERIFY(largest);
+    const int loopsPerCpu = CPUDevice::kMaxLibs * ZDLib::loopsPerBoard();
+    QCOMPARE(largest->cpuSystem.count(), 64);
+    QCOMPARE(loopsPerCpu, 8);
+    for (int c = 1; c <= 64; ++c)
+        for (int l = 1; l <= loopsPerCpu; ++l)
+            if (!(c == 1 && l == 1) && !(c == 64 && l == loopsPerCpu))
+                largest->cpuSystem.cpu(c - 1)->setLoop(ZDLoop(c, l, false, ZD_LOOP_ADV));
     m_reports.insert(QStringLiteral("largest"), write(QStringLiteral("largest"), largest.get()));
     for (const Report &r : qAsConst(m_reports))
         QVERIFY2(r.printed, qPrintable(r.path));
@@ -168,10 +178,10 @@ void TestPdfPages::pageCount_data()
     // four: the parameters on one page, their last row kept with the rest; no repeaters page, and
     // no annunciators page as no enabled CPU has one.
     QTest::newRow("four") << "four" << 9;
-    // largest: cover, parameters, areas, groups, CPUs (2), 512 loops (9 pages); 64 x 8 x 159 =
-    // 81408 detector rows and as many module rows: a landscape table takes 39 rows below its
-    // title and 42 on each later page, 1 + ceil(81369 / 42) = 1939 pages.
-    QTest::newRow("largest") << "largest" << 1 + 1 + 1 + 1 + 2 + 9 + 1939 + 1939;
+    // largest: cover, parameters, areas, groups, CPUs (2), 512 loops (9 pages); 2 x 159 = 318
+    // detector rows and as many module rows: a landscape table takes 39 rows below its title and
+    // 42 on each later page, 1 + ceil(279 / 42) = 8 pages.
+    QTest::newRow("largest") << "largest" << 1 + 1 + 1 + 1 + 2 + 9 + 8 + 8;
 }
 
 void TestPdfPages::pageCount()
@@ -300,7 +310,8 @@ void TestPdfPages::pageTexts_data()
                                                  "1.2.23 Door D", "1.3.30 Apollo Bell", "1.3.31"}
                                   << QStringList{"OR"};
 
-    // The largest plant: first and last pages of the long tables.
+    // The largest plant: first and last pages of the long tables; the rows of loop 1.1 end on
+    // the fourth detector page, whose rows go on with loop 64.8.
     QTest::newRow("largest CPUs") << "largest" << 5
                                   << QStringList{"Description CPU 1", "Loops count 8", "2 CPU 2 8 0 0",
                                                  "42 CPU 42 8 0 0"}
@@ -308,7 +319,8 @@ void TestPdfPages::pageTexts_data()
     QTest::newRow("largest CPUs continued") << "largest" << 6
                                             << QStringList{"Address Description", "43 CPU 43 8 0 0", "64 CPU 64 8 0 0"}
                                             << QStringList{"42 CPU 42", "Description CPU 1"};
-    QTest::newRow("largest loops") << "largest" << 7 << QStringList{"Loops", "1.1 Closed ADVANCED 159 159", "1.8"}
+    QTest::newRow("largest loops") << "largest" << 7
+                                   << QStringList{"Loops", "1.1 Closed ADVANCED 159 159", "1.2 Closed ADVANCED 0 0", "1.8"}
                                    << QStringList{};
     QTest::newRow("largest loops end") << "largest" << 15 << QStringList{"64.8 Closed ADVANCED 159 159"}
                                        << QStringList{"Detectors 1.1.1"};
@@ -317,12 +329,16 @@ void TestPdfPages::pageTexts_data()
                                        << QStringList{"1.1.40"};
     QTest::newRow("largest detectors 2") << "largest" << 17 << QStringList{"Index", "1.1.40", "1.1.81"}
                                          << QStringList{"Detectors", "1.1.39", "1.1.82"};
-    QTest::newRow("largest detectors end") << "largest" << 1954 << QStringList{"64.8.145", "64.8.159", "Page 1953"}
-                                           << QStringList{"Modules"};
-    QTest::newRow("largest modules") << "largest" << 1955 << QStringList{"Modules", "1.1.1 CON", "1.1.39"}
+    QTest::newRow("largest detectors loop turn") << "largest" << 19
+                                                 << QStringList{"1.1.124", "1.1.159 D020 (PHOT) - PHOT", "64.8.1",
+                                                                "64.8.6", "Page 18"}
+                                                 << QStringList{"1.1.123", "1.2.1", "64.7.1", "64.8.7"};
+    QTest::newRow("largest detectors end") << "largest" << 23 << QStringList{"64.8.133", "64.8.159", "Page 22"}
+                                           << QStringList{"Modules", "64.8.132"};
+    QTest::newRow("largest modules") << "largest" << 24 << QStringList{"Modules", "1.1.1 CON", "1.1.39"}
                                      << QStringList{"1.1.40"};
-    QTest::newRow("largest modules end") << "largest" << 3893 << QStringList{"64.8.145", "64.8.159", title, date}
-                                         << QStringList{};
+    QTest::newRow("largest modules end") << "largest" << 31 << QStringList{"64.8.133", "64.8.159", title, date}
+                                         << QStringList{"64.8.132"};
 }
 
 void TestPdfPages::pageTexts()
