@@ -128,6 +128,10 @@ function(tessivo_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${TESSIVO_TEST_COMMON})
+  if(TARGET tessivo_test_pch)
+    target_precompile_headers(${name} REUSE_FROM tessivo_test_pch)
+    target_compile_options(${name} PRIVATE -Winvalid-pch)
+  endif()
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E env
     --unset=HOME HOME=${home} XDG_CONFIG_HOME=${home}/config XDG_DATA_HOME=${home}/data
