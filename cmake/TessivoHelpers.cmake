@@ -131,6 +131,10 @@ function(tessivo_test name)
   if(TARGET tessivo_test_pch)
     target_precompile_headers(${name} REUSE_FROM tessivo_test_pch)
     target_compile_options(${name} PRIVATE -Winvalid-pch)
+    # A test includes its own moc output, which leaves this file empty: loading the header
+    # would cost it more than the test saves.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E env
