@@ -8,7 +8,8 @@
 struct CsvFrame;
 namespace KRData { class IF_KrxProg; }
 
-class KRRepeater
+// Held by value (KRRepeatersSystem), never derived from.
+class KRRepeater final
 {
 public:
     KRRepeater() = default;
