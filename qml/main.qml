@@ -25,6 +25,8 @@ ApplicationWindow {
     property int languageChanges: 0
     // Arabic and Hebrew: the bars and the working area are mirrored.
     readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
+    // An editor holds typed text not stored yet: the title and Save count it as a change.
+    readonly property bool editPending: ZDEdits.pending !== null
 
     signal onOpenFileMenu()
     signal onFileNewMenu()
@@ -45,6 +47,23 @@ ApplicationWindow {
         return typeof theApp[slot] === "function"
     }
 
+    // Every command that reads, writes or replaces the plant runs here: the edit an editor holds
+    // is ended first, as Return ends it, so that the command sees what the window shows. A text
+    // the editor's page refuses stays in its editor, the information bar says why, and the command
+    // does not run (false).
+    function command(run) {
+        if (!ZDEdits.end())
+            return false
+        run()
+        return true
+    }
+
+    // Quit, from the menu, its key or the window's closing: a refused edit makes the application
+    // ask its question even for a plant without changes, and never save without the text.
+    function quitAllowed() {
+        return theApp.onQuitRequest(!ZDEdits.end())
+    }
+
     // Appended to translated texts so that their bindings follow a language change: always empty,
     // but read again after each one.
     function emptyString() {
@@ -60,6 +79,12 @@ ApplicationWindow {
     function refreshAbout() {
         about.versionLabel = theApp.getApplicationVersionLabel()
         about.copyright = theApp.getCopyRightInfo()
+    }
+
+    // Save, once the edit has ended: a plant without changes is not written.
+    function saveIfModified() {
+        if (appWnd.plant.isModified())
+            appWnd.clickedOnFileSaveBtn()
     }
 
     function showAboutDlg() {
@@ -158,7 +183,11 @@ ApplicationWindow {
             vScaleFactor = 1 + (height - originalHeight) / originalHeight
     }
     onVisibilityChanged: theApp.setWndMaximized(visibility === Window.Maximized)
-    onClosing: close.accepted = theApp ? theApp.onQuitRequest() : true
+    onClosing: close.accepted = theApp ? appWnd.quitAllowed() : true
+    onEditPendingChanged: {
+        if (appWnd.canDo("setEditPending"))
+            theApp.setEditPending(editPending)
+    }
 
     Component.onCompleted: {
         originalWidth = width
@@ -175,12 +204,21 @@ ApplicationWindow {
         }
     }
 
+    // A typed value an editor refuses by itself when a command ends its edit.
+    Connections {
+        target: ZDEdits
+        function onRefused(message) {
+            appWnd.clearInfoMsg()
+            appWnd.showInfoMsg(message)
+        }
+    }
+
     Action {
         id: exitAction
         text: qsTrId("Exit") + appWnd.emptyString()
         shortcut: "Ctrl+Q"
         onTriggered: {
-            if (theApp.onQuitRequest())
+            if (appWnd.quitAllowed())
                 Qt.quit()
         }
     }
@@ -258,14 +296,14 @@ ApplicationWindow {
                 iconSource: ZDTheme.resource(appWnd.art("FileNewOn%1.png"))
                 shortcut: StandardKey.New
                 enabled: appWnd.canDo("onFileNewMenu")
-                onTriggered: appWnd.onFileNewMenu()
+                onTriggered: appWnd.command(appWnd.onFileNewMenu)
             }
             MenuItem {
                 text: qsTrId("Apri") + appWnd.emptyString()
                 iconSource: ZDTheme.resource(appWnd.art("openFile%1.png"))
                 shortcut: StandardKey.Open
                 enabled: appWnd.canDo("onOpenFileMenu")
-                onTriggered: appWnd.onOpenFileMenu()
+                onTriggered: appWnd.command(appWnd.onOpenFileMenu)
             }
             Menu {
                 id: recentMenu
@@ -281,7 +319,7 @@ ApplicationWindow {
                     model: theRecentFilesModel
                     MenuItem {
                         text: model.itemFileIndex + " " + model.itemFileName
-                        onTriggered: theRecentFilesModel.clicked(index)
+                        onTriggered: appWnd.command(() => theRecentFilesModel.clicked(index))
                     }
                     onObjectAdded: recentMenu.insertItem(index, object)
                     onObjectRemoved: recentMenu.removeItem(object)
@@ -297,40 +335,40 @@ ApplicationWindow {
                 text: qsTrId("Salva") + appWnd.emptyString()
                 iconSource: ZDTheme.resource(appWnd.art("fileSave%1.png"))
                 shortcut: StandardKey.Save
-                enabled: appWnd.plant !== null && appWnd.plant.dataModified && appWnd.canDo("onSaveFileMenu")
-                onTriggered: appWnd.clickedOnFileSaveBtn()
+                enabled: appWnd.plant !== null && (appWnd.plant.dataModified || appWnd.editPending) && appWnd.canDo("onSaveFileMenu")
+                onTriggered: appWnd.command(appWnd.clickedOnFileSaveBtn)
             }
             MenuItem {
                 text: qsTrId("SalvaConNome") + appWnd.emptyString()
                 shortcut: "Ctrl+Shift+s"
                 enabled: appWnd.plant !== null && appWnd.canDo("onFileSaveAs")
-                onTriggered: appWnd.clickedOnFileSaveAs()
+                onTriggered: appWnd.command(appWnd.clickedOnFileSaveAs)
             }
             MenuSeparator {}
             MenuItem {
                 text: qsTrId("EsportaPDF") + appWnd.emptyString()
                 enabled: appWnd.plant !== null && appWnd.canDo("onPdfExportBtnClicked")
                 iconSource: enabled ? ZDTheme.resource("Esp_PDF_2.png") : ""
-                onTriggered: appWnd.pdfExportBtnClicked()
+                onTriggered: appWnd.command(appWnd.pdfExportBtnClicked)
             }
             MenuItem {
                 text: qsTrId("EsportaCSV") + appWnd.emptyString()
                 enabled: appWnd.plant !== null && appWnd.canDo("onXlsExportBtnClicked")
                 iconSource: enabled ? ZDTheme.resource("Esp_XLS_2.png") : ""
-                onTriggered: appWnd.xlsExportBtnClicked()
+                onTriggered: appWnd.command(appWnd.xlsExportBtnClicked)
             }
             MenuSeparator {}
             MenuItem {
                 text: qsTrId("CompilaPerCentrale") + appWnd.emptyString()
                 iconSource: ZDTheme.resource(appWnd.art("Scrivi_USB%1.png"))
                 enabled: appWnd.plant !== null && appWnd.canDo("onCompileBtnClicked")
-                onTriggered: appWnd.compileBtnClicked()
+                onTriggered: appWnd.command(appWnd.compileBtnClicked)
             }
             MenuItem {
                 text: qsTrId("ImportaFileCentrale") + appWnd.emptyString()
                 iconSource: ZDTheme.resource(appWnd.art("Leggi_USB%1.png"))
                 enabled: appWnd.canDo("onImportBtnClicked")
-                onTriggered: appWnd.importBtnClicked()
+                onTriggered: appWnd.command(appWnd.importBtnClicked)
             }
             MenuSeparator {}
             MenuItem {
@@ -351,7 +389,7 @@ ApplicationWindow {
                     MenuItem {
                         text: model.lgDescription
                         enabled: !model.lgActive
-                        onTriggered: theLanguageModel.clicked(index)
+                        onTriggered: appWnd.command(() => theLanguageModel.clicked(index))
                     }
                     onObjectAdded: languageMenu.insertItem(index, object)
                     onObjectRemoved: languageMenu.removeItem(object)
@@ -382,7 +420,7 @@ ApplicationWindow {
                 text: qsTrId("searchItem") + appWnd.emptyString()
                 shortcut: "Ctrl+F"
                 enabled: appWnd.canDo("doSearch")
-                onTriggered: appWnd.openSearchDlg()
+                onTriggered: appWnd.command(appWnd.openSearchDlg)
             }
         }
 
@@ -422,7 +460,7 @@ ApplicationWindow {
                 sourceOff: appWnd.art("openFileOff%1.png")
                 toolTipText: qsTrId("OpenFile") + appWnd.emptyString()
                 btnDisabled: !tools.enabled || !appWnd.canDo("onOpenFileMenu")
-                onZdButtonPressed: appWnd.onOpenFileMenu()
+                onZdButtonPressed: appWnd.command(appWnd.onOpenFileMenu)
             }
             ZDToolButton {
                 objectName: "newButton"
@@ -431,7 +469,7 @@ ApplicationWindow {
                 sourceOff: appWnd.art("fileNewOff%1.png")
                 toolTipText: qsTrId("Crea un nuovo file") + appWnd.emptyString()
                 btnDisabled: !tools.enabled || !appWnd.canDo("onFileNewMenu")
-                onZdButtonPressed: appWnd.onFileNewMenu()
+                onZdButtonPressed: appWnd.command(appWnd.onFileNewMenu)
             }
             ZDToolButton {
                 id: saveButton
@@ -441,11 +479,8 @@ ApplicationWindow {
                 sourceOn: appWnd.art("fileSaveOn%1.png")
                 sourceOff: appWnd.art("fileSaveOff%1.png")
                 toolTipText: qsTrId("Salva modifiche") + appWnd.emptyString()
-                btnDisabled: !tools.enabled || appWnd.plant === null || !modified || !appWnd.canDo("onSaveFileMenu")
-                onZdButtonPressed: {
-                    if (appWnd.plant.isModified())
-                        appWnd.clickedOnFileSaveBtn()
-                }
+                btnDisabled: !tools.enabled || appWnd.plant === null || !(modified || appWnd.editPending) || !appWnd.canDo("onSaveFileMenu")
+                onZdButtonPressed: appWnd.command(appWnd.saveIfModified)
             }
             // The export pictures are not branded; they are loaded once the commands exist.
             ZDToolButton {
@@ -456,7 +491,7 @@ ApplicationWindow {
                 sourceOff: offered ? "Esp_PDF_3.png" : ""
                 toolTipText: qsTrId("Exporta dati in formato PDF") + appWnd.emptyString()
                 btnDisabled: !tools.enabled || appWnd.plant === null || !offered
-                onZdButtonPressed: appWnd.pdfExportBtnClicked()
+                onZdButtonPressed: appWnd.command(appWnd.pdfExportBtnClicked)
             }
             ZDToolButton {
                 objectName: "csvButton"
@@ -466,7 +501,7 @@ ApplicationWindow {
                 sourceOff: offered ? "Esp_XLS_3.png" : ""
                 toolTipText: qsTrId("Exporta dati in formato CSV") + appWnd.emptyString()
                 btnDisabled: !tools.enabled || appWnd.plant === null || !offered
-                onZdButtonPressed: appWnd.xlsExportBtnClicked()
+                onZdButtonPressed: appWnd.command(appWnd.xlsExportBtnClicked)
             }
             ZDToolButton {
                 objectName: "compileButton"
@@ -475,7 +510,7 @@ ApplicationWindow {
                 sourceOff: sourceDef
                 toolTipText: qsTrId("Compila per centrale") + appWnd.emptyString()
                 btnDisabled: !tools.enabled || appWnd.plant === null || !appWnd.canDo("onCompileBtnClicked")
-                onZdButtonPressed: appWnd.compileBtnClicked()
+                onZdButtonPressed: appWnd.command(appWnd.compileBtnClicked)
             }
             ZDToolButton {
                 objectName: "importButton"
@@ -484,7 +519,7 @@ ApplicationWindow {
                 sourceOff: sourceDef
                 toolTipText: qsTrId("Importa file da centrale") + appWnd.emptyString()
                 btnDisabled: !tools.enabled || !appWnd.canDo("onImportBtnClicked")
-                onZdButtonPressed: appWnd.importBtnClicked()
+                onZdButtonPressed: appWnd.command(appWnd.importBtnClicked)
             }
             ZDToolButton {
                 id: checkButton
@@ -496,7 +531,7 @@ ApplicationWindow {
                 sourceOff: offered ? "refreshCBEErrOff.png" : ""
                 toolTipText: qsTrId("checkCBE") + appWnd.emptyString()
                 btnDisabled: !tools.enabled || appWnd.plant === null || !cbeModified || !offered
-                onZdButtonPressed: theApp.checkProgrammingErrors()
+                onZdButtonPressed: appWnd.command(theApp.checkProgrammingErrors)
             }
         }
 
@@ -554,9 +589,9 @@ ApplicationWindow {
                     canOpen: appWnd.canDo("onOpenFileMenu")
                     newPicture: appWnd.art("FileNewOn%1.png")
                     openPicture: appWnd.art("openFile%1.png")
-                    onNewRequested: appWnd.onFileNewMenu()
-                    onOpenRequested: appWnd.onOpenFileMenu()
-                    onRecentChosen: theRecentFilesModel.clicked(index)
+                    onNewRequested: appWnd.command(appWnd.onFileNewMenu)
+                    onOpenRequested: appWnd.command(appWnd.onOpenFileMenu)
+                    onRecentChosen: appWnd.command(() => theRecentFilesModel.clicked(index))
                 }
             }
         }
@@ -571,7 +606,13 @@ ApplicationWindow {
             sourceComponent: Component {
                 ZDPlantElementsView {
                     objectName: "plantElementsView"
-                    onElementClicked: appWnd.onPlantElementsClicked(index)
+                    // A refused edit keeps its page, and the tree its node.
+                    onElementClicked: {
+                        if (appWnd.command(() => appWnd.onPlantElementsClicked(index)))
+                            pageIndex = index
+                        else
+                            keepPage()
+                    }
                 }
             }
         }
@@ -602,8 +643,8 @@ ApplicationWindow {
                     Connections {
                         target: pageLoader.item
                         ignoreUnknownSignals: true
-                        function onPlantChangeTypeRqst(typeIndex) { appWnd.plantChangeTypeRqst(typeIndex) }
-                        function onChangedBrandType(chosenBrand) { appWnd.changedBrandType(chosenBrand) }
+                        function onPlantChangeTypeRqst(typeIndex) { appWnd.command(() => appWnd.plantChangeTypeRqst(typeIndex)) }
+                        function onChangedBrandType(chosenBrand) { appWnd.command(() => appWnd.changedBrandType(chosenBrand)) }
                         function onInfoMessage(message) {
                             appWnd.showInfoMsg(message)
                             appWnd.infoPage = pageLoader
@@ -616,13 +657,13 @@ ApplicationWindow {
 
         Keys.onPressed: {
             if (event.matches(StandardKey.Save)) {
-                if (appWnd.plant !== null && appWnd.plant.isModified() && appWnd.canDo("onSaveFileMenu")) {
-                    appWnd.clickedOnFileSaveBtn()
+                if (appWnd.plant !== null && (appWnd.plant.isModified() || appWnd.editPending) && appWnd.canDo("onSaveFileMenu")) {
+                    appWnd.command(appWnd.saveIfModified)
                     event.accepted = true
                 }
             } else if (event.matches(StandardKey.New)) {
                 if (appWnd.canDo("onFileNewMenu")) {
-                    appWnd.onFileNewMenu()
+                    appWnd.command(appWnd.onFileNewMenu)
                     event.accepted = true
                 }
             }
@@ -633,7 +674,7 @@ ApplicationWindow {
         anchors.fill: parent
         enabled: appWnd.barEnabled && appWnd.canDo("fileDrop")
         onEntered: drag.accepted = drag.urls.length === 1 && theApp.isDragValid(drag.urls[0])
-        onDropped: theApp.fileDrop(drop.text)
+        onDropped: appWnd.command(() => theApp.fileDrop(drop.text))
     }
 
     AboutBox {

@@ -1951,6 +1951,10 @@ Do you want to proceed</source>
         <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
         <translation>«%1» لا يدل على منطقة واحدة: اكتب رقم منطقة من 1 إلى %2 (0 لعدم التعيين) أو اسم منطقة واحدة.</translation>
     </message>
+    <message id="VALUE_REFUSED">
+        <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
+        <translation>«%1» ليست قيمة لهذا الحقل: اكتب عددًا صحيحًا من %2 إلى %3.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>غير متاح للوحات عائلة VT.</translation>

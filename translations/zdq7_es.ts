@@ -1951,6 +1951,10 @@ Do you want to proceed</source>
         <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
         <translation>«%1» no designa una sola zona: escriba un número de zona de 1 a %2 (0 para ninguna) o el nombre de una zona.</translation>
     </message>
+    <message id="VALUE_REFUSED">
+        <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
+        <translation>«%1» no es un valor de este campo: escriba un número entero de %2 a %3.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>No disponible para las centrales de la familia VT.</translation>

@@ -1951,6 +1951,10 @@ Voulez-vous continuer</translation>
         <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
         <translation>« %1 » ne désigne pas une seule zone : saisissez un numéro de zone de 1 à %2 (0 pour aucune) ou le nom d'une zone.</translation>
     </message>
+    <message id="VALUE_REFUSED">
+        <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
+        <translation>« %1 » n'est pas une valeur de ce champ : saisissez un nombre entier de %2 à %3.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Non disponible pour les centrales de la famille VT.</translation>

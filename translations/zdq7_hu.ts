@@ -1951,6 +1951,10 @@ Folytatja</translation>
         <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
         <translation>A(z) „%1” nem egyetlen zónát jelöl: írjon be egy zónaszámot 1 és %2 között (0: nincs zóna), vagy egy zóna nevét.</translation>
     </message>
+    <message id="VALUE_REFUSED">
+        <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
+        <translation>A(z) „%1” nem érvényes érték ebben a mezőben: írjon be egy egész számot %2 és %3 között.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>A VT családba tartozó központoknál nem érhető el.</translation>

@@ -1951,6 +1951,10 @@ Procedere</translation>
         <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
         <translation>«%1» non indica una sola zona: digitare un numero di zona da 1 a %2 (0 per nessuna) o il nome di una zona.</translation>
     </message>
+    <message id="VALUE_REFUSED">
+        <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
+        <translation>«%1» non è un valore di questo campo: digitare un numero intero da %2 a %3.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Non disponibile per le centrali della famiglia VT.</translation>

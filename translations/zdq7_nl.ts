@@ -1951,6 +1951,10 @@ Wilt u doorgaan</translation>
         <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
         <translation>&quot;%1&quot; duidt niet precies één zone aan: typ een zonenummer van 1 tot en met %2 (0 voor geen) of de naam van één zone.</translation>
     </message>
+    <message id="VALUE_REFUSED">
+        <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
+        <translation>&quot;%1&quot; is geen waarde van dit veld: typ een geheel getal van %2 tot en met %3.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Niet beschikbaar voor centrales van de VT-familie.</translation>

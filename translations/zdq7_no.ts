@@ -1951,6 +1951,10 @@ Vil du fortsette</translation>
         <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
         <translation>«%1» angir ikke én bestemt sone: skriv et sonenummer fra 1 til %2 (0 for ingen) eller navnet på én sone.</translation>
     </message>
+    <message id="VALUE_REFUSED">
+        <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
+        <translation>«%1» er ikke en verdi for dette feltet: skriv et heltall fra %2 til %3.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Ikke tilgjengelig for sentraler i VT-familien.</translation>

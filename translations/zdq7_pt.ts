@@ -1951,6 +1951,10 @@ Pretende continuar</translation>
         <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
         <translation>«%1» não designa uma única zona: escreva um número de zona de 1 a %2 (0 para nenhuma) ou o nome de uma zona.</translation>
     </message>
+    <message id="VALUE_REFUSED">
+        <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
+        <translation>«%1» não é um valor deste campo: escreva um número inteiro de %2 a %3.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Não disponível para as centrais da família VT.</translation>

@@ -1951,6 +1951,10 @@ Doriți să continuați</translation>
         <source>&quot;%1&quot; names no single zone: type a zone number from 1 to %2 (0 for none) or the name of one zone.</source>
         <translation>„%1” nu denumește o singură zonă: tastați un număr de zonă de la 1 la %2 (0 pentru niciuna) sau numele unei zone.</translation>
     </message>
+    <message id="VALUE_REFUSED">
+        <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
+        <translation>„%1” nu este o valoare a acestui câmp: tastați un număr întreg de la %2 la %3.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Indisponibil pentru centralele din familia VT.</translation>

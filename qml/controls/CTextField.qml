@@ -6,7 +6,8 @@ import QtQuick.Controls.Styles 1.4
 // the cursor. trailingRoom keeps room after the text for a mark of the field's own; warning draws
 // the border in the theme's warning colour. In a language read from right to left the field is
 // mirrored wherever it stands (also in a table, which keeps its columns from the left): its text,
-// whatever its script, starts at the right and the room after it lies at the left.
+// whatever its script, starts at the right and the room after it lies at the left, from the moment
+// the language changes. A text wider than the field shows its start while the field is not edited.
 TextField {
     id: root
 
@@ -24,6 +25,28 @@ TextField {
     onSelectionStartChanged: selectStart = selectionStart
     onSelectionEndChanged: selectEnd = selectionEnd
     onCursorPositionChanged: curPos = cursorPosition
+
+    // The text laid out again for the new side, once the field's parts have taken it: a set
+    // alignment alone keeps the old layout until the next edit.
+    function layOutForSide() {
+        horizontalAlignment = TextInput.AlignRight
+        horizontalAlignment = TextInput.AlignLeft
+    }
+    LayoutMirroring.onEnabledChanged: Qt.callLater(layOutForSide)
+    // The whole text selected with the cursor at its start, which keeps the start in sight.
+    function selectWhole() {
+        select(length, 0)
+    }
+
+    // The view follows the cursor: at the start, the text is cut at its end.
+    onTextChanged: {
+        if (!activeFocus)
+            cursorPosition = 0
+    }
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            cursorPosition = 0
+    }
 
     font.family: ZDTheme.fontFamily
     font.pixelSize: ZDTheme.fontSize

@@ -4,7 +4,9 @@ import QtQuick.Controls.Styles 1.4
 
 // A labelled, themed spin box of whole numbers. show() puts a value without reporting it; a
 // change made by the user (keys, arrows, typed text, the wheel once the box has the focus outside
-// a table) is reported by valueEdited.
+// a table) is reported by valueEdited. A typed text that is no value of the box yet (out of range,
+// empty) is taken or refused when a command ends the edit (ZDEdits): endEdit() stores a value of the
+// range and refuses any other text, which stays, with a word for the information bar.
 Item {
     id: root
 
@@ -29,6 +31,25 @@ Item {
         spin.value = v
         showing = false
     }
+
+    // The typed text, when it is not the value shown.
+    readonly property bool typed: spin.activeFocus && Number(spin.__text) !== spin.value
+
+    function endEdit() {
+        if (!typed)
+            return true
+        const typedText = spin.__text.trim()
+        const n = Number(typedText)
+        if (typedText !== "" && Number.isInteger(n) && n >= minimumValue && n <= maximumValue) {
+            spin.value = n
+            return true
+        }
+        ZDEdits.refused(qsTrId("VALUE_REFUSED").arg(typedText).arg(minimumValue).arg(maximumValue))
+        spin.forceActiveFocus()
+        return false
+    }
+
+    onTypedChanged: ZDEdits.track(root, typed)
 
     implicitWidth: 340
     implicitHeight: Math.max(spin.implicitHeight, label.implicitHeight)

@@ -38,6 +38,8 @@ PointCell {
                 objectName: "areaCombo" + areaCell.row
                 // The list makes only the rows in sight: a plant may hold 2000 zones.
                 model: theAreaListMdl
+                // A refused text gives way to a click inside the table, and stays for a command.
+                home: areaCell.table
                 textRole: zoneBox.model ? zoneBox.model.role("areaDescription") : Qt.DisplayRole
                 currentIndex: Math.max(0, areaCell.zone)
                 font.pixelSize: areaCell.table.textSize
@@ -63,7 +65,7 @@ PointCell {
                     if (editText === textAt(currentIndex))
                         Qt.callLater(areaCell.table.continueOnNextRow, areaCell.row, "zone")
                     else
-                        field.selectAll()
+                        field.selectWhole()
                 }
                 Component.onCompleted: {
                     if (areaCell.row === areaCell.table.continueRow && areaCell.table.continueEditor === "zone") {

@@ -4,7 +4,8 @@ import QtQuick 2.15
 // from U+00A1 to U+00FF. While it has the focus it shows how many characters it holds; a character
 // typed or pasted past the limit is refused in sight: the count and the border turn to the warning
 // colour until the next edit that fits. It shows storedText until the user edits it; committed
-// reports the text when the edit finishes (Return, Enter or the focus leaving).
+// reports the text when the edit finishes (Return, Enter, the focus leaving, or a command of the
+// window that ends the edit first: see ZDEdits).
 CTextField {
     id: root
 
@@ -12,8 +13,20 @@ CTextField {
     readonly property int limit: 32
     // The last key or paste went past the limit and was refused.
     property bool refused: false
+    // The text as the field got the focus or last finished an edit: what it stores.
+    property string finishedText
+    property bool editing: false
+    // Text typed and not finished yet.
+    readonly property bool typed: editing && text !== finishedText
 
     signal committed(string text)
+
+    // Finishes the edit as Return does; a description is never refused.
+    function endEdit() {
+        if (typed)
+            editingFinished()
+        return true
+    }
 
     // Whether inserting `added` characters in place of the selection would go past the limit.
     function wouldOverflow(added) {
@@ -56,14 +69,21 @@ CTextField {
             refused = false
     }
     onActiveFocusChanged: {
-        if (!activeFocus)
+        if (activeFocus)
+            finishedText = text
+        else
             refused = false
+        editing = activeFocus
     }
     onStoredTextChanged: {
         if (!activeFocus)
             text = storedText
     }
-    onEditingFinished: committed(text)
+    onEditingFinished: {
+        finishedText = text
+        committed(text)
+    }
+    onTypedChanged: ZDEdits.track(root, typed)
 
 
     Text {

@@ -8,7 +8,9 @@ import QtQuick.Window 2.15
 // reported by activated(index). A text edited in the field is reported by committed(text) when
 // Return, Tab, Shift+Tab or the focus going elsewhere leaves it: the box's user stores it and
 // calls restore(), or leaves the text as refused, which keeps Tab and Shift+Tab in the field and
-// gives way to the stored text when the focus goes elsewhere. Return then reports accepted(text).
+// gives way to the stored text when the focus goes elsewhere inside `home`; a refused text the focus
+// leaves for outside `home` (the plant tree, another window) stays, so that the command that follows
+// finds it (ZDEdits). Return then reports accepted(text).
 // Escape in the field or the list puts the text of currentIndex back. Entering the field selects
 // its text. The wheel steps the choice only while the box has the focus, and never in a table; a
 // click outside the open list closes it and does nothing else. In a language read from right to
@@ -35,6 +37,12 @@ FocusScope {
     property int revision: 0
     // The open list stays inside this item (a table); inside the window when null.
     property Item bounds: null
+    // Where a refused text gives way when the focus goes there (a table); everywhere when null.
+    property Item home: null
+    // A refused text the focus left for outside home.
+    property bool kept: false
+    // Text typed and not stored.
+    readonly property bool typed: (field.activeFocus || kept) && field.text !== textAt(currentIndex + revision * 0)
 
     signal activated(int index)
     signal committed(string text)
@@ -49,7 +57,30 @@ FocusScope {
 
     // The field shows the stored choice again.
     function restore() {
+        kept = false
         field.text = textAt(currentIndex)
+    }
+
+    // Stores the typed text as Return does; false when it is refused and stays.
+    function endEdit() {
+        if (!typed)
+            return true
+        const taken = commit()
+        if (taken)
+            kept = false
+        else
+            field.forceActiveFocus()
+        return taken
+    }
+
+    // Whether the focus went outside home (or out of the window).
+    function leftHome() {
+        if (!home)
+            return false
+        for (let item = root.Window.activeFocusItem; item; item = item.parent)
+            if (item === home)
+                return false
+        return true
     }
 
     // An edited text reported; whether the field shows the stored choice afterwards.
@@ -106,7 +137,7 @@ FocusScope {
         if (row >= 0 && row < count) {
             activated(row)
             field.text = textAt(row)
-            field.selectAll()
+            field.selectWhole()
         }
     }
 
@@ -121,6 +152,7 @@ FocusScope {
     implicitWidth: 140
     implicitHeight: 26
 
+    onTypedChanged: ZDEdits.track(root, typed)
     onCurrentIndexChanged: {
         if (!field.activeFocus)
             restore()
@@ -155,10 +187,15 @@ FocusScope {
         font.pixelSize: ZDTheme.fontSize
         onActiveFocusChanged: {
             if (activeFocus)
-                selectAll()
-            // Gone elsewhere, not into the open list: a text refused gives way to the stored one.
-            else if (!popup.visible && !root.commit())
-                root.restore()
+                selectWhole()
+            // Gone elsewhere, not into the open list: a text refused gives way to the stored one,
+            // or stays for the command that took the focus outside home.
+            else if (!popup.visible && !root.commit()) {
+                if (root.leftHome())
+                    root.kept = true
+                else
+                    root.restore()
+            }
         }
         onAccepted: {
             root.commit()
@@ -167,12 +204,12 @@ FocusScope {
         Keys.onPressed: {
             if (event.key === Qt.Key_Escape && text !== root.textAt(root.currentIndex)) {
                 root.restore()
-                selectAll()
+                selectWhole()
                 event.accepted = true
             } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
                 // The parents move the focus on once the text is stored.
                 if (!root.commit()) {
-                    selectAll()
+                    selectWhole()
                     event.accepted = true
                 }
             } else if ((event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier)) || event.key === Qt.Key_F4) {

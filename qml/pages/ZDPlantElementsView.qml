@@ -16,6 +16,17 @@ Rectangle {
     // The clicked or new current index, for the main window (onPlantElementsClicked).
     signal elementClicked(var index)
 
+    // The node of the page shown, as the window took the last click or the model chose it.
+    property var pageIndex: null
+
+    // The window kept its page (an edit it could not end): the current row goes back to its node.
+    function keepPage() {
+        if (pageIndex !== null && pageIndex.valid)
+            selectFromModel(pageIndex)
+        else
+            selectionModel.clearCurrentIndex()
+    }
+
     color: "transparent"
     // The tree keeps its left-to-right layout in a mirrored window: the view draws its branch
     // marks only there.
@@ -51,6 +62,7 @@ Rectangle {
     // A row the model chose: expanded up to it and made current, without a page request. Rows
     // that move while the parents expand do not ask either.
     function selectFromModel(index) {
+        pageIndex = index
         treeView.ignoreSelChange = true
         const parentIndex = elementTreeViewModel.parent(index)
         if (parentIndex.valid)

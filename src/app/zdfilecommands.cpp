@@ -268,12 +268,12 @@ QString ZDFileCommands::selectFolderDialog()
 
 // ---- the save question ----
 
-bool ZDFileCommands::askToSave(int flag)
+bool ZDFileCommands::askToSave(int flag, bool editRefused)
 {
     if (!plant())
         return true;
     const uint mask = plant()->getModificationStat();
-    if (mask == 0 || mask == uint(flag))
+    if (!editRefused && (mask == 0 || mask == uint(flag)))
         return true;
     PromptRequest box;
     box.icon = PromptRequest::Question;
@@ -284,6 +284,9 @@ bool ZDFileCommands::askToSave(int flag)
     box.defaultAnswer = PromptRequest::Save;
     switch (promptAsk(box)) {
     case PromptRequest::Save: {
+        // The window says why the text was refused; nothing is saved without it.
+        if (editRefused)
+            return false;
         const bool saved = saveFile(false);
         if (!saved && m_lastFileError != 0)
             showWriteError(QString(), m_lastWriteInfo);

@@ -116,6 +116,12 @@ void ZDLanguageTitle::onPlantModificationChange()
         setWindowTitle(buildWindowTitle());
 }
 
+void ZDLanguageTitle::setEditPending(bool pending)
+{
+    m_editPending = pending;
+    onPlantModificationChange();
+}
+
 void ZDLanguageTitle::onPlantFileNameChanged()
 {
     setWindowTitle(buildWindowTitle());
@@ -137,7 +143,7 @@ QString ZDLanguageTitle::buildWindowTitle() const
     const QString description = plant() ? plant()->getDescription() : QString();
     QString filePart;
     if (!m_plantFileName.isEmpty())
-        filePart = (plant() && plant()->isModified() ? QStringLiteral("*") : QString())
+        filePart = (plant() && (plant()->isModified() || m_editPending) ? QStringLiteral("*") : QString())
                    + (description.isEmpty() ? m_plantFileName + QStringLiteral(" - ")
                                          : m_plantFileName + QStringLiteral(": ") + description + QStringLiteral(" - "));
     qDebug().noquote() << QStringLiteral("TITLE = ") + filePart;

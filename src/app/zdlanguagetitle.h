@@ -71,6 +71,8 @@ public slots:
     void onPlantFileNameChanged();
     // Retitles the window for the unsaved mark; nothing while no file part is shown.
     void onPlantModificationChange();
+    // An editor holds typed text not stored yet, which the unsaved mark counts.
+    void setEditPending(bool pending);
     void onAppNameChanged();
 
 protected:
@@ -87,4 +89,5 @@ private:
     QTranslator *m_translator = nullptr;
     QString m_defaultFileName;
     QString m_plantFileName;
+    bool m_editPending = false;
 };

@@ -288,13 +288,13 @@ void ZDQkApp::checkProgrammingErrors()
 
 // ---- window ----
 
-bool ZDQkApp::onQuitRequest()
+bool ZDQkApp::onQuitRequest(bool editRefused)
 {
     // The compile's worker still writes the image.
     if (m_files->isCompiling())
         return false;
     qDebug(">>>");
-    const bool quit = m_files->askToSave(1);
+    const bool quit = m_files->askToSave(1, editRefused);
     m_geometry.save();
     qDebug("<<<");
     return quit;

@@ -57,6 +57,8 @@ public:
     bool maximized = false;
     bool mayQuit = true;
     int quitRequests = 0;
+    bool quitWithRefusedEdit = false;
+    bool editPending = false;
     int lastSearchTargetType = -1;
     bool searchFinds = false;
     QVector<QVector<int>> searches;
@@ -87,7 +89,13 @@ public slots:
     bool isDragValid(const QString &) const { return false; }
     // No loop to lend: the loop page makes no rows ahead.
     bool lendFirstLoop(bool) { return false; }
-    bool onQuitRequest() { ++quitRequests; return mayQuit; }
+    bool onQuitRequest(bool editRefused = false)
+    {
+        ++quitRequests;
+        quitWithRefusedEdit = editRefused;
+        return mayQuit;
+    }
+    void setEditPending(bool pending) { editPending = pending; }
     QString getUpdatedTimeStr() const { return QStringLiteral("13/12/2026 19:04:05"); }
     QString getApplicationVersionLabel() const { return QStringLiteral("Version 2.7"); }
     QString getCopyRightInfo() const { return QStringLiteral("Copyright"); }
