@@ -34,17 +34,28 @@ Item {
 
     // The typed text, when it is not the value shown.
     readonly property bool typed: spin.activeFocus && Number(spin.__text) !== spin.value
+    // The last text typed while the box had the focus; null when none was.
+    property var typedText: null
+
+    // Whether a text is a value of the box.
+    function takes(text) {
+        const n = Number(text)
+        return text !== "" && Number.isInteger(n) && n >= minimumValue && n <= maximumValue
+    }
+
+    function refuse(text) {
+        ZDEdits.refused(qsTrId("VALUE_REFUSED").arg(text).arg(minimumValue).arg(maximumValue))
+    }
 
     function endEdit() {
         if (!typed)
             return true
-        const typedText = spin.__text.trim()
-        const n = Number(typedText)
-        if (typedText !== "" && Number.isInteger(n) && n >= minimumValue && n <= maximumValue) {
-            spin.value = n
+        const text = spin.__text.trim()
+        if (takes(text)) {
+            spin.value = Number(text)
             return true
         }
-        ZDEdits.refused(qsTrId("VALUE_REFUSED").arg(typedText).arg(minimumValue).arg(maximumValue))
+        refuse(text)
         spin.forceActiveFocus()
         return false
     }
@@ -87,6 +98,17 @@ Item {
         onValueChanged: {
             if (root.ready && !root.showing)
                 root.valueEdited(value)
+        }
+        on__TextChanged: {
+            if (activeFocus)
+                root.typedText = __text.trim()
+        }
+        // The framework puts the value back over a text that is none when the focus leaves (a click
+        // elsewhere, the plant tree): the information bar says so.
+        onActiveFocusChanged: {
+            if (!activeFocus && root.typedText !== null && !(root.takes(root.typedText) && Number(root.typedText) === value))
+                root.refuse(root.typedText)
+            root.typedText = null
         }
 
         ZDWheelGuard {}

@@ -164,6 +164,9 @@ FocusScope {
     onVisibleChanged: {
         if (!visible)
             closeList(false)
+        // A refused text kept for a command gives way once its page is out of sight.
+        if (!visible && kept)
+            restore()
     }
     Component.onDestruction: closeList(false)
 

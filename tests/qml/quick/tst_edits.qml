@@ -182,6 +182,25 @@ Item {
             }
         }
 
+        function test_spinLeft_data() {
+            return [
+                { tag: "a value of the range", typed: "45", told: 0 },
+                { tag: "below the range, put back by the box", typed: "5", told: 1 },
+                { tag: "emptied", typed: "\b", told: 1 },
+            ]
+        }
+
+        // The focus leaving a spin box whose text is no value (a click elsewhere, the plant tree):
+        // the box puts a value back, and the information bar is told.
+        function test_spinLeft(data) {
+            enter("spin")
+            for (const c of data.typed)
+                keyClick(c === "\b" ? Qt.Key_Backspace : c)
+            outside.forceActiveFocus()
+            compare(top.told.length, data.told)
+            compare(ZDEdits.pending, null)
+        }
+
         // Escape drops the typed zone: nothing is pending and nothing stored.
         function test_escapeDropsTheZone() {
             enter("zone")
