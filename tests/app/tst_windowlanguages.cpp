@@ -554,6 +554,21 @@ bool insideAcross(QQuickItem *item, QQuickItem *within, qreal left, qreal right)
     return left >= from - 0.5 && right <= to + 0.5 && item->isVisible();
 }
 
+// Which half of `within` a text input's text lies in as its layout places it now (its
+// effective alignment alone may be ahead of the layout).
+QString laidOutSide(QQuickItem *input, QQuickItem *within)
+{
+    QRectF first;
+    QRectF last;
+    QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, first), Q_ARG(int, 0));
+    QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, last),
+                              Q_ARG(int, input->property("length").toInt()));
+    const qreal from = input->mapToScene(QPointF(std::min(first.left(), last.left()), 0)).x();
+    const qreal to = input->mapToScene(QPointF(std::max(first.left(), last.left()), 0)).x();
+    const qreal middle = within->mapToScene(QPointF(within->width() / 2, 0)).x();
+    return to <= middle ? QStringLiteral("left") : from >= middle ? QStringLiteral("right") : QStringLiteral("middle");
+}
+
 // The scene's left and right of an item.
 std::pair<qreal, qreal> extentOf(QQuickItem *item)
 {
@@ -677,13 +692,15 @@ void TstWindowLanguages::startAndLoopPageLayout_data()
     QTest::addColumn<QString>("layout");
     const QString rtl = QStringLiteral("recent title right, recent files right right, first columns in sight, "
                                        "tab titles whole, type texts alike, description right then right, "
-                                       "zone right then right, count apart from the description");
-    QTest::newRow("ar") << "ar" << rtl;
-    QTest::newRow("iw") << "iw" << rtl;
+                                       "zone right then right, in en description left zone left, "
+                                       "in %1 description right zone right, count apart from the description");
+    QTest::newRow("ar") << "ar" << rtl.arg("ar");
+    QTest::newRow("iw") << "iw" << rtl.arg("iw");
     QTest::newRow("en") << "en"
                         << QStringLiteral("recent title left, recent files left left, first columns in sight, "
                                           "tab titles whole, type texts alike, description left then left, "
-                                          "zone left then left, count apart from the description");
+                                          "zone left then left, in ar description right zone right, "
+                                          "in en description left zone left, count apart from the description");
 }
 
 void TstWindowLanguages::startAndLoopPageLayout()
@@ -791,6 +808,15 @@ void TstWindowLanguages::startAndLoopPageLayout()
     QTRY_COMPARE(fieldText->property("text").toString(), QStringLiteral("Door 14B"));
     found << QStringLiteral("description %1 then %2").arg(descriptionBefore, sideOf(fieldText, description));
     found << QStringLiteral("zone %1 then %2").arg(zoneBefore, sideOf(zoneText, zone));
+    // A switch to a language of the other direction while the row is selected, and back: the
+    // editors lay their texts out at the new side at once.
+    const QString other = code == QLatin1String("en") ? QStringLiteral("ar") : QStringLiteral("en");
+    for (const QString &language : {other, code}) {
+        app()->onSelectLanguage(QStringLiteral("zdq7_") + language + QStringLiteral(".qm"));
+        QTest::qWait(50);
+        found << QStringLiteral("in %1 description %2 zone %3")
+                     .arg(language, laidOutSide(fieldText, description), laidOutSide(zoneText, zone));
+    }
     clickOn(field);
     QQuickItem *count = findItem(field, QStringLiteral("descriptionCount"));
     QVERIFY(count);
@@ -953,13 +979,15 @@ void TstWindowLanguages::cpuPageLayout_data()
     QTest::addColumn<QString>("layout");
     const QString rtl = QStringLiteral("loop boxes: picture right, texts beside it, counts whole; "
                                        "cpuBoardType: arrow apart from the text, text right; "
-                                       "cpuLibCount: arrow apart from the text, text right");
-    QTest::newRow("ar") << "ar" << rtl;
-    QTest::newRow("iw") << "iw" << rtl;
+                                       "cpuLibCount: arrow apart from the text, text right; "
+                                       "name right; name in %1 right");
+    QTest::newRow("ar") << "ar" << rtl.arg("iw");
+    QTest::newRow("iw") << "iw" << rtl.arg("ar");
     QTest::newRow("en") << "en"
                         << QStringLiteral("loop boxes: picture left, texts beside it, counts whole; "
                                           "cpuBoardType: arrow apart from the text, text left; "
-                                          "cpuLibCount: arrow apart from the text, text left");
+                                          "cpuLibCount: arrow apart from the text, text left; "
+                                          "name left; name in ar right");
 }
 
 void TstWindowLanguages::cpuPageLayout()
@@ -1029,6 +1057,20 @@ void TstWindowLanguages::cpuPageLayout()
         QVERIFY2(combo, name);
         found << QLatin1String(name) + QStringLiteral(": ") + comboLayout(combo);
     }
+    // The CPU's name, laid out in the language and after a switch to the next one of the rows.
+    app()->plant()->setCPUDescription(0, QStringLiteral("Hall A"));
+    QQuickItem *name = findShown(cpuBox, [](QQuickItem *i) { return i->objectName() == QLatin1String("cpuDescription"); });
+    QVERIFY(name);
+    QQuickItem *nameText = textInputOf(name);
+    QVERIFY(nameText);
+    QTRY_COMPARE(nameText->property("text").toString(), QStringLiteral("Hall A"));
+    const QString next = code == QLatin1String("ar") ? QStringLiteral("iw") : QStringLiteral("ar");
+    found << QStringLiteral("name %1").arg(laidOutSide(nameText, name));
+    app()->onSelectLanguage(QStringLiteral("zdq7_") + next + QStringLiteral(".qm"));
+    QTest::qWait(50);
+    found << QStringLiteral("name in %1 %2").arg(next, laidOutSide(nameText, name));
+    app()->onSelectLanguage(QStringLiteral("zdq7_") + code + QStringLiteral(".qm"));
+    QTest::qWait(50);
     QVERIFY(renderInThemes(theme, QStringLiteral("cpu"), code));
     QCOMPARE(found.join(QStringLiteral("; ")), layout);
 }
