@@ -302,8 +302,8 @@ QQuickItem *TstCommandEdits::openEditor(Editor editor)
     QQuickItem *box = editor == Editor::SirenDelay ? findItem(found, QStringLiteral("spin")) : found;
     if (!input->hasActiveFocus())
         clickOn(box, qMin(box->width() / 2, qreal(20)));
-    // The table's row editors stand where a click finds them only once the table is still; the
-    // focus then comes as the cell's click gives it.
+    // The loop table's field takes no focus from a click at its place on the offscreen platform:
+    // it gets the focus as the click would give it.
     if (!QTest::qWaitFor([input] { return input->hasActiveFocus(); }, 1000))
         found->forceActiveFocus(Qt::MouseFocusReason);
     if (!QTest::qWaitFor([input] { return input->hasActiveFocus(); }))
