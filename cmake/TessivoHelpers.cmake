@@ -101,7 +101,8 @@ set(TESSIVO_LONG_TESTS
   tst_pdfpages tst_filecommands_save tst_planthistory_filled tst_filecommands_open smoke_programs
   tst_simplants tst_qml_looppage
   bench_appopen tst_plantfile_xe tst_plantfile tst_windowlanguages bench_pdfreport tst_reopenedchannels
-  tst_pagestate tst_simprogram bench_sim tst_compile tst_qml_annunciatorpage tst_qml_load)
+  tst_pagestate tst_simprogram bench_sim tst_compile tst_qml_annunciatorpage tst_qml_load tst_commandedits
+  tst_commandedits_xe)
 
 # tessivo_test_cost(<test>): gives <test> its place among the long tests, if it is one.
 function(tessivo_test_cost name)

@@ -1,0 +1,466 @@
+// A command run from the real window while an editor holds typed text that neither Return nor Tab
+// confirmed: the command first ends the edit as Return would, so that the file written, the plant
+// compiled or the plant kept holds the typed value; Escape still drops it; a zone name the page
+// refuses stops the command with the information bar's word and stays in the box. Built once per
+// program.
+#include <QtTest>
+
+#include <QAbstractItemModel>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include "KRData/KRConf.h"
+#include "KRData/KRConfIO.h"
+#include "cpudevice.h"
+#include "menubar.h"
+#include "plant.h"
+#include "plantcontent.h"
+#include "programloop.h"
+#include "quickitems.h"
+#include "scriptedfiledialogs.h"
+#include "scriptedprompt.h"
+#include "zdloop.h"
+#include "zdparametersreference.h"
+#include "zdplantmodel.h"
+#include "zdqkapp.h"
+
+using testutil::findItem;
+using testutil::ScriptedFileDialogs;
+using testutil::ScriptedPrompt;
+
+namespace {
+
+// The editors typed into, each on its page.
+enum class Editor { PointDescription, PointZone, ZoneDescription, SirenDelay, CpuName };
+// The commands run through the window.
+enum class Command { Save, Quit, Compile, SaveAs, LoopNode };
+
+ZDQkApp *app()
+{
+    return ZDQkApp::instance();
+}
+
+QQuickWindow *window()
+{
+    return app()->rootWindow();
+}
+
+QObject *published(const char *name)
+{
+    return app()->engine()->rootContext()->contextProperty(QLatin1String(name)).value<QObject *>();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The first shown item at or below `from` that `match` takes.
+QQuickItem *findShown(QQuickItem *from, const std::function<bool(QQuickItem *)> &match)
+{
+    if (!from || !from->isVisible())
+        return nullptr;
+    if (match(from))
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = findShown(child, match))
+            return found;
+    return nullptr;
+}
+
+// The text input an editor types into.
+QQuickItem *textInputOf(QQuickItem *editor)
+{
+    return findShown(editor, [](QQuickItem *i) { return i->inherits("QQuickTextInput"); });
+}
+
+// The shown item of that name in the window or within `scope` (a hidden page may hold another).
+QQuickItem *shownItem(const QString &name, QQuickItem *scope = nullptr)
+{
+    for (QQuickItem *item : testutil::findItems(scope ? scope : window()->contentItem(), name))
+        if (item->isVisible())
+            return item;
+    return nullptr;
+}
+
+// The page that scrolls as a whole moved, as its scroll bar would, to show the item.
+void scrollIntoView(QQuickItem *item)
+{
+    QQuickItem *flick = item->parentItem();
+    while (flick && !flick->inherits("QQuickFlickable"))
+        flick = flick->parentItem();
+    if (!flick)
+        return;
+    const qreal shown = flick->height();
+    const qreal y = item->mapToItem(flick, QPointF(0, 0)).y() + flick->property("contentY").toReal();
+    const qreal most = qMax(0.0, flick->property("contentHeight").toReal() - shown);
+    flick->setProperty("contentY", qBound(0.0, y - (shown - item->height()) / 2, most));
+}
+
+// A frame drawn: the layouts pending before it are done, so items stand where a click finds them.
+void nextFrame()
+{
+    QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+    window()->update();
+    frames.wait(2000);
+}
+
+void clickOn(QQuickItem *item, qreal x = -1)
+{
+    nextFrame();
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(QPointF(x < 0 ? item->width() / 2 : x, item->height() / 2)).toPoint());
+}
+
+// The editor's value as a plant holds it.
+QString valueOf(Editor editor, const Plant &plant)
+{
+    const CPUDevice *cpu = plant.cpuSystem.cpu(0);
+    const ZDGenericPoint *point = cpu && cpu->loop(0) ? cpu->loop(0)->point(0, ZD_FAMILY_SENSOR) : nullptr;
+    switch (editor) {
+    case Editor::PointDescription:
+        return point ? point->description : QStringLiteral("no point");
+    case Editor::PointZone:
+        return point ? QString::number(point->zone) : QStringLiteral("no point");
+    case Editor::ZoneDescription:
+        return plant.areas.area(1)->description;
+    case Editor::SirenDelay:
+        return QString::number(plant.sirenDelayTime);
+    case Editor::CpuName:
+        return cpu ? cpu->description() : QStringLiteral("no CPU");
+    }
+    return QString();
+}
+
+// The editor's value as a plant file holds it.
+QString valueInFile(Editor editor, const QString &path)
+{
+    Plant plant;
+    if (plant.loadFromFile(path) != APP_ERR_NONE || plant.copyFrom() != APP_ERR_NONE)
+        return QStringLiteral("unreadable plant file ") + path;
+    return valueOf(editor, plant);
+}
+
+// The editor's value as a compiled configuration file holds it.
+QString valueInCompiled(Editor editor, const QString &path)
+{
+    if (import_cfg(KRConf::instance(), QFile::encodeName(path).constData()) > 0)
+        return QStringLiteral("unreadable configuration file ") + path;
+    Plant plant;
+    if (plant.copyFrom() != APP_ERR_NONE)
+        return QStringLiteral("configuration file not read back ") + path;
+    return valueOf(editor, plant);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Editor)
+Q_DECLARE_METATYPE(Command)
+
+class TstCommandEdits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void commandEndsTheEdit_data();
+    void commandEndsTheEdit();
+
+private:
+    // Opens the page of the editor, gives the editor the focus with a click and returns it.
+    QQuickItem *openEditor(Editor editor);
+    // Clicks the plant tree's node of loop 1 of CPU 1.
+    void clickLoopNode();
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    int m_opened = 0;
+    std::unique_ptr<QSignalSpy> m_quits;
+};
+
+// The window active, so that its shortcuts answer; Qt.quit() counted instead of ending the loop.
+void TstCommandEdits::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(window());
+    QObject::disconnect(app()->engine(), &QQmlEngine::quit, app(), nullptr);
+    m_quits = std::make_unique<QSignalSpy>(app()->engine(), &QQmlEngine::quit);
+    window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+}
+
+// A plant of one CPU with detector "Lobby" in zone 1 of three named zones, saved and opened.
+void TstCommandEdits::init()
+{
+    m_path = m_dir.filePath(QStringLiteral("site%1%2").arg(++m_opened).arg(ZDParametersReference().getDefaultFileExtensione()));
+    {
+        Plant source;
+        source.newPlant();
+        CPUDevice *cpu = source.cpuSystem.cpu(0);
+        QVERIFY(cpu);
+        cpu->setEnabled(true);
+        if (!cpu->loop(0))
+            cpu->setLibCount(1);
+        QVERIFY(cpu->loop(0));
+        cpu->setDescription(QStringLiteral("Main"));
+        source.sirenInstantActivation = false;
+        source.sirenDelayTime = 30;
+        source.areas.area(0)->description = QStringLiteral("Hall");
+        source.areas.area(1)->description = QStringLiteral("Stairs");
+        source.areas.area(2)->description = QStringLiteral("Roof");
+        ZDLoop line = cpu->getLoop(0);
+        const auto lobby = [](ZDGenericPoint &p) {
+            p.description = QStringLiteral("Lobby");
+            p.zone = 1;
+        };
+        // A detector of the loop's own protocol.
+        QVERIFY(testutil::typePoint(line, ZD_FAMILY_SENSOR, 1, testutil::detectorType(ZD_PROTOCOL_ZEFA, 0x4003), lobby)
+                || testutil::typePoint(line, ZD_FAMILY_SENSOR, 1, testutil::detectorType(ZD_PROTOCOL_ADV, 20), lobby));
+        cpu->setLoop(line);
+        QCOMPARE(source.saveToFile(m_path), APP_ERR_NONE);
+    }
+    ScriptedPrompt prompt({PromptRequest::Discard});
+    app()->openFile(m_path);
+    QCOMPARE(app()->plantFileName(), m_path);
+    QCOMPARE(valueOf(Editor::PointDescription, *app()->plant()), QStringLiteral("Lobby"));
+    QTRY_VERIFY(shownItem(QStringLiteral("plantTree")));
+    m_quits->clear();
+}
+
+// The editor left (Escape twice: its text, then the selection) and the plant left unedited.
+void TstCommandEdits::cleanup()
+{
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTest::keyClick(window(), Qt::Key_Escape);
+    app()->onPlantInfoPageSelected();
+    app()->plant()->clearModified(~0u);
+    app()->plant()->modifyPlantData(false);
+}
+
+QQuickItem *TstCommandEdits::openEditor(Editor editor)
+{
+    auto *tree = qobject_cast<ZDPlantModel *>(published("elementTreeViewModel"));
+    if (!tree)
+        return nullptr;
+    QString name;
+    QString scope;
+    app()->onPlantInfoPageSelected();
+    switch (editor) {
+    case Editor::PointDescription:
+    case Editor::PointZone: {
+        tree->selectLoopItem(1, 1);
+        app()->onLoopPageSelected(0, 0);
+        QQuickItem *index = nullptr;
+        if (!QTest::qWaitFor([&] {
+                QQuickItem *table = shownItem(QStringLiteral("sensorTable"));
+                return table && (index = findItem(table, QStringLiteral("indexCell0"))) && index->isVisible();
+            }))
+            return nullptr;
+        clickOn(index);
+        name = editor == Editor::PointDescription ? QStringLiteral("descriptionField0") : QStringLiteral("areaCombo0");
+        scope = QStringLiteral("sensorTable");
+        break;
+    }
+    case Editor::ZoneDescription: {
+        app()->onGeneralAreasPageSelected();
+        QQuickItem *cell = nullptr;
+        if (!QTest::qWaitFor([&] {
+                QQuickItem *table = shownItem(QStringLiteral("areaTable"));
+                return table && (cell = findItem(table, QStringLiteral("descriptionCell1")));
+            }))
+            return nullptr;
+        clickOn(cell);
+        name = QStringLiteral("descriptionField1");
+        break;
+    }
+    case Editor::SirenDelay:
+        app()->onGeneralParametersPageSelected();
+        name = QStringLiteral("sirenDelayTime");
+        break;
+    case Editor::CpuName:
+        tree->selectLoopItem(1, 1);
+        tree->selectLoopItem(1, 0);
+        app()->onCpuPageSelected(0);
+        name = QStringLiteral("cpuDescription");
+        scope = QStringLiteral("cpuBox");
+        break;
+    }
+    QQuickItem *found = nullptr;
+    if (!QTest::qWaitFor([&] { return (found = shownItem(name, scope.isEmpty() ? nullptr : shownItem(scope))) != nullptr; }))
+        return nullptr;
+    QQuickItem *input = textInputOf(found);
+    if (!input)
+        return nullptr;
+    scrollIntoView(input);
+    // A click into the text, clear of a box's arrows at its end.
+    QQuickItem *box = editor == Editor::SirenDelay ? findItem(found, QStringLiteral("spin")) : found;
+    if (!input->hasActiveFocus())
+        clickOn(box, qMin(box->width() / 2, qreal(20)));
+    // The loop table's field takes no focus from a click at its place on the offscreen platform:
+    // it gets the focus as the click would give it.
+    if (!QTest::qWaitFor([input] { return input->hasActiveFocus(); }, 1000))
+        found->forceActiveFocus(Qt::MouseFocusReason);
+    if (!QTest::qWaitFor([input] { return input->hasActiveFocus(); }))
+        return nullptr;
+    return found;
+}
+
+void TstCommandEdits::clickLoopNode()
+{
+    auto *tree = qobject_cast<ZDPlantModel *>(published("elementTreeViewModel"));
+    QVERIFY(tree);
+    QQuickItem *view = findItem(window()->contentItem(), QStringLiteral("plantElementsView"));
+    QQuickItem *treeView = findItem(window()->contentItem(), QStringLiteral("plantTree"));
+    QVERIFY(view && treeView);
+    const QModelIndex node = tree->indexFromItem(tree->findLoopItem(1, 1));
+    QVERIFY(node.isValid());
+    QVariant row;
+    QVERIFY(QMetaObject::invokeMethod(view, "rowOf", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, QVariant::fromValue(node))));
+    QVERIFY2(row.toInt() >= 0, "the node of loop 1 is not shown");
+    auto *list = treeView->property("__listView").value<QQuickItem *>();
+    QVERIFY(list);
+    QQuickItem *rowItem = nullptr;
+    QVERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, rowItem), Q_ARG(int, row.toInt())));
+    QVERIFY(rowItem);
+    const QPointF middle = rowItem->mapToScene(QPointF(0, rowItem->height() / 2));
+    const qreal x = treeView->mapToScene(QPointF(treeView->width() / 2, 0)).x();
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, QPointF(x, middle.y()).toPoint());
+}
+
+// Each row types into an editor with the keys alone (after Escape where `escape`), runs the command
+// and reads back what it wrote or kept: `stored` is the editor's value in the file saved, the
+// configuration compiled or the plant left open; `shown` what the editor shows afterwards (where
+// it stays); `refused` a typed value the page refuses, which stops the command with the
+// information bar's word.
+void TstCommandEdits::commandEndsTheEdit_data()
+{
+    QTest::addColumn<Editor>("editor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("point description, Ctrl+S")
+        << Editor::PointDescription << "Atrium" << false << Command::Save << "Atrium" << "Atrium" << false;
+    QTest::newRow("point description, Ctrl+Q")
+        << Editor::PointDescription << "Atrium" << false << Command::Quit << "Atrium" << "Atrium" << false;
+    QTest::newRow("zone number in the zone box, compile")
+        << Editor::PointZone << "2" << false << Command::Compile << "2" << QString() << false;
+    QTest::newRow("zone description, save as")
+        << Editor::ZoneDescription << "Cellar" << false << Command::SaveAs << "Cellar" << "Cellar" << false;
+    QTest::newRow("siren delay, Ctrl+S")
+        << Editor::SirenDelay << "45" << false << Command::Save << "45" << "45" << false;
+    QTest::newRow("CPU name, loop node")
+        << Editor::CpuName << "Annex" << false << Command::LoopNode << "Annex" << QString() << false;
+    QTest::newRow("zone name no zone has, Ctrl+S")
+        << Editor::PointZone << "Nowhere" << false << Command::Save << "1" << "Nowhere" << true;
+    QTest::newRow("point description dropped by Escape, Ctrl+S")
+        << Editor::PointDescription << "Atrium" << true << Command::Save << "Lobby" << "Lobby" << false;
+}
+
+void TstCommandEdits::commandEndsTheEdit()
+{
+    QFETCH(Editor, editor);
+    QFETCH(QString, typed);
+    QFETCH(bool, escape);
+    QFETCH(Command, command);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(bool, refused);
+    const bool unchanged = escape || refused;
+    const QByteArray before = fileBytes(m_path);
+    QVERIFY(!before.isEmpty());
+    const QString out = m_dir.filePath(QStringLiteral("out%1").arg(m_opened));
+    QVERIFY(QDir().mkpath(out));
+    const QString newPath = out + QStringLiteral("/copy") + ZDParametersReference().getDefaultFileExtensione();
+    ScriptedPrompt prompt({command == Command::Quit ? int(PromptRequest::Cancel) : int(PromptRequest::No)});
+    ScriptedFileDialogs dialogs({command == Command::SaveAs ? newPath : out});
+
+    QQuickItem *field = openEditor(editor);
+    QVERIFY2(field, "the editor is not shown or takes no focus");
+    const QPointer<QQuickItem> input = textInputOf(field);
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : typed)
+        QTest::keyClick(window(), c.toLatin1());
+    QCOMPARE(input->property("text").toString(), typed);
+    if (escape)
+        QTest::keyClick(window(), Qt::Key_Escape);
+    // Typed text not yet confirmed counts as a change in the title, and text dropped does not;
+    // checked after the command's outcome.
+    const auto markedChanged = [] { return window()->title().startsWith(QLatin1Char('*')); };
+    const bool marked = escape ? (QTest::qWait(50), markedChanged()) : QTest::qWaitFor(markedChanged, 2000);
+    const QString titleBefore = window()->title();
+
+    QString found;
+    switch (command) {
+    case Command::Save:
+        QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
+        if (!unchanged)
+            QTRY_VERIFY2(fileBytes(m_path) != before, "nothing saved");
+        found = valueInFile(editor, m_path);
+        break;
+    case Command::Quit:
+        QTest::keyClick(window(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY2(!prompt.asked.isEmpty(), "no question asked");
+        found = valueOf(editor, *app()->plant());
+        break;
+    case Command::Compile: {
+        QQuickItem *button = shownItem(QStringLiteral("compileButton"));
+        QVERIFY(button);
+        clickOn(button);
+        QTRY_VERIFY2(QFile::exists(out + QStringLiteral("/CFG_IN.BIN")), "nothing compiled");
+        found = valueInCompiled(editor, out + QStringLiteral("/CFG_IN.BIN"));
+        break;
+    }
+    case Command::SaveAs:
+        QVERIFY(testutil::chooseMenuEntry(window(), {qtTrId("File").remove(QLatin1Char('&')),
+                                                     qtTrId("SalvaConNome").remove(QLatin1Char('&'))}));
+        QTRY_VERIFY2(QFile::exists(newPath), "nothing saved");
+        found = valueInFile(editor, newPath);
+        break;
+    case Command::LoopNode:
+        clickLoopNode();
+        QTRY_VERIFY(shownItem(QStringLiteral("sensorTable")));
+        found = valueOf(editor, *app()->plant());
+        break;
+    }
+    if (refused) {
+        QQuickItem *message = findItem(shownItem(QStringLiteral("infoBar")), QStringLiteral("message"));
+        QVERIFY(message);
+        auto *zones = qobject_cast<QAbstractItemModel *>(published("theAreaListMdl"));
+        QVERIFY(zones);
+        QTRY_COMPARE(message->property("text").toString(),
+                     qtTrId("POINT_ZONE_REFUSED").arg(typed).arg(zones->rowCount() - 1));
+    }
+    if (unchanged) {
+        QTest::qWait(100);
+        QVERIFY2(fileBytes(m_path) == before, "the plant file was written");
+    }
+    QCOMPARE(found, stored);
+    if (!shown.isEmpty()) {
+        QVERIFY2(input, "the editor is gone");
+        QCOMPARE(input->property("text").toString(), shown);
+    }
+    QCOMPARE(prompt.asked.filter(QStringLiteral("Do you want to save?")).size(), command == Command::Quit ? 1 : 0);
+    QCOMPARE(m_quits->count(), 0);
+    QVERIFY2(marked != escape, qPrintable(QStringLiteral("title before the command: ") + titleBefore));
+}
+
+int main(int argc, char **argv)
+{
+    char *appArgv[] = {argv[0], nullptr};
+    int appArgc = 1;
+    ZDQkApp application(appArgc, appArgv);
+    TstCommandEdits tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return testutil::execInProgramLoop(application, tc, argc, argv);
+}
+
+#include "tst_commandedits.moc"
