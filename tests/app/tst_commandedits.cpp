@@ -36,7 +36,10 @@ namespace {
 // The editors typed into, each on its page.
 enum class Editor { PointDescription, PointZone, ZoneDescription, SirenDelay, CpuName };
 // The commands run through the window.
-enum class Command { Save, Quit, Compile, SaveAs, LoopNode };
+// TreeNode: a click on another node of the plant tree (the CPU's from the loop page, else loop 1's).
+enum class Command { Save, Quit, Compile, SaveAs, TreeNode };
+// What the information bar says of a typed value refused: a zone no zone has, a number out of range.
+enum class Refusal { None, Zone, Value };
 
 ZDQkApp *app()
 {
@@ -160,6 +163,7 @@ QString valueInCompiled(Editor editor, const QString &path)
 
 Q_DECLARE_METATYPE(Editor)
 Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(Refusal)
 
 class TstCommandEdits : public QObject
 {
@@ -175,8 +179,8 @@ private slots:
 private:
     // Opens the page of the editor, gives the editor the focus with a click and returns it.
     QQuickItem *openEditor(Editor editor);
-    // Clicks the plant tree's node of loop 1 of CPU 1.
-    void clickLoopNode();
+    // Clicks the plant tree's node of CPU 1, or of its loop 1.
+    void clickNode(bool cpu);
 
     QTemporaryDir m_dir;
     QString m_path;
@@ -311,18 +315,19 @@ QQuickItem *TstCommandEdits::openEditor(Editor editor)
     return found;
 }
 
-void TstCommandEdits::clickLoopNode()
+void TstCommandEdits::clickNode(bool cpu)
 {
     auto *tree = qobject_cast<ZDPlantModel *>(published("elementTreeViewModel"));
     QVERIFY(tree);
     QQuickItem *view = findItem(window()->contentItem(), QStringLiteral("plantElementsView"));
     QQuickItem *treeView = findItem(window()->contentItem(), QStringLiteral("plantTree"));
     QVERIFY(view && treeView);
-    const QModelIndex node = tree->indexFromItem(tree->findLoopItem(1, 1));
+    const QModelIndex node = cpu ? tree->indexFromItem(tree->findCPUItem(*app()->plant()->cpuSystem.cpu(0)))
+                                 : tree->indexFromItem(tree->findLoopItem(1, 1));
     QVERIFY(node.isValid());
     QVariant row;
     QVERIFY(QMetaObject::invokeMethod(view, "rowOf", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, QVariant::fromValue(node))));
-    QVERIFY2(row.toInt() >= 0, "the node of loop 1 is not shown");
+    QVERIFY2(row.toInt() >= 0, "the node is not shown");
     auto *list = treeView->property("__listView").value<QQuickItem *>();
     QVERIFY(list);
     QQuickItem *rowItem = nullptr;
@@ -336,8 +341,8 @@ void TstCommandEdits::clickLoopNode()
 // Each row types into an editor with the keys alone (after Escape where `escape`), runs the command
 // and reads back what it wrote or kept: `stored` is the editor's value in the file saved, the
 // configuration compiled or the plant left open; `shown` what the editor shows afterwards (where
-// it stays); `refused` a typed value the page refuses, which stops the command with the
-// information bar's word.
+// it stays); `refused` the information bar's word on a typed value the editor refuses, which stops
+// the command (Quit asks its question all the same). "\b" types Backspace.
 void TstCommandEdits::commandEndsTheEdit_data()
 {
     QTest::addColumn<Editor>("editor");
@@ -346,23 +351,29 @@ void TstCommandEdits::commandEndsTheEdit_data()
     QTest::addColumn<Command>("command");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<Refusal>("refused");
     QTest::newRow("point description, Ctrl+S")
-        << Editor::PointDescription << "Atrium" << false << Command::Save << "Atrium" << "Atrium" << false;
+        << Editor::PointDescription << "Atrium" << false << Command::Save << "Atrium" << "Atrium" << Refusal::None;
     QTest::newRow("point description, Ctrl+Q")
-        << Editor::PointDescription << "Atrium" << false << Command::Quit << "Atrium" << "Atrium" << false;
+        << Editor::PointDescription << "Atrium" << false << Command::Quit << "Atrium" << "Atrium" << Refusal::None;
     QTest::newRow("zone number in the zone box, compile")
-        << Editor::PointZone << "2" << false << Command::Compile << "2" << QString() << false;
+        << Editor::PointZone << "2" << false << Command::Compile << "2" << QString() << Refusal::None;
     QTest::newRow("zone description, save as")
-        << Editor::ZoneDescription << "Cellar" << false << Command::SaveAs << "Cellar" << "Cellar" << false;
+        << Editor::ZoneDescription << "Cellar" << false << Command::SaveAs << "Cellar" << "Cellar" << Refusal::None;
     QTest::newRow("siren delay, Ctrl+S")
-        << Editor::SirenDelay << "45" << false << Command::Save << "45" << "45" << false;
+        << Editor::SirenDelay << "45" << false << Command::Save << "45" << "45" << Refusal::None;
     QTest::newRow("CPU name, loop node")
-        << Editor::CpuName << "Annex" << false << Command::LoopNode << "Annex" << QString() << false;
+        << Editor::CpuName << "Annex" << false << Command::TreeNode << "Annex" << QString() << Refusal::None;
     QTest::newRow("zone name no zone has, Ctrl+S")
-        << Editor::PointZone << "Nowhere" << false << Command::Save << "1" << "Nowhere" << true;
+        << Editor::PointZone << "Nowhere" << false << Command::Save << "1" << "Nowhere" << Refusal::Zone;
+    QTest::newRow("zone name no zone has, Ctrl+Q")
+        << Editor::PointZone << "Nowhere" << false << Command::Quit << "1" << "Nowhere" << Refusal::Zone;
+    QTest::newRow("zone name no zone has, loop node")
+        << Editor::PointZone << "Nowhere" << false << Command::TreeNode << "1" << "Nowhere" << Refusal::Zone;
+    QTest::newRow("siren delay emptied, Ctrl+S")
+        << Editor::SirenDelay << "\b" << false << Command::Save << "30" << "" << Refusal::Value;
     QTest::newRow("point description dropped by Escape, Ctrl+S")
-        << Editor::PointDescription << "Atrium" << true << Command::Save << "Lobby" << "Lobby" << false;
+        << Editor::PointDescription << "Atrium" << true << Command::Save << "Lobby" << "Lobby" << Refusal::None;
 }
 
 void TstCommandEdits::commandEndsTheEdit()
@@ -373,8 +384,9 @@ void TstCommandEdits::commandEndsTheEdit()
     QFETCH(Command, command);
     QFETCH(QString, stored);
     QFETCH(QString, shown);
-    QFETCH(bool, refused);
-    const bool unchanged = escape || refused;
+    QFETCH(Refusal, refused);
+    const bool unchanged = escape || refused != Refusal::None;
+    const QString typedText = QString(typed).remove(QLatin1Char('\b'));
     const QByteArray before = fileBytes(m_path);
     QVERIFY(!before.isEmpty());
     const QString out = m_dir.filePath(QStringLiteral("out%1").arg(m_opened));
@@ -389,7 +401,7 @@ void TstCommandEdits::commandEndsTheEdit()
     QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : typed)
         QTest::keyClick(window(), c.toLatin1());
-    QCOMPARE(input->property("text").toString(), typed);
+    QCOMPARE(input->property("text").toString(), typedText);
     if (escape)
         QTest::keyClick(window(), Qt::Key_Escape);
     // Typed text not yet confirmed counts as a change in the title, and text dropped does not;
@@ -425,19 +437,30 @@ void TstCommandEdits::commandEndsTheEdit()
         QTRY_VERIFY2(QFile::exists(newPath), "nothing saved");
         found = valueInFile(editor, newPath);
         break;
-    case Command::LoopNode:
-        clickLoopNode();
-        QTRY_VERIFY(shownItem(QStringLiteral("sensorTable")));
+    case Command::TreeNode: {
+        // From the loop page to the CPU's, else to the loop's; a refused edit keeps the page.
+        const bool fromLoop = editor == Editor::PointDescription || editor == Editor::PointZone;
+        clickNode(fromLoop);
+        if (refused == Refusal::None) {
+            QTRY_VERIFY(shownItem(fromLoop ? QStringLiteral("cpuBox") : QStringLiteral("sensorTable")));
+        } else {
+            QTest::qWait(100);
+            QVERIFY2(shownItem(QStringLiteral("sensorTable")) && !shownItem(QStringLiteral("cpuBox")), "the page went");
+        }
         found = valueOf(editor, *app()->plant());
         break;
     }
-    if (refused) {
+    }
+    if (refused != Refusal::None) {
         QQuickItem *message = findItem(shownItem(QStringLiteral("infoBar")), QStringLiteral("message"));
         QVERIFY(message);
         auto *zones = qobject_cast<QAbstractItemModel *>(published("theAreaListMdl"));
         QVERIFY(zones);
-        QTRY_COMPARE(message->property("text").toString(),
-                     qtTrId("POINT_ZONE_REFUSED").arg(typed).arg(zones->rowCount() - 1));
+        const QString said = refused == Refusal::Zone
+            ? qtTrId("POINT_ZONE_REFUSED").arg(typedText).arg(zones->rowCount() - 1)
+            : qtTrId("VALUE_REFUSED").arg(typedText).arg(0).arg(600);
+        QTRY_COMPARE(message->property("text").toString(), said);
+        QVERIFY2(input && input->hasActiveFocus(), "the editor has no keys");
     }
     if (unchanged) {
         QTest::qWait(100);
