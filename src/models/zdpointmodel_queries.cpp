@@ -440,6 +440,9 @@ bool ZDPointModel::isValidFastInputLogic(const QModelIndex &index) const
     return p && p->series == ZD_SERIES_ADV && p->hwType == HW_TORVA_TWO_INPUTS;
 }
 
+// Not as isValidCheckTracking and isValidFastInputLogic, which take the row of a module with
+// channel rows too: on that row alone this offers neither the tracking nor the fast-input logic,
+// as its channels carry its settings and an edit of the row changes nothing (editPoints).
 bool ZDPointModel::offersField(const QModelIndex &index, int role) const
 {
     const int field = fieldOfRole(role);
