@@ -446,6 +446,11 @@ bool ZDPointModel::isValidFastInputLogic(const QModelIndex &index) const
 bool ZDPointModel::offersField(const QModelIndex &index, int role) const
 {
     const int field = fieldOfRole(role);
+    // The zone and the formula by sub-type capabilities their rows do not name.
+    if (field == DeviceField::zone)
+        return isValidAreaFlag(index);
+    if (field == DeviceField::cbeFormula)
+        return isValidCBEFlag(index);
     const ZDGenericPoint *p = pointFromIndex(index);
     if (field < 0 || !p || !p->isValid() || !p->channels.empty() || !p->keepsField(DeviceField::Id(field)))
         return false;
