@@ -146,6 +146,7 @@ QtObject {
             selected: styleData.selected
             cellIndex: styleData.index
             rowModel: model
+            shown: columns.offers("areaIndex", styleData.index)
         }
     } }
 
@@ -156,7 +157,7 @@ QtObject {
         delegate: PointCell {
             id: cbeCell
             objectName: "cbeCell" + styleData.row
-            readonly property bool shown: columns.table.ask((m, i) => m.isValidCBEFlag(i), styleData.index)
+            readonly property bool shown: columns.offers("cbe", styleData.index)
             table: columns.table
             tabStop: styleData.selected && shown
             onTriggered: openEditor()

@@ -15,7 +15,8 @@ PointCell {
     property var cellIndex
     property var rowModel
     objectName: "areaCell" + areaCell.row
-    readonly property bool shown: areaCell.table !== null && areaCell.table.ask((m, i) => m.isValidAreaFlag(i), areaCell.cellIndex)
+    // Whether the row offers the zone; the column asks the table's model.
+    property bool shown: false
     tabStop: areaCell.selected && shown
     editor: zoneLoader.item
     readonly property int zone: areaCell.table !== null && areaCell.table.validRow(areaCell.rowModel) ? areaCell.table.ask((m, i) => m.getPointAreaIndex(i), areaCell.cellIndex) || 0 : 0

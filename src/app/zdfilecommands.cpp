@@ -217,7 +217,7 @@ void ZDFileCommands::cleanFileName(QString &name)
     }
 }
 
-QString ZDFileCommands::saveFileDialog(int flags)
+QString ZDFileCommands::saveFileDialog(int flags, const QString &proposed)
 {
     const bool plantFile = flags == 0 || (flags & 1);
     const QString extension = plantExtension();
@@ -229,6 +229,9 @@ QString ZDFileCommands::saveFileDialog(int flags)
     if (flags & 4)
         filters << qtTrId("USR_MSG_FILE_BIN_FILTER") + QStringLiteral(" (*.bin)");
     const QString suffix = plantFile ? extension : (flags & 2) ? QStringLiteral(".pdf") : QStringLiteral(".bin");
+    if (!proposed.isEmpty())
+        return ZDFileDialogs::current().saveFileName(qtTrId("USR_MSG_SAVE_AS"), proposed,
+                                                     filters.join(QStringLiteral(";;")));
 
     QString base;
     if (plant() && !plant()->getDescription().isEmpty())
@@ -238,7 +241,7 @@ QString ZDFileCommands::saveFileDialog(int flags)
     else
         base = m_title.defaultFileName();
     cleanFileName(base);
-    // The plant file of an imported image is proposed beside the image.
+    // Save As of an imported image that was not saved yet proposes beside the image too.
     const bool besideImage = plantFile && !m_imageProposal.isEmpty() && m_title.plantFileName() == m_imageProposal;
     const QString folder = besideImage ? QFileInfo(m_imageProposal).absolutePath() : lastFolder();
     return ZDFileDialogs::current().saveFileName(qtTrId("USR_MSG_SAVE_AS"),
@@ -535,7 +538,9 @@ bool ZDFileCommands::saveFile(bool saveAs)
         return false;
     const bool ownFile = !saveAs && m_title.plantFileName() != m_imageProposal && !m_title.plantFileName().isEmpty()
         && m_title.plantFileName() != m_title.defaultFileName() && QFileInfo::exists(m_title.plantFileName());
-    const QString target = ownFile ? m_title.plantFileName() : saveFileDialog(1);
+    // The first save of an imported image proposes the name the title shows, beside the image.
+    const bool imageName = !saveAs && !m_imageProposal.isEmpty() && m_title.plantFileName() == m_imageProposal;
+    const QString target = ownFile ? m_title.plantFileName() : saveFileDialog(1, imageName ? m_imageProposal : QString());
     if (target.isEmpty())
         return false;
 

@@ -37,8 +37,9 @@ public:
     // false, else to the file the save dialog gives; whether it was written (lastFileError says why
     // not: 0 cancelled, else the writer's code).
     bool saveFile(bool saveAs);
-    // The save dialog: flags 1 (or 0) plant file, 2 PDF, 4 configuration file. Empty when cancelled.
-    QString saveFileDialog(int flags);
+    // The save dialog: flags 1 (or 0) plant file, 2 PDF, 4 configuration file; it proposes
+    // `proposed` when given, else a name made from the plant. Empty when cancelled.
+    QString saveFileDialog(int flags, const QString &proposed = QString());
     // The folder of the CSV export and the compile; empty when cancelled.
     QString selectFolderDialog();
     // Only the file-name part, without the characters no file name may hold.

@@ -12,6 +12,7 @@ using AppErrorCode = qint32;
 enum : AppErrorCode {
     APP_ERR_NONE = 0,
     APP_ERR_READ_FILE = 257,
+    APP_ERR_WRITE_FILE = 258,
     APP_ERR_FILE_VERSION = 260,
     APP_ERR_FILE_NOT_FOUND = 266,
     APP_ERR_SAVE_ABORTED = 0xF00,

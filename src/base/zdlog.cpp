@@ -228,3 +228,9 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
         std::abort();
 #endif
 }
+
+int logged(int code, const QString &text)
+{
+    qCritical().noquote() << text;
+    return code;
+}

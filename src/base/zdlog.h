@@ -39,6 +39,9 @@ void closeLogFile();
 // Writes one message as one line with one write and a flush; safe to call from any thread.
 void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
+// Writes text as a critical line and gives back code, for a failure returned where it is logged.
+int logged(int code, const QString &text);
+
 // A flag as log lines write it: "true" or "false".
 inline const char *logFlag(bool on)
 {

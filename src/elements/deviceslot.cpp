@@ -82,12 +82,6 @@ void preload(const ZDLoop &loop, Field field)
     asm volatile("" : : "r"(sum));
 }
 
-int logged(int code, const QString &text)
-{
-    qCritical().noquote() << text;
-    return code;
-}
-
 // Writes the loop's valid devices from record `first` on, whole devices only.
 int writeDevices(const ZDLoop &loop, int slot, KRData::IF_DeviceProg &devices, KRData::IF_NameProg &names,
                  int first)

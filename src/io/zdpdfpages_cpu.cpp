@@ -10,12 +10,6 @@ namespace {
 
 using Table = ZDPdfReport::Table;
 
-QImage brandedPicture(const QString &pattern)
-{
-    const QString name = Configuration::instance()->getBrandedIcon(pattern, 255);
-    return name.isEmpty() ? QImage() : QImage(QStringLiteral(":/Resources/") + name);
-}
-
 bool vtBrand()
 {
     return Configuration::instance()->central_brand() == 2;
@@ -133,7 +127,7 @@ void ZDPdfReport::printViewers(Plant *plant)
 {
     if (!plant || plant->getViewersCount() <= 0)
         return;
-    QRect c = startTitledPage(viewerTitle(), brandedPicture(QStringLiteral("annunciator%1.png")));
+    QRect c = startTitledPage(viewerTitle(), QStringLiteral("annunciator%1.png"));
     c.setLeft(c.left() + 50);
     beginContent();
     Table t(*this, c,
@@ -156,7 +150,7 @@ void ZDPdfReport::printAnnunciators(Plant *plant)
 {
     if (!plant || plant->getAnnunciatorsCount() <= 0)
         return;
-    QRect c = startTitledPage(annunciatorTitle(), brandedPicture(QStringLiteral("annunciator%1.png")));
+    QRect c = startTitledPage(annunciatorTitle(), QStringLiteral("annunciator%1.png"));
     c.setLeft(c.left() + 50);
     beginContent();
     // No header line between the numbering column and the filter type.

@@ -14,11 +14,6 @@ using Table = ZDPdfReport::Table;
 // Every protocol a loop may hold: an Apollo loop counts its own points too.
 constexpr int kAllProtocols = ZD_PROTOCOL_ADV | ZD_PROTOCOL_ZEFA | ZD_PROTOCOL_APOLLO;
 
-QString enabledText(bool on)
-{
-    return on ? qtTrId("STR_ENABLED") : qtTrId("STR_DISABLED");
-}
-
 QString protocolText(int loopType)
 {
     if (loopType == ZD_LOOP_ZEFA)
@@ -98,10 +93,10 @@ void moduleRow(Table &t, const QString &prefix, const ZDGenericPoint &p, const Q
         t.cell(x + 20, x + 519, R::TextLeft, index);
     t.cell(x + 520, x + 2699, R::TextJustifiedWrapped, p.description);
     t.cell(x + 2720, x + 3899, R::TextJustifiedWrapped, type);
-    t.cell(x + 3920, x + 4799, R::TextJustifiedWrapped, enabledText(p.tracking));
-    t.cell(x + 4820, x + 5699, R::TextJustifiedWrapped, enabledText(p.flashing));
-    t.cell(x + 5720, x + 6999, R::TextJustifiedWrapped, enabledText(p.silenceMod));
-    t.cell(x + 7020, x + 8299, R::TextJustifiedWrapped, enabledText(p.autoSilenceMod));
+    t.cell(x + 3920, x + 4799, R::TextJustifiedWrapped, R::enabledText(p.tracking));
+    t.cell(x + 4820, x + 5699, R::TextJustifiedWrapped, R::enabledText(p.flashing));
+    t.cell(x + 5720, x + 6999, R::TextJustifiedWrapped, R::enabledText(p.silenceMod));
+    t.cell(x + 7020, x + 8299, R::TextJustifiedWrapped, R::enabledText(p.autoSilenceMod));
     t.cell(x + 8320, x + 9799, R::TextJustifiedWrapped, p.cbeFormula);
     t.cell(x + 9820, x + 10499, R::TextCentredWrapped, numberOrEmpty(p.zone, 0));
     t.cell(x + 10520, x + 11699, R::TextCentredWrapped,

@@ -17,11 +17,6 @@ QImage brandedPicture(const QString &pattern, int cpuType = 255)
     return name.isEmpty() ? QImage() : QImage(QStringLiteral(":/Resources/") + name);
 }
 
-QString enabledText(bool on)
-{
-    return on ? qtTrId("STR_ENABLED") : qtTrId("STR_DISABLED");
-}
-
 // A row of the general parameters: its label, its value and whether the page-break test follows;
 // its advance.
 int textRow(ZDPdfReport &r, QRect &c, const QString &label, QString value, bool breakAfter)
@@ -42,7 +37,7 @@ void parameterRow(ZDPdfReport &r, QRect &c, const Plant &p, GenParam::Id id, boo
 {
     const GenParam::Parameter &param = GenParam::parameter(id);
     const int value = p.parameter(id);
-    textRow(r, c, qtTrId(param.label), param.isBool ? enabledText(value != 0) : QString::number(value), breakAfter);
+    textRow(r, c, qtTrId(param.label), param.isBool ? ZDPdfReport::enabledText(value != 0) : QString::number(value), breakAfter);
 }
 
 // A flag of the table with texts of its own for on and off, under its own label or the table's.

@@ -156,11 +156,16 @@ int ZDPdfReport::printLabelNumber(QRect &cursor, const QString &label, int value
     return printLabelValue(cursor, label, text);
 }
 
+QString ZDPdfReport::enabledText(bool on)
+{
+    return on ? qtTrId("STR_ENABLED") : qtTrId("STR_DISABLED");
+}
+
 int ZDPdfReport::printLabelFlag(QRect &cursor, const QString &label, bool value, bool enabledKind)
 {
     QString text;
     if (enabledKind)
-        text = value ? qtTrId("STR_ENABLED") : qtTrId("STR_DISABLED");
+        text = enabledText(value);
     else
         text = value ? qtTrId("STR_PRESENT") : qtTrId("STR_ABSENT");
     return printLabelValue(cursor, label, text);

@@ -105,6 +105,8 @@ public:
     int printLabelNumber(QRect &cursor, const QString &label, int value);
     // enabledKind: "STR_ENABLED"/"STR_DISABLED", else "STR_PRESENT"/"STR_ABSENT".
     int printLabelFlag(QRect &cursor, const QString &label, bool value, bool enabledKind);
+    // A flag as the report prints it: "STR_ENABLED" or "STR_DISABLED".
+    static QString enabledText(bool on);
     // After a row that returned advance: a new page when less than advance is left.
     void pageBreakAfterRow(QRect &cursor, int advance);
     // The test after a row when `rows` more rows of advance close the table: the last of them

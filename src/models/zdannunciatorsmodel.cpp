@@ -20,7 +20,7 @@ QString boolText(bool on)
 }
 
 // "n: description" with nothing after ": " when there is no description.
-QString numbered(int n, const QString &description)
+QString numberedDescription(int n, const QString &description)
 {
     return QString::number(n) + QStringLiteral(": ") + description;
 }
@@ -32,7 +32,7 @@ QString cpuTargetText(const Plant *plant, int cpu)
     if (cpu == 0)
         return QStringLiteral("ALL");
     const CPUDevice *device = plant ? plant->cpuSystem.cpu(cpu - 1) : nullptr;
-    return numbered(cpu, device ? device->description() : QString());
+    return numberedDescription(cpu, device ? device->description() : QString());
 }
 
 QString areaTargetText(const Plant *plant, int area)
@@ -42,7 +42,7 @@ QString areaTargetText(const Plant *plant, int area)
     if (area == 0)
         return QStringLiteral("ALL");
     const ZDArea *a = plant ? plant->areas.area(area - 1) : nullptr;
-    return numbered(area, a ? a->description : QString());
+    return numberedDescription(area, a ? a->description : QString());
 }
 
 // "cpu:loop[:point[: description]]", with ".sub[: description]" for a module's channel.

@@ -26,7 +26,7 @@ QString branded(const char *pattern, int board = kNoBoard)
 }
 
 // Board code of CPU `number` (1-based) in the panel-wide record; none outside 1 to 64.
-int boardType(int number)
+int cpuBoardType(int number)
 {
     if (number < 1 || number > kMaxCpus)
         return kNoBoard;
@@ -292,7 +292,7 @@ ZDCPUItem *ZDPlantModel::addCPUItem(const CPUDevice &cpu, bool notify)
     ZDModelItem *cpus = cpusItem();
     if (!cpus)
         return nullptr;
-    auto *node = new ZDCPUItem({branded("centrale%1.png", boardType(cpu.number())), cpuLabel(cpu, cpu.cpuTypeName())},
+    auto *node = new ZDCPUItem({branded("centrale%1.png", cpuBoardType(cpu.number())), cpuLabel(cpu, cpu.cpuTypeName())},
                                cpu, cpus);
     const QString annunciatorImage = branded("annunciator%1.png");
     qDebug().noquote() << QStringLiteral("TEST MODEL ") + annunciatorImage;
@@ -488,7 +488,7 @@ QVariant ZDPlantModel::data(const QModelIndex &index, int role) const
             return loopImage(plantLoop(*static_cast<const ZDLoopItem *>(node)));
         if (node->type() == ZDModelItem::CPU) {
             const CPUDevice &cpu = static_cast<const ZDCPUItem *>(node)->cpu;
-            const int board = boardType(cpu.number());
+            const int board = cpuBoardType(cpu.number());
             if (cpu.getActiveLibCount() <= kCompactLibs) {
                 const QString image = branded("centrale%1.png", board);
                 ZD_DEBUG_ONCE(QStringLiteral("IMAGE SET << ") + image);
@@ -502,7 +502,7 @@ QVariant ZDPlantModel::data(const QModelIndex &index, int role) const
     case itemDescription:
         if (node->type() == ZDModelItem::CPU) {
             const CPUDevice &cpu = static_cast<const ZDCPUItem *>(node)->cpu;
-            return cpuLabel(cpu, Configuration::getCpuTypeName(boardType(cpu.number())));
+            return cpuLabel(cpu, Configuration::getCpuTypeName(cpuBoardType(cpu.number())));
         }
         if (node->type() == ZDModelItem::LOOP) {
             const ZDLoop *loop = plantLoop(*static_cast<const ZDLoopItem *>(node));

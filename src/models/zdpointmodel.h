@@ -250,7 +250,8 @@ public slots:
     // Whether the row offers the field (devicefields.h) of a role: a configured point without
     // channel rows whose record keeps the field (its scope) and whose sub-type has the field's
     // capability, if the field names one; the second linked detector and the fast-input logic on
-    // a two-input TORVA module alone. False for a role that is no field.
+    // a two-input TORVA module alone; the zone and the formula as isValidAreaFlag and
+    // isValidCBEFlag. False for a role that is no field.
     bool offersField(const QModelIndex &index, int role) const;
     // Whether this model's rows can offer the field of a role, by its scope: detectors in the
     // detector model, modules in the module model, either in the mixed one. The point table makes

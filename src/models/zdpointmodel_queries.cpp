@@ -440,9 +440,17 @@ bool ZDPointModel::isValidFastInputLogic(const QModelIndex &index) const
     return p && p->series == ZD_SERIES_ADV && p->hwType == HW_TORVA_TWO_INPUTS;
 }
 
+// Not as isValidCheckTracking and isValidFastInputLogic, which take the row of a module with
+// channel rows too: on that row alone this offers neither the tracking nor the fast-input logic,
+// as its channels carry its settings and an edit of the row changes nothing (editPoints).
 bool ZDPointModel::offersField(const QModelIndex &index, int role) const
 {
     const int field = fieldOfRole(role);
+    // The zone and the formula by sub-type capabilities their rows do not name.
+    if (field == DeviceField::zone)
+        return isValidAreaFlag(index);
+    if (field == DeviceField::cbeFormula)
+        return isValidCBEFlag(index);
     const ZDGenericPoint *p = pointFromIndex(index);
     if (field < 0 || !p || !p->isValid() || !p->channels.empty() || !p->keepsField(DeviceField::Id(field)))
         return false;

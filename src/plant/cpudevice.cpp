@@ -21,12 +21,6 @@ namespace krx = KRData::krx;
 
 namespace {
 
-int logged(int code, const QString &text)
-{
-    qCritical().noquote() << text;
-    return code;
-}
-
 // "<prefix>_<number right-aligned in 2>"
 QString unitsCSVName(const char *prefixId, int number)
 {

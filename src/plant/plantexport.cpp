@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr AppErrorCode kCannotWrite = 258;
-
 // A file of the folder named by the translation of id.
 QString csvPath(const QString &folder, const char *id)
 {
@@ -33,7 +31,7 @@ bool Plant::exportToFolder(const QString &folderName, const CsvFrame &frame, con
         if (frame.failure)
             frame.failure->note(folderName, systemErrorText(!target.exists() ? ENOENT : !target.isDir() ? ENOTDIR : EACCES,
                                                             QString()));
-        lastError = kCannotWrite;
+        lastError = APP_ERR_WRITE_FILE;
         return false;
     }
     // Each step is logged before it runs; a failed one does not stop the others.
@@ -69,6 +67,6 @@ bool Plant::exportToFolder(const QString &folderName, const CsvFrame &frame, con
         step(QStringLiteral("topology"), [&] { return writeTopology(folder); });
 
     if (!ok)
-        lastError = kCannotWrite;
+        lastError = APP_ERR_WRITE_FILE;
     return ok;
 }

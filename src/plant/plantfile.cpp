@@ -18,21 +18,15 @@
 #include <vector>
 
 #include "wholefile.h"
+#include "zdlog.h"
 
 namespace {
 
-constexpr AppErrorCode kCannotWrite = 258;
 constexpr AppErrorCode kBadMagic = 259;
 constexpr AppErrorCode kCrcError = 264;
 constexpr AppErrorCode kBadContent = 265;
 // No plant or configuration file comes near this; a larger one is refused unread.
 constexpr qint64 kMaxFileSize = qint64(plantfile::kMaxConfigSize) + 64 * 1024;
-
-AppErrorCode logged(AppErrorCode code, const QString &text)
-{
-    qCritical().noquote() << text;
-    return code;
-}
 
 LegacyPlantReaderFactory &legacyFactory()
 {
@@ -218,8 +212,8 @@ AppErrorCode Plant::saveToFile(const QString &path, QString *reason, const std::
     if (reason)
         *reason = file.reason();
     if (!opened)
-        return logged(kCannotWrite, QStringLiteral("Non sono riuscito ad aprire il file ") + path);
-    return logged(kCannotWrite, QStringLiteral("Plant file not written: ") + path + QStringLiteral(": ") +
+        return logged(APP_ERR_WRITE_FILE, QStringLiteral("Non sono riuscito ad aprire il file ") + path);
+    return logged(APP_ERR_WRITE_FILE, QStringLiteral("Plant file not written: ") + path + QStringLiteral(": ") +
                                     file.errorString());
 }
 

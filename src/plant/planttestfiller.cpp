@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kAdvAndZefa = ZD_PROTOCOL_ADV | ZD_PROTOCOL_ZEFA;
 constexpr int kBothFamilies = ZD_FAMILY_SENSOR | ZD_FAMILY_MODULE;
-constexpr int kAnyInputType = PointType::PT_IN_OUT;
 constexpr int kLoopsFilled = 8;
 constexpr int kSubTypeLinkedDetector = 5;
 constexpr int kZoneDevices = 32;
@@ -123,7 +122,7 @@ void PlantTestFiller::spreadTypesOnLoop(ZDLoop *loop, TypeList &types, int loopT
 {
     if (!m_plant || !loop || types.isEmpty())
         return;
-    if (loop->type != loopType && loop->countPoints(kAdvAndZefa, kBothFamilies, kAnyInputType) == 0)
+    if (loop->type != loopType && loop->countPoints(kAdvAndZefa, kBothFamilies, PointType::PT_IN_OUT) == 0)
         m_plant->setCPULoopType(uint(loop->cpuIndex - 1), uint(loop->loopIndex - 1), uint(loopType));
     if (loop->type != loopType)
         return;
@@ -330,14 +329,14 @@ int PlantTestFiller::pairCount(const ZDLoop *loop, bool inputModulesOnly) const
 
 int PlantTestFiller::configuredSensors(const ZDLoop *loop) const
 {
-    return int(loop->countPoints(kAdvAndZefa, ZD_FAMILY_SENSOR, kAnyInputType));
+    return int(loop->countPoints(kAdvAndZefa, ZD_FAMILY_SENSOR, PointType::PT_IN_OUT));
 }
 
 bool PlantTestFiller::series2Fits(const ZDLoop *loop, const PointTypeEntry &entry) const
 {
     if (loop->type != ZD_LOOP_ADV || entry.series != ZD_SERIES_ZEFA)
         return true;
-    const int held = int(loop->countPoints(kAdvAndZefa, ZD_SERIES_ZEFA, kBothFamilies, kAnyInputType));
+    const int held = int(loop->countPoints(kAdvAndZefa, ZD_SERIES_ZEFA, kBothFamilies, PointType::PT_IN_OUT));
     return held + entry.channels.size() <= kMaxSeries2OnAdv;
 }
 

@@ -17,12 +17,6 @@ namespace krx = KRData::krx;
 
 namespace {
 
-int logged(int code, const QString &text)
-{
-    qCritical().noquote() << text;
-    return code;
-}
-
 // Loop type of a protocol code of the board byte: ZEFA for 1, APOLLO for 2, ADV otherwise.
 int loopTypeOfCode(int code)
 {

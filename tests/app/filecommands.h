@@ -269,6 +269,7 @@ private slots:
     void damagedImageSaysWhy_data();
     void damagedImageSaysWhy();
     void failedBrandChangeKeepsOpenPlant();
+    void imageImportSavesThroughDialog_data();
     void imageImportSavesThroughDialog();
     void openAfterNewAsks();
 
@@ -724,14 +725,25 @@ void TstFileCommands::failedBrandChangeKeepsOpenPlant()
 }
 
 // The name made from an image is only a proposal: an unrelated plant file of that name is not
-// overwritten by the first plain save, whose dialog proposes the plant file beside the image
-// rather than in the last folder used.
+// overwritten by the first plain save, whose dialog proposes that name (the image's, whatever the
+// plant's description) beside the image rather than in the last folder used.
+void TstFileCommands::imageImportSavesThroughDialog_data()
+{
+    QTest::addColumn<QString>("imageName");
+    QTest::addColumn<QString>("plantName"); // without the plant file's suffix
+    QTest::newRow("lower-case suffix") << "beside.bin" << "beside";
+    QTest::newRow("panel's CFG_IN.BIN") << "CFG_IN.BIN" << "CFG_IN";
+}
+
 void TstFileCommands::imageImportSavesThroughDialog()
 {
-    const QString panelFolder = m_dir.filePath(QStringLiteral("from-panel"));
-    QVERIFY(QDir().mkpath(panelFolder));
-    const QString image = panelFolder + QStringLiteral("/beside.bin");
-    const QString unrelated = panelFolder + "/beside" + ext();
+    QFETCH(QString, imageName);
+    QFETCH(QString, plantName);
+    QTemporaryDir panelDir(m_dir.filePath(QStringLiteral("from-panel-XXXXXX")));
+    QVERIFY(panelDir.isValid());
+    const QString panelFolder = panelDir.path();
+    const QString image = panelFolder + '/' + imageName;
+    const QString unrelated = panelFolder + '/' + plantName + ext();
     writeImageFile(image, QStringLiteral("Imported"));
     writePlantFile(unrelated, QStringLiteral("Unrelated"));
     const QByteArray unrelatedBytes = fileBytes(unrelated);
@@ -742,11 +754,11 @@ void TstFileCommands::imageImportSavesThroughDialog()
     QCOMPARE(app()->plantFileName(), unrelated);
     app()->onSaveFileMenu();
     QCOMPARE(lastFolder(), m_dir.path());
-    QCOMPARE(dialogs.asked, QStringList{"save|Save As...|" + panelFolder + "/Imported" + ext() + "|File filter (*" + ext() + ")"});
+    QCOMPARE(dialogs.asked, QStringList{"save|Save As...|" + unrelated + "|File filter (*" + ext() + ")"});
     QCOMPARE(fileBytes(unrelated), unrelatedBytes);
 
     // Once saved somewhere, a plain save writes there without a dialog.
-    const QString chosen = m_dir.filePath("imported" + ext());
+    const QString chosen = panelFolder + "/imported" + ext();
     dialogs.script({chosen});
     app()->onSaveFileMenu();
     QVERIFY(QFile::exists(chosen));

@@ -707,7 +707,8 @@ void TstPointModel::capabilities()
 }
 
 // The fields a row offers: those whose scope holds the point and whose capability its sub-type
-// has; nothing on an empty address or a row with channel rows, whose channels offer their own.
+// has, the zone and the formula by the sub-type's CAP_ZONE and CAP_CBE; nothing on an empty
+// address or a row with channel rows, whose channels offer their own.
 // The TORVA inputs by hardware code: the first linked detector on 180 (its channels), 181 and
 // 182, the second and the logic on 182 alone.
 void TstPointModel::fieldsOfferedByScopeAndCapability_data()
@@ -717,19 +718,23 @@ void TstPointModel::fieldsOfferedByScopeAndCapability_data()
     QTest::addColumn<int>("channel");
     QTest::addColumn<QString>("offered");
 
-    QTest::newRow("PHOT: sensitivities") << 0 << 3 << 0 << "description checkAudit checkTracking sensLow";
+    QTest::newRow("PHOT: sensitivities") << 0 << 3 << 0 << "description areaIndex cbe checkAudit checkTracking sensLow";
     QTest::newRow("empty address") << 0 << 5 << 0 << "";
     QTest::newRow("MULTI: alarm level, omni")
-        << 0 << 7 << 0 << "description checkAudit checkTracking alertLevelOMNI checkOmniSCtrlDisa";
+        << 0 << 7 << 0 << "description areaIndex cbe checkAudit checkTracking alertLevelOMNI checkOmniSCtrlDisa";
     QTest::newRow("module with channels") << 1 << 10 << 0 << "";
-    QTest::newRow("its channel") << 1 << 10 << 1 << "description checkTracking";
-    QTest::newRow("control module") << 1 << 12 << 0 << "description checkSilenceMod checkAutoSilenceMod";
+    QTest::newRow("its channel") << 1 << 10 << 1 << "description areaIndex cbe checkTracking";
+    QTest::newRow("control module") << 1 << 12 << 0 << "description areaIndex cbe checkSilenceMod checkAutoSilenceMod";
     QTest::newRow("M180 with channels") << 1 << 30 << 0 << "";
-    QTest::newRow("M180 channel") << 1 << 30 << 2 << "description checkTracking fastInputDev1";
-    QTest::newRow("M180") << 1 << 31 << 0 << "description checkTracking fastInputDev1";
-    QTest::newRow("M181") << 1 << 32 << 0 << "description checkTracking fastInputDev1";
-    QTest::newRow("M182") << 1 << 33 << 0 << "description checkTracking fastInputDev1 fastInputDev2 fastInputLogic";
-    QTest::newRow("monitor module, no TORVA input") << 1 << 34 << 0 << "description checkTracking";
+    QTest::newRow("M180 channel") << 1 << 30 << 2 << "description areaIndex cbe checkTracking fastInputDev1";
+    QTest::newRow("M180") << 1 << 31 << 0 << "description areaIndex cbe checkTracking fastInputDev1";
+    QTest::newRow("M181") << 1 << 32 << 0 << "description areaIndex cbe checkTracking fastInputDev1";
+    QTest::newRow("M182")
+        << 1 << 33 << 0 << "description areaIndex cbe checkTracking fastInputDev1 fastInputDev2 fastInputLogic";
+    QTest::newRow("monitor module, no TORVA input") << 1 << 34 << 0 << "description areaIndex cbe checkTracking";
+    QTest::newRow("APND: zone, no formula") << 1 << 35 << 0 << "description areaIndex";
+    QTest::newRow("UDS1: formula, no zone") << 1 << 36 << 0 << "description cbe";
+    QTest::newRow("UPSM: neither") << 1 << 37 << 0 << "description";
 }
 
 void TstPointModel::fieldsOfferedByScopeAndCapability()
@@ -749,10 +754,13 @@ void TstPointModel::fieldsOfferedByScopeAndCapability()
     put(loop, ZD_FAMILY_MODULE, 32, moduleType(ZD_PROTOCOL_ADV, 181, kMon));
     put(loop, ZD_FAMILY_MODULE, 33, moduleType(ZD_PROTOCOL_ADV, 182, kMon));
     put(loop, ZD_FAMILY_MODULE, 34, moduleType(ZD_PROTOCOL_ADV, 128, kMon));
+    put(loop, ZD_FAMILY_MODULE, 35, moduleType(ZD_PROTOCOL_ADV, 128, 13));  // APND
+    put(loop, ZD_FAMILY_MODULE, 36, moduleType(ZD_PROTOCOL_ADV, 128, 27));  // UDS1
+    put(loop, ZD_FAMILY_MODULE, 37, moduleType(ZD_PROTOCOL_ADV, 128, 56));  // UPSM
     Fixture f(kind, loop);
     const QModelIndex row = channel > 0 ? channelOf(f.model, address, channel) : rowOf(f.model, address);
     QVERIFY(row.isValid());
-    const QStringList roles = {"description", "checkAudit", "checkTracking", "sensLow", "alertLevelOMNI",
+    const QStringList roles = {"description", "areaIndex", "cbe", "checkAudit", "checkTracking", "sensLow", "alertLevelOMNI",
                                "checkOmniSCtrlDisa", "checkSilenceMod", "checkAutoSilenceMod", "fastInputDev1",
                                "fastInputDev2", "fastInputLogic", "sensorType"};
     QStringList out;

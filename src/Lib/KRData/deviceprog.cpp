@@ -19,13 +19,6 @@ namespace KRData {
 
 namespace {
 
-
-void check_length(uint32_t length, uint32_t expected, const char *what)
-{
-    if (length != expected)
-        os_FatalF("%s: length %u != %u\n", what, unsigned(length), unsigned(expected));
-}
-
 // The matching rules, on the fields of a record or of a status entry.
 bool device_matches(uint8_t recSide, uint8_t recKind, uint8_t recMode, uint8_t recAddress, uint8_t recSub,
                     uint8_t line, uint8_t kind, uint8_t address, uint8_t sub)

@@ -9,7 +9,7 @@ struct Range {
 };
 
 // First matching range wins.
-constexpr Range kClasses[] = {
+constexpr Range kEventRanges[] = {
     {48, 138, 3},
     {300, 357, 3},
     {234, 237, 3},
@@ -37,7 +37,7 @@ constexpr uint16_t kSelectedClass8 = 238;
 
 int event_class(uint16_t code)
 {
-    for (const Range &r : kClasses)
+    for (const Range &r : kEventRanges)
         if (code >= r.first && code <= r.last)
             return r.cls;
     return kOtherClass;

@@ -2,6 +2,7 @@
 
 #include "KRConfBlock.h"
 #include "OS/debuglog.h"
+#include "OS/os.h"
 #include "OS/result.h"
 
 namespace KRData {
@@ -35,6 +36,12 @@ void IFace::notify(uint32_t kind, uint32_t offset, uint32_t length)
     m_confBlock->on_change(ChangeEvent{kind, m_confBlock->dataType(), offset, length});
     if (kind == CHANGE_INSTALLED || kind == CHANGE_WRITTEN)
         m_confBlock->mark_dirty();
+}
+
+void IFace::check_length(uint32_t length, uint32_t expected, const char *what)
+{
+    if (length != expected)
+        os_FatalF("%s: length %u != %u\n", what, unsigned(length), unsigned(expected));
 }
 
 } // namespace KRData

@@ -30,6 +30,8 @@ public:
 
 protected:
     void move_to(DataBlock *block) override;
+    // Stops the program when a record's length is not its layout's; what names the layout.
+    static void check_length(uint32_t length, uint32_t expected, const char *what);
 
 private:
     KRConf *m_conf;

@@ -39,12 +39,6 @@ int set_zone_bit(IF_ZoneProg &prog, uint32_t offset, uint16_t zone, bool on)
     return LIB_OK;
 }
 
-void check_length(uint32_t length, uint32_t expected, const char *what)
-{
-    if (length != expected)
-        os_FatalF("%s: length %u != %u\n", what, unsigned(length), unsigned(expected));
-}
-
 } // namespace
 
 IF_ZoneProg::IF_ZoneProg(KRConfBlock *block, uint32_t length, uint16_t version) : IFace(block, length, version)
