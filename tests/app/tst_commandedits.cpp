@@ -28,6 +28,8 @@
 #include "zdqkapp.h"
 
 using testutil::findItem;
+using testutil::findShown;
+using testutil::textInputOf;
 using testutil::ScriptedFileDialogs;
 using testutil::ScriptedPrompt;
 
@@ -60,25 +62,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The first shown item at or below `from` that `match` takes.
-QQuickItem *findShown(QQuickItem *from, const std::function<bool(QQuickItem *)> &match)
-{
-    if (!from || !from->isVisible())
-        return nullptr;
-    if (match(from))
-        return from;
-    for (QQuickItem *child : from->childItems())
-        if (QQuickItem *found = findShown(child, match))
-            return found;
-    return nullptr;
-}
-
-// The text input an editor types into.
-QQuickItem *textInputOf(QQuickItem *editor)
-{
-    return findShown(editor, [](QQuickItem *i) { return i->inherits("QQuickTextInput"); });
 }
 
 // The shown item of that name in the window or within `scope` (a hidden page may hold another).

@@ -51,6 +51,8 @@
 
 using AppCall = std::function<void(ZDQkApp &)>;
 using testutil::findItem;
+using testutil::findShown;
+using testutil::textInputOf;
 using testutil::grabImage;
 
 namespace {
@@ -579,25 +581,6 @@ std::pair<qreal, qreal> extentOf(QQuickItem *item)
 bool overlapping(const std::pair<qreal, qreal> &a, const std::pair<qreal, qreal> &b)
 {
     return a.first < b.second - 0.5 && b.first < a.second - 0.5;
-}
-
-// The first shown item at or below `from` that `match` takes; null when there is none.
-QQuickItem *findShown(QQuickItem *from, const std::function<bool(QQuickItem *)> &match)
-{
-    if (!from || !from->isVisible())
-        return nullptr;
-    if (match(from))
-        return from;
-    for (QQuickItem *child : from->childItems())
-        if (QQuickItem *found = findShown(child, match))
-            return found;
-    return nullptr;
-}
-
-// The text input a text field or box draws its text in.
-QQuickItem *textInputOf(QQuickItem *editor)
-{
-    return findShown(editor, [](QQuickItem *i) { return i->inherits("QQuickTextInput"); });
 }
 
 // The text a table cell shows (its item with a text alignment).

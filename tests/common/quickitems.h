@@ -1,5 +1,7 @@
-// The items of a Qt Quick scene, found by object name and drawn into an image.
+// The items of a Qt Quick scene, found by object name or by a test, and drawn into an image.
 #pragma once
+
+#include <functional>
 
 #include <QImage>
 #include <QQuickItem>
@@ -60,6 +62,25 @@ inline QImage grabImage(QQuickItem *item)
         return QImage();
     QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
     return ready.wait(5000) ? result->image() : QImage();
+}
+
+// The first shown item at or below `from` that `match` takes; null when there is none.
+inline QQuickItem *findShown(QQuickItem *from, const std::function<bool(QQuickItem *)> &match)
+{
+    if (!from || !from->isVisible())
+        return nullptr;
+    if (match(from))
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = findShown(child, match))
+            return found;
+    return nullptr;
+}
+
+// The text input a text field or box draws its text in.
+inline QQuickItem *textInputOf(QQuickItem *editor)
+{
+    return findShown(editor, [](QQuickItem *i) { return i->inherits("QQuickTextInput"); });
 }
 
 } // namespace testutil
