@@ -38,8 +38,9 @@ namespace {
 // The editors typed into, each on its page.
 enum class Editor { PointDescription, PointZone, ZoneDescription, SirenDelay, CpuName };
 // The commands run through the window.
-// TreeNode: a click on another node of the plant tree (the CPU's from the loop page, else loop 1's).
-enum class Command { Save, Quit, Compile, SaveAs, TreeNode };
+// TreeNode: a click on another node of the plant tree (the CPU's from the loop page, else loop 1's);
+// New: Ctrl+N; Csv: the tool bar's CSV export; Language: Options > Language > Italiano.
+enum class Command { Save, Quit, Compile, SaveAs, TreeNode, New, Csv, Language };
 // What the information bar says of a typed value refused: a zone no zone has, a number out of range.
 enum class Refusal { None, Zone, Value };
 
@@ -225,6 +226,8 @@ void TstCommandEdits::cleanup()
 {
     QTest::keyClick(window(), Qt::Key_Escape);
     QTest::keyClick(window(), Qt::Key_Escape);
+    if (qtTrId("Options") != QLatin1String("Options"))
+        app()->onSelectLanguage(QStringLiteral("zdq7_en.qm"));
     app()->onPlantInfoPageSelected();
     app()->plant()->clearModified(~0u);
     app()->plant()->modifyPlantData(false);
@@ -353,6 +356,10 @@ void TstCommandEdits::commandEndsTheEdit_data()
         << Editor::PointZone << "Nowhere" << false << Command::Quit << "1" << "Nowhere" << Refusal::Zone;
     QTest::newRow("zone name no zone has, loop node")
         << Editor::PointZone << "Nowhere" << false << Command::TreeNode << "1" << "Nowhere" << Refusal::Zone;
+    for (const auto &other : {std::make_pair("Ctrl+N", Command::New), std::make_pair("CSV export", Command::Csv),
+                              std::make_pair("language", Command::Language)})
+        QTest::newRow(qPrintable(QStringLiteral("zone name no zone has, ") + QLatin1String(other.first)))
+            << Editor::PointZone << "Nowhere" << false << other.second << "1" << "Nowhere" << Refusal::Zone;
     QTest::newRow("siren delay emptied, Ctrl+S")
         << Editor::SirenDelay << "\b" << false << Command::Save << "30" << "" << Refusal::Value;
     QTest::newRow("point description dropped by Escape, Ctrl+S")
@@ -433,8 +440,28 @@ void TstCommandEdits::commandEndsTheEdit()
         found = valueOf(editor, *app()->plant());
         break;
     }
+    case Command::New:
+        QTest::keyClick(window(), Qt::Key_N, Qt::ControlModifier);
+        found = valueOf(editor, *app()->plant());
+        break;
+    case Command::Csv: {
+        QQuickItem *button = shownItem(QStringLiteral("csvButton"));
+        QVERIFY(button);
+        clickOn(button);
+        found = valueOf(editor, *app()->plant());
+        break;
+    }
+    case Command::Language:
+        QVERIFY(testutil::chooseMenuEntry(window(), {qtTrId("Options"), qtTrId("Language"), QStringLiteral("Italiano")}));
+        QTest::qWait(100);
+        found = valueOf(editor, *app()->plant());
+        break;
     }
     if (refused != Refusal::None) {
+        // Nothing of the command ran: no question, no dialog, the language as it was.
+        if (command != Command::Quit)
+            QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
+        QCOMPARE(qtTrId("Options"), QStringLiteral("Options"));
         QQuickItem *message = findItem(shownItem(QStringLiteral("infoBar")), QStringLiteral("message"));
         QVERIFY(message);
         auto *zones = qobject_cast<QAbstractItemModel *>(published("theAreaListMdl"));
