@@ -33,6 +33,7 @@ TextField {
         horizontalAlignment = TextInput.AlignLeft
     }
     LayoutMirroring.onEnabledChanged: Qt.callLater(layOutForSide)
+
     // The whole text selected with the cursor at its start, which keeps the start in sight.
     function selectWhole() {
         select(length, 0)
