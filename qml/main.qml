@@ -52,10 +52,7 @@ ApplicationWindow {
     // the editor's page refuses stays in its editor, the information bar says why, and the command
     // does not run (false).
     function command(run) {
-        if (!ZDEdits.end())
-            return false
-        run()
-        return true
+        return ZDEdits.command(run)
     }
 
     // Quit, from the menu, its key or the window's closing: a refused edit makes the application
@@ -204,12 +201,19 @@ ApplicationWindow {
         }
     }
 
-    // A typed value an editor refuses by itself when a command ends its edit.
+    // What the information bar says of a typed text refused; it goes once its cause is gone.
+    property string refusal: ""
     Connections {
         target: ZDEdits
         function onRefused(message) {
             appWnd.clearInfoMsg()
             appWnd.showInfoMsg(message)
+            appWnd.refusal = message
+        }
+        function onRefusalGone() {
+            if (appWnd.refusal !== "" && infoBar.message === appWnd.refusal)
+                appWnd.clearInfoMsg()
+            appWnd.refusal = ""
         }
     }
 
@@ -414,7 +418,7 @@ ApplicationWindow {
                 visible: false
                 shortcut: "F2"
                 enabled: appWnd.canDo("flipFilterOnVoidAddresses")
-                onTriggered: theApp.flipFilterOnVoidAddresses(true)
+                onTriggered: appWnd.command(() => theApp.flipFilterOnVoidAddresses(true))
             }
             MenuItem {
                 text: qsTrId("searchItem") + appWnd.emptyString()
@@ -634,9 +638,12 @@ ApplicationWindow {
                     active: plantTreePane.active
                     visible: appWnd.workingAreaStat === modelData
                     sourceComponent: active ? appWnd.pageComponent(modelData) : null
+                    // Its words go with it, and so does a refusal.
                     onVisibleChanged: {
                         if (!visible && appWnd.infoPage === pageLoader)
                             appWnd.clearInfoMsg()
+                        if (!visible)
+                            ZDEdits.clearRefusal()
                     }
 
                     // What a page asks of the window.

@@ -1955,6 +1955,10 @@ Do you want to proceed</source>
         <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
         <translation>«%1» no es un valor de este campo: escriba un número entero de %2 a %3.</translation>
     </message>
+    <message id="LIST_VALUE_REFUSED">
+        <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
+        <translation>«%1» no está en la lista: elija una entrada, o escriba su número de 0 a %2.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>No disponible para las centrales de la familia VT.</translation>

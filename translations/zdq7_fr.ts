@@ -1955,6 +1955,10 @@ Voulez-vous continuer</translation>
         <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
         <translation>« %1 » n'est pas une valeur de ce champ : saisissez un nombre entier de %2 à %3.</translation>
     </message>
+    <message id="LIST_VALUE_REFUSED">
+        <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
+        <translation>« %1 » n’est pas dans la liste : choisissez une entrée, ou tapez son numéro de 0 à %2.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Non disponible pour les centrales de la famille VT.</translation>

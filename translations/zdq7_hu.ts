@@ -1955,6 +1955,10 @@ Folytatja</translation>
         <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
         <translation>A(z) „%1” nem érvényes érték ebben a mezőben: írjon be egy egész számot %2 és %3 között.</translation>
     </message>
+    <message id="LIST_VALUE_REFUSED">
+        <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
+        <translation>„%1” nem szerepel a listában: válasszon egy elemet, vagy írja be a számát 0 és %2 között.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>A VT családba tartozó központoknál nem érhető el.</translation>

@@ -1955,6 +1955,10 @@ Procedere</translation>
         <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
         <translation>«%1» non è un valore di questo campo: digitare un numero intero da %2 a %3.</translation>
     </message>
+    <message id="LIST_VALUE_REFUSED">
+        <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
+        <translation>«%1» non è nella lista: scegliere una voce, o digitarne il numero da 0 a %2.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Non disponibile per le centrali della famiglia VT.</translation>

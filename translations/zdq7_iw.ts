@@ -1955,6 +1955,10 @@ Do you want to proceed</source>
         <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
         <translation>&quot;%1&quot; אינו ערך של שדה זה: הקלד מספר שלם מ-%2 עד %3.</translation>
     </message>
+    <message id="LIST_VALUE_REFUSED">
+        <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
+        <translation>&quot;%1&quot; אינו ברשימה: בחרו פריט, או הקלידו את מספרו מ-0 עד %2.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>לא זמין לרכזות ממשפחת VT.</translation>

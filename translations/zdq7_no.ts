@@ -1955,6 +1955,10 @@ Vil du fortsette</translation>
         <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
         <translation>«%1» er ikke en verdi for dette feltet: skriv et heltall fra %2 til %3.</translation>
     </message>
+    <message id="LIST_VALUE_REFUSED">
+        <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
+        <translation>«%1» er ikke i listen: velg en oppføring, eller skriv nummeret fra 0 til %2.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Ikke tilgjengelig for sentraler i VT-familien.</translation>

@@ -1955,6 +1955,10 @@ Pretende continuar</translation>
         <source>&quot;%1&quot; is not a value of this field: type a whole number from %2 to %3.</source>
         <translation>«%1» não é um valor deste campo: escreva um número inteiro de %2 a %3.</translation>
     </message>
+    <message id="LIST_VALUE_REFUSED">
+        <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
+        <translation>«%1» não está na lista: escolha uma entrada, ou escreva o seu número de 0 a %2.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Não disponível para as centrais da família VT.</translation>

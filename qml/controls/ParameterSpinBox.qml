@@ -3,10 +3,13 @@ import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 
 // A labelled, themed spin box of whole numbers. show() puts a value without reporting it; a
-// change made by the user (keys, arrows, typed text, the wheel once the box has the focus outside
-// a table) is reported by valueEdited. A typed text that is no value of the box yet (out of range,
-// empty) is taken or refused when a command ends the edit (ZDEdits): endEdit() stores a value of the
-// range and refuses any other text, which stays, with a word for the information bar.
+// change made by the user is reported by valueEdited: at once for the arrows, the Up and Down keys
+// and the wheel (once the box has the focus outside a table); for digits typed, when the edit
+// ends, whatever ends it (Return, Tab, the focus leaving, a command of the window: ZDEdits), on the
+// rows the edit was opened on (editRows: rowsOf() as the box took the focus). Escape puts the
+// stored value back. A typed text that is no value of the box (out of range, empty) is never
+// stored, nor clamped into the range: the information bar says why; a command or Return finds it
+// refused and the box keeps it, the focus leaving puts the stored value back.
 Item {
     id: root
 
@@ -19,21 +22,30 @@ Item {
     property bool invalid: false
     // The pixel size of the box's number; a table whose rows zoom sets it.
     property int textSize: ZDTheme.fontSize
+    // The rows the box edits (a page's selection), asked as the edit begins; null for a box of one
+    // object.
+    property var rowsOf: null
+    property var editRows: null
 
     signal valueEdited(int value)
 
     property bool showing: false
     // Values clamped while the bindings are first set are not reported.
     property bool ready: false
+    // The value the box stores: the last one shown or reported.
+    property int storedValue: 0
+    // Digits typed and not stored yet.
+    property bool typing: false
 
     function show(v) {
         showing = true
         spin.value = v
+        storedValue = spin.value
         showing = false
     }
 
-    // The typed text, when it is not the value shown.
-    readonly property bool typed: spin.activeFocus && Number(spin.__text) !== spin.value
+    // The typed text, when it is not the value stored.
+    readonly property bool typed: spin.activeFocus && typing && spin.__text.trim() !== String(storedValue)
     // The last text typed while the box had the focus; null when none was.
     property var typedText: null
 
@@ -43,19 +55,38 @@ Item {
         return text !== "" && Number.isInteger(n) && n >= minimumValue && n <= maximumValue
     }
 
-    function refuse(text) {
-        ZDEdits.refused(qsTrId("VALUE_REFUSED").arg(text).arg(minimumValue).arg(maximumValue))
+    function refuse(editor, text) {
+        ZDEdits.refuse(editor, qsTrId("VALUE_REFUSED").arg(text).arg(minimumValue).arg(maximumValue))
     }
 
+    // A value typed, stored as the edit ends.
+    function store(v) {
+        typing = false
+        spin.value = v
+        if (storedValue !== v) {
+            storedValue = v
+            valueEdited(v)
+        }
+    }
+
+    // The stored value shown again, over any text typed.
+    function restore() {
+        typing = false
+        show(storedValue)
+        if (spin.__text.trim() !== String(storedValue))
+            spin.__text = String(storedValue)
+    }
+
+    // Ends the edit as Return does; false, with the focus kept, for a text that is no value.
     function endEdit() {
         if (!typed)
             return true
         const text = spin.__text.trim()
         if (takes(text)) {
-            spin.value = Number(text)
+            store(Number(text))
             return true
         }
-        refuse(text)
+        refuse(root, text)
         spin.forceActiveFocus()
         return false
     }
@@ -95,7 +126,12 @@ Item {
         maximumValue: root.maximumValue
         font.family: ZDTheme.fontFamily
         font.pixelSize: root.textSize
+        // A value typed waits for the end of the edit.
         onValueChanged: {
+            if (root.typing)
+                return
+            if (!root.showing)
+                root.storedValue = value
             if (root.ready && !root.showing)
                 root.valueEdited(value)
         }
@@ -103,12 +139,41 @@ Item {
             if (activeFocus)
                 root.typedText = __text.trim()
         }
-        // The framework puts the value back over a text that is none when the focus leaves (a click
-        // elsewhere, the plant tree): the information bar says so.
+        // The focus leaving stores a value typed; a text that is none gives way to the stored value,
+        // and the information bar says so.
         onActiveFocusChanged: {
-            if (!activeFocus && root.typedText !== null && !(root.takes(root.typedText) && Number(root.typedText) === value))
-                root.refuse(root.typedText)
+            if (activeFocus) {
+                root.editRows = root.rowsOf ? root.rowsOf() : null
+            } else if (root.typing) {
+                const text = root.typedText !== null ? root.typedText : __text.trim()
+                if (root.takes(text)) {
+                    root.store(Number(text))
+                } else {
+                    root.refuse(null, text)
+                    root.restore()
+                }
+            }
             root.typedText = null
+        }
+        Keys.onPressed: {
+            const ends = event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Tab
+                || event.key === Qt.Key_Backtab
+            if (event.key === Qt.Key_Escape) {
+                if (root.typing && root.typed) {
+                    root.restore()
+                    event.accepted = true
+                }
+                root.typing = false
+            } else if (ends) {
+                // A text that is no value stays, and the keys stay in the box.
+                if (root.typing && !root.endEdit())
+                    event.accepted = true
+            } else if (event.key === Qt.Key_Up || event.key === Qt.Key_Down || event.key === Qt.Key_PageUp
+                       || event.key === Qt.Key_PageDown) {
+                root.typing = false
+            } else if (event.text.length > 0 || event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete) {
+                root.typing = true
+            }
         }
 
         ZDWheelGuard {}

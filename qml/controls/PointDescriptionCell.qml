@@ -44,18 +44,12 @@ PointCell {
                     if (activeFocus)
                         selectAll()
                 }
-                // Escape puts the stored text back; once it is back, Escape goes to the table.
-                Keys.onEscapePressed: {
-                    if (text !== storedText) {
-                        text = storedText
-                        selectAll()
-                    } else {
-                        event.accepted = false
-                    }
-                }
+                // Escape puts the stored text back (the field); once it is back, Escape goes to the
+                // table.
+                rowsOf: () => descriptionCell.table.selectedIndexes()
                 onCommitted: {
-                    if (descriptionCell.selected && descriptionCell.table.sensorModelData && text !== descriptionCell.value)
-                        descriptionCell.table.sensorModelData.setSensorDescription(descriptionCell.table.selectedIndexes(), text)
+                    if (descriptionCell.table.sensorModelData && rows && text !== descriptionCell.value)
+                        descriptionCell.table.sensorModelData.setSensorDescription(rows, text)
                 }
                 onAccepted: Qt.callLater(descriptionCell.table.continueOnNextRow, descriptionCell.row, "description")
                 Component.onCompleted: {

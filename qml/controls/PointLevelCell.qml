@@ -16,7 +16,8 @@ PointCell {
     property bool shown: false
     readonly property int value: root.cellValue !== undefined ? root.cellValue : 0
 
-    signal levelEdited(int level)
+    // rows: those of the edit.
+    signal levelEdited(int level, var rows)
 
     objectName: name + root.cellRow
     tabStop: root.shown && root.cellSelected
@@ -49,9 +50,10 @@ PointCell {
                     // The cell moves the focus along the row.
                     spin.activeFocusOnTab = false
                 }
+                rowsOf: () => root.table.selectedIndexes()
                 onValueEdited: {
-                    if (root.cellSelected)
-                        root.levelEdited(value)
+                    if (editRows)
+                        root.levelEdited(value, editRows)
                 }
                 Connections {
                     target: root

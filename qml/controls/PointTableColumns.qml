@@ -43,10 +43,11 @@ QtObject {
         return table.ask((m, i) => m.offersField(i, m.role(role)), index)
     }
 
-    // The field of a role (its name) set to value on the table's selection.
-    function setField(role, value) {
+    // The field of a role (its name) set to value on the table's selection, or on the rows an edit
+    // was opened on.
+    function setField(role, value, rows) {
         const m = table.sensorModelData
-        m.setField(table.selectedIndexes(), m.role(role), value)
+        m.setField(rows ? rows : table.selectedIndexes(), m.role(role), value)
     }
 
     readonly property Component indexColumn: Component { TableViewColumn {
@@ -284,7 +285,7 @@ QtObject {
             table: columns.table
             name: "sensLow"
             shown: columns.offers("sensLow", styleData.index)
-            onLevelEdited: columns.setField("sensLow", level)
+            onLevelEdited: columns.setField("sensLow", level, rows)
         }
     } }
 
@@ -296,7 +297,7 @@ QtObject {
             table: columns.table
             name: "sensNormal"
             shown: columns.offers("sensNormal", styleData.index)
-            onLevelEdited: columns.setField("sensNormal", level)
+            onLevelEdited: columns.setField("sensNormal", level, rows)
         }
     } }
 
@@ -308,7 +309,7 @@ QtObject {
             table: columns.table
             name: "sensHigh"
             shown: columns.offers("sensHigh", styleData.index)
-            onLevelEdited: columns.setField("sensHigh", level)
+            onLevelEdited: columns.setField("sensHigh", level, rows)
         }
     } }
 

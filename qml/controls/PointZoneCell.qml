@@ -45,21 +45,14 @@ PointCell {
                 currentIndex: Math.max(0, areaCell.zone)
                 font.pixelSize: areaCell.table.textSize
                 onActiveFocusChanged: areaCell.table.zoneEditing = activeFocus
+                rowsOf: () => areaCell.table.selectedIndexes()
+                // A zone number, the text of a row of the list or a zone's name; else the
+                // information bar says what to type.
+                rowOfText: text => areaCell.table.zoneOfText(text)
+                refusalOf: text => areaCell.table.zoneRefusal(text)
                 onActivated: {
-                    if (areaCell.selected && areaCell.table.sensorModelData && index >= 0 && index < count)
-                        areaCell.table.sensorModelData.setPointAreaIndex(areaCell.table.selectedIndexes(), index)
-                }
-                onCommitted: {
-                    // A zone number, the text of a row of the list or a zone's name; else the
-                    // information bar says what to type.
-                    const zone = areaCell.table.zoneOfText(text)
-                    if (zone < 0 || zone >= count) {
-                        areaCell.table.zoneRefused(text)
-                    } else if (areaCell.selected && areaCell.table.sensorModelData) {
-                        areaCell.table.sensorModelData.setPointAreaIndex(areaCell.table.selectedIndexes(), zone)
-                        areaCell.table.infoCleared()
-                        restore()
-                    }
+                    if (areaCell.table.sensorModelData && editRows && index >= 0 && index < count)
+                        areaCell.table.sensorModelData.setPointAreaIndex(editRows, index)
                 }
                 onAccepted: {
                     // A text that names no zone stays on this row.

@@ -3,9 +3,12 @@ import QtQuick 2.15
 // The one editor of a description: at most `limit` characters, by default from space to tilde and
 // from U+00A1 to U+00FF. While it has the focus it shows how many characters it holds; a character
 // typed or pasted past the limit is refused in sight: the count and the border turn to the warning
-// colour until the next edit that fits. It shows storedText until the user edits it; committed
-// reports the text when the edit finishes (Return, Enter, the focus leaving, or a command of the
-// window that ends the edit first: see ZDEdits).
+// colour until the next edit that fits. It shows storedText until the user edits it; Escape puts
+// storedText back. committed reports the text when the edit ends, whatever ends it (Return, Enter,
+// the focus leaving for another row, a tab or another window, the field going out of sight, or a
+// command of the window: see ZDEdits), with the rows the edit was opened on: rowsOf() as the field
+// took the focus, so that the text is stored on its own rows and never on those selected when the
+// edit ends.
 CTextField {
     id: root
 
@@ -13,13 +16,15 @@ CTextField {
     readonly property int limit: 32
     // The last key or paste went past the limit and was refused.
     property bool refused: false
-    // The text as the field got the focus or last finished an edit: what it stores.
-    property string finishedText
     property bool editing: false
-    // Text typed and not finished yet.
-    readonly property bool typed: editing && text !== finishedText
+    // Text typed that its rows do not store.
+    readonly property bool typed: editing && text !== storedText
+    // The rows the field edits (a page's selection), asked as the edit begins; null for a field of
+    // one object.
+    property var rowsOf: null
+    property var editRows: null
 
-    signal committed(string text)
+    signal committed(string text, var rows)
 
     // Finishes the edit as Return does; a description is never refused.
     function endEdit() {
@@ -68,22 +73,41 @@ CTextField {
         if (length < limit)
             refused = false
     }
+    Keys.onEscapePressed: {
+        if (text !== storedText) {
+            text = storedText
+            selectAll()
+        } else {
+            event.accepted = false
+        }
+    }
     onActiveFocusChanged: {
-        if (activeFocus)
-            finishedText = text
-        else
+        if (activeFocus) {
+            editRows = rowsOf ? rowsOf() : null
+            editing = true
+        } else {
             refused = false
-        editing = activeFocus
+            // Stored as the focus leaves; then the field shows what its rows hold.
+            endEdit()
+            editing = false
+            text = storedText
+        }
     }
     onStoredTextChanged: {
         if (!activeFocus)
             text = storedText
     }
     onEditingFinished: {
-        finishedText = text
-        committed(text)
+        if (text !== storedText)
+            committed(text, editRows)
     }
     onTypedChanged: ZDEdits.track(root, typed)
+    // Out of sight or gone with its row: the edit ends as the focus leaving would end it.
+    onVisibleChanged: {
+        if (!visible)
+            endEdit()
+    }
+    Component.onDestruction: endEdit()
 
 
     Text {

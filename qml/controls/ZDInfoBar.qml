@@ -5,6 +5,7 @@ Item {
     id: root
 
     property int areaHeight: 24
+    readonly property alias message: msg.text
 
     function showInfoMessage(message) {
         msg.text = message

@@ -5,12 +5,15 @@ import QtQuick.Window 2.15
 // text field and an arrow that opens the list under the box, in the window itself, which makes
 // only the rows in sight. The list opens on currentIndex, and the row under the pointer becomes
 // its current row once the pointer moves. A row chosen in the list (a click, or Return) is
-// reported by activated(index). A text edited in the field is reported by committed(text) when
-// Return, Tab, Shift+Tab or the focus going elsewhere leaves it: the box's user stores it and
-// calls restore(), or leaves the text as refused, which keeps Tab and Shift+Tab in the field and
-// gives way to the stored text when the focus goes elsewhere inside `home`; a refused text the focus
-// leaves for outside `home` (the plant tree, another window) stays, so that the command that follows
-// finds it (ZDEdits). Return then reports accepted(text).
+// reported by activated(index), the one storing handler of the box's user, on the rows the edit
+// was opened on (editRows: rowsOf() as the box took the focus or opened its list). A text edited
+// in the field is stored the same way when the edit ends, whatever ends it (Return, Tab,
+// Shift+Tab, the focus going elsewhere, the box going out of sight, a command: ZDEdits): the row it
+// names (rowOfText: by default a row's number or its text) is reported by activated; a text that
+// names none is refused with refusalOf(text) in the information bar. A refused text keeps Tab and
+// Shift+Tab in the field and gives way to the stored text when the focus goes elsewhere inside
+// `home`; a refused text the focus leaves for outside `home` (the plant tree, another window)
+// stays, so that the command that follows finds it. Return then reports accepted(text).
 // Escape in the field or the list puts the text of currentIndex back. Entering the field selects
 // its text. The wheel steps the choice only while the box has the focus, and never in a table; a
 // click outside the open list closes it and does nothing else. In a language read from right to
@@ -43,10 +46,35 @@ FocusScope {
     property bool kept: false
     // Text typed and not stored.
     readonly property bool typed: (field.activeFocus || kept) && field.text !== textAt(currentIndex + revision * 0)
+    // The rows the box edits (a page's selection), asked as the edit begins; null for a box of one
+    // object.
+    property var rowsOf: null
+    property var editRows: null
+    // The row a typed text names; -1 for none.
+    property var rowOfText: text => root.rowNamed(text)
+    // The information bar's word on a typed text that names no row.
+    property var refusalOf: text => qsTrId("LIST_VALUE_REFUSED").arg(String(text).trim()).arg(Math.max(0, count - 1))
 
     signal activated(int index)
-    signal committed(string text)
     signal accepted(string text)
+
+    // A row's number, or a row's text; -1 for none.
+    function rowNamed(text) {
+        const typed = String(text).trim()
+        const number = parseInt(typed, 10)
+        if (String(number) === typed)
+            return number < count ? number : -1
+        for (let row = 0; row < count; ++row) {
+            const shown = textAt(row)
+            if (shown === text || shown === typed)
+                return row
+        }
+        return -1
+    }
+
+    function beginEdit() {
+        editRows = rowsOf ? rowsOf() : null
+    }
 
     function textAt(row) {
         if (!model || row < 0 || row >= model.rowCount())
@@ -65,7 +93,7 @@ FocusScope {
     function endEdit() {
         if (!typed)
             return true
-        const taken = commit()
+        const taken = commit(true)
         if (taken)
             kept = false
         else
@@ -83,11 +111,20 @@ FocusScope {
         return true
     }
 
-    // An edited text reported; whether the field shows the stored choice afterwards.
-    function commit() {
-        if (field.text !== textAt(currentIndex))
-            committed(field.text)
-        return field.text === textAt(currentIndex)
+    // An edited text stored on its row, or refused with a word (`keep`: the field keeps the text);
+    // whether the field shows the stored choice afterwards.
+    function commit(keep) {
+        const text = field.text
+        if (text === textAt(currentIndex))
+            return true
+        const row = rowOfText(text)
+        if (row >= 0 && row < count) {
+            activated(row)
+            restore()
+            return true
+        }
+        ZDEdits.refuse(keep ? root : null, refusalOf(text))
+        return false
     }
 
     function openList() {
@@ -111,6 +148,8 @@ FocusScope {
         popup.height = Math.max(1, Math.min(rows, Math.floor((room - 2) / rowHeight))) * rowHeight + 2
         popup.x = Math.max(0, Math.min(below.x, host.width - popup.width))
         popup.y = downward ? below.y : above.y - popup.height
+        if (!field.activeFocus)
+            beginEdit()
         list.currentIndex = Math.max(0, Math.min(currentIndex, count - 1))
         list.positionViewAtIndex(list.currentIndex, ListView.Center)
         pointer.restAt = null
@@ -161,14 +200,20 @@ FocusScope {
         revision++
         restore()
     }
+    // Out of sight (its row, its tab or its page): the edit ends as the focus leaving would end it,
+    // and a refused text gives way.
     onVisibleChanged: {
-        if (!visible)
+        if (!visible) {
             closeList(false)
-        // A refused text kept for a command gives way once its page is out of sight.
-        if (!visible && kept)
-            restore()
+            if (typed && !commit(false))
+                restore()
+        }
     }
-    Component.onDestruction: closeList(false)
+    Component.onDestruction: {
+        closeList(false)
+        if (typed)
+            commit(false)
+    }
 
     Connections {
         target: root.model
@@ -189,19 +234,24 @@ FocusScope {
         trailingRoom: arrow.width
         font.pixelSize: ZDTheme.fontSize
         onActiveFocusChanged: {
-            if (activeFocus)
+            if (activeFocus) {
+                if (!root.kept && !root.listShown)
+                    root.beginEdit()
                 selectWhole()
-            // Gone elsewhere, not into the open list: a text refused gives way to the stored one,
-            // or stays for the command that took the focus outside home.
-            else if (!popup.visible && !root.commit()) {
-                if (root.leftHome())
-                    root.kept = true
-                else
-                    root.restore()
+            } else if (!popup.visible) {
+                // Gone elsewhere, not into the open list: a text refused gives way to the stored
+                // one, or stays for the command that took the focus outside home.
+                const away = root.leftHome()
+                if (!root.commit(away)) {
+                    if (away)
+                        root.kept = true
+                    else
+                        root.restore()
+                }
             }
         }
         onAccepted: {
-            root.commit()
+            root.commit(true)
             root.accepted(text)
         }
         Keys.onPressed: {
@@ -211,7 +261,7 @@ FocusScope {
                 event.accepted = true
             } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
                 // The parents move the focus on once the text is stored.
-                if (!root.commit()) {
+                if (!root.commit(true)) {
                     selectWhole()
                     event.accepted = true
                 }

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 
-// What the loop page asks of the application: the point filters, the first loop lent while rows
-// are made ahead, and the signals that flip a filter, choose a point elsewhere or bring a plant.
+// What the loop page asks of the application: the point filters (commands: see ZDEdits), the first
+// loop lent while rows are made ahead, and the signals that flip a filter, choose a point elsewhere
+// or bring a plant.
 QtObject {
     id: link
 
@@ -13,8 +14,9 @@ QtObject {
 
     // False when no loop could be lent (no plant, no first CPU); lend false gives it back.
     function lendFirstLoop(lend) { return theApp.lendFirstLoop(lend) }
-    function flipFilterOnVoidAddresses(announce) { theApp.flipFilterOnVoidAddresses(announce) }
-    function flipFilterOnPointError(announce) { theApp.flipFilterOnPointError(announce) }
+    // A filter flips once the window's pending edit has ended; false when it was refused.
+    function flipFilterOnVoidAddresses(announce) { return ZDEdits.command(() => theApp.flipFilterOnVoidAddresses(announce)) }
+    function flipFilterOnPointError(announce) { return ZDEdits.command(() => theApp.flipFilterOnPointError(announce)) }
 
     property Connections watcher: Connections {
         target: theApp

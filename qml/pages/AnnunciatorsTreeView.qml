@@ -185,21 +185,26 @@ TreeView {
         zoomFactor = Math.max(24 / baseRowHeight, Math.min(72 / baseRowHeight, zoomFactor * (up ? 1.2 : 0.8)))
     }
 
-    // A mimic's starting zone from its box (a zone number, or an entry of the zone list, whose
-    // text begins with it): 1 to the last zone, lowered so that its 80 zones end at the last one.
-    // The information bar says why a zone was lowered or refused.
-    function startingZoneChosen(text) {
-        if (!modelData || !zoneList)
+    // The starting zone a mimic's box names (a zone number, or an entry of the zone list, whose
+    // text begins with it): 1 to the last zone; -1 for none.
+    function startingZoneOf(text) {
+        const last = zoneList ? zoneList.rowCount() - 1 : 0
+        const zone = parseInt(String(text).trim(), 10)
+        return isNaN(zone) || zone < 1 || zone > last ? -1 : zone
+    }
+
+    function startingZoneRefusal(text) {
+        return qsTrId("MIMIC_ZONE_REFUSED").arg(String(text).trim()).arg(zoneList ? zoneList.rowCount() - 1 : 0)
+    }
+
+    // A mimic's starting zone stored on the rows of its edit, lowered so that its 80 zones end at
+    // the last one; the information bar says why a zone was lowered.
+    function startingZoneChosen(rows, zone) {
+        if (!modelData || !zoneList || !rows)
             return
         const last = zoneList.rowCount() - 1
-        const typed = String(text).trim()
-        const zone = parseInt(typed, 10)
-        if (isNaN(zone) || zone < 1 || zone > last) {
-            infoMessage(qsTrId("MIMIC_ZONE_REFUSED").arg(typed).arg(last))
-            return
-        }
         const stored = Math.max(1, Math.min(zone, last - 79))
-        modelData.setStartingZone(selected(), stored)
+        modelData.setStartingZone(rows, stored)
         if (stored !== zone)
             infoMessage(qsTrId("MIMIC_ZONE_LOWERED").arg(zone).arg(stored).arg(last))
         else
@@ -590,9 +595,10 @@ TreeView {
                     font.pixelSize: root.editorTextSize
                     placeholderText: qsTrId("Descrizione") + lang.empty()
                     validator: RegExpValidator { regExp: /[A-Za-z0-9 .,+\-\\*|?!#%()àèìòù_$&°:;'=\/]*/ }
+                    rowsOf: () => root.selected()
                     onCommitted: {
-                        if (visible && text !== descriptionCell.value)
-                            root.modelData.setDescription(root.selected(), text)
+                        if (rows && text !== descriptionCell.value)
+                            root.modelData.setDescription(rows, text)
                     }
                 }
             }
@@ -683,10 +689,19 @@ TreeView {
                             forceActiveFocus()
                         }
                     }
-                    onActivated: root.startingZoneChosen(String(index))
+                    rowsOf: () => root.selected()
+                    rowOfText: text => root.startingZoneOf(text)
+                    refusalOf: text => root.startingZoneRefusal(text)
+                    onActivated: {
+                        if (index >= 1)
+                            root.startingZoneChosen(editRows, index)
+                        else
+                            root.infoMessage(root.startingZoneRefusal(index))
+                    }
+                    // A refused text stays on this row.
                     onAccepted: {
-                        root.startingZoneChosen(text)
-                        Qt.callLater(root.continueOnNextRow, styleData.index)
+                        if (editText === textAt(currentIndex))
+                            Qt.callLater(root.continueOnNextRow, styleData.index)
                     }
                 }
             }

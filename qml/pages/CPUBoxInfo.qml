@@ -154,7 +154,7 @@ Rectangle {
             function show() {
                 libs.show(root.libCount)
                 board.show(root.boardType)
-                description.text = root.descriptionText
+                description.storedText = root.descriptionText
                 ups.ctrlChecked = root.upsPresent
             }
 
@@ -190,9 +190,12 @@ Rectangle {
                 objectName: "cpuDescription"
                 width: parent.width
                 placeholderText: qsTrId("Descrizione CPU") + lang.empty()
+                storedText: root.descriptionText
                 onEditingFinished: {
                     if (root.cpuModel && text !== root.cpuModel.itemDescription)
                         root.cpuModel.itemDescription = text
+                    if (root.cpuModel)
+                        root.descriptionText = root.cpuModel.itemDescription
                 }
             }
 

@@ -285,8 +285,10 @@ Item {
                 cbTextOff: ""
                 toolTipText: (root.voidFilterOn ? qsTrId("SHOW_ALL_ADDRESSES") : qsTrId("SHOW_USED_ADDRESSES")) + "\t[F2]" + lang.empty()
                 onCheckValueChanged: {
-                    appLink.flipFilterOnVoidAddresses(false)
-                    root.voidFilterOn = newValue
+                    if (appLink.flipFilterOnVoidAddresses(false))
+                        root.voidFilterOn = newValue
+                    else
+                        checkedStat = root.voidFilterOn
                 }
             }
 
@@ -298,8 +300,10 @@ Item {
                 cbTextOff: ""
                 toolTipText: (root.errorFilterOn ? qsTrId("RESET_FILTER_ON_ERROR") : qsTrId("SHOW_ONLY_ERROR")) + lang.empty()
                 onCheckValueChanged: {
-                    appLink.flipFilterOnPointError(false)
-                    root.errorFilterOn = newValue
+                    if (appLink.flipFilterOnPointError(false))
+                        root.errorFilterOn = newValue
+                    else
+                        checkedStat = root.errorFilterOn
                 }
             }
         }
@@ -361,7 +365,7 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: root.showTab(index)
+                    onClicked: ZDEdits.command(() => root.showTab(index))
                 }
             }
         }

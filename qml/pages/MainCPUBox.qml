@@ -37,7 +37,7 @@ Item {
 
     function refresh() {
         const valid = plant !== null && cpuIndex >= 0
-        description.text = valid ? plant.getCPUDescription(cpuIndex) : ""
+        description.storedText = valid ? plant.getCPUDescription(cpuIndex) : ""
         boardType = valid ? plant.getCPUType(cpuIndex) : 255
         libCount = valid ? plant.getCPULibCount(cpuIndex) : 0
         sibEnabled = valid && plant.isSIBEnabled(cpuIndex)
@@ -64,6 +64,7 @@ Item {
     function storeDescription() {
         if (plant && description.text !== plant.getCPUDescription(cpuIndex))
             plant.setCPUDescription(cpuIndex, description.text)
+        description.storedText = plant ? plant.getCPUDescription(cpuIndex) : ""
     }
 
     implicitWidth: 560

@@ -9,14 +9,13 @@ ParameterBox {
     property QtObject plant: null
 
     function refresh() {
-        const text = plant ? plant.description : ""
-        if (field.text !== text)
-            field.text = text
+        field.storedText = plant ? plant.description : ""
     }
 
     function store() {
         if (plant)
             plant.setDescription(field.text)
+        refresh()
     }
 
     lbText: qsTrId("PlantDescriprion") + lang.empty()

@@ -358,10 +358,10 @@ Item {
         return names === 1 ? named : -1
     }
 
-    // A text in a zone box that names no zone: the information bar says what to type.
-    function zoneRefused(text) {
+    // What the information bar says of a text in a zone box that names no zone: what to type.
+    function zoneRefusal(text) {
         const rows = theAreaListMdl ? theAreaListMdl.rowCount() : 0
-        infoMessage(qsTrId("POINT_ZONE_REFUSED").arg(String(text).trim()).arg(Math.max(0, rows - 1)))
+        return qsTrId("POINT_ZONE_REFUSED").arg(String(text).trim()).arg(Math.max(0, rows - 1))
     }
 
     // A new plant: the drop-down offers the table's own kind of points first.

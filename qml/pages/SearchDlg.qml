@@ -22,8 +22,11 @@ Window {
             return
         const found = appLink.search(targetType, fieldValue(cpuField.text, 2), fieldValue(loopField.text, 2),
                                       fieldValue(numberField.text, 4))
-        notFound = !found
-        if (found)
+        // Not searched: the main window says why.
+        if (found < 0)
+            return
+        notFound = found === 0
+        if (found > 0)
             close()
     }
 

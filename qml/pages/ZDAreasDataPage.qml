@@ -186,9 +186,10 @@ Item {
                     visible: styleData.selected
                     storedText: parent.value
                     placeholderText: qsTrId("Descrizione Zona") + lang.empty()
+                    rowsOf: () => root.selectedRows()
                     onCommitted: {
-                        if (styleData.selected && root.areaModel && text !== parent.value) {
-                            root.areaModel.setAreaDescription(root.selectedRows(), text)
+                        if (root.areaModel && rows && text !== parent.value) {
+                            root.areaModel.setAreaDescription(rows, text)
                             root.edited()
                         }
                     }
@@ -288,9 +289,10 @@ Item {
                     minimumValue: 1
                     maximumValue: 10
                     Component.onCompleted: show(parent.value)
+                    rowsOf: () => root.selectedRows()
                     onValueEdited: {
-                        if (styleData.selected && root.areaModel) {
-                            root.areaModel.setCorrelation(root.selectedRows(), value)
+                        if (editRows && root.areaModel) {
+                            root.areaModel.setCorrelation(editRows, value)
                             root.edited()
                         }
                     }

@@ -47,9 +47,10 @@ Item {
             enableSelection(false)
     }
 
-    function setDescription(text) {
+    // The rows of the edit: those selected as it began.
+    function setDescription(rows, text) {
         if (rptModel)
-            rptModel.setDescription(selectedRows(), text)
+            rptModel.setDescription(rows, text)
         indexForCopy = -1
     }
 
@@ -179,9 +180,10 @@ Item {
                     visible: parent.shown && styleData.selected
                     storedText: parent.value
                     placeholderText: qsTrId("editRptDescription") + lang.empty()
+                    rowsOf: () => root.selectedRows()
                     onCommitted: {
-                        if (styleData.selected)
-                            root.setDescription(text)
+                        if (rows && text !== parent.value)
+                            root.setDescription(rows, text)
                     }
                 }
 

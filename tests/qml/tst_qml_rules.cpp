@@ -5,8 +5,11 @@
 // pages/), a control never uses a page, no page or control reaches the window's id, a name the
 // program publishes is used without a guard (typeof, in any spelling, tests only what a view's
 // delegate may lack; no published name is compared with undefined), and a connection ignores
-// unknown signals only in main.qml, over the page it loads. Each rule is shown refusing a bad line
-// and letting its good form pass.
+// unknown signals only in main.qml, over the page it loads, and a command that reads, writes or
+// replaces the plant runs through command() (main.qml's, or ZDEdits.command), which ends the edit
+// first: a call of one named below, or a handler of main.qml's menus, shortcuts, tool buttons or
+// drops that calls none of them, outside it is refused. Each rule is shown refusing a bad line and
+// letting its good form pass.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -122,6 +125,71 @@ QList<int> roleNumberLines(const QString &text)
     return lines;
 }
 
+// The plant's commands as the QML calls them: the window's signals and functions that run one, the
+// application's slots, and the choices of a recent file and of a language.
+const QString kPlantCommand = QStringLiteral(
+    "\\b(?:appWnd\\.(?:onOpenFileMenu|onFileNewMenu|clickedOnFileSaveBtn|clickedOnFileSaveAs|onPlantElementsClicked"
+    "|compileBtnClicked|xlsExportBtnClicked|importBtnClicked|plantChangeTypeRqst|pdfExportBtnClicked|changedBrandType"
+    "|saveIfModified|openSearchDlg)"
+    "|theApp\\.(?:fileDrop|checkProgrammingErrors|flipFilterOnVoidAddresses|flipFilterOnPointError|doSearch|openFile"
+    "|onSelectLanguage)"
+    "|(?:theRecentFilesModel|theLanguageModel)\\.clicked)\\s*\\(");
+
+// The window's functions that are commands themselves, run through command(): their bodies send
+// the window's signals.
+const QString kCommandFunction = QStringLiteral("\\bfunction\\s+(?:saveIfModified|openSearchDlg)\\s*\\(");
+
+// What a handler of main.qml's menus, shortcuts, tool buttons and drops may run outside command():
+// the window's own boxes and looks, which leave the plant alone.
+const QString kWindowOnly = QStringLiteral(
+    "\\b(?:command|quitAllowed|showAboutDlg|closeAboutDlg|clearRecentFileListSizeRqst)\\s*\\(|\\btheThemeModel\\.clicked\\b");
+
+// The lines (0-based) of text where a plant command runs past command(): a call of one of
+// kPlantCommand with no command( before it on its line (but in the body of a function of
+// kCommandFunction), and in main.qml a handler of a menu entry, a shortcut, a tool button or a drop
+// (the rest of its line, or its block) that calls neither command() nor one of kWindowOnly.
+QList<int> pastCommandLines(const QString &text, bool mainWindow)
+{
+    static const QRegularExpression named(kPlantCommand);
+    static const QRegularExpression commandFunction(kCommandFunction);
+    static const QRegularExpression through(QStringLiteral("\\bcommand\\s*\\("));
+    static const QRegularExpression windowOnly(kWindowOnly);
+    static const QRegularExpression handler(QStringLiteral("\\bon(?:Triggered|Activated|ZdButtonPressed|Dropped)\\s*:"));
+    QList<int> lines;
+    const QStringList split = text.split(QLatin1Char('\n'));
+    // The braces still open of the command function being read; 0 outside one.
+    int inCommand = 0;
+    for (int i = 0; i < split.size(); ++i) {
+        const QString &line = split.at(i);
+        const int braces = int(line.count(QLatin1Char('{')) - line.count(QLatin1Char('}')));
+        if (inCommand > 0 || commandFunction.match(line).hasMatch()) {
+            inCommand += braces;
+            continue;
+        }
+        auto it = named.globalMatch(line);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            if (!through.match(line.left(m.capturedStart())).hasMatch() && !lines.contains(i))
+                lines << i;
+        }
+        const QRegularExpressionMatch h = handler.match(line);
+        if (!mainWindow || !h.hasMatch())
+            continue;
+        // The handler's statement: the rest of its line, or its block to the brace that closes it.
+        QString body = line.mid(h.capturedEnd());
+        if (body.trimmed().startsWith(QLatin1Char('{'))) {
+            int depth = int(body.count(QLatin1Char('{')) - body.count(QLatin1Char('}')));
+            for (int j = i + 1; j < split.size() && depth > 0; ++j) {
+                body += QLatin1Char('\n') + split.at(j);
+                depth += int(split.at(j).count(QLatin1Char('{')) - split.at(j).count(QLatin1Char('}')));
+            }
+        }
+        if (!windowOnly.match(body).hasMatch() && !lines.contains(i))
+            lines << i;
+    }
+    return lines;
+}
+
 // The rules a file breaks, one "<path>:<line>: <rule>" each; path is relative to the QML folder
 // ("main.qml", "controls/<name>.qml", "pages/<name>.qml"). Comments are not read. `published` are
 // the names the program publishes to QML.
@@ -165,6 +233,7 @@ QStringList breaches(const QString &path, const QString &text, const QStringList
             line.truncate(comment);
     }
     const QList<int> roleNumbers = roleNumberLines(lines.join(QLatin1Char('\n')));
+    const QList<int> pastCommand = pastCommandLines(lines.join(QLatin1Char('\n')), path == QLatin1String("main.qml"));
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
         const QString at = QStringLiteral("%1:%2: ").arg(path).arg(i + 1);
@@ -185,6 +254,8 @@ QStringList breaches(const QString &path, const QString &text, const QStringList
             guarded = guarded || published.contains(name);
         if (guarded)
             found << at + QStringLiteral("a guard over a published name");
+        if (pastCommand.contains(i))
+            found << at + QStringLiteral("a plant command past command()");
         if ((inPages || inControls) && ignoring.match(line).hasMatch())
             found << at + QStringLiteral("a connection ignoring unknown signals outside main.qml");
         if (inControls) {
@@ -383,6 +454,45 @@ private slots:
         QTest::newRow("control making a page") << "controls/PointTableColumns.qml" << "    SelectivePasteDlg { }"
                                                << "controls/PointTableColumns.qml:1: a control using a page";
         QTest::newRow("page making a page") << "pages/PointsTreeView.qml" << "    SelectivePasteDlg { }" << "";
+
+        const QString pastCommand = QStringLiteral("main.qml:1: a plant command past command()");
+        QTest::newRow("menu entry calling the application") << "main.qml"
+                                                           << "                onTriggered: theApp.flipFilterOnVoidAddresses(true)"
+                                                           << pastCommand;
+        QTest::newRow("menu entry sending the window's command") << "main.qml" << "    onTriggered: appWnd.compileBtnClicked()"
+                                                                 << pastCommand;
+        QTest::newRow("new shortcut") << "main.qml" << "    Shortcut { sequence: \"F5\"; onActivated: appWnd.importBtnClicked() }"
+                                      << pastCommand;
+        QTest::newRow("new shortcut calling a slot not named")
+            << "main.qml" << "    Shortcut {\n        sequence: \"F6\"\n        onActivated: theApp.onPlantInfoPageSelected()\n    }"
+            << "main.qml:3: a plant command past command()";
+        QTest::newRow("handler block past command()")
+            << "main.qml" << "    onTriggered: {\n        theApp.newPlant()\n    }" << pastCommand;
+        QTest::newRow("language chosen past command()") << "main.qml" << "    onTriggered: theLanguageModel.clicked(index)"
+                                                        << pastCommand;
+        QTest::newRow("filter flipped by a link past command()")
+            << "controls/ZDLoopPageLink.qml" << "    function flip(announce) { theApp.flipFilterOnPointError(announce) }"
+            << "controls/ZDLoopPageLink.qml:1: a plant command past command()";
+        QTest::newRow("search past command()") << "controls/ZDSearchLink.qml" << "        return theApp.doSearch(t, c, l, a)"
+                                              << "controls/ZDSearchLink.qml:1: a plant command past command()";
+        QTest::newRow("menu entry through command()")
+            << "main.qml" << "                onTriggered: appWnd.command(() => theApp.flipFilterOnVoidAddresses(true))" << "";
+        QTest::newRow("command handed to command()") << "main.qml" << "    onZdButtonPressed: appWnd.command(appWnd.compileBtnClicked)"
+                                                     << "";
+        QTest::newRow("link through ZDEdits.command()")
+            << "controls/ZDSearchLink.qml" << "        if (!ZDEdits.command(() => { found = theApp.doSearch(t, c, l, a) }))" << "";
+        QTest::newRow("quit") << "main.qml" << "    onTriggered: {\n        if (appWnd.quitAllowed())\n            Qt.quit()\n    }"
+                              << "";
+        QTest::newRow("about box") << "main.qml" << "    onTriggered: appWnd.showAboutDlg()" << "";
+        QTest::newRow("theme") << "main.qml" << "    onTriggered: theThemeModel.clicked(index)" << "";
+        QTest::newRow("signal declared") << "main.qml" << "    signal compileBtnClicked()" << "";
+        QTest::newRow("slot offered") << "main.qml" << "    enabled: appWnd.canDo(\"doSearch\")" << "";
+        QTest::newRow("body of a command function")
+            << "main.qml" << "    function saveIfModified() {\n        if (appWnd.plant.isModified())\n            appWnd.clickedOnFileSaveBtn()\n    }"
+            << "";
+        QTest::newRow("after a command function")
+            << "main.qml" << "    function saveIfModified() {\n        appWnd.clickedOnFileSaveBtn()\n    }\n    onTriggered: appWnd.compileBtnClicked()"
+            << "main.qml:4: a plant command past command()";
     }
 
     void eachRuleRefusesItsBadLine()

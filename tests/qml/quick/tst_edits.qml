@@ -3,7 +3,9 @@ import QtTest 1.15
 import "qrc:/qml/controls"
 
 // The edit a command ends first (ZDEdits): each editor that takes typed text reports it while it
-// is not stored, and ends it as Return does; a text refused stays in its editor, which has the keys.
+// differs from what is stored, and ends it as Return does, on the rows it was opened on whatever
+// ends it; a text refused stays in its editor, which has the keys, and the information bar's word
+// goes once its cause is gone. Escape puts the stored value back in every editor.
 // The text fields lay their text out for a new reading side at once, and show the start of a text
 // wider than they are.
 Item {
@@ -11,18 +13,24 @@ Item {
     width: 600
     height: 300
 
-    // What the editors' users stored, in order.
+    // What the editors' users stored, in order, and on which rows.
     property var stored: []
     property var told: []
+    // The rows selected now.
+    property var selection: ["row 1"]
 
     ZDDescriptionField {
         id: description
         x: 10; y: 10; width: 200
         storedText: "Lobby"
-        onCommitted: top.stored.push("description " + text)
+        rowsOf: () => top.selection
+        onCommitted: {
+            top.stored.push("description " + text + (rows ? " on " + rows.join(",") : ""))
+            storedText = text
+        }
     }
 
-    // Zones 0 to 3; a number of the list is taken, anything else refused.
+    // Zones 0 to 3; a number of the list or its text is taken, anything else refused.
     ListModel {
         id: zones
         ListElement { text: "0: none" }
@@ -36,13 +44,10 @@ Item {
         model: zones
         currentIndex: 1
         home: zoneHome
-        onCommitted: {
-            const zone = Number(text)
-            if (text.trim() !== "" && Number.isInteger(zone) && zone >= 0 && zone < count) {
-                currentIndex = zone
-                top.stored.push("zone " + zone)
-                restore()
-            }
+        rowsOf: () => top.selection
+        onActivated: {
+            currentIndex = index
+            top.stored.push("zone " + index + " on " + editRows.join(","))
         }
     }
     // Inside the zone box's home, and outside it.
@@ -58,7 +63,8 @@ Item {
         x: 10; y: 90; width: 300
         minimumValue: 10
         maximumValue: 60
-        onValueEdited: top.stored.push("spin " + value)
+        rowsOf: () => top.selection
+        onValueEdited: top.stored.push("spin " + value + " on " + editRows.join(","))
     }
 
     CTextField {
@@ -83,11 +89,14 @@ Item {
 
         function init() {
             outside.forceActiveFocus()
+            description.visible = true
             description.storedText = "Lobby"
             description.text = "Lobby"
             zoneBox.currentIndex = 1
             zoneBox.restore()
             spinBox.show(20)
+            top.selection = ["row 1"]
+            ZDEdits.clearRefusal()
             top.stored = []
             top.told = []
         }
@@ -115,18 +124,26 @@ Item {
             // end() answers; stored: what the users stored; shown: the editor's text afterwards.
             return [
                 { tag: "description typed", editor: "description", typed: "Atrium", pending: true, ended: true,
-                  stored: ["description Atrium"], shown: "Atrium", told: 0 },
+                  stored: ["description Atrium on row 1"], shown: "Atrium", told: 0 },
                 { tag: "description entered, nothing typed", editor: "description", typed: "", pending: false, ended: true,
                   stored: [], shown: "Lobby", told: 0 },
+                { tag: "description typed as stored", editor: "description", typed: "Lobby", pending: false, ended: true,
+                  stored: [], shown: "Lobby", told: 0 },
                 { tag: "zone number typed", editor: "zone", typed: "2", pending: true, ended: true,
-                  stored: ["zone 2"], shown: "2: Stairs", told: 0 },
+                  stored: ["zone 2 on row 1"], shown: "2: Stairs", told: 0 },
+                { tag: "zone's text typed", editor: "zone", typed: "3: Roof", pending: true, ended: true,
+                  stored: ["zone 3 on row 1"], shown: "3: Roof", told: 0 },
+                { tag: "zone past the list", editor: "zone", typed: "4", pending: true, ended: false,
+                  stored: [], shown: "4", told: 1 },
                 { tag: "zone refused", editor: "zone", typed: "Nowhere", pending: true, ended: false,
-                  stored: [], shown: "Nowhere", told: 0 },
-                // The spin box takes a typed value as it goes, its first digit clamped into the range.
-                { tag: "spin value in range", editor: "spin", typed: "45", pending: false, ended: true,
-                  stored: ["spin 10", "spin 45"], shown: "45", told: 0 },
+                  stored: [], shown: "Nowhere", told: 1 },
+                // A value typed is stored as the edit ends, never clamped into the range.
+                { tag: "spin value in range", editor: "spin", typed: "45", pending: true, ended: true,
+                  stored: ["spin 45 on row 1"], shown: "45", told: 0 },
+                { tag: "spin value typed as stored", editor: "spin", typed: "20", pending: false, ended: true,
+                  stored: [], shown: "20", told: 0 },
                 { tag: "spin value below the range", editor: "spin", typed: "5", pending: true, ended: false,
-                  stored: ["spin 10"], shown: "5", told: 1 },
+                  stored: [], shown: "5", told: 1 },
                 { tag: "spin emptied", editor: "spin", typed: "\b", pending: true, ended: false,
                   stored: [], shown: "", told: 1 },
             ]
@@ -147,17 +164,101 @@ Item {
             compare(top.stored, data.stored)
             compare(shownText(data.editor), data.shown)
             compare(top.told.length, data.told)
+            compare(ZDEdits.refusalShown, !data.ended)
             if (!data.ended) {
                 compare(ZDEdits.pending, editorOf(data.editor))
                 verify(data.editor === "zone" ? zoneBox.field.activeFocus : spinBox.spin.activeFocus, "the editor keeps the keys")
+                // Escape puts the stored value back, and the refusal goes.
+                keyClick(Qt.Key_Escape)
+                compare(shownText(data.editor), data.editor === "zone" ? "1: Hall" : "20")
+                compare(ZDEdits.pending, null)
+                verify(!ZDEdits.refusalShown, "the refusal stays after Escape")
+                compare(top.stored, data.stored)
             } else {
                 compare(ZDEdits.pending, null)
             }
         }
 
+        function test_ownRows_data() {
+            return [
+                { tag: "description, the focus gone", editor: "description", typed: "Atrium", end: "focus",
+                  stored: ["description Atrium on row 1"] },
+                { tag: "description, out of sight", editor: "description", typed: "Atrium", end: "hidden",
+                  stored: ["description Atrium on row 1"] },
+                { tag: "description, Return", editor: "description", typed: "Atrium", end: "return",
+                  stored: ["description Atrium on row 1"] },
+                { tag: "zone, the focus gone", editor: "zone", typed: "2", end: "focus", stored: ["zone 2 on row 1"] },
+                { tag: "zone, Tab", editor: "zone", typed: "2", end: "tab", stored: ["zone 2 on row 1"] },
+                { tag: "spin, the focus gone", editor: "spin", typed: "45", end: "focus", stored: ["spin 45 on row 1"] },
+                { tag: "spin, Return", editor: "spin", typed: "45", end: "return", stored: ["spin 45 on row 1"] },
+            ]
+        }
+
+        // An edit stores on the rows it was opened on, whatever ends it, also when another row is
+        // selected by then (a click on another row's switch selects it before the focus goes).
+        function test_ownRows(data) {
+            enter(data.editor)
+            for (const c of data.typed)
+                keyClick(c)
+            top.selection = ["row 3"]
+            if (data.end === "focus")
+                outside.forceActiveFocus()
+            else if (data.end === "hidden")
+                description.visible = false
+            else if (data.end === "tab")
+                keyClick(Qt.Key_Tab)
+            else
+                keyClick(Qt.Key_Return)
+            compare(top.stored, data.stored)
+            compare(ZDEdits.pending, null)
+        }
+
+        function test_escapeRestores_data() {
+            return [
+                { tag: "description", editor: "description", typed: "Atrium", shown: "Lobby" },
+                { tag: "zone", editor: "zone", typed: "3", shown: "1: Hall" },
+                { tag: "spin value of the range", editor: "spin", typed: "45", shown: "20" },
+                { tag: "spin value below the range", editor: "spin", typed: "5", shown: "20" },
+            ]
+        }
+
+        // Escape puts the stored value back: nothing is pending, and leaving stores nothing.
+        function test_escapeRestores(data) {
+            enter(data.editor)
+            for (const c of data.typed)
+                keyClick(c)
+            keyClick(Qt.Key_Escape)
+            compare(shownText(data.editor), data.shown)
+            compare(ZDEdits.pending, null)
+            outside.forceActiveFocus()
+            verify(ZDEdits.end())
+            compare(top.stored, [])
+            compare(shownText(data.editor), data.shown)
+        }
+
+        // A text typed again as its row stores it is no change; a text that differs is, also after
+        // an edit dropped with Escape.
+        function test_changeReadAfresh() {
+            enter("description")
+            for (const c of "Atrium")
+                keyClick(c)
+            keyClick(Qt.Key_Escape)
+            compare(ZDEdits.pending, null)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            for (const c of "Atrium")
+                keyClick(c)
+            compare(ZDEdits.pending, description)
+            keyClick(Qt.Key_Return)
+            compare(top.stored, ["description Atrium on row 1"])
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            for (const c of "Atrium")
+                keyClick(c)
+            compare(ZDEdits.pending, null)
+        }
+
         function test_refusedZoneLeftFocus_data() {
             return [
-                { tag: "a click inside home: the stored zone again", to: "inside", shown: "1: Hall", pending: false },
+                { tag: "a click inside home: the stored zone again, with a word", to: "inside", shown: "1: Hall", pending: false },
                 { tag: "the focus gone outside home: the text stays for the command", to: "outside", shown: "Nowhere", pending: true },
             ]
         }
@@ -172,6 +273,7 @@ Item {
             target.forceActiveFocus()
             compare(zoneBox.editText, data.shown)
             compare(ZDEdits.pending === zoneBox, data.pending)
+            compare(top.told.length, 1)
             compare(ZDEdits.end(), !data.pending)
             compare(top.stored, [])
             if (data.pending) {
@@ -184,21 +286,27 @@ Item {
 
         function test_spinLeft_data() {
             return [
-                { tag: "a value of the range", typed: "45", told: 0 },
-                { tag: "below the range, put back by the box", typed: "5", told: 1 },
-                { tag: "emptied", typed: "\b", told: 1 },
+                { tag: "a value of the range", typed: "45", told: 0, stored: ["spin 45 on row 1"], shown: "45" },
+                { tag: "below the range, the stored value put back", typed: "5", told: 1, stored: [], shown: "20" },
+                { tag: "emptied, the stored value put back", typed: "\b", told: 1, stored: [], shown: "20" },
             ]
         }
 
-        // The focus leaving a spin box whose text is no value (a click elsewhere, the plant tree):
-        // the box puts a value back, and the information bar is told.
+        // The focus leaving a spin box (a click elsewhere, the plant tree) stores a value typed; a
+        // text that is no value gives way to the stored value, never clamped, and the information
+        // bar is told; its word stays until a command ends no edit.
         function test_spinLeft(data) {
             enter("spin")
             for (const c of data.typed)
                 keyClick(c === "\b" ? Qt.Key_Backspace : c)
             outside.forceActiveFocus()
             compare(top.told.length, data.told)
+            compare(top.stored, data.stored)
+            compare(shownText("spin"), data.shown)
             compare(ZDEdits.pending, null)
+            compare(ZDEdits.refusalShown, data.told > 0)
+            verify(ZDEdits.end())
+            verify(!ZDEdits.refusalShown, "the refusal stays after a command")
         }
 
         // Escape drops the typed zone: nothing is pending and nothing stored.
