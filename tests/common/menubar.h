@@ -71,11 +71,18 @@ inline QList<QObject *> submenus(QObject *menu)
     return out;
 }
 
-// The menu closed with Escape on the window it shows in; whether it closed within a second.
+// The menu closed with Escape on the window it shows in; whether it closed within a second. The
+// press closes the menu, and the menu deletes the window it showed in once the events are
+// processed, which QTest does after each key: the release goes to the window the menu shows in
+// after the press, looked up again (`fallback` once the menu shows in none).
 inline bool closeMenu(QObject *menu, QQuickWindow *fallback)
 {
-    auto *content = menu->property("__contentItem").value<QQuickItem *>();
-    QTest::keyClick(content && content->window() ? content->window() : fallback, Qt::Key_Escape);
+    const auto shownIn = [menu, fallback]() -> QWindow * {
+        auto *content = menu->property("__contentItem").value<QQuickItem *>();
+        return content && content->window() ? content->window() : fallback;
+    };
+    QTest::keyPress(shownIn(), Qt::Key_Escape);
+    QTest::keyRelease(shownIn(), Qt::Key_Escape);
     return QTest::qWaitFor([menu] { return !menu->property("__popupVisible").toBool(); }, 1000);
 }
 
