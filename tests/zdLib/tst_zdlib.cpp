@@ -301,8 +301,13 @@ void TstZDLib::construction()
     QVERIFY(!board.loop(board.loopCount()));
 }
 
+// A board numbered from 0, or of CPU 0, is a caller's fault that Q_ASSERT stops; a build without
+// assertions (QT_NO_DEBUG, any build type but Debug) lets it pass unchecked.
 void TstZDLib::constructionAsserts()
 {
+#if defined(QT_NO_DEBUG) && !defined(QT_FORCE_ASSERTS)
+    QSKIP("needs Q_ASSERT, which this build compiles out (QT_NO_DEBUG)");
+#endif
     // The child stops at the assertion without a test log of its own.
     auto quietly = [](unsigned cpu, unsigned idx) {
         return [cpu, idx] {
