@@ -565,16 +565,11 @@ uint8_t code_sub_count(uint16_t code)
 
 int insert_code_by_name(DeviceCodeList &list, uint16_t code)
 {
-    if (list.count >= DeviceCodeList::capacity)
-        return LIB_ERR_FULL;
     const char *name = device_model_name(code);
     size_t at = 0;
-    while (at < list.count && std::strcmp(device_model_name(list.items[at]), name) <= 0)
+    while (at < list.size() && std::strcmp(device_model_name(list[at]), name) <= 0)
         ++at;
-    std::memmove(list.items + at + 1, list.items + at, (list.count - at) * sizeof list.items[0]);
-    list.items[at] = code;
-    ++list.count;
-    return LIB_OK;
+    return list.insert(at, code) ? LIB_OK : LIB_ERR_FULL;
 }
 
 DeviceCodeList allowed_device_codes(uint32_t platform, uint32_t cls, uint32_t kind)

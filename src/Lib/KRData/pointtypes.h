@@ -59,16 +59,18 @@ struct PointTypeRow {
 
 extern const PointTypeRow point_type_table[POINT_TYPE_COUNT];
 
-// A short list held by value; reading past the end answers `none`.
+// A short list held by value; reading past the end answers `none`. It never holds more than N:
+// append and insert refuse a full list, and nothing else writes its count. A read checks the
+// array's bound as well as the count, so that it stays within the array whatever the count says.
 template <typename T, size_t N, T none>
-struct FixedList {
+class FixedList
+{
+public:
     static constexpr size_t capacity = N;
-    uint8_t count = 0;
-    T items[N] = {};
 
     size_t size() const { return count; }
     bool empty() const { return count == 0; }
-    T operator[](size_t i) const { return i < count ? items[i] : none; }
+    T operator[](size_t i) const { return i < count && i < N ? items[i] : none; }
     const T *begin() const { return items; }
     const T *end() const { return items + count; }
     bool contains(T v) const
@@ -79,13 +81,24 @@ struct FixedList {
         return false;
     }
     // false when the list is full
-    bool append(T v)
+    bool append(T v) { return insert(count, v); }
+    // v in front of the item at `at` (at the end from size() on); false when the list is full
+    bool insert(size_t at, T v)
     {
         if (count >= N)
             return false;
-        items[count++] = v;
+        if (at > count)
+            at = count;
+        for (size_t k = count; k > at; --k)
+            items[k] = items[k - 1];
+        items[at] = v;
+        ++count;
         return true;
     }
+
+private:
+    uint8_t count = 0;
+    T items[N] = {};
 };
 
 using SubTypeList = FixedList<uint8_t, POINT_TYPE_COUNT, 0xFF>;
