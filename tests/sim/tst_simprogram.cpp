@@ -143,9 +143,16 @@ void TstSimProgram::sampleRunsOnTheVirtualClock()
     QCOMPARE(r.err, QString());
     QCOMPARE(r.status, 0);
     CBESIM_COMPARE_REPORT(withoutDate(r.report), withoutDate(golden()));
-    // The console carries the report lines too.
-    QVERIFY(r.out.contains(QStringLiteral("[00001012]C1L1M3=ON\n")));
-    QVERIFY(r.out.contains(QStringLiteral("######## simulazione completata #######\n")));
+    // The console carries the report's lines but the version line and the empty line after it, with
+    // dots at line starts while the formulas run, and nothing after the report's last line.
+    QString console = r.out;
+    console.remove(QRegularExpression(QStringLiteral("^\\.+"), QRegularExpression::MultilineOption));
+    QStringList lines = r.report.split(QLatin1Char('\n'));
+    QVERIFY(lines.size() > 3);
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("KRJ2Struct ")) && lines.at(2).isEmpty(), qPrintable(r.report));
+    lines.erase(lines.begin() + 1, lines.begin() + 3);
+    CBESIM_COMPARE_REPORT(console, lines.join(QLatin1Char('\n')));
+    QVERIFY(console.endsWith(QStringLiteral("\n######## simulazione completata #######\n")));
 }
 
 void TstSimProgram::configurationFileGivesTheSameReport()

@@ -1244,9 +1244,13 @@ void CBE_LogMsg(int type, const char *fmt, ...)
 void FlushLog()
 {
     Sim &s = sim();
-    std::remove(s.errorLogPath);
-    std::remove(s.logPath);
+    for (const char *named : {s.errorLogPath, s.logPath})
+        if (named[0])
+            std::remove(named);
     const char *path = s.logErrors ? s.errorLogPath : s.logPath;
+    // Without a file named for it the log stays in its buffer (CBE_LogText): nothing to write.
+    if (!path[0])
+        return;
     FILE *f = std::fopen(path, "wb");
     if (!f) {
         std::printf("[FlushLog]Errore creazione file <%s>!\n", path);

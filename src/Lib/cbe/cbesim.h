@@ -66,6 +66,9 @@ int64_t CBE_SimNow();
 void CBE_LogInit();
 // type 0 an error, 1 a warning, others plain text.
 void CBE_LogMsg(int type, const char *fmt, ...) OS_PRINTF_FMT(2, 3);
+// The log buffer written to its file: the error log's once an error was logged, else the log's.
+// Without a file named for it nothing is written and nothing said; a named file that cannot be
+// written is told on the console with its name.
 void FlushLog();
 const char *CBE_LogText();
 uint32_t CBE_LogErrors();

@@ -1,10 +1,13 @@
-// The simulator's log buffer: message kinds, the console copy, a full buffer, the flush without file
-// paths, and the check of the device index against the device records.
+// The simulator's log buffer: message kinds, the console copy, a full buffer, the flush to its
+// files (or to none), and the check of the device index against the device records.
 #include <QtTest>
+
+#include <QTemporaryDir>
 
 #include "KRData/KRConf.h"
 #include "cbe/cberuntime.h"
 #include "cbe/cbesim.h"
+#include "cbe/cbestate.h"
 #include "cbefixture.h"
 #include "testutil.h"
 
@@ -21,7 +24,8 @@ private slots:
     void consoleCopyIsCutTo79Characters();
     void logInitWritesItsHeader();
     void fullBufferKeepsItsLastByteZero();
-    void flushWithoutFilePathsSaysSo();
+    void flushWritesTheNamedFile_data();
+    void flushWritesTheNamedFile();
     void dumpConfigChecksTheIndexAgainstTheRecords();
 };
 
@@ -79,11 +83,60 @@ void TstCbeLog::fullBufferKeepsItsLastByteZero()
     QCOMPARE(int(CBE_LogErrors()), 0);
 }
 
-void TstCbeLog::flushWithoutFilePathsSaysSo()
+// The log's and the error log's names below a folder that holds both files of an earlier run (empty:
+// none named), whether an error was logged; the files the folder holds afterwards, the one of them
+// that holds the log (empty: none), and what the console says ("%1": the folder).
+void TstCbeLog::flushWritesTheNamedFile_data()
 {
+    QTest::addColumn<QString>("logName");
+    QTest::addColumn<QString>("errorLogName");
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("console");
+
+    const QStringList both{QStringLiteral("sim.err"), QStringLiteral("sim.log")};
+    QTest::newRow("no file named") << "" << "" << false << both << "" << "";
+    QTest::newRow("no file named, an error logged") << "" << "" << true << both << "" << "";
+    QTest::newRow("log file") << "sim.log" << "sim.err" << false << QStringList{"sim.log"} << "sim.log" << "";
+    QTest::newRow("error log after an error")
+        << "sim.log" << "sim.err" << true << QStringList{"sim.err"} << "sim.err" << "";
+    QTest::newRow("log file in a folder that does not exist")
+        << "missing/sim.log" << "" << false << both << "" << "[FlushLog]Errore creazione file <%1/missing/sim.log>!\n";
+}
+
+void TstCbeLog::flushWritesTheNamedFile()
+{
+    QFETCH(QString, logName);
+    QFETCH(QString, errorLogName);
+    QFETCH(bool, error);
+    QFETCH(QStringList, left);
+    QFETCH(QString, written);
+    QFETCH(QString, console);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString &name : {QStringLiteral("sim.log"), QStringLiteral("sim.err")}) {
+        QFile old(dir.filePath(name));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("earlier run\n") > 0);
+    }
+    const QByteArray logPath = logName.isEmpty() ? QByteArray() : QFile::encodeName(dir.filePath(logName));
+    const QByteArray errorLogPath = errorLogName.isEmpty() ? QByteArray() : QFile::encodeName(dir.filePath(errorLogName));
+    qstrncpy(cbe::rt().sim.logPath, logPath.constData(), cbe::LOG_PATH_SIZE);
+    qstrncpy(cbe::rt().sim.errorLogPath, errorLogPath.constData(), cbe::LOG_PATH_SIZE);
+    {
+        testutil::StdoutCapture logged;
+        CBE_LogMsg(error ? 0 : 2, "a line\n");
+    }
     testutil::StdoutCapture out;
     FlushLog();
-    QCOMPARE(QString::fromLatin1(out.take()), QStringLiteral("[FlushLog]Errore creazione file <>!\n"));
+    QCOMPARE(QString::fromLocal8Bit(out.take()), console.contains(QLatin1String("%1")) ? console.arg(dir.path()) : console);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), left);
+    if (!written.isEmpty()) {
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QByteArray(file.readAll().constData()), QByteArray(CBE_LogText()));
+        QVERIFY(QByteArray(CBE_LogText()).endsWith("a line\n"));
+    }
 }
 
 // Board 1 of CPU 1 holds C1L1S1 and C1L1M2; the index entry of C1L1M2 taken away reads as missing,

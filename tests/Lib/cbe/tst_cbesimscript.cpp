@@ -181,7 +181,11 @@ void TstCbeSimScript::reportThatCannotBeCreatedEndsTheRun()
     QCOMPARE(QString::fromLatin1(CBE_LogText()),
              QStringLiteral("\nERROR: Errore creazione file </nonexistent/folder/report.txt>!\n"));
     QCOMPARE(int(CBE_LogErrors()), 1);
-    QVERIFY(QString::fromLatin1(out.take()).contains(QStringLiteral("[FlushLog]Errore creazione file <>!\n")));
+    // The console tells the report's failure, and nothing of a log file, which none names.
+    const QString console = QString::fromLatin1(out.take());
+    QVERIFY2(console.endsWith(QStringLiteral("\nERROR: Errore creazione file </nonexistent/folder/report.txt>!\n")),
+             qPrintable(console));
+    QVERIFY2(!console.contains(QStringLiteral("[FlushLog]")), qPrintable(console));
 }
 
 void TstCbeSimScript::reportThatCannotBeWrittenFailsTheRun_data()
