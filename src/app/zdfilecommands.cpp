@@ -563,15 +563,17 @@ bool ZDFileCommands::saveFile(bool saveAs)
     m_imageProposal.clear();
     if (m_title.plantFileName() != target)
         m_title.setPlantFileName(target);
+    // The plant is the file now, whichever command asked for the save and whatever it does next:
+    // the title loses its "*" and the Save button goes out.
+    plant()->modifyPlantData(false);
+    plant()->clearModified(~0u);
+    emit plantFileSaved();
     return true;
 }
 
 void ZDFileCommands::reportSaveResult(bool saved)
 {
     if (saved) {
-        plant()->modifyPlantData(false);
-        plant()->clearModified(~0u);
-        emit plantFileSaved();
         qInfo("File Salvato correttamente.");
     } else if (m_lastFileError != APP_ERR_NONE) {
         qCritical("Non sono riuscito a salvare il file.");

@@ -35,7 +35,8 @@ public:
     void openFile(const QString &fileName);
     // Writes the plant to plantFileName when it is the plant's own existing file and saveAs is
     // false, else to the file the save dialog gives; whether it was written (lastFileError says why
-    // not: 0 cancelled, else the writer's code).
+    // not: 0 cancelled, else the writer's code). A plant written counts as unmodified from then on
+    // (plantFileSaved), whatever command asked for the save.
     bool saveFile(bool saveAs);
     // The save dialog: flags 1 (or 0) plant file, 2 PDF, 4 configuration file; it proposes
     // `proposed` when given, else a name made from the plant. Empty when cancelled.

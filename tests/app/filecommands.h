@@ -979,12 +979,16 @@ void TstFileCommands::askToSave()
     ScriptedPrompt prompt({answer});
     ScriptedFileDialogs dialogs({chosen.isEmpty() ? QString() : m_dir.filePath(chosen)});
     const int before = app()->lastFileError();
+    QSignalSpy saved(app(), &ZDQkApp::plantFileSaved);
     QCOMPARE(app()->askToSave(flag), result);
     QCOMPARE(prompt.asked, asked ? QStringList{saveQuestion()} : QStringList());
     QCOMPARE(app()->lastFileError(), error < 0 ? before : error);
-    // The question itself leaves the mask alone.
-    QCOMPARE(plant()->getModificationStat(), mask);
-    if (!chosen.isEmpty())
+    // The question itself leaves the mask alone; a Save that wrote the file clears it, as Ctrl+S
+    // does, whatever the command that asked does next.
+    const bool written = !chosen.isEmpty();
+    QCOMPARE(plant()->getModificationStat(), written ? 0u : mask);
+    QCOMPARE(saved.count(), written ? 1 : 0);
+    if (written)
         QVERIFY(QFile::exists(m_dir.filePath(chosen)));
 }
 
