@@ -1,5 +1,8 @@
 # Shared helpers for the library folders, the tests, the fuzz targets and the benchmarks.
 
+# The compiler launcher of the <lib>_names checks (tessivo_library).
+set(TESSIVO_SYNTAX_ONLY ${CMAKE_CURRENT_LIST_DIR}/syntaxonly.sh)
+
 # tessivo_library(<name> SOURCES ... [EDITION_SOURCES ...] [LIBS ...] [INCLUDE_ROOT <dir>])
 # One static library per source folder; the folder's parent (src/ or src/Lib) is the include root
 # unless INCLUDE_ROOT names another.
@@ -47,12 +50,16 @@ function(tessivo_library name)
       endif()
     endforeach()
     # The edition files and the others are compiled in different targets: all of them once more in
-    # one batch, for the names of file scope alone (nothing links its object).
+    # one batch, for the names of file scope alone. The compiler only checks that batch
+    # (-fsyntax-only: no code, no object; its launcher leaves the empty object the build tool
+    # expects), which costs a fraction of a compile; nothing links it.
     if(ARG_EDITION_SOURCES AND ARG_SOURCES)
       add_library(${name}_names OBJECT ${ARG_SOURCES} ${ARG_EDITION_SOURCES})
       target_include_directories(${name}_names PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_INCLUDE_ROOT})
       target_link_libraries(${name}_names PRIVATE ${ARG_LIBS})
-      set_target_properties(${name}_names PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0 AUTOMOC OFF)
+      target_compile_options(${name}_names PRIVATE -fsyntax-only)
+      set_target_properties(${name}_names PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0 AUTOMOC OFF
+        CXX_COMPILER_LAUNCHER "/bin/sh;${TESSIVO_SYNTAX_ONLY}")
       foreach(v IN LISTS variants)
         add_dependencies(${v} ${name}_names)
       endforeach()
@@ -114,7 +121,7 @@ set(TESSIVO_LONG_TESTS
   tst_simplants tst_qml_looppage
   bench_appopen tst_plantfile_xe tst_plantfile tst_windowlanguages bench_pdfreport tst_reopenedchannels
   tst_pagestate tst_simprogram bench_sim tst_compile tst_qml_annunciatorpage tst_qml_load tst_commandedits
-  tst_commandedits_xe)
+  tst_commandedits_xe tst_editrows tst_editrows_xe)
 
 # tessivo_test_cost(<test>): gives <test> its place among the long tests, if it is one.
 function(tessivo_test_cost name)

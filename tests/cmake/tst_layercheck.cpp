@@ -3,16 +3,17 @@
 // fixture, configures it and builds check_layers alone: it passes, or fails listing exactly the
 // expected breaks, each naming the file, the include or link, and both layers. The check finds every
 // library and program of the tree itself.
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "fixtureproject.h"
+
 namespace {
 
-using Files = QMap<QString, QString>;
+using fixtureproject::Files;
+using fixtureproject::Run;
+using fixtureproject::runCmake;
+using fixtureproject::writeTree;
 
 const QString kTable = QStringLiteral(
     "# Architecture\n\n"
@@ -56,36 +57,6 @@ Files fixture()
     f["src/sim/CMakeLists.txt"] = "add_executable(fx_sim main.cpp)\ntarget_link_libraries(fx_sim PRIVATE fx_mid)\n";
     f["src/sim/main.cpp"] = "#include \"mid/mid.h\"\nint main() { return mid(); }\n";
     return f;
-}
-
-bool writeTree(const QString &root, const Files &files)
-{
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        const QString path = root + '/' + it.key();
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(it.value().toUtf8()) != it.value().toUtf8().size() || !file.flush())
-            return false;
-    }
-    return true;
-}
-
-struct Run
-{
-    bool ok = false;
-    QString output;
-};
-
-Run runCmake(const QStringList &args)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(TESSIVO_CMAKE_COMMAND), args);
-    if (!p.waitForFinished(300000))
-        return {false, "cmake did not finish: " + args.join(' ')};
-    return {p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
-            QString::fromUtf8(p.readAll())};
 }
 
 // The breaks listed under "Library layers broken:", one a line, or the whole output when the
@@ -190,10 +161,8 @@ void TestLayerCheck::checkHoldsTheTableOrder()
         files[it.key()] = it.value();
     QVERIFY(writeTree(source, files));
 
-    const Run configure = runCmake({"-S", source, "-B", build, "-G", TESSIVO_CMAKE_GENERATOR,
-                                    "-DCMAKE_MAKE_PROGRAM=" TESSIVO_CMAKE_MAKE_PROGRAM,
-                                    "-DCMAKE_CXX_COMPILER=" TESSIVO_CXX_COMPILER});
-    QVERIFY2(configure.ok, qPrintable(configure.output));
+    const Run configured = fixtureproject::configure(source, build);
+    QVERIFY2(configured.ok, qPrintable(configured.output));
     const Run check = runCmake({"--build", build, "--target", "check_layers"});
     if (expected.isEmpty()) {
         QVERIFY2(check.ok, qPrintable(check.output));
