@@ -79,8 +79,10 @@ Item {
 
     // Ends the edit as Return does; false, with the focus kept, for a text that is no value.
     function endEdit() {
-        if (!typed)
+        if (!typed) {
+            typing = false
             return true
+        }
         const text = spin.__text.trim()
         if (takes(text)) {
             store(Number(text))
@@ -97,7 +99,12 @@ Item {
     implicitHeight: Math.max(spin.implicitHeight, label.implicitHeight)
     opacity: enabled ? 1 : 0.45
 
-    Component.onCompleted: ready = true
+    // The value the box was made with is the stored one.
+    Component.onCompleted: {
+        storedValue = value
+        spin.lastValue = value
+        ready = true
+    }
 
 
     Text {
@@ -126,10 +133,15 @@ Item {
         maximumValue: root.maximumValue
         font.family: ZDTheme.fontFamily
         font.pixelSize: root.textSize
-        // A value typed waits for the end of the edit.
+        // A value typed waits for the end of the edit: the box's text changed first. A step (the
+        // arrows, the keys, the wheel) changes the value before the text, and is stored at once.
+        property int lastValue: 0
         onValueChanged: {
-            if (root.typing)
+            const stepped = __text.trim() === String(lastValue)
+            lastValue = value
+            if (root.typing && !stepped)
                 return
+            root.typing = false
             if (!root.showing)
                 root.storedValue = value
             if (root.ready && !root.showing)
@@ -168,9 +180,6 @@ Item {
                 // A text that is no value stays, and the keys stay in the box.
                 if (root.typing && !root.endEdit())
                     event.accepted = true
-            } else if (event.key === Qt.Key_Up || event.key === Qt.Key_Down || event.key === Qt.Key_PageUp
-                       || event.key === Qt.Key_PageDown) {
-                root.typing = false
             } else if (event.text.length > 0 || event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete) {
                 root.typing = true
             }

@@ -19,6 +19,7 @@
 #include "plant.h"
 #include "plantcontent.h"
 #include "programloop.h"
+#include "programwindow.h"
 #include "quickitems.h"
 #include "scriptedfiledialogs.h"
 #include "scriptedprompt.h"
@@ -27,9 +28,16 @@
 #include "zdplantmodel.h"
 #include "zdqkapp.h"
 
+using testutil::app;
+using testutil::clickOn;
+using testutil::fileBytes;
 using testutil::findItem;
 using testutil::findShown;
+using testutil::published;
+using testutil::scrollIntoView;
+using testutil::shownItem;
 using testutil::textInputOf;
+using testutil::window;
 using testutil::ScriptedFileDialogs;
 using testutil::ScriptedPrompt;
 
@@ -43,65 +51,6 @@ enum class Editor { PointDescription, PointZone, ZoneDescription, SirenDelay, Cp
 enum class Command { Save, Quit, Compile, SaveAs, TreeNode, New, Csv, Language };
 // What the information bar says of a typed value refused: a zone no zone has, a number out of range.
 enum class Refusal { None, Zone, Value };
-
-ZDQkApp *app()
-{
-    return ZDQkApp::instance();
-}
-
-QQuickWindow *window()
-{
-    return app()->rootWindow();
-}
-
-QObject *published(const char *name)
-{
-    return app()->engine()->rootContext()->contextProperty(QLatin1String(name)).value<QObject *>();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The shown item of that name in the window or within `scope` (a hidden page may hold another).
-QQuickItem *shownItem(const QString &name, QQuickItem *scope = nullptr)
-{
-    for (QQuickItem *item : testutil::findItems(scope ? scope : window()->contentItem(), name))
-        if (item->isVisible())
-            return item;
-    return nullptr;
-}
-
-// The page that scrolls as a whole moved, as its scroll bar would, to show the item.
-void scrollIntoView(QQuickItem *item)
-{
-    QQuickItem *flick = item->parentItem();
-    while (flick && !flick->inherits("QQuickFlickable"))
-        flick = flick->parentItem();
-    if (!flick)
-        return;
-    const qreal shown = flick->height();
-    const qreal y = item->mapToItem(flick, QPointF(0, 0)).y() + flick->property("contentY").toReal();
-    const qreal most = qMax(0.0, flick->property("contentHeight").toReal() - shown);
-    flick->setProperty("contentY", qBound(0.0, y - (shown - item->height()) / 2, most));
-}
-
-// A frame drawn: the layouts pending before it are done, so items stand where a click finds them.
-void nextFrame()
-{
-    QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
-    window()->update();
-    frames.wait(2000);
-}
-
-void clickOn(QQuickItem *item, qreal x = -1)
-{
-    nextFrame();
-    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier,
-                      item->mapToScene(QPointF(x < 0 ? item->width() / 2 : x, item->height() / 2)).toPoint());
-}
 
 // The editor's value as a plant holds it.
 QString valueOf(Editor editor, const Plant &plant)

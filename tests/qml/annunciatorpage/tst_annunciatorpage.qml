@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import QtQuick.Window 2.15
+import "qrc:/qml/controls"
 import "qrc:/qml/pages"
 import "../tablepages"
 
@@ -444,6 +445,12 @@ TablePageFrame {
             target: page
             signalName: "infoMessage"
         }
+        // A typed zone refused: the word the editors give the information bar.
+        SignalSpy {
+            id: refusalSpy
+            target: ZDEdits
+            signalName: "refused"
+        }
 
         // The viewer tab of the VT preset with the viewers of `rows` enabled as mimic panels, the
         // first of them selected.
@@ -462,6 +469,7 @@ TablePageFrame {
             }
             clickRow(viewers, rows[0])
             infoSpy.clear()
+            refusalSpy.clear()
             return viewers
         }
 
@@ -545,13 +553,15 @@ TablePageFrame {
         }
 
         // A zone typed and stored with Return: kept, lowered or refused, and the information bar
-        // told why whenever the zone is not the one typed.
+        // told why whenever the zone is not the one typed; a refused zone stays in its box.
         function test_startingZoneTyped(data) {
             const viewers = mimics([0])
             typeZone(viewers, 0, data.typed)
             keyClick(Qt.Key_Return)
             compare(pageTest.unitsText(), data.units)
-            compare(infoSpy.count > 0 ? infoSpy.signalArguments[infoSpy.count - 1][0] : "", data.message)
+            const spy = refusalSpy.count > 0 ? refusalSpy : infoSpy
+            compare(spy.count > 0 ? spy.signalArguments[spy.count - 1][0] : "", data.message)
+            compare(ZDEdits.pending !== null, refusalSpy.count > 0)
             clickRow(viewers, 2)
             compare(cell(viewers, "zoneText_", 0).text, data.shown)
         }

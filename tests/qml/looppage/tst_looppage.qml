@@ -1072,9 +1072,9 @@ Rectangle {
             type(data.typed)
             const messages = []
             const note = function(m) { messages.push(m) }
-            page.infoMessage.connect(note)
+            ZDEdits.refused.connect(note)
             keyClick(Qt.Key_Return)
-            page.infoMessage.disconnect(note)
+            ZDEdits.refused.disconnect(note)
             const line = loopTest.loopText(0, 0).split("\n")[0]
             verify(line.indexOf(data.zone) > 0, line)
             if (data.told) {

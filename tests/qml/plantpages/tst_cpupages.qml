@@ -177,9 +177,10 @@ Item {
         }
 
         function test_stationAddress_data() {
+            // 17: "1" stored, "7" refused by the box; 0: refused, the stored 5 kept.
             return [{ tag: "7", typed: "7", port: 7 }, { tag: "16", typed: "16", port: 16 },
                     { tag: "digit past 16 refused", typed: "169", port: 16 }, { tag: "17 refused", typed: "17", port: 1 },
-                    { tag: "0 raised to 1", typed: "0", port: 1 }]
+                    { tag: "0 refused", typed: "0", port: 5 }]
         }
 
         function test_stationAddress(data) {
@@ -188,6 +189,9 @@ Item {
             compare(activePlant.getSIBRSPort(0), 5)
             typeInto(station, data.typed)
             compare(activePlant.getSIBRSPort(0), data.port)
+            // A refused text stays until Escape puts the stored value back.
+            keyClick(Qt.Key_Escape)
+            compare(findChild(station, "spin").__text, String(data.port))
             compare(station.value, data.port)
         }
 
@@ -256,8 +260,10 @@ Item {
             compare(activePlant.getSUPType(0), 1)
             typeInto(child(gatewayTab, "supervisorStation"), "2549")
             compare(activePlant.getSUPmbAddr(0), 254)
+            // Not a station: refused, the stored one kept.
             typeInto(child(gatewayTab, "supervisorStation"), "0")
-            compare(activePlant.getSUPmbAddr(0), 1)
+            compare(activePlant.getSUPmbAddr(0), 254)
+            keyClick(Qt.Key_Escape)
             chooseCode(child(gatewayTab, "supervisorBaud"), 8)
             compare(activePlant.getSUPmbBaud(0), 8)
             verify(!child(gatewayTab, "supervisorNetwork").visible)

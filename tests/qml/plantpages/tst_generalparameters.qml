@@ -76,7 +76,8 @@ Item {
         }
 
         // The box and the plant stop at the limits: a digit that would pass the maximum is
-        // refused, a value under the minimum is raised to it, the arrows stop at both ends.
+        // refused, a value under the minimum is refused (never raised to it) and stays in the box
+        // until Escape puts the stored value back, the arrows stop at both ends.
         function test_limits(data) {
             if (data.check)
                 setCheck(data.check, data.on)
@@ -99,7 +100,10 @@ Item {
             if (data.min > 0) {
                 typeInto(box, String(data.min - 1))
                 compare(activePlant[data.property], data.min)
+                compare(findChild(box, "spin").__text, String(data.min - 1))
+                keyClick(Qt.Key_Escape)
             }
+            compare(findChild(box, "spin").__text, String(data.min))
             compare(box.value, data.min)
         }
 

@@ -67,6 +67,16 @@ Item {
         onValueEdited: top.stored.push("spin " + value + " on " + editRows.join(","))
     }
 
+    // A box given its value as it is made, never changed since.
+    ParameterSpinBox {
+        id: madeWithValue
+        x: 320; y: 90; width: 250
+        minimumValue: 1
+        maximumValue: 30
+        value: 5
+        onValueEdited: top.stored.push("made " + value)
+    }
+
     CTextField {
         id: wide
         x: 10; y: 140; width: 90
@@ -220,6 +230,18 @@ Item {
                 { tag: "spin value of the range", editor: "spin", typed: "45", shown: "20" },
                 { tag: "spin value below the range", editor: "spin", typed: "5", shown: "20" },
             ]
+        }
+
+        // "0" in a box of 1 to 30 that holds the value it was made with: a number typed, not a step
+        // of the box, however the box clamps it meanwhile; Escape gives the value back.
+        function test_typedBelowTheRangeOfANewBox() {
+            madeWithValue.spin.forceActiveFocus()
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick("0")
+            compare(ZDEdits.pending, madeWithValue)
+            keyClick(Qt.Key_Escape)
+            compare(madeWithValue.spin.__text, "5")
+            compare(top.stored, [])
         }
 
         // Escape puts the stored value back: nothing is pending, and leaving stores nothing.

@@ -1,0 +1,709 @@
+// Text typed into a page's editor and not confirmed with Return, whose edit ends another way: a
+// click on another row's switch, a tab or a filter of the loop page, F2, the search window's
+// Search. The text is stored on the row the edit was opened on, whatever ends it, and no other row
+// takes it; Escape puts a spin box's stored value back; a text the page refuses stops what would
+// end the edit, with the information bar's word. Each case reads back the plant file saved, or the
+// plant kept. Built once per program.
+#include <QtTest>
+
+#include <QAbstractItemModel>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include "configuration.h"
+#include "cpudevice.h"
+#include "plant.h"
+#include "plantcontent.h"
+#include "programloop.h"
+#include "programwindow.h"
+#include "quickitems.h"
+#include "scriptedfiledialogs.h"
+#include "scriptedprompt.h"
+#include "zdannunciator.h"
+#include "zdloop.h"
+#include "zdparametersreference.h"
+#include "zdplanttype.h"
+#include "zdplantmodel.h"
+#include "zdpointmodel.h"
+#include "zdqkapp.h"
+
+using testutil::app;
+using testutil::clickOn;
+using testutil::fileBytes;
+using testutil::findItem;
+using testutil::published;
+using testutil::scrollIntoView;
+using testutil::shownItem;
+using testutil::textInputOf;
+using testutil::window;
+using testutil::ScriptedFileDialogs;
+using testutil::ScriptedPrompt;
+
+namespace {
+
+// The networked VT preset that both programs offer: its plants have CAN bus boosters (the
+// repeaters page), and its annunciator page offers the viewer tab alone.
+constexpr int kPreset = ConfigurationCommon::VTJ2_02;
+
+// The pages whose rows carry a description beside a switch of the row.
+enum class Page { Viewers, Zones, Repeaters };
+// What ends the edit of a point's description on the loop page: the modules' tab and back to the
+// detectors', F2, the switch "show used addresses only", the switch "show only points with errors".
+enum class LoopEnd { ModulesTab, F2, UsedAddresses, ErrorsOnly };
+// What runs once zone 4's stored text is typed again.
+enum class Command { Save, Quit };
+
+bool titleMarked()
+{
+    return window()->title().startsWith(QLatin1Char('*'));
+}
+
+QString infoBarText()
+{
+    QQuickItem *message = findItem(shownItem(QStringLiteral("infoBar")), QStringLiteral("message"));
+    return message ? message->property("text").toString() : QStringLiteral("no information bar");
+}
+
+QString pageShown()
+{
+    return window()->property("workingAreaStat").toString();
+}
+
+// Ctrl+A and the text typed, key by key, into the editor that has the keys.
+void typeOver(const QString &text)
+{
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(window(), c.toLatin1());
+}
+
+// Gives the editor the keys with a click into it at x from its left edge (clear of a box's arrows).
+// A field made when its row was selected (in the loop table, the viewer tree) may take no focus
+// from the click on the offscreen platform: it then gets the focus as the click would give it.
+bool focusByClick(QQuickItem *editor, qreal x = 20)
+{
+    QQuickItem *input = textInputOf(editor);
+    if (!input)
+        return false;
+    scrollIntoView(input);
+    if (!input->hasActiveFocus())
+        clickOn(editor, qMin(editor->width() / 2, x));
+    if (!QTest::qWaitFor([input] { return input->hasActiveFocus(); }, 200))
+        editor->forceActiveFocus(Qt::MouseFocusReason);
+    return QTest::qWaitFor([input] { return input->hasActiveFocus(); });
+}
+
+// The shown item of that name within the shown item `scope`, once there is one.
+QQuickItem *waitShown(const QString &name, const QString &scope = QString())
+{
+    QQuickItem *found = nullptr;
+    return QTest::qWaitFor([&] {
+        QQuickItem *within = scope.isEmpty() ? nullptr : shownItem(scope);
+        found = scope.isEmpty() || within ? shownItem(name, within) : nullptr;
+        return found != nullptr;
+    }) ? found : nullptr;
+}
+
+// The plant a plant file holds; false when it cannot be read.
+bool readPlantFile(const QString &path, Plant &plant)
+{
+    return plant.loadFromFile(path) == APP_ERR_NONE && plant.copyFrom() == APP_ERR_NONE;
+}
+
+// The rows of the page that a case edits and clicks, one line each (with viewer 2 between).
+QString rowsText(Page page, const Plant &plant)
+{
+    QStringList out;
+    switch (page) {
+    case Page::Viewers: {
+        const CPUDevice *cpu = plant.cpuSystem.cpu(0);
+        for (int index : {1, 2, 3}) {
+            const ZDAnnunciator *unit = cpu ? cpu->viewers().unit(index) : nullptr;
+            out << (unit ? QStringLiteral("viewer %1 on '%2'").arg(index).arg(unit->description)
+                         : QStringLiteral("viewer %1 off").arg(index));
+        }
+        break;
+    }
+    case Page::Zones:
+        for (int position : {1, 2}) {
+            const ZDArea *zone = plant.areas.area(position);
+            out << QStringLiteral("zone %1 '%2' day/night %3")
+                       .arg(position + 1)
+                       .arg(zone->description)
+                       .arg(zone->nightAndDay ? "on" : "off");
+        }
+        break;
+    case Page::Repeaters:
+        for (int position : {0, 1}) {
+            const KRRepeater *booster = plant.repeaters.repeater(position);
+            out << QStringLiteral("booster %1 %2 '%3'")
+                       .arg(position + 1)
+                       .arg(booster && booster->enabled ? "on" : "off")
+                       .arg(booster ? booster->description : QString());
+        }
+        break;
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+// The descriptions of detectors 1 and 2 of CPU 1's first loop.
+QString detectorsText(const Plant &plant)
+{
+    QStringList out;
+    const CPUDevice *cpu = plant.cpuSystem.cpu(0);
+    for (int address : {0, 1}) {
+        const ZDLoop *loop = cpu ? cpu->loop(0) : nullptr;
+        const ZDGenericPoint *point = loop ? loop->point(address, ZD_FAMILY_SENSOR) : nullptr;
+        const QString description = point ? point->description : QStringLiteral("none");
+        out << QStringLiteral("detector %1 '%2'").arg(address + 1).arg(description);
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+// The search window, while it is open.
+QQuickWindow *searchWindow()
+{
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (w != window() && w->isVisible() && w->title() == qtTrId("SearchDlg"))
+            return qobject_cast<QQuickWindow *>(w);
+    return nullptr;
+}
+
+bool activate(QWindow *w)
+{
+    w->requestActivate();
+    return QTest::qWaitForWindowActive(w);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Page)
+Q_DECLARE_METATYPE(LoopEnd)
+Q_DECLARE_METATYPE(Command)
+
+class TstEditRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void clickOnAnotherRow_data();
+    void clickOnAnotherRow();
+    void loopPageChange_data();
+    void loopPageChange();
+    void storedTextTypedAgain_data();
+    void storedTextTypedAgain();
+    void spinBoxEscape_data();
+    void spinBoxEscape();
+    void mimicZoneBoxOnSave();
+    void searchAfterRefusedZone();
+
+private:
+    // Opens the page and gives the description editor of its row to edit (viewer 1, zone 2,
+    // booster 1) the keys, as the user's clicks do; null when it cannot be reached.
+    QQuickItem *openRowEditor(Page page);
+    // The switch of the other row (viewer 3's state, zone 3's day/night, booster 2's state box).
+    QQuickItem *otherRowSwitch(Page page);
+    // Opens CPU 1's first loop and selects detector 1's row.
+    bool openLoopRow();
+    // Ctrl+S, and the plant file read back once it changed from `before` (or after a while).
+    bool saveAndRead(const QByteArray &before, Plant &saved);
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    int m_opened = 0;
+    std::unique_ptr<QSignalSpy> m_quits;
+};
+
+// The networked preset; the window active, so that its shortcuts answer; Qt.quit() counted instead
+// of ending the loop.
+void TstEditRows::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(window());
+    QVERIFY(Configuration::instance()->setConfig(kPreset, true));
+    QObject::disconnect(app()->engine(), &QQmlEngine::quit, app(), nullptr);
+    m_quits = std::make_unique<QSignalSpy>(app()->engine(), &QQmlEngine::quit);
+    QVERIFY(activate(window()));
+}
+
+// A networked plant of one CPU with a loop: detectors "Lobby" and "Store" in zone 1, zones 1 to 5
+// "Hall", "Cellar", "Roof", none, "Yard" (day/night off), viewer 1 "Desk A" (2 and 3 off),
+// booster 1 "Gate" (2 off), pre-alarm level 70 and invalid response time 5; saved and opened.
+void TstEditRows::init()
+{
+    const QString suffix = ZDParametersReference().getDefaultFileExtensione();
+    m_path = m_dir.filePath(QStringLiteral("rows%1%2").arg(++m_opened).arg(suffix));
+    {
+        Plant source;
+        source.newPlant();
+        QCOMPARE(source.setPlantType(ZDPlantType::NETWORKED, false), 1);
+        CPUDevice *cpu = source.cpuSystem.cpu(0);
+        QVERIFY(cpu);
+        cpu->setEnabled(true);
+        if (!cpu->loop(0))
+            cpu->setLibCount(1);
+        QVERIFY(cpu->loop(0));
+        cpu->setDescription(QStringLiteral("Main"));
+        const char *zones[] = {"Hall", "Cellar", "Roof", "", "Yard"};
+        for (int i = 0; i < 5; ++i)
+            source.areas.area(i)->description = QString::fromLatin1(zones[i]);
+        ZDLoop line = cpu->getLoop(0);
+        for (const auto &named : {std::make_pair(1, "Lobby"), std::make_pair(2, "Store")}) {
+            const auto edit = [&named](ZDGenericPoint &p) {
+                p.description = QString::fromLatin1(named.second);
+                p.zone = 1;
+            };
+            // A detector of the loop's own protocol.
+            const int address = named.first;
+            QVERIFY(testutil::typePoint(line, ZD_FAMILY_SENSOR, address, testutil::detectorType(ZD_PROTOCOL_ZEFA, 0x4003), edit)
+                    || testutil::typePoint(line, ZD_FAMILY_SENSOR, address, testutil::detectorType(ZD_PROTOCOL_ADV, 20), edit));
+        }
+        cpu->setLoop(line);
+        ZDAnnunciator viewer;
+        viewer.description = QStringLiteral("Desk A");
+        cpu->viewers().insert(1, viewer);
+        QVERIFY(source.repeaters.setEnabled(0, true, false));
+        source.repeaters.repeater(0)->description = QStringLiteral("Gate");
+        source.preAlarmLvl = 70;
+        source.failureIvalidResponseTime = 5;
+        QCOMPARE(source.saveToFile(m_path), APP_ERR_NONE);
+    }
+    ScriptedPrompt prompt({PromptRequest::Discard});
+    app()->openFile(m_path);
+    QCOMPARE(app()->plantFileName(), m_path);
+    QCOMPARE(Configuration::instance()->configNumber(), kPreset);
+    QCOMPARE(app()->plant()->getPlantType(), int(ZDPlantType::NETWORKED));
+    QCOMPARE(detectorsText(*app()->plant()), QStringLiteral("detector 1 'Lobby'\ndetector 2 'Store'"));
+    QTRY_VERIFY(shownItem(QStringLiteral("plantTree")));
+    // No word of an earlier case stays in the information bar.
+    QVERIFY(QMetaObject::invokeMethod(shownItem(QStringLiteral("infoBar")), "clearInfoMsg"));
+    m_quits->clear();
+}
+
+// The search window closed, the editor left (Escape twice: its text, then the selection), the
+// point filters off and the plant left unedited.
+void TstEditRows::cleanup()
+{
+    if (QQuickWindow *search = searchWindow())
+        search->close();
+    activate(window());
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTest::keyClick(window(), Qt::Key_Escape);
+    if (auto *points = qobject_cast<ZDPointModel *>(published("theSensorModel"))) {
+        if (points->rowFilter() & ZDPointModel::FILTER_VOID_ADDRESSES)
+            app()->flipFilterOnVoidAddresses(true);
+        if (points->rowFilter() & ZDPointModel::FILTER_POINT_ERRORS)
+            app()->flipFilterOnPointError(true);
+    }
+    app()->onPlantInfoPageSelected();
+    app()->plant()->clearModified(~0u);
+    app()->plant()->modifyPlantData(false);
+}
+
+QQuickItem *TstEditRows::openRowEditor(Page page)
+{
+    app()->onPlantInfoPageSelected();
+    switch (page) {
+    case Page::Viewers: {
+        app()->onAnnunciatorPageSelected(0);
+        // A click on the row's text selects the row; the field it then shows takes the next one.
+        QQuickItem *text = waitShown(QStringLiteral("descriptionText_0"), QStringLiteral("viewerTree"));
+        if (!text)
+            return nullptr;
+        clickOn(text);
+        QQuickItem *field = waitShown(QStringLiteral("description_0"), QStringLiteral("viewerTree"));
+        return field && focusByClick(field) ? field : nullptr;
+    }
+    case Page::Zones: {
+        app()->onGeneralAreasPageSelected();
+        // A click on the cell of a row not selected selects it and gives its field the keys.
+        QQuickItem *cell = waitShown(QStringLiteral("descriptionCell1"), QStringLiteral("areaTable"));
+        if (!cell)
+            return nullptr;
+        clickOn(cell, 20);
+        QQuickItem *field = waitShown(QStringLiteral("descriptionField1"), QStringLiteral("areaTable"));
+        return field && focusByClick(field) ? field : nullptr;
+    }
+    case Page::Repeaters: {
+        app()->onRepeatersPageSelected();
+        QQuickItem *cell = waitShown(QStringLiteral("descriptionCell0"), QStringLiteral("repeaterTable"));
+        if (!cell)
+            return nullptr;
+        clickOn(cell, 20);
+        QQuickItem *field = waitShown(QStringLiteral("descriptionField0"), QStringLiteral("repeaterTable"));
+        return field && focusByClick(field) ? field : nullptr;
+    }
+    }
+    return nullptr;
+}
+
+QQuickItem *TstEditRows::otherRowSwitch(Page page)
+{
+    switch (page) {
+    case Page::Viewers:
+        return waitShown(QStringLiteral("enable_2"), QStringLiteral("viewerTree"));
+    case Page::Zones:
+        return waitShown(QStringLiteral("nightAndDay2"), QStringLiteral("areaTable"));
+    case Page::Repeaters:
+        return waitShown(QStringLiteral("stateBox1"), QStringLiteral("repeaterTable"));
+    }
+    return nullptr;
+}
+
+bool TstEditRows::openLoopRow()
+{
+    auto *tree = qobject_cast<ZDPlantModel *>(published("elementTreeViewModel"));
+    if (!tree)
+        return false;
+    app()->onPlantInfoPageSelected();
+    tree->selectLoopItem(1, 1);
+    app()->onLoopPageSelected(0, 0);
+    QQuickItem *index = waitShown(QStringLiteral("indexCell0"), QStringLiteral("sensorTable"));
+    if (!index)
+        return false;
+    clickOn(index);
+    return true;
+}
+
+bool TstEditRows::saveAndRead(const QByteArray &before, Plant &saved)
+{
+    QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
+    // A file left as it was is read all the same: its values show what was lost.
+    if (!QTest::qWaitFor([&] { return fileBytes(m_path) != before; }, 3000))
+        qInfo("Ctrl+S left the plant file as it was");
+    return readPlantFile(m_path, saved);
+}
+
+// One click on the switch of another row, which selects that row and switches it, ends the edit
+// of the row being edited: its text goes to that row alone. Ctrl+S then writes both changes.
+void TstEditRows::clickOnAnotherRow_data()
+{
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("viewer 1's description, viewer 3's state switch")
+        << Page::Viewers << "Desk B" << "viewer 1 on 'Desk B'\nviewer 2 off\nviewer 3 on ''";
+    QTest::newRow("zone 2's description, zone 3's day/night switch")
+        << Page::Zones << "Atrium" << "zone 2 'Atrium' day/night off\nzone 3 'Roof' day/night on";
+    QTest::newRow("booster 1's name, booster 2's check box")
+        << Page::Repeaters << "Gate B" << "booster 1 on 'Gate B'\nbooster 2 on ''";
+}
+
+void TstEditRows::clickOnAnotherRow()
+{
+    QFETCH(Page, page);
+    QFETCH(QString, typed);
+    QFETCH(QString, rows);
+    ScriptedPrompt prompt;
+    ScriptedFileDialogs dialogs;
+    const QByteArray before = fileBytes(m_path);
+    QQuickItem *field = openRowEditor(page);
+    QVERIFY2(field, "the row's editor is not shown or takes no focus");
+    typeOver(typed);
+    QCOMPARE(textInputOf(field)->property("text").toString(), typed);
+    QQuickItem *other = otherRowSwitch(page);
+    QVERIFY2(other, "the other row's switch is not shown");
+    clickOn(other);
+
+    Plant saved;
+    QVERIFY(saveAndRead(before, saved));
+    QCOMPARE(rowsText(page, saved), rows);
+    QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
+}
+
+// What changes the loop page's rows (another tab shown, a filter switched) ends the edit of a
+// point's description: the point keeps the text, the next point its own, and Ctrl+S writes it.
+void TstEditRows::loopPageChange_data()
+{
+    QTest::addColumn<LoopEnd>("end");
+    QTest::newRow("modules' tab and back") << LoopEnd::ModulesTab;
+    QTest::newRow("F2") << LoopEnd::F2;
+    QTest::newRow("used addresses only") << LoopEnd::UsedAddresses;
+    QTest::newRow("points with errors only") << LoopEnd::ErrorsOnly;
+}
+
+void TstEditRows::loopPageChange()
+{
+    QFETCH(LoopEnd, end);
+    ScriptedPrompt prompt;
+    ScriptedFileDialogs dialogs;
+    const QByteArray before = fileBytes(m_path);
+    QVERIFY(openLoopRow());
+    QQuickItem *field = waitShown(QStringLiteral("descriptionField0"), QStringLiteral("sensorTable"));
+    QVERIFY2(field && focusByClick(field), "the point's description field is not shown or takes no focus");
+    typeOver(QStringLiteral("Atrium"));
+    QCOMPARE(textInputOf(field)->property("text").toString(), QStringLiteral("Atrium"));
+
+    QQuickItem *page = shownItem(QStringLiteral("loopPage"));
+    QVERIFY(page);
+    switch (end) {
+    case LoopEnd::ModulesTab: {
+        QQuickItem *modules = shownItem(QStringLiteral("tab1"), page);
+        QVERIFY(modules);
+        clickOn(modules);
+        QTRY_VERIFY(shownItem(QStringLiteral("moduleTable"), page));
+        QQuickItem *detectors = shownItem(QStringLiteral("tab0"), page);
+        QVERIFY(detectors);
+        clickOn(detectors);
+        QTRY_VERIFY(shownItem(QStringLiteral("sensorTable"), page));
+        break;
+    }
+    case LoopEnd::F2:
+        QTest::keyClick(window(), Qt::Key_F2);
+        break;
+    case LoopEnd::UsedAddresses:
+    case LoopEnd::ErrorsOnly: {
+        QQuickItem *filter = shownItem(end == LoopEnd::UsedAddresses ? QStringLiteral("voidFilterSwitch")
+                                                                    : QStringLiteral("errorFilterSwitch"),
+                                       page);
+        QVERIFY(filter);
+        clickOn(filter);
+        break;
+    }
+    }
+    if (end != LoopEnd::ModulesTab) {
+        // The filter is on: the switch shows it.
+        const char *property = end == LoopEnd::ErrorsOnly ? "errorFilterOn" : "voidFilterOn";
+        QTRY_VERIFY(page->property(property).toBool());
+    }
+
+    Plant saved;
+    QVERIFY(saveAndRead(before, saved));
+    QCOMPARE(detectorsText(saved), QStringLiteral("detector 1 'Atrium'\ndetector 2 'Store'"));
+    QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
+}
+
+// Zone 4's text stored by a click on zone 5's switch and saved; then typed again: the title marks
+// a change exactly while the field's text differs from the stored one, and Ctrl+S or Ctrl+Q finds
+// nothing more to keep (Ctrl+Q asks only when there is).
+void TstEditRows::storedTextTypedAgain_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::newRow("Ctrl+S") << Command::Save;
+    QTest::newRow("Ctrl+Q") << Command::Quit;
+}
+
+void TstEditRows::storedTextTypedAgain()
+{
+    QFETCH(Command, command);
+    ScriptedPrompt prompt({PromptRequest::Cancel});
+    ScriptedFileDialogs dialogs;
+    app()->onGeneralAreasPageSelected();
+    QQuickItem *cell = waitShown(QStringLiteral("descriptionCell3"), QStringLiteral("areaTable"));
+    QVERIFY(cell);
+    clickOn(cell, 20);
+    QPointer<QQuickItem> field = waitShown(QStringLiteral("descriptionField3"), QStringLiteral("areaTable"));
+    QVERIFY2(field && focusByClick(field), "zone 4's field is not shown or takes no focus");
+    typeOver(QStringLiteral("Stairs"));
+    QQuickItem *yard = waitShown(QStringLiteral("nightAndDay4"), QStringLiteral("areaTable"));
+    QVERIFY(yard);
+    clickOn(yard);
+
+    QByteArray before = fileBytes(m_path);
+    {
+        Plant saved;
+        QVERIFY(saveAndRead(before, saved));
+        QCOMPARE(saved.areas.area(3)->description, QStringLiteral("Stairs"));
+        QCOMPARE(saved.areas.area(4)->description, QStringLiteral("Yard"));
+        QVERIFY2(saved.areas.area(4)->nightAndDay, "zone 5's day/night switch did not switch");
+    }
+
+    // Zone 4's description clicked again and its text typed again.
+    cell = waitShown(QStringLiteral("descriptionCell3"), QStringLiteral("areaTable"));
+    QVERIFY(cell);
+    clickOn(cell, 20);
+    field = waitShown(QStringLiteral("descriptionField3"), QStringLiteral("areaTable"));
+    QVERIFY2(field && focusByClick(field), "zone 4's field is not shown or takes no focus");
+    typeOver(QStringLiteral("Stairs"));
+    const QString shown = textInputOf(field)->property("text").toString();
+    QCOMPARE(shown, QStringLiteral("Stairs"));
+    const QString stored = app()->plant()->areas.area(3)->description;
+    const bool differs = shown != stored;
+    const bool marked = differs ? QTest::qWaitFor(titleMarked, 2000) : (QTest::qWait(50), titleMarked());
+    QVERIFY2(marked == differs, qPrintable(QStringLiteral("title \"%1\" with \"%2\" typed over \"%3\" stored")
+                                               .arg(window()->title(), shown, stored)));
+
+    before = fileBytes(m_path);
+    if (command == Command::Save) {
+        QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
+        // Written only when there is a change to keep.
+        const bool written = QTest::qWaitFor([&] { return fileBytes(m_path) != before; }, marked ? 3000 : 100);
+        QCOMPARE(written, marked);
+    } else {
+        QTest::keyClick(window(), Qt::Key_Q, Qt::ControlModifier);
+        QTest::qWait(100);
+        QCOMPARE(prompt.asked.filter(QStringLiteral("Do you want to save?")).size(), marked ? 1 : 0);
+        // Cancel keeps the program; without a question it quits.
+        QCOMPARE(m_quits->count(), marked ? 0 : 1);
+    }
+    Plant saved;
+    QVERIFY(readPlantFile(m_path, saved));
+    QCOMPARE(saved.areas.area(3)->description, QStringLiteral("Stairs"));
+    QCOMPARE(dialogs.asked.join(QLatin1Char('\n')), QString());
+}
+
+// Escape in a spin box puts the stored value back, also over a number the box does not take;
+// nothing else stores it: the plant keeps its value, the title shows no change, and Ctrl+S after
+// another change (the drift warning ticked) writes the stored value.
+void TstEditRows::spinBoxEscape_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("pre-alarm level 80 over 70") << "preAlarmLvl" << "80" << 70;
+    QTest::newRow("invalid response time 0, below 1 to 30, over 5") << "failureIvalidResponseTime" << "0" << 5;
+}
+
+void TstEditRows::spinBoxEscape()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    const QByteArray name = box.toLatin1();
+    ScriptedPrompt prompt;
+    ScriptedFileDialogs dialogs;
+    const QByteArray before = fileBytes(m_path);
+    QCOMPARE(app()->plant()->property(name).toInt(), stored);
+    app()->onGeneralParametersPageSelected();
+    QQuickItem *found = waitShown(box);
+    QVERIFY(found);
+    QQuickItem *spin = findItem(found, QStringLiteral("spin"));
+    QVERIFY(spin);
+    scrollIntoView(spin);
+    QVERIFY2(focusByClick(spin), "the box takes no focus");
+    const QPointer<QQuickItem> input = textInputOf(spin);
+    typeOver(typed);
+    QCOMPARE(input->property("text").toString(), typed);
+    QTest::keyClick(window(), Qt::Key_Escape);
+
+    QCOMPARE(input->property("text").toString(), QString::number(stored));
+    QCOMPARE(app()->plant()->property(name).toInt(), stored);
+    QTest::qWait(50);
+    QVERIFY2(!titleMarked(), qPrintable(window()->title()));
+
+    QQuickItem *drift = waitShown(QStringLiteral("driftAllert"));
+    QVERIFY(drift);
+    scrollIntoView(drift);
+    clickOn(drift, 12);
+    QTRY_VERIFY(app()->plant()->driftAllert);
+    Plant saved;
+    QVERIFY(saveAndRead(before, saved));
+    QVERIFY2(saved.driftAllert, "the plant file was not written");
+    QCOMPARE(saved.property(name).toInt(), stored);
+    QCOMPARE(app()->plant()->property(name).toInt(), stored);
+    QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
+}
+
+// A viewer enabled and made a mimic panel, a zone typed into its starting-zone box without Return:
+// Ctrl+S either writes the file with the viewer and takes the zone as Return would, or the
+// information bar says why it does not, and the box keeps the text. Never neither.
+void TstEditRows::mimicZoneBoxOnSave()
+{
+#ifdef TESSIVO_EDITION_XE
+    QSKIP("TessivoXE's viewers have no type");
+#endif
+    ScriptedPrompt prompt;
+    ScriptedFileDialogs dialogs;
+    const QByteArray before = fileBytes(m_path);
+    app()->onAnnunciatorPageSelected(0);
+    // One click on viewer 2's switch selects the row and enables the viewer.
+    QQuickItem *state = waitShown(QStringLiteral("enable_1"), QStringLiteral("viewerTree"));
+    QVERIFY(state);
+    clickOn(state);
+    QQuickItem *type = waitShown(QStringLiteral("viewerType_1"), QStringLiteral("viewerTree"));
+    QVERIFY2(type, "viewer 2 was not enabled");
+    // The type's box chosen with the keys: the second type, the mimic panel (which the plant file
+    // does not keep: the program says so).
+    prompt.script({PromptRequest::Ok});
+    type->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Down);
+    QCOMPARE(prompt.asked.size(), 1);
+    QQuickItem *zoneBox = waitShown(QStringLiteral("startingZone_1"), QStringLiteral("viewerTree"));
+    QVERIFY2(zoneBox && focusByClick(zoneBox), "the mimic's zone box is not shown or takes no focus");
+    const QPointer<QQuickItem> input = textInputOf(zoneBox);
+    typeOver(QStringLiteral("2"));
+    QCOMPARE(input->property("text").toString(), QStringLiteral("2"));
+
+    QCOMPARE(infoBarText(), QString());
+    QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
+    const auto written = [&] { return fileBytes(m_path) != before; };
+    if (!QTest::qWaitFor([&] { return written() || !infoBarText().isEmpty(); }, 3000))
+        QFAIL("Ctrl+S wrote nothing and the information bar says nothing");
+    if (written()) {
+        Plant saved;
+        QVERIFY(readPlantFile(m_path, saved));
+        QVERIFY2(saved.cpuSystem.cpu(0)->viewers().unit(2), "the file was written without viewer 2");
+        const ZDAnnunciator *mimic = app()->plant()->cpuSystem.cpu(0)->viewers().unit(2);
+        QVERIFY(mimic);
+        QCOMPARE(mimic->startingZone, 2);
+    } else {
+        QVERIFY2(input, "the zone box is gone");
+        QCOMPARE(input->property("text").toString(), QStringLiteral("2"));
+    }
+    QCOMPARE(prompt.asked.size(), 1);
+    QCOMPARE(dialogs.asked.join(QLatin1Char('\n')), QString());
+}
+
+// The search window is open beside the window; a zone name no zone has is typed into a point's zone
+// box, then the search window's Search clicked: the refused zone stops the search with the
+// information bar's word, the box keeps the text, the loop page stays and the point its zone.
+void TstEditRows::searchAfterRefusedZone()
+{
+    ScriptedPrompt prompt;
+    ScriptedFileDialogs dialogs;
+    QVERIFY(openLoopRow());
+    QTest::keyClick(window(), Qt::Key_F, Qt::ControlModifier);
+    QQuickWindow *search = nullptr;
+    QVERIFY2(QTest::qWaitFor([&] { return (search = searchWindow()) != nullptr; }), "no search window");
+    QVERIFY(activate(search));
+    // Zone 3 searched: a search that runs shows the zones' page.
+    QQuickItem *zoneTarget = findItem(search->contentItem(), QStringLiteral("target0"));
+    QQuickItem *number = findItem(search->contentItem(), QStringLiteral("numberField"));
+    QVERIFY(zoneTarget && number);
+    clickOn(zoneTarget, 8);
+    clickOn(number);
+    QTRY_VERIFY(number->hasActiveFocus());
+    QTest::keyClick(search, '3');
+    QCOMPARE(number->property("text").toString(), QStringLiteral("3"));
+
+    QVERIFY(activate(window()));
+    QPointer<QQuickItem> zoneBox = waitShown(QStringLiteral("areaCombo0"), QStringLiteral("sensorTable"));
+    QVERIFY2(zoneBox && focusByClick(zoneBox), "the point's zone box is not shown or takes no focus");
+    const QPointer<QQuickItem> input = textInputOf(zoneBox);
+    typeOver(QStringLiteral("Nowhere"));
+    QCOMPARE(input->property("text").toString(), QStringLiteral("Nowhere"));
+    const QString loopPage = pageShown();
+
+    QVERIFY(activate(search));
+    QQuickItem *button = findItem(search->contentItem(), QStringLiteral("searchButton"));
+    QVERIFY(button);
+    clickOn(button);
+    QTest::qWait(100);
+
+    QCOMPARE(pageShown(), loopPage);
+    auto *zones = qobject_cast<QAbstractItemModel *>(published("theAreaListMdl"));
+    QVERIFY(zones);
+    QTRY_COMPARE(infoBarText(), qtTrId("POINT_ZONE_REFUSED").arg(QStringLiteral("Nowhere")).arg(zones->rowCount() - 1));
+    QVERIFY2(input, "the zone box is gone");
+    QCOMPARE(input->property("text").toString(), QStringLiteral("Nowhere"));
+    QCOMPARE(app()->plant()->getPoint(0, 0, 0, ZD_FAMILY_SENSOR)->zone, 1);
+    QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
+}
+
+int main(int argc, char **argv)
+{
+    char *appArgv[] = {argv[0], nullptr};
+    int appArgc = 1;
+    ZDQkApp application(appArgc, appArgv);
+    TstEditRows tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return testutil::execInProgramLoop(application, tc, argc, argv);
+}
+
+#include "tst_editrows.moc"

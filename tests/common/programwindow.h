@@ -1,0 +1,81 @@
+// The real window of a program under test, driven as the user drives it: the objects it publishes,
+// its shown items, clicks where an item stands, and the bytes of the files it writes.
+#pragma once
+
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "quickitems.h"
+#include "zdqkapp.h"
+
+namespace testutil {
+
+inline ZDQkApp *app()
+{
+    return ZDQkApp::instance();
+}
+
+inline QQuickWindow *window()
+{
+    return app()->rootWindow();
+}
+
+// An object the program publishes to QML under that name; null when there is none yet.
+inline QObject *published(const char *name)
+{
+    return app()->engine()->rootContext()->contextProperty(QLatin1String(name)).value<QObject *>();
+}
+
+// The file's bytes; empty when it cannot be read.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The shown item of that name in the window or within `scope` (a hidden page may hold another).
+inline QQuickItem *shownItem(const QString &name, QQuickItem *scope = nullptr)
+{
+    for (QQuickItem *item : findItems(scope ? scope : window()->contentItem(), name))
+        if (item->isVisible())
+            return item;
+    return nullptr;
+}
+
+// The page that scrolls as a whole moved, as its scroll bar would, to show the item.
+inline void scrollIntoView(QQuickItem *item)
+{
+    QQuickItem *flick = item->parentItem();
+    while (flick && !flick->inherits("QQuickFlickable"))
+        flick = flick->parentItem();
+    if (!flick)
+        return;
+    const qreal shown = flick->height();
+    const qreal y = item->mapToItem(flick, QPointF(0, 0)).y() + flick->property("contentY").toReal();
+    const qreal most = qMax(0.0, flick->property("contentHeight").toReal() - shown);
+    flick->setProperty("contentY", qBound(0.0, y - (shown - item->height()) / 2, most));
+}
+
+// A frame drawn: the layouts pending before it are done, so items stand where a click finds them.
+inline void nextFrame(QQuickWindow *in = nullptr)
+{
+    QQuickWindow *w = in ? in : window();
+    QSignalSpy frames(w, &QQuickWindow::frameSwapped);
+    w->update();
+    frames.wait(2000);
+}
+
+// A click at the item's middle, or at x from its left edge, in the window that shows it.
+inline void clickOn(QQuickItem *item, qreal x = -1)
+{
+    nextFrame(item->window());
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(QPointF(x < 0 ? item->width() / 2 : x, item->height() / 2)).toPoint());
+}
+
+} // namespace testutil
