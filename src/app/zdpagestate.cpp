@@ -249,6 +249,12 @@ void ZDPageState::flipFilterOnVoidAddresses(bool emitSignal)
         emit voidAddressesFilterFlipped();
 }
 
+void ZDPageState::clearFilters()
+{
+    for (ZDPointModel *model : m_models.pointModels())
+        model->clearRowFilters();
+}
+
 void ZDPageState::flipFilterOnPointError(bool emitSignal)
 {
     for (ZDPointModel *model : m_models.pointModels())

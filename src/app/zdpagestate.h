@@ -60,6 +60,8 @@ public slots:
     void onLoopTypeChanged(uint cpuIndex, uint loopIndex, int newVal);
     void flipFilterOnVoidAddresses(bool emitSignal);
     void flipFilterOnPointError(bool emitSignal);
+    // A new plant: the point models show every row, as the loop page's filter switches do then.
+    void clearFilters();
     // Selects an area (0), group (1), detector (2) or module (3) through the tree when it exists;
     // numbers 1-based.
     bool doSearch(int targetType, int cpuAddress, int loopIndex, int address);

@@ -108,6 +108,9 @@ void ZDQkApp::forwardSignals()
             "applicationLanguageChanged");
     forward(m_title.get(), &ZDLanguageTitle::fileNameChanged, &ZDQkApp::fileNameChanged, "fileNameChanged");
     forward(m_files.get(), &ZDFileCommands::plantFileSaved, &ZDQkApp::plantFileSaved, "plantFileSaved");
+    // The filters go with the plant before the loop page turns its switches off.
+    checkConnection(connect(m_files.get(), &ZDFileCommands::newPlant, m_pages.get(), &ZDPageState::clearFilters),
+                    "newPlant");
     forward(m_files.get(), &ZDFileCommands::newPlant, &ZDQkApp::newPlant, "newPlant");
     forward(m_files.get(), &ZDFileCommands::fileDropped, &ZDQkApp::fileDropped, "fileDropped");
     forward(m_pages.get(), &ZDPageState::selectAreaIndex, &ZDQkApp::selectAreaIndex, "selectAreaIndex");

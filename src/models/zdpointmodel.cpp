@@ -328,6 +328,14 @@ void ZDPointModel::flipFilterOnPointError()
     rebuildModel();
 }
 
+void ZDPointModel::clearRowFilters()
+{
+    if (m_rowFilter == 0)
+        return;
+    m_rowFilter = 0;
+    rebuildModel();
+}
+
 // ---- row building ----
 
 void ZDPointModel::rebuildModel()

@@ -159,6 +159,8 @@ public:
     // Toggle a row filter and rebuild.
     void flipFilterOnVoidAddresses();
     void flipFilterOnPointError();
+    // Every row shown again, as the loop page's switches show after a new plant.
+    void clearRowFilters();
     // The plant's CBE statuses into the loop copy; the icon role signalled.
     void updateErrorFlags();
     void onApplicationLanguageChanged();

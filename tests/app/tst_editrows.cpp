@@ -286,8 +286,8 @@ void TstEditRows::init()
     m_quits->clear();
 }
 
-// The search window closed, the editor left (Escape twice: its text, then the selection), the
-// point filters off and the plant left unedited.
+// The search window closed, the editor left (Escape twice: its text, then the selection) and the
+// plant left unedited; the next case's open turns the point filters off.
 void TstEditRows::cleanup()
 {
     if (QQuickWindow *search = searchWindow())
@@ -295,12 +295,6 @@ void TstEditRows::cleanup()
     activate(window());
     QTest::keyClick(window(), Qt::Key_Escape);
     QTest::keyClick(window(), Qt::Key_Escape);
-    if (auto *points = qobject_cast<ZDPointModel *>(published("theSensorModel"))) {
-        if (points->rowFilter() & ZDPointModel::FILTER_VOID_ADDRESSES)
-            app()->flipFilterOnVoidAddresses(true);
-        if (points->rowFilter() & ZDPointModel::FILTER_POINT_ERRORS)
-            app()->flipFilterOnPointError(true);
-    }
     app()->onPlantInfoPageSelected();
     app()->plant()->clearModified(~0u);
     app()->plant()->modifyPlantData(false);

@@ -122,6 +122,7 @@ private slots:
     void plantLoopSignalsReachTree();
     void filtersAnnounced_data();
     void filtersAnnounced();
+    void filtersOffInAnOpenedPlant();
     void deviceListDrop_data();
     void deviceListDrop();
     void pointModelsFollowTheLoopPage();
@@ -467,6 +468,33 @@ void TstPageState::filtersAnnounced()
     QCOMPARE(errors.count(), 0);
     app()->flipFilterOnPointError(emitSignal);
     QCOMPARE(errors.count(), emitSignal ? 1 : 0);
+}
+
+// An opened plant shows every point, as the loop page's switches say after it: no filter of the
+// plant before stays in the point models.
+void TstPageState::filtersOffInAnOpenedPlant()
+{
+    openThreeCpuPlant();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("site") + ZDParametersReference().getDefaultFileExtensione());
+    QCOMPARE(app()->plant()->saveToFile(path), APP_ERR_NONE);
+    app()->plant()->clearModified(~0u);
+    app()->flipFilterOnVoidAddresses(false);
+    app()->flipFilterOnPointError(false);
+    QQmlContext *context = app()->engine()->rootContext();
+    const auto filters = [context] {
+        QStringList out;
+        for (const char *name : {"theSensorModel", "theModuleModel", "theMixedModel"}) {
+            auto *model = qobject_cast<ZDPointModel *>(context->contextProperty(QLatin1String(name)).value<QObject *>());
+            out << (model ? QString::number(model->rowFilter()) : QStringLiteral("no model"));
+        }
+        return out.join(QLatin1Char(' '));
+    };
+    QVERIFY2(filters() != QLatin1String("0 0 0"), qPrintable(filters()));
+    testutil::ScriptedPrompt prompt({PromptRequest::Ok});
+    app()->openFile(path);
+    QCOMPARE(app()->plantFileName(), path);
+    QCOMPARE(filters(), QStringLiteral("0 0 0"));
 }
 
 // The tests run inside the application's event loop, once the window and the models exist.
