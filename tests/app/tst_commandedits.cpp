@@ -126,10 +126,8 @@ void TstCommandEdits::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(window());
-    QObject::disconnect(app()->engine(), &QQmlEngine::quit, app(), nullptr);
-    m_quits = std::make_unique<QSignalSpy>(app()->engine(), &QQmlEngine::quit);
-    window()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window()));
+    m_quits = testutil::countQuits();
+    QVERIFY(testutil::activate(window()));
 }
 
 // A plant of one CPU with detector "Lobby" in zone 1 of three named zones, saved and opened.
@@ -139,13 +137,8 @@ void TstCommandEdits::init()
     {
         Plant source;
         source.newPlant();
-        CPUDevice *cpu = source.cpuSystem.cpu(0);
+        CPUDevice *cpu = testutil::mainCpuWithLoop(source);
         QVERIFY(cpu);
-        cpu->setEnabled(true);
-        if (!cpu->loop(0))
-            cpu->setLibCount(1);
-        QVERIFY(cpu->loop(0));
-        cpu->setDescription(QStringLiteral("Main"));
         source.sirenInstantActivation = false;
         source.sirenDelayTime = 30;
         source.areas.area(0)->description = QStringLiteral("Hall");

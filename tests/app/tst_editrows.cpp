@@ -30,6 +30,7 @@
 #include "zdpointmodel.h"
 #include "zdqkapp.h"
 
+using testutil::activate;
 using testutil::app;
 using testutil::clickOn;
 using testutil::fileBytes;
@@ -172,12 +173,6 @@ QQuickWindow *searchWindow()
     return nullptr;
 }
 
-bool activate(QWindow *w)
-{
-    w->requestActivate();
-    return QTest::qWaitForWindowActive(w);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Page)
@@ -227,8 +222,7 @@ void TstEditRows::initTestCase()
     QVERIFY(m_dir.isValid());
     QVERIFY(window());
     QVERIFY(Configuration::instance()->setConfig(kPreset, true));
-    QObject::disconnect(app()->engine(), &QQmlEngine::quit, app(), nullptr);
-    m_quits = std::make_unique<QSignalSpy>(app()->engine(), &QQmlEngine::quit);
+    m_quits = testutil::countQuits();
     QVERIFY(activate(window()));
 }
 
@@ -243,13 +237,8 @@ void TstEditRows::init()
         Plant source;
         source.newPlant();
         QCOMPARE(source.setPlantType(ZDPlantType::NETWORKED, false), 1);
-        CPUDevice *cpu = source.cpuSystem.cpu(0);
+        CPUDevice *cpu = testutil::mainCpuWithLoop(source);
         QVERIFY(cpu);
-        cpu->setEnabled(true);
-        if (!cpu->loop(0))
-            cpu->setLibCount(1);
-        QVERIFY(cpu->loop(0));
-        cpu->setDescription(QStringLiteral("Main"));
         const char *zones[] = {"Hall", "Cellar", "Roof", "", "Yard"};
         for (int i = 0; i < 5; ++i)
             source.areas.area(i)->description = QString::fromLatin1(zones[i]);

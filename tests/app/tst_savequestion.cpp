@@ -13,35 +13,23 @@
 
 #include "plant.h"
 #include "programloop.h"
+#include "programwindow.h"
 #include "quickitems.h"
 #include "scriptedfiledialogs.h"
 #include "scriptedprompt.h"
 #include "zdparametersreference.h"
 #include "zdqkapp.h"
 
+using testutil::app;
+using testutil::fileBytes;
 using testutil::ScriptedFileDialogs;
 using testutil::ScriptedPrompt;
+using testutil::window;
 
 namespace {
 
 // The commands that ask: Ctrl+O (Open) and Ctrl+N (New).
 enum class Command { Open, New };
-
-ZDQkApp *app()
-{
-    return ZDQkApp::instance();
-}
-
-QQuickWindow *window()
-{
-    return app()->rootWindow();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The siren delay a plant file holds; -1 when it cannot be read.
 int sirenDelayInFile(const QString &path)
@@ -82,6 +70,7 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
     int m_opened = 0;
+    std::unique_ptr<QSignalSpy> m_quits;
 };
 
 // The window active, so that its shortcuts answer.
@@ -89,9 +78,8 @@ void TstSaveQuestion::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(window());
-    QObject::disconnect(app()->engine(), &QQmlEngine::quit, app(), nullptr);
-    window()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window()));
+    m_quits = testutil::countQuits();
+    QVERIFY(testutil::activate(window()));
 }
 
 // A new plant with a siren delay of 30 s, saved and opened.

@@ -10,6 +10,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
+#include "cpudevice.h"
+#include "plant.h"
 #include "quickitems.h"
 #include "zdqkapp.h"
 
@@ -76,6 +80,34 @@ inline void clickOn(QQuickItem *item, qreal x = -1)
     nextFrame(item->window());
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier,
                       item->mapToScene(QPointF(x < 0 ? item->width() / 2 : x, item->height() / 2)).toPoint());
+}
+
+// The window made active, so that its shortcuts answer; whether it is within the wait.
+inline bool activate(QWindow *w)
+{
+    w->requestActivate();
+    return QTest::qWaitForWindowActive(w);
+}
+
+// Qt.quit() of the window counted instead of ending the program's loop, so that a case may quit and
+// the next one go on.
+inline std::unique_ptr<QSignalSpy> countQuits()
+{
+    QObject::disconnect(app()->engine(), &QQmlEngine::quit, app(), nullptr);
+    return std::make_unique<QSignalSpy>(app()->engine(), &QQmlEngine::quit);
+}
+
+// CPU 1 of the plant enabled with a loop board and the description "Main"; null when it has no loop.
+inline CPUDevice *mainCpuWithLoop(Plant &plant)
+{
+    CPUDevice *cpu = plant.cpuSystem.cpu(0);
+    if (!cpu)
+        return nullptr;
+    cpu->setEnabled(true);
+    if (!cpu->loop(0))
+        cpu->setLibCount(1);
+    cpu->setDescription(QStringLiteral("Main"));
+    return cpu->loop(0) ? cpu : nullptr;
 }
 
 } // namespace testutil
