@@ -8,8 +8,9 @@ import QtQuick.Controls.Styles 1.4
 // ends, whatever ends it (Return, Tab, the focus leaving, a command of the window: ZDEdits), on the
 // rows the edit was opened on (editRows: rowsOf() as the box took the focus). Escape puts the
 // stored value back. A typed text that is no value of the box (out of range, empty) is never
-// stored, nor clamped into the range: the information bar says why; a command or Return finds it
-// refused and the box keeps it, the focus leaving puts the stored value back.
+// stored, nor clamped into the range: the information bar says why; a digit that would pass the
+// maximum is refused as it is typed; a command or Return finds the text refused and the box keeps
+// it; the focus leaving puts the stored value back.
 Item {
     id: root
 
@@ -36,6 +37,14 @@ Item {
     property int storedValue: 0
     // Digits typed and not stored yet.
     property bool typing: false
+    // The box's text input, whose selection a digit typed replaces.
+    readonly property Item textInput: {
+        for (let i = 0; i < spin.children.length; ++i) {
+            if (spin.children[i].selectionStart !== undefined)
+                return spin.children[i]
+        }
+        return null
+    }
 
     function show(v) {
         showing = true
@@ -182,6 +191,15 @@ Item {
                     event.accepted = true
             } else if (event.text.length > 0 || event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete) {
                 root.typing = true
+                // A digit that would pass the maximum is refused in sight, with a word.
+                const input = root.textInput
+                if (input && /^[0-9]$/.test(event.text)) {
+                    const next = __text.slice(0, input.selectionStart) + event.text + __text.slice(input.selectionEnd)
+                    if (Number(next) > root.maximumValue) {
+                        root.refuse(root, next)
+                        event.accepted = true
+                    }
+                }
             }
         }
 

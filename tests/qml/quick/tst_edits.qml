@@ -244,6 +244,21 @@ Item {
             compare(top.stored, [])
         }
 
+        // A digit that would pass the maximum is refused as it is typed, with a word: the box keeps
+        // the digits before it.
+        function test_digitPastTheMaximum() {
+            enter("spin")
+            keyClick("7")
+            compare(top.told.length, 0)
+            keyClick("5")
+            compare(spinBox.spin.__text, "7")
+            compare(top.told.length, 1)
+            compare(ZDEdits.pending, spinBox)
+            keyClick(Qt.Key_Escape)
+            compare(spinBox.spin.__text, "20")
+            verify(!ZDEdits.refusalShown, "the word stays after Escape")
+        }
+
         // Escape puts the stored value back: nothing is pending, and leaving stores nothing.
         function test_escapeRestores(data) {
             enter(data.editor)
