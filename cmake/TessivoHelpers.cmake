@@ -137,7 +137,8 @@ set(TESSIVO_TEST_COMMON ${CMAKE_CURRENT_LIST_DIR}/../tests/common)
 set(TESSIVO_LSAN_SUPP ${CMAKE_CURRENT_LIST_DIR}/../tests/lsan.supp)
 
 # tessivo_test(<name> SOURCES ... LIBS ...)
-# A QtTest executable run by ctest with a private config/data home, offscreen Qt and the sanitizer options.
+# A QtTest executable run by ctest with a private config/data home, fresh at every run, offscreen Qt
+# and the sanitizer options.
 # A second call for a test already registered (by tessivo_test_folder) adds its libraries only.
 function(tessivo_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -156,13 +157,15 @@ function(tessivo_test name)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
       PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
+  # The home goes at every start, so that a test run again (ctest --repeat) finds no settings or
+  # log of its earlier run either.
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
-  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E env
+  add_test(NAME ${name} COMMAND /bin/sh -c "rm -rf \"$0\" && exec \"$@\"" ${home}
+    ${CMAKE_COMMAND} -E env
     --unset=HOME HOME=${home} XDG_CONFIG_HOME=${home}/config XDG_DATA_HOME=${home}/data
     XDG_CACHE_HOME=${home}/cache XDG_RUNTIME_DIR=${home}/runtime
     $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES
-    FIXTURES_REQUIRED test-home
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TESSIVO_TEST_HOME=${home};LSAN_OPTIONS=suppressions=${TESSIVO_LSAN_SUPP}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1")
   tessivo_test_cost(${name})
 endfunction()
