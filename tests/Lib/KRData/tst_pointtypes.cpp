@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 
 #include "KRData/device_entry.h"
@@ -52,7 +53,93 @@ DeviceEntry entry(int cpu, int line, int sub, bool module, int type, int mode, u
     return e;
 }
 
+// The lists built on FixedList: two of their own at the edges (a count of 255, the most the count
+// holds; a `none` of a signed type) and the two the code fills.
+enum class ListKind { Three, Byte255, SubTypes, DeviceCodes };
+// What is tried once more on a full list: an append, an insert in front, in the middle, at the end
+// and past it, and for the device codes an insert by catalogue text that would go in front, in the
+// middle and at the end.
+enum class FullTry { Append, InsertFront, InsertMiddle, InsertAtEnd, InsertPastEnd, ByNameFront, ByNameMiddle, ByNameEnd };
+
+// Distinct codes that have a designation, in the order of their catalogue texts (strcmp), as the
+// lists of platforms 1 and 2 hold them.
+QVector<uint16_t> namedCodes(size_t count)
+{
+    QVector<uint16_t> codes;
+    for (uint32_t c = 1; c <= 0xFFFF && size_t(codes.size()) < count; ++c)
+        if (std::strlen(device_model_name(uint16_t(c))) > 0)
+            codes << uint16_t(c);
+    std::stable_sort(codes.begin(), codes.end(), [](uint16_t a, uint16_t b) {
+        return std::strcmp(device_model_name(a), device_model_name(b)) < 0;
+    });
+    return codes;
+}
+
+// A list followed by 16 bytes that nothing may write: a write past the list's array lands there.
+template <typename List>
+struct GuardedList {
+    List list;
+    unsigned char after[16];
+};
+
+// Fills a list, tries one more item on it and holds it to the refusal: the try answers false (or
+// LIB_ERR_FULL), the count and every item stay, the bytes after the list stay, and every read, up
+// to two places past the end, stays within the list (`none` past it).
+template <typename T, size_t N, T none>
+void checkFullList(const QVector<T> &values, FullTry how, T extra)
+{
+    using List = FixedList<T, N, none>;
+    QCOMPARE(size_t(values.size()), N);
+    GuardedList<List> g{};
+    std::memset(g.after, 0xA5, sizeof g.after);
+    for (T v : values)
+        QVERIFY(g.list.append(v));
+    QCOMPARE(g.list.size(), N);
+
+    switch (how) {
+    case FullTry::Append:
+        QVERIFY(!g.list.append(extra));
+        break;
+    case FullTry::InsertFront:
+        QVERIFY(!g.list.insert(0, extra));
+        break;
+    case FullTry::InsertMiddle:
+        QVERIFY(!g.list.insert(N / 2, extra));
+        break;
+    case FullTry::InsertAtEnd:
+        QVERIFY(!g.list.insert(N, extra));
+        break;
+    case FullTry::InsertPastEnd:
+        QVERIFY(!g.list.insert(N + 7, extra));
+        break;
+    case FullTry::ByNameFront:
+    case FullTry::ByNameMiddle:
+    case FullTry::ByNameEnd:
+        if constexpr (std::is_same<List, DeviceCodeList>::value)
+            QCOMPARE(insert_code_by_name(g.list, extra), int(LIB_ERR_FULL));
+        else
+            QFAIL("an insert by catalogue text takes a device code list");
+        break;
+    }
+
+    QCOMPARE(g.list.size(), N);
+    QVERIFY(!g.list.empty());
+    QCOMPARE(size_t(g.list.end() - g.list.begin()), N);
+    for (size_t i = 0; i < N; ++i) {
+        QVERIFY2(g.list[i] == values[int(i)], qPrintable(QStringLiteral("item %1").arg(i)));
+        QVERIFY2(g.list.begin()[i] == values[int(i)], qPrintable(QStringLiteral("item %1 by iterator").arg(i)));
+    }
+    for (size_t i = N; i < N + 2; ++i)
+        QVERIFY2(g.list[i] == none, qPrintable(QStringLiteral("read at %1, past the end").arg(i)));
+    QCOMPARE(g.list.contains(extra), values.contains(extra));
+    for (unsigned char b : g.after)
+        QCOMPARE(int(b), 0xA5);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ListKind)
+Q_DECLARE_METATYPE(FullTry)
 
 class TstPointTypes : public QObject
 {
@@ -80,6 +167,8 @@ private slots:
     void deviceCodes();
     void offeredCodesAreConsistent();
     void insertByName();
+    void fullListRefuses_data();
+    void fullListRefuses();
     void deviceNumber_data();
     void deviceNumber();
     void extendedAddress_data();
@@ -640,6 +729,81 @@ void TstPointTypes::insertByName()
     QCOMPARE(full.size(), DeviceCodeList::capacity);
     QCOMPARE(int(full[0]), 0x4002);
     QCOMPARE(int(full[DeviceCodeList::capacity]), 0xFFFF);
+}
+
+// A list full to capacity refuses one item more, whichever way it comes, and is left as it was.
+void TstPointTypes::fullListRefuses_data()
+{
+    QTest::addColumn<ListKind>("kind");
+    QTest::addColumn<FullTry>("how");
+
+    const struct {
+        ListKind kind;
+        const char *name;
+    } kinds[] = {{ListKind::Three, "3 ints"},
+                 {ListKind::Byte255, "255 bytes"},
+                 {ListKind::SubTypes, "point types"},
+                 {ListKind::DeviceCodes, "device codes"}};
+    const struct {
+        FullTry how;
+        const char *name;
+    } tries[] = {{FullTry::Append, "append"},
+                 {FullTry::InsertFront, "insert in front"},
+                 {FullTry::InsertMiddle, "insert in the middle"},
+                 {FullTry::InsertAtEnd, "insert at the end"},
+                 {FullTry::InsertPastEnd, "insert past the end"},
+                 {FullTry::ByNameFront, "by name in front"},
+                 {FullTry::ByNameMiddle, "by name in the middle"},
+                 {FullTry::ByNameEnd, "by name at the end"}};
+    for (const auto &k : kinds) {
+        for (const auto &t : tries) {
+            const bool byName = t.how == FullTry::ByNameFront || t.how == FullTry::ByNameMiddle || t.how == FullTry::ByNameEnd;
+            if (byName && k.kind != ListKind::DeviceCodes)
+                continue;
+            QTest::addRow("%s, %s", k.name, t.name) << k.kind << t.how;
+        }
+    }
+}
+
+void TstPointTypes::fullListRefuses()
+{
+    QFETCH(ListKind, kind);
+    QFETCH(FullTry, how);
+
+    switch (kind) {
+    case ListKind::Three:
+        checkFullList<int, 3, -1>({10, 20, 30}, how, 40);
+        break;
+    case ListKind::Byte255: {
+        QVector<uint8_t> values;
+        for (int v = 1; v <= 255; ++v)
+            values << uint8_t(v);
+        // 0 is `none`: an item shown where a read should answer none, or none where an item is,
+        // fails either way.
+        checkFullList<uint8_t, 255, 0>(values, how, uint8_t(0x80));
+        break;
+    }
+    case ListKind::SubTypes: {
+        QVector<uint8_t> values;
+        for (uint8_t t = 0; t < POINT_TYPE_COUNT; ++t)
+            values << t;
+        checkFullList<uint8_t, POINT_TYPE_COUNT, 0xFF>(values, how, uint8_t(0x40));
+        break;
+    }
+    case ListKind::DeviceCodes: {
+        const QVector<uint16_t> codes = namedCodes(DeviceCodeList::capacity);
+        QCOMPARE(size_t(codes.size()), DeviceCodeList::capacity);
+        // A code without designation sorts before every named one; a named code goes after the
+        // codes of its own text.
+        uint16_t extra = 0x1111;
+        if (how == FullTry::ByNameMiddle)
+            extra = codes[codes.size() / 2];
+        else if (how == FullTry::ByNameEnd || how == FullTry::Append || how == FullTry::InsertAtEnd)
+            extra = codes.last();
+        checkFullList<uint16_t, 64, 0xFFFF>(codes, how, extra);
+        break;
+    }
+    }
 }
 
 void TstPointTypes::deviceNumber_data()
