@@ -691,6 +691,9 @@ ApplicationWindow {
         onCloseRequested: appWnd.closeAboutDlg()
     }
 
+    // Ends an open edit before a press reaches any other item of the window.
+    ZDEditGuard {}
+
     // The layer of the tool tip: the whole window, over the bars as well.
     Item {
         id: toolTipLayer

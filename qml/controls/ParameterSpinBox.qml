@@ -2,15 +2,15 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 
-// A labelled, themed spin box of whole numbers. show() puts a value without reporting it; a
-// change made by the user is reported by valueEdited: at once for the arrows, the Up and Down keys
-// and the wheel (once the box has the focus outside a table); for digits typed, when the edit
-// ends, whatever ends it (Return, Tab, the focus leaving, a command of the window: ZDEdits), on the
-// rows the edit was opened on (editRows: rowsOf() as the box took the focus). Escape puts the
-// stored value back. A typed text that is no value of the box (out of range, empty) is never
-// stored, nor clamped into the range: the information bar says why; a digit that would pass the
-// maximum is refused as it is typed; a command or Return finds the text refused and the box keeps
-// it; the focus leaving puts the stored value back.
+// A labelled, themed spin box of whole numbers. show() puts the row's value without reporting it
+// (over digits typed it only changes what they are compared with); a change made by the user is
+// reported by valueEdited: at once for the arrows, the Up and Down keys and the wheel (once the box
+// has the focus outside a table); for digits typed, when the edit ends, whatever ends it (ZDEdits),
+// on the rows the edit was opened on. Escape puts the stored value back. A typed text that is no
+// value of the box (out of range, empty) is never stored, nor clamped into the range: the
+// information bar says why; a digit that would pass the maximum is refused as it is typed; a press
+// elsewhere, a command or Return finds the text refused and the box keeps it; the focus leaving
+// otherwise (another window, the box hidden or gone) puts the stored value back with the word.
 Item {
     id: root
 
@@ -27,6 +27,7 @@ Item {
     // object.
     property var rowsOf: null
     property var editRows: null
+    readonly property var parts: []
 
     signal valueEdited(int value)
 
@@ -35,8 +36,12 @@ Item {
     property bool ready: false
     // The value the box stores: the last one shown or reported.
     property int storedValue: 0
-    // Digits typed and not stored yet.
+    // Digits typed and not stored yet, and their text (read as typed: the box's own fix-up may
+    // change its text as the focus leaves).
     property bool typing: false
+    property var typedText: null
+    // The typed text, when it is not the value stored.
+    readonly property bool typed: typing && typedText !== null && typedText !== String(storedValue)
     // The box's text input, whose selection a digit typed replaces.
     readonly property Item textInput: {
         for (let i = 0; i < spin.children.length; ++i) {
@@ -47,62 +52,54 @@ Item {
     }
 
     function show(v) {
+        if (typed) {
+            storedValue = v
+            return
+        }
         showing = true
         spin.value = v
         storedValue = spin.value
         showing = false
     }
 
-    // The typed text, when it is not the value stored.
-    readonly property bool typed: spin.activeFocus && typing && spin.__text.trim() !== String(storedValue)
-    // The last text typed while the box had the focus; null when none was.
-    property var typedText: null
+    function refusal(text) { return qsTrId("VALUE_REFUSED").arg(text).arg(minimumValue).arg(maximumValue) }
 
-    // Whether a text is a value of the box.
-    function takes(text) {
-        const n = Number(text)
-        return text !== "" && Number.isInteger(n) && n >= minimumValue && n <= maximumValue
-    }
-
-    function refuse(editor, text) {
-        ZDEdits.refuse(editor, qsTrId("VALUE_REFUSED").arg(text).arg(minimumValue).arg(maximumValue))
-    }
-
-    // A value typed, stored as the edit ends.
-    function store(v) {
+    // The edit protocol's calls (ZDEdits). A typed value is stored as the edit ends.
+    function take() {
+        const v = Number(typedText)
+        if (typedText === "" || !Number.isInteger(v) || v < minimumValue || v > maximumValue)
+            return refusal(typedText)
         typing = false
+        typedText = null
         spin.value = v
         if (storedValue !== v) {
             storedValue = v
             valueEdited(v)
         }
+        return ""
     }
-
-    // The stored value shown again, over any text typed.
     function restore() {
         typing = false
+        typedText = null
         show(storedValue)
         if (spin.__text.trim() !== String(storedValue))
             spin.__text = String(storedValue)
     }
-
+    function keepKeys() {
+        spin.forceActiveFocus()
+    }
     // Ends the edit as Return does; false, with the focus kept, for a text that is no value.
     function endEdit() {
-        if (!typed) {
-            typing = false
-            return true
-        }
-        const text = spin.__text.trim()
-        if (takes(text)) {
-            store(Number(text))
-            return true
-        }
-        refuse(root, text)
-        spin.forceActiveFocus()
-        return false
+        return ZDEdits.finish(root, true)
     }
 
     onTypedChanged: ZDEdits.track(root, typed)
+    // Out of sight (which keeps the keys) or gone: the edit ends.
+    onVisibleChanged: {
+        if (!visible)
+            ZDEdits.gone(root)
+    }
+    Component.onDestruction: ZDEdits.gone(root)
 
     implicitWidth: 340
     implicitHeight: Math.max(spin.implicitHeight, label.implicitHeight)
@@ -164,23 +161,18 @@ Item {
         // and the information bar says so.
         onActiveFocusChanged: {
             if (activeFocus) {
-                root.editRows = root.rowsOf ? root.rowsOf() : null
+                ZDEdits.begin(root)
             } else if (root.typing) {
-                const text = root.typedText !== null ? root.typedText : __text.trim()
-                if (root.takes(text)) {
-                    root.store(Number(text))
-                } else {
-                    root.refuse(null, text)
-                    root.restore()
-                }
+                ZDEdits.finish(root, false)
+                root.typing = false
+                root.typedText = null
             }
-            root.typedText = null
         }
         Keys.onPressed: {
             const ends = event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Tab
                 || event.key === Qt.Key_Backtab
             if (event.key === Qt.Key_Escape) {
-                if (root.typing && root.typed) {
+                if (root.typed) {
                     root.restore()
                     event.accepted = true
                 }
@@ -196,7 +188,7 @@ Item {
                 if (input && /^[0-9]$/.test(event.text)) {
                     const next = __text.slice(0, input.selectionStart) + event.text + __text.slice(input.selectionEnd)
                     if (Number(next) > root.maximumValue) {
-                        root.refuse(root, next)
+                        ZDEdits.refuse(root, root.refusal(next))
                         event.accepted = true
                     }
                 }

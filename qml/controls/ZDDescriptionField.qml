@@ -3,12 +3,12 @@ import QtQuick 2.15
 // The one editor of a description: at most `limit` characters, by default from space to tilde and
 // from U+00A1 to U+00FF. While it has the focus it shows how many characters it holds; a character
 // typed or pasted past the limit is refused in sight: the count and the border turn to the warning
-// colour until the next edit that fits. It shows storedText until the user edits it; Escape puts
-// storedText back. committed reports the text when the edit ends, whatever ends it (Return, Enter,
-// the focus leaving for another row, a tab or another window, the field going out of sight, or a
-// command of the window: see ZDEdits), with the rows the edit was opened on: rowsOf() as the field
-// took the focus, so that the text is stored on its own rows and never on those selected when the
-// edit ends.
+// colour until the next edit that fits. It shows storedText, the row's value, and follows it while
+// nothing is typed; a text typed stays whatever the row shows meanwhile. Escape puts storedText
+// back. committed reports the text when the edit ends, whatever ends it (Return, Enter, the focus
+// leaving, the field going out of sight or away, a press elsewhere in the window or a command: see
+// ZDEdits), with the rows the edit was opened on, so that the text is stored on its own rows and
+// never on those selected when the edit ends. A description is never refused.
 CTextField {
     id: root
 
@@ -17,20 +17,39 @@ CTextField {
     // The last key or paste went past the limit and was refused.
     property bool refused: false
     property bool editing: false
-    // Text typed that its rows do not store.
+    // Text typed that its rows do not store now.
     readonly property bool typed: editing && text !== storedText
     // The rows the field edits (a page's selection), asked as the edit begins; null for a field of
     // one object.
     property var rowsOf: null
     property var editRows: null
+    readonly property var parts: []
+    // The row's value the field shows when nothing is typed.
+    property string shownText
 
     signal committed(string text, var rows)
 
-    // Finishes the edit as Return does; a description is never refused.
+    // The edit protocol's calls (ZDEdits).
+    function take() {
+        committed(text, editRows)
+        return ""
+    }
+    function restore() {
+        shownText = storedText
+        text = storedText
+    }
+    function keepKeys() {
+        forceActiveFocus()
+    }
+    // Out of sight or going: the edit ends once, here; what follows (the focus leaving, the row's
+    // context gone) finds nothing typed.
+    function leave() {
+        ZDEdits.gone(root)
+        editing = false
+    }
+    // Finishes the edit as Return does.
     function endEdit() {
-        if (typed)
-            editingFinished()
-        return true
+        return ZDEdits.finish(root, true)
     }
 
     // Whether inserting `added` characters in place of the selection would go past the limit.
@@ -54,12 +73,12 @@ CTextField {
         refused = tooLong
     }
 
-    text: storedText
     maximumLength: limit
     validator: RegExpValidator { regExp: /[\x20-\x7E\xA1-\xFF]*/ }
     trailingRoom: activeFocus ? count.implicitWidth + 6 : 0
     warning: refused
 
+    Component.onCompleted: restore()
     Keys.onPressed: {
         if (event.matches(StandardKey.Paste)) {
             pasteWhole()
@@ -75,7 +94,7 @@ CTextField {
     }
     Keys.onEscapePressed: {
         if (text !== storedText) {
-            text = storedText
+            restore()
             selectAll()
         } else {
             event.accepted = false
@@ -83,31 +102,30 @@ CTextField {
     }
     onActiveFocusChanged: {
         if (activeFocus) {
-            editRows = rowsOf ? rowsOf() : null
+            ZDEdits.begin(root)
             editing = true
         } else {
             refused = false
             // Stored as the focus leaves; then the field shows what its rows hold.
-            endEdit()
+            ZDEdits.finish(root, false)
             editing = false
-            text = storedText
+            restore()
         }
     }
+    // The row's value changed: shown unless a text is typed over it.
     onStoredTextChanged: {
-        if (!activeFocus)
+        if (!activeFocus || text === shownText)
             text = storedText
+        shownText = storedText
     }
-    onEditingFinished: {
-        if (text !== storedText)
-            committed(text, editRows)
-    }
+    onEditingFinished: ZDEdits.finish(root, true)
     onTypedChanged: ZDEdits.track(root, typed)
     // Out of sight or gone with its row: the edit ends as the focus leaving would end it.
     onVisibleChanged: {
         if (!visible)
-            endEdit()
+            leave()
     }
-    Component.onDestruction: endEdit()
+    Component.onDestruction: leave()
 
 
     Text {

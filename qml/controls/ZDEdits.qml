@@ -1,17 +1,23 @@
 pragma Singleton
 import QtQuick 2.15
 
-// The edit that a command ends before it runs. An editor that takes typed text without an OK of its
-// own (a description, a list box, a spin box) reports here while its text differs from what its
-// row stores; every command that reads, writes or replaces the plant runs through command(), which
-// ends that edit, as Return would, first. Each such editor has endEdit(), which stores the text on
-// the row the edit was opened on and answers whether it was taken; an editor that refuses its text
-// says why (refuse), keeps it and takes the focus back, and the command does not run.
+// The edit protocol, in one place. An editor that takes typed text without an OK of its own (a
+// description, a list box, a spin box) begins its edit here (begin: its page's rows, asked once),
+// reports while its text differs from what its row stores now (track), and has its edit ended here
+// (finish): stored on the rows the edit was opened on, or refused with a word that the information
+// bar shows while the text stays in its editor with the keys. Every command that reads, writes or
+// replaces the plant runs through command(), which ends the pending edit first and does not run on a
+// refusal; the window's guard (ZDEditGuard) asks pressAllowed() before a press reaches any item.
+//
+// What an editor gives: `typed` (its text differs from its row's value now), `rowsOf` and
+// `editRows`, `parts` (items of its own outside its bounds, such as an open list), take() (stores
+// the typed text, answering "" when it did or the word on why it cannot), restore() (shows the
+// stored value again) and keepKeys() (takes the keys back).
 QtObject {
     // The editor holding typed text not stored yet; null when every editor shows what is stored.
     property Item pending: null
     // The editor whose refused text the information bar speaks of; null for a refusal whose text
-    // is gone already (a value a box put back).
+    // is gone already (a value an editor put back).
     property Item refusedEditor: null
     // A refusal is in the information bar.
     property bool refusalShown: false
@@ -20,6 +26,12 @@ QtObject {
     signal refused(string message)
     // The cause of the refusal shown is gone (Escape, the text stored, a later command that ran).
     signal refusalGone()
+
+    // An edit begins (the editor takes the keys, or a list box opens its list): the rows it edits
+    // are asked of its page now, once.
+    function begin(editor) {
+        editor.editRows = editor.rowsOf ? editor.rowsOf() : null
+    }
 
     // Whether `editor` holds typed text not stored.
     function track(editor, typed) {
@@ -49,14 +61,45 @@ QtObject {
         }
     }
 
-    // Ends the pending edit; false when the text was refused and stays in its editor.
-    function end() {
-        if (pending !== null) {
-            const editor = pending
-            if (!editor.endEdit())
-                return false
+    // Ends the edit of `editor` as Return does: its typed text stored on its rows (true), or refused
+    // with its word (false). `keep`: a refused text stays in the editor, which takes the keys back;
+    // otherwise (the editor lost the keys, went out of sight or is going) it shows its stored value
+    // again, and the word says what was not taken.
+    function finish(editor, keep) {
+        if (!editor || !editor.typed) {
+            if (editor)
+                track(editor, false)
+            return true
+        }
+        const refusal = editor.take()
+        if (refusal === "") {
+            track(editor, false)
+            return true
+        }
+        if (keep) {
+            refuse(editor, refusal)
+            editor.keepKeys()
+        } else {
+            refuse(null, refusal)
+            editor.restore()
             track(editor, false)
         }
+        return false
+    }
+
+    // Out of sight or being destroyed: what was typed is stored, or refused with a word; never lost
+    // without one.
+    function gone(editor) {
+        if (editor.typed)
+            finish(editor, false)
+        else
+            track(editor, false)
+    }
+
+    // Ends the pending edit; false when the text was refused and stays in its editor.
+    function end() {
+        if (pending !== null && !finish(pending, true))
+            return false
         clearRefusal()
         return true
     }
@@ -68,5 +111,56 @@ QtObject {
             return false
         run()
         return true
+    }
+
+    // Whether the window point (x, y) lies on `item`, drawn.
+    function covers(item, x, y) {
+        if (!item || !item.visible)
+            return false
+        const p = item.mapFromItem(null, x, y)
+        return p.x >= 0 && p.y >= 0 && p.x < item.width && p.y < item.height
+    }
+
+    // Whether the window point lies on the editor or on one of its parts.
+    function holds(editor, x, y) {
+        if (covers(editor, x, y))
+            return true
+        for (let i = 0; i < editor.parts.length; ++i) {
+            if (covers(editor.parts[i], x, y))
+                return true
+        }
+        return false
+    }
+
+    // The topmost drawn item at the window point below `from`, `skip` left out; `from` when none.
+    function itemAt(from, x, y, skip) {
+        // The last painted first: the highest z, then the last of equal ones.
+        let top = null
+        for (let i = from.children.length - 1; i >= 0; --i) {
+            const kid = from.children[i]
+            if (kid !== skip && (top === null || kid.z > top.z) && covers(kid, x, y))
+                top = kid
+        }
+        return top === null ? from : itemAt(top, x, y, skip)
+    }
+
+    // A scroll bar (ours or a view's) moves the view alone: it ends no edit.
+    function isScrollBar(item) {
+        for (let it = item; it; it = it.parent) {
+            if (String(it).startsWith("ScrollBar"))
+                return true
+        }
+        return false
+    }
+
+    // The window's guard: whether a press at the window point (x, y) may reach the items there. A
+    // press on the editor holding typed text (or its parts) or on a scroll bar goes on; any other
+    // ends that edit first, as Return would, and goes on only when the text was taken.
+    function pressAllowed(root, x, y, guard) {
+        if (pending === null || holds(pending, x, y))
+            return true
+        if (isScrollBar(itemAt(root, x, y, guard)))
+            return true
+        return end()
     }
 }

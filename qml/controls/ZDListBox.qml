@@ -6,18 +6,16 @@ import QtQuick.Window 2.15
 // only the rows in sight. The list opens on currentIndex, and the row under the pointer becomes
 // its current row once the pointer moves. A row chosen in the list (a click, or Return) is
 // reported by activated(index), the one storing handler of the box's user, on the rows the edit
-// was opened on (editRows: rowsOf() as the box took the focus or opened its list). A text edited
-// in the field is stored the same way when the edit ends, whatever ends it (Return, Tab,
-// Shift+Tab, the focus going elsewhere, the box going out of sight, a command: ZDEdits): the row it
-// names (rowOfText: by default a row's number or its text) is reported by activated; a text that
-// names none is refused with refusalOf(text) in the information bar. A refused text keeps Tab and
-// Shift+Tab in the field and gives way to the stored text when the focus goes elsewhere inside
-// `home`; a refused text the focus leaves for outside `home` (the plant tree, another window)
-// stays, so that the command that follows finds it. Return then reports accepted(text).
-// Escape in the field or the list puts the text of currentIndex back. Entering the field selects
-// its text. The wheel steps the choice only while the box has the focus, and never in a table; a
-// click outside the open list closes it and does nothing else. In a language read from right to
-// left the box is mirrored wherever it stands, as its field is: the arrow stands at the left.
+// was opened on (editRows). A text edited in the field is stored the same way when the edit ends,
+// whatever ends it (ZDEdits): the row it names (rowOfText: by default a row's number or its text)
+// is reported by activated; a text that names none is refused with refusalOf(text). A refused text
+// keeps the keys; it gives way to the stored text when the focus goes elsewhere inside `home`, and
+// stays when the focus leaves for outside `home` (another window), so that the command that
+// follows finds it. Return then reports accepted(text). The field shows the stored choice and
+// follows it while nothing is typed; Escape puts it back. Entering the field selects its text. The
+// wheel steps the choice only while the box has the focus, and never in a table; a click outside
+// the open list closes it and does nothing else. In a language read from right to left the box is
+// mirrored wherever it stands, as its field is: the arrow stands at the left.
 FocusScope {
     id: root
 
@@ -44,12 +42,18 @@ FocusScope {
     property Item home: null
     // A refused text the focus left for outside home.
     property bool kept: false
+    // The keys are leaving the field.
+    property bool leaving: false
     // Text typed and not stored.
     readonly property bool typed: (field.activeFocus || kept) && field.text !== textAt(currentIndex + revision * 0)
     // The rows the box edits (a page's selection), asked as the edit begins; null for a box of one
     // object.
     property var rowsOf: null
     property var editRows: null
+    // The open list and what stops presses around it are the box's own.
+    readonly property var parts: [popup, blocker]
+    // The stored choice's text the field shows when nothing is typed.
+    property string shownText
     // The row a typed text names; -1 for none.
     property var rowOfText: text => root.rowNamed(text)
     // The information bar's word on a typed text that names no row.
@@ -72,10 +76,6 @@ FocusScope {
         return -1
     }
 
-    function beginEdit() {
-        editRows = rowsOf ? rowsOf() : null
-    }
-
     function textAt(row) {
         if (!model || row < 0 || row >= model.rowCount())
             return ""
@@ -83,22 +83,34 @@ FocusScope {
         return value === undefined || value === null ? "" : String(value)
     }
 
-    // The field shows the stored choice again.
+    // The edit protocol's calls (ZDEdits).
+    function take() {
+        const row = rowOfText(field.text)
+        if (row < 0 || row >= count)
+            return refusalOf(field.text)
+        activated(row)
+        restore()
+        return ""
+    }
     function restore() {
         kept = false
-        field.text = textAt(currentIndex)
+        shownText = textAt(currentIndex)
+        field.text = shownText
     }
-
+    // A refused text takes the keys back, but as they leave for outside home: it stays there for
+    // the command that took them.
+    function keepKeys() {
+        if (!leaving)
+            field.forceActiveFocus()
+    }
     // Stores the typed text as Return does; false when it is refused and stays.
     function endEdit() {
-        if (!typed)
-            return true
-        const taken = commit(true)
-        if (taken)
-            kept = false
-        else
-            field.forceActiveFocus()
-        return taken
+        return ZDEdits.finish(root, true)
+    }
+    // The stored choice shown, unless a text is typed over it.
+    function follow() {
+        if (field.text === shownText || !(field.activeFocus || kept))
+            restore()
     }
 
     // Whether the focus went outside home (or out of the window).
@@ -109,22 +121,6 @@ FocusScope {
             if (item === home)
                 return false
         return true
-    }
-
-    // An edited text stored on its row, or refused with a word (`keep`: the field keeps the text);
-    // whether the field shows the stored choice afterwards.
-    function commit(keep) {
-        const text = field.text
-        if (text === textAt(currentIndex))
-            return true
-        const row = rowOfText(text)
-        if (row >= 0 && row < count) {
-            activated(row)
-            restore()
-            return true
-        }
-        ZDEdits.refuse(keep ? root : null, refusalOf(text))
-        return false
     }
 
     function openList() {
@@ -149,7 +145,7 @@ FocusScope {
         popup.x = Math.max(0, Math.min(below.x, host.width - popup.width))
         popup.y = downward ? below.y : above.y - popup.height
         if (!field.activeFocus)
-            beginEdit()
+            ZDEdits.begin(root)
         list.currentIndex = Math.max(0, Math.min(currentIndex, count - 1))
         list.positionViewAtIndex(list.currentIndex, ListView.Center)
         pointer.restAt = null
@@ -192,35 +188,30 @@ FocusScope {
     implicitHeight: 26
 
     onTypedChanged: ZDEdits.track(root, typed)
-    onCurrentIndexChanged: {
-        if (!field.activeFocus)
-            restore()
-    }
+    onCurrentIndexChanged: follow()
     onModelChanged: {
         revision++
         restore()
     }
-    // Out of sight (its row, its tab or its page): the edit ends as the focus leaving would end it,
-    // and a refused text gives way.
+    // Out of sight (its row, its tab or its page) or gone: the edit ends as the focus leaving would
+    // end it, and a refused text gives way.
     onVisibleChanged: {
         if (!visible) {
             closeList(false)
-            if (typed && !commit(false))
-                restore()
+            ZDEdits.gone(root)
         }
     }
     Component.onDestruction: {
         closeList(false)
-        if (typed)
-            commit(false)
+        ZDEdits.gone(root)
     }
 
     Connections {
         target: root.model
-        function onModelReset() { root.revision++; if (!field.activeFocus) root.restore() }
+        function onModelReset() { root.revision++; root.follow() }
         function onRowsInserted() { root.revision++ }
         function onRowsRemoved() { root.revision++ }
-        function onDataChanged() { if (!field.activeFocus) root.restore() }
+        function onDataChanged() { root.follow() }
     }
 
 
@@ -236,22 +227,21 @@ FocusScope {
         onActiveFocusChanged: {
             if (activeFocus) {
                 if (!root.kept && !root.listShown)
-                    root.beginEdit()
+                    ZDEdits.begin(root)
+                root.kept = false
                 selectWhole()
-            } else if (!popup.visible) {
-                // Gone elsewhere, not into the open list: a text refused gives way to the stored
-                // one, or stays for the command that took the focus outside home.
-                const away = root.leftHome()
-                if (!root.commit(away)) {
-                    if (away)
-                        root.kept = true
-                    else
-                        root.restore()
-                }
+            } else if (!popup.visible && text !== root.textAt(root.currentIndex)) {
+                // Gone elsewhere, not into the open list: the text is held for the end of its
+                // edit; refused, it gives way to the stored one, or stays for the command that
+                // took the focus outside home.
+                root.kept = true
+                root.leaving = true
+                ZDEdits.finish(root, root.leftHome())
+                root.leaving = false
             }
         }
         onAccepted: {
-            root.commit(true)
+            root.endEdit()
             root.accepted(text)
         }
         Keys.onPressed: {
@@ -261,7 +251,7 @@ FocusScope {
                 event.accepted = true
             } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
                 // The parents move the focus on once the text is stored.
-                if (!root.commit(true)) {
+                if (!root.endEdit()) {
                     selectWhole()
                     event.accepted = true
                 }

@@ -47,8 +47,9 @@ Item {
         minimumValue = minimum
         maximumValue = maximum
         value = number
-        spin.value = number
         spin.showing = false
+        // Digits typed in the box stay.
+        spin.show(number)
         if (conflict && spin.visible)
             showInfo(errorText)
     }

@@ -23,12 +23,12 @@ Item {
         const minimum = theParameters.getDirectGroupMinCount()
         const h = groupModel ? groupModel.getHighSensibilityGroupIndex() : -1
         const l = groupModel ? groupModel.getLowSensibilityGroupIndex() : -1
-        // New bounds may clamp the shown value: that is no edit.
+        // New bounds may clamp the shown value: that is no edit. Digits typed stay.
         directSpin.showing = true
         directSpin.minimumValue = Math.min(minimum, Math.max(0, count))
         directSpin.maximumValue = Math.max(0, count)
-        directSpin.value = Math.max(0, direct)
         directSpin.showing = false
+        directSpin.show(Math.max(0, direct))
         high.show(h >= 0, h, l, direct + 1, count)
         low.show(l >= 0, l, h, direct + 1, count)
     }

@@ -393,11 +393,15 @@ void TstCommandEdits::commandEndsTheEdit()
         found = valueOf(editor, *app()->plant());
         break;
     }
-    case Command::Language:
-        QVERIFY(testutil::chooseMenuEntry(window(), {qtTrId("Options"), qtTrId("Language"), QStringLiteral("Italiano")}));
+    case Command::Language: {
+        // A refused text stops the press on the menu bar already (the window's guard): the menu
+        // may not open at all; the language stays either way.
+        const bool chosen = testutil::chooseMenuEntry(window(), {qtTrId("Options"), qtTrId("Language"), QStringLiteral("Italiano")});
+        QVERIFY(chosen || refused != Refusal::None);
         QTest::qWait(100);
         found = valueOf(editor, *app()->plant());
         break;
+    }
     }
     if (refused != Refusal::None) {
         // Nothing of the command ran: no question, no dialog, the language as it was.
