@@ -3,7 +3,9 @@ import QtQuick.Window 2.15
 import "../controls"
 
 // The search window: a zone, a group, a detector or a module by its numbers. A hit selects the
-// element and closes the window; otherwise "item not found" is shown.
+// element and closes the window; otherwise "item not found" is shown. A text typed in the main
+// window that its editor refuses stops the search: the window stays and shows the word the main
+// window's information bar shows, until the cause is gone.
 Window {
     id: root
 
@@ -11,6 +13,10 @@ Window {
     property int targetType: appLink.lastTargetType()
     readonly property bool pointTarget: targetType === 2 || targetType === 3
     property bool notFound: false
+    // Why the last Search did not run; empty once the refused text is stored or dropped.
+    property string refusal: ""
+    // A Search is asking for the pending edit to end: a refusal raised now is this search's.
+    property bool searching: false
 
     // The number typed in a field, or -1 when it is empty or longer than maxDigits.
     function fieldValue(text, maxDigits) {
@@ -20,11 +26,15 @@ Window {
     function search() {
         if (targetType < 0)
             return
+        searching = true
         const found = appLink.search(targetType, fieldValue(cpuField.text, 2), fieldValue(loopField.text, 2),
                                       fieldValue(numberField.text, 4))
-        // Not searched: the main window says why.
-        if (found < 0)
+        searching = false
+        // Not searched: the refusal's word is shown (onRefused), and nothing was found or missed.
+        if (found < 0) {
+            notFound = false
             return
+        }
         notFound = found === 0
         if (found > 0)
             close()
@@ -34,12 +44,22 @@ Window {
     flags: Qt.Dialog
     modality: Qt.NonModal
     width: 420
-    height: 250
+    // Taller when a word of two lines is shown.
+    height: Math.max(250, content.implicitHeight + 2 * content.anchors.margins)
     color: ZDTheme.boxFillColor
 
     onClosing: destroy()
 
     ZDSearchLink { id: appLink }
+
+    Connections {
+        target: ZDEdits
+        function onRefused(message) {
+            if (root.searching)
+                root.refusal = message
+        }
+        function onRefusalGone() { root.refusal = "" }
+    }
 
 
     Rectangle {
@@ -48,6 +68,7 @@ Window {
     }
 
     Column {
+        id: content
         anchors.fill: parent
         anchors.margins: 14
         spacing: 12
@@ -111,6 +132,19 @@ Window {
             visible: root.notFound
             text: qsTrId("itemNotFound")
             color: ZDTheme.editTextColor
+            font.family: ZDTheme.fontFamily
+            font.pixelSize: ZDTheme.fontSize
+        }
+
+        Text {
+            objectName: "refusal"
+            width: parent.width
+            visible: root.refusal !== ""
+            text: root.refusal
+            wrapMode: Text.WordWrap
+            // From the side the language is read from, whatever the word begins with.
+            horizontalAlignment: Qt.application.layoutDirection === Qt.RightToLeft ? Text.AlignRight : Text.AlignLeft
+            color: ZDTheme.warningTextColor
             font.family: ZDTheme.fontFamily
             font.pixelSize: ZDTheme.fontSize
         }

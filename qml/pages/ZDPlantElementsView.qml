@@ -6,7 +6,8 @@ import "../controls"
 
 // The plant navigation tree over "elementTreeViewModel": each node's image with its error flag and
 // tool tip, and the description. A click, or a move of the current row, is handed on as
-// elementClicked; a row the model selects by itself becomes current without that.
+// elementClicked; so is a node closed above the selected one, which takes its place. A row the
+// model selects by itself becomes current without that.
 Rectangle {
     id: root
 
@@ -48,25 +49,50 @@ Rectangle {
         return -1
     }
 
-    // The current row back on the selected node once the rows have moved (when its parent
-    // closed, the row stays), without a page request.
+    // The current row back on the selected node once the rows have moved, without a page
+    // request. The list moves its current row by itself when rows go or come (off rows that went,
+    // onto the row that took their place), at its next layout: that layout is made here, while
+    // the move is still known as one, so that it never reads as the user's.
     function followSelectedRow() {
-        treeView.rowsMoving = false
-        const row = rowOf(selectionModel.currentIndex)
         treeView.ignoreSelChange = true
+        treeView.__listView.forceLayout()
+        const row = rowOf(selectionModel.currentIndex)
         if (row >= 0)
             treeView.__listView.currentIndex = row
         treeView.ignoreSelChange = false
+        treeView.rowsMoving = false
     }
 
-    // A row the model chose: expanded up to it and made current, without a page request. Rows
-    // that move while the parents expand do not ask either.
+    // Whether `index` lies in the branch below `top`.
+    function isBelow(index, top) {
+        for (let at = elementTreeViewModel.parent(index); at.valid; at = elementTreeViewModel.parent(at)) {
+            if (at === top)
+                return true
+        }
+        return false
+    }
+
+    // A node closed: when the selected node (the page shown) went with its branch, the closed node
+    // becomes current, highlighted, and its page is asked for as a click on it would ask. Any
+    // other node closed leaves the current one as it is.
+    function closedBranch(index) {
+        const shown = selectionModel.currentIndex
+        if (!shown.valid || !isBelow(shown, index))
+            return
+        treeView.ignoreSelChange = true
+        selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
+        treeView.__listView.currentIndex = rowOf(index)
+        treeView.ignoreSelChange = false
+        root.elementClicked(index)
+    }
+
+    // A row the model chose: every node above it opened, the row made current, without a page
+    // request. Rows that move while the nodes open do not ask either.
     function selectFromModel(index) {
         pageIndex = index
         treeView.ignoreSelChange = true
-        const parentIndex = elementTreeViewModel.parent(index)
-        if (parentIndex.valid)
-            treeView.expand(parentIndex)
+        for (let at = elementTreeViewModel.parent(index); at.valid; at = elementTreeViewModel.parent(at))
+            treeView.expand(at)
         treeView.expand(index)
         selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
         const row = rowOf(index)
@@ -169,6 +195,7 @@ Rectangle {
             decrementControl: Item {}
             corner: Item {}
         }
+        onCollapsed: root.closedBranch(index)
         onDoubleClicked: {
             if (isExpanded(index))
                 collapse(index)

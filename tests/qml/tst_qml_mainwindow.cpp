@@ -1,8 +1,9 @@
 // The main window over the stand-in application: commands without a slot stay disabled and emit
 // nothing, every menu opens on a click and its entries work in either layout direction, the about
 // box takes the bar away and gives it back, the tool tip follows the pointer, size, maximized
-// state and closing reach the application, the search window reads its fields, and a plant
-// published after loading is bound and its edits reach the tool bar.
+// state and closing reach the application, the search window reads its fields and shows why a
+// refused edit stopped its Search, and a plant published after loading is bound and its edits
+// reach the tool bar.
 // The window with the about box and the search window are rendered into <build>/gallery.
 #include <QtTest>
 
@@ -13,6 +14,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringListModel>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -58,6 +61,30 @@ QVariant call(QObject *object, const char *method, const QVariant &a = QVariant(
     return result;
 }
 
+// The texts a window shows: every drawn text item's, in the order of the items.
+QStringList shownTexts(QQuickWindow *window)
+{
+    QStringList texts;
+    const std::function<void(QQuickItem *)> collect = [&](QQuickItem *at) {
+        if (!at->isVisible())
+            return;
+        if (at->inherits("QQuickText"))
+            texts << at->property("text").toString();
+        for (QQuickItem *child : at->childItems())
+            collect(child);
+    };
+    collect(window->contentItem());
+    return texts;
+}
+
+// The drawn text item of the window that shows `text`; null when none does.
+QQuickItem *shownText(QQuickWindow *window, const QString &text)
+{
+    return testutil::findShown(window->contentItem(), [&text](QQuickItem *at) {
+        return at->inherits("QQuickText") && at->property("text").toString() == text;
+    });
+}
+
 // The item as drawn once images and layouts have settled.
 QImage grab(QQuickItem *root)
 {
@@ -88,6 +115,8 @@ private slots:
     void closingAsksApplication();
     void searchFields_data();
     void searchFields();
+    void searchStoppedByRefusal_data();
+    void searchStoppedByRefusal();
     void plantBound_data();
     void plantBound();
     void windowPictures_data();
@@ -361,6 +390,153 @@ void TstQmlMainWindow::searchFields()
         got << QString::number(v);
     QCOMPARE(got.join(QLatin1Char(' ')), expected);
     QVERIFY(item(dlg.get(), "notFound")->isVisible());
+}
+
+// The search window open beside the main window, whose zone box (the one list box of the window,
+// in a table of its own, as a point's zone box stands in its table) holds a typed text: the search
+// window's Search ends that edit first. A text that names no zone is refused: the search does not
+// run, the search window stays and shows the word the main window's information bar shows, until
+// the cause is gone (Escape, or a zone stored with Return); the Search then runs. A zone typed is
+// stored and the Search runs at once. Each row in a language; the search window with the refusal
+// is rendered into <build>/gallery/search_refused_<language>.png.
+void TstQmlMainWindow::searchStoppedByRefusal_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    // What ends the refusal, typed into the zone box: Escape, or a zone number with Return.
+    QTest::addColumn<QString>("mend");
+    QTest::newRow("zone past the last, Escape") << "en" << "7" << true << "Escape";
+    QTest::newRow("no zone of that name, Escape") << "en" << "Nowhere" << true << "Escape";
+    QTest::newRow("no zone of that name, zone 2 stored") << "en" << "Nowhere" << true << "2";
+    QTest::newRow("no zone of that name, Arabic, Escape") << "ar" << "Nowhere" << true << "Escape";
+    QTest::newRow("zone 2 typed, stored by the Search") << "en" << "2" << false << "";
+}
+
+void TstQmlMainWindow::searchStoppedByRefusal()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    QFETCH(QString, mend);
+
+    // The texts of the language, laid out in its direction.
+    QTranslator texts;
+    QVERIFY(texts.load(QStringLiteral(":/translations/zdq7_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&texts);
+    if (language == QLatin1String("ar"))
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    auto back = qScopeGuard([&texts] {
+        QCoreApplication::removeTranslator(&texts);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+
+    QStringListModel zones({QStringLiteral("0: -"), QStringLiteral("1: Hall"), QStringLiteral("2: Stairs")});
+    QQmlContext boxContext(m_engine->rootContext());
+    boxContext.setContextProperty(QStringLiteral("zoneList"), &zones);
+    QQmlComponent boxComponent(m_engine.get());
+    boxComponent.setData("import QtQuick 2.15\n"
+                         "import \"controls\"\n"
+                         "Item {\n"
+                         "    id: table\n"
+                         "    x: 300; y: 300; width: 200; height: 30\n"
+                         "    property alias box: box\n"
+                         "    ZDListBox {\n"
+                         "        id: box\n"
+                         "        anchors.fill: parent\n"
+                         "        model: zoneList\n"
+                         "        home: table\n"
+                         "        currentIndex: 1\n"
+                         "        onActivated: currentIndex = index\n"
+                         "    }\n"
+                         "}\n",
+                         QUrl(QStringLiteral("qrc:/qml/zonetable.qml")));
+    std::unique_ptr<QQuickItem> table(qobject_cast<QQuickItem *>(boxComponent.create(&boxContext)));
+    QVERIFY2(table, qPrintable(boxComponent.errorString()));
+    table->setParentItem(m_window->contentItem());
+    auto *box = table->property("box").value<QQuickItem *>();
+    QQuickItem *field = findItem(box, QStringLiteral("listBoxField"));
+    QVERIFY(field);
+
+    // Zone 3 asked for in the search window.
+    m_context.app()->lastSearchTargetType = 0;
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qml/pages/SearchDlg.qml")));
+    std::unique_ptr<QQuickWindow> dlg(qobject_cast<QQuickWindow *>(component.create()));
+    QVERIFY2(dlg, qPrintable(component.errorString()));
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    item(dlg.get(), "numberField")->forceActiveFocus();
+    QTest::keyClick(dlg.get(), '3');
+
+    // The text typed into the zone box of the main window, which the search window then takes the
+    // keys from.
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    field->forceActiveFocus();
+    QTRY_VERIFY(field->hasActiveFocus());
+    QTest::keyClick(m_window.get(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : typed)
+        QTest::keyClick(m_window.get(), c.toLatin1());
+    QCOMPARE(field->property("text").toString(), typed);
+    dlg->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+
+    QQuickItem *search = item(dlg.get(), "searchButton");
+    QQuickItem *said = findItem(item(m_window.get(), "infoBar"), QStringLiteral("message"));
+    QVERIFY(search && said);
+    const auto clickSearch = [&] {
+        QTest::mouseClick(dlg.get(), Qt::LeftButton, Qt::NoModifier,
+                          search->mapToScene(QPointF(search->width() / 2, search->height() / 2)).toPoint());
+    };
+    const QString expected = qtTrId("LIST_VALUE_REFUSED").arg(typed).arg(zones.rowCount() - 1);
+    QVERIFY2(!expected.contains(QLatin1String("LIST_VALUE_REFUSED")), qPrintable(expected));
+    clickSearch();
+    QVERIFY(dlg->isVisible());
+    if (!refused) {
+        QCOMPARE(m_context.app()->searches.size(), 1);
+        QCOMPARE(box->property("currentIndex").toInt(), typed.toInt());
+        QCOMPARE(said->property("text").toString(), QString());
+        QVERIFY(!shownText(dlg.get(), expected));
+        QVERIFY(item(dlg.get(), "notFound")->isVisible());
+        return;
+    }
+    QCOMPARE(m_context.app()->searches.size(), 0);
+    QCOMPARE(said->property("text").toString(), expected);
+    QQuickItem *word = shownText(dlg.get(), expected);
+    QVERIFY2(word, qPrintable(QStringLiteral("the search window shows: ") + shownTexts(dlg.get()).join(QLatin1String(" | "))));
+    QVERIFY(!item(dlg.get(), "notFound")->isVisible());
+    // The whole word inside the window, above its buttons.
+    QVERIFY(word->mapToScene(QPointF(0, word->height())).y() <= search->mapToScene(QPointF(0, 0)).y());
+    QVERIFY(search->mapToScene(QPointF(0, search->height())).y() <= dlg->height());
+    QCOMPARE(field->property("text").toString(), typed);
+    QCOMPARE(box->property("currentIndex").toInt(), 1);
+    const QImage shot = grab(dlg->contentItem());
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.save(QStringLiteral(TESSIVO_GALLERY_DIR "/search_refused_%1.png").arg(language)));
+
+    // The cause gone in the main window: the word goes with it, and the Search runs.
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    field->forceActiveFocus();
+    QTRY_VERIFY(field->hasActiveFocus());
+    if (mend == QLatin1String("Escape")) {
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QCOMPARE(box->property("currentIndex").toInt(), 1);
+    } else {
+        QTest::keyClick(m_window.get(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : mend)
+            QTest::keyClick(m_window.get(), c.toLatin1());
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QCOMPARE(box->property("currentIndex").toInt(), mend.toInt());
+    }
+    QTRY_VERIFY2(!shownText(dlg.get(), expected), "the word stays in the search window");
+    QCOMPARE(said->property("text").toString(), QString());
+    dlg->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    clickSearch();
+    QCOMPARE(m_context.app()->searches.size(), 1);
+    QCOMPARE(m_context.app()->searches.first(), (QVector<int>{0, -1, -1, 3}));
+    QVERIFY(!shownText(dlg.get(), expected));
 }
 
 // What the window shows of the plant: whether it binds it, and the save and check buttons' state.

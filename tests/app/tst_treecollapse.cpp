@@ -1,0 +1,390 @@
+// A branch of the plant tree closed by a click on its arrow, through the real window, once per
+// program. Closing a node above the page shown makes that node current: it is highlighted and its
+// own page is shown (its CPU's page for a CPU). Closing any other node leaves the current node, its
+// highlight and its page as they were. No page is ever shown without its node highlighted.
+#include <QtTest>
+
+#include <QItemSelectionModel>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include "configuration.h"
+#include "cpudevice.h"
+#include "plant.h"
+#include "programloop.h"
+#include "programwindow.h"
+#include "quickitems.h"
+#include "scriptedprompt.h"
+#include "zdparametersreference.h"
+#include "zdplantmodel.h"
+#include "zdqkapp.h"
+
+using testutil::app;
+using testutil::clickOn;
+using testutil::findItem;
+using testutil::nextFrame;
+using testutil::published;
+using testutil::shownItem;
+using testutil::window;
+using testutil::ScriptedPrompt;
+
+namespace {
+
+// The nodes of the tree the cases name: the plant's and the CPUs' top nodes, a page of each, and
+// CPU 1 ("Main panel") and CPU 2 ("Panel west") with their first loops.
+enum class Node { Plant, GenParameters, Cpus, Cpu1, Cpu1Annunciators, Cpu1Loop1, Cpu2, Cpu2Loop1 };
+
+ZDPlantModel *tree()
+{
+    return qobject_cast<ZDPlantModel *>(published("elementTreeViewModel"));
+}
+
+QQuickItem *treeView()
+{
+    return findItem(window()->contentItem(), QStringLiteral("plantTree"));
+}
+
+QQuickItem *elementsView()
+{
+    return findItem(window()->contentItem(), QStringLiteral("plantElementsView"));
+}
+
+// The first child of that type of a node; null when it has none.
+const TreeItem *childOfType(const TreeItem *parent, int type)
+{
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        if (static_cast<const ZDModelItem *>(parent->child(i))->type() == type)
+            return parent->child(i);
+    return nullptr;
+}
+
+const TreeItem *nodeItem(Node node)
+{
+    ZDPlantModel *model = tree();
+    const Plant *plant = app()->plant();
+    if (!model || !plant)
+        return nullptr;
+    const CPUDevice *cpu1 = plant->cpuSystem.cpu(0);
+    const CPUDevice *cpu2 = plant->cpuSystem.cpu(1);
+    switch (node) {
+    case Node::Plant: return model->plantItem();
+    case Node::GenParameters: return childOfType(model->plantItem(), ZDModelItem::GEN_PARAMETERS);
+    case Node::Cpus: return model->cpusItem();
+    case Node::Cpu1: return cpu1 ? model->findCPUItem(*cpu1) : nullptr;
+    case Node::Cpu1Annunciators:
+        return cpu1 ? childOfType(model->findCPUItem(*cpu1), ZDModelItem::ANNUNCIATORS) : nullptr;
+    case Node::Cpu1Loop1: return model->findLoopItem(1, 1);
+    case Node::Cpu2: return cpu2 ? model->findCPUItem(*cpu2) : nullptr;
+    case Node::Cpu2Loop1: return model->findLoopItem(2, 1);
+    }
+    return nullptr;
+}
+
+QModelIndex nodeIndex(Node node)
+{
+    const TreeItem *item = nodeItem(node);
+    return item ? tree()->indexFromItem(item) : QModelIndex();
+}
+
+// The view's row of a node; -1 while its branch is closed.
+int rowOf(const QModelIndex &index)
+{
+    QVariant row;
+    if (!index.isValid()
+        || !QMetaObject::invokeMethod(elementsView(), "rowOf", Q_RETURN_ARG(QVariant, row),
+                                      Q_ARG(QVariant, QVariant::fromValue(index))))
+        return -1;
+    return row.toInt();
+}
+
+// The view's row item of a node; null while the node is not shown.
+QQuickItem *rowItemOf(const QModelIndex &index)
+{
+    auto *list = treeView() ? treeView()->property("__listView").value<QQuickItem *>() : nullptr;
+    const int row = rowOf(index);
+    QQuickItem *rowItem = nullptr;
+    if (list && row >= 0)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, rowItem), Q_ARG(int, row));
+    return rowItem;
+}
+
+// The tree scrolled, as its scroll bar would, so that the node's row is in sight.
+void scrollTo(const QModelIndex &index)
+{
+    QQmlExpression(qmlContext(treeView()), treeView(),
+                   QStringLiteral("__listView.positionViewAtIndex(%1, ListView.Contain)").arg(rowOf(index)))
+        .evaluate();
+    nextFrame();
+}
+
+// The node's branch opened in the view, with every node above it.
+void expandTo(const QModelIndex &index)
+{
+    QList<QModelIndex> path;
+    for (QModelIndex at = index.parent(); at.isValid(); at = at.parent())
+        path.prepend(at);
+    for (const QModelIndex &at : path)
+        QMetaObject::invokeMethod(treeView(), "expand", Q_ARG(QVariant, QVariant::fromValue(at)));
+    nextFrame();
+}
+
+// The node whose row the view highlights (the row's selected look, which draws its highlight): ""
+// for none, "several: ..." for more than one.
+QString highlighted(const QMap<QString, QModelIndex> &names)
+{
+    auto *list = treeView()->property("__listView").value<QQuickItem *>();
+    const int rows = list ? list->property("count").toInt() : 0;
+    QStringList found;
+    for (int row = 0; row < rows; ++row) {
+        QQuickItem *container = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, container), Q_ARG(int, row));
+        QObject *rowItem = container ? container->property("rowItem").value<QObject *>() : nullptr;
+        if (!rowItem || !rowItem->property("itemSelected").toBool())
+            continue;
+        QString name = QStringLiteral("row %1").arg(row);
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            if (rowItemOf(it.value()) == container)
+                name = it.key();
+        found << name;
+    }
+    return found.size() > 1 ? QStringLiteral("several: ") + found.join(QLatin1String(", ")) : found.join(QString());
+}
+
+QString nodeName(Node node)
+{
+    switch (node) {
+    case Node::Plant: return QStringLiteral("plant");
+    case Node::GenParameters: return QStringLiteral("general parameters");
+    case Node::Cpus: return QStringLiteral("CPUs");
+    case Node::Cpu1: return QStringLiteral("CPU 1");
+    case Node::Cpu1Annunciators: return QStringLiteral("annunciators of CPU 1");
+    case Node::Cpu1Loop1: return QStringLiteral("loop 1 of CPU 1");
+    case Node::Cpu2: return QStringLiteral("CPU 2");
+    case Node::Cpu2Loop1: return QStringLiteral("loop 1 of CPU 2");
+    }
+    return QString();
+}
+
+QMap<QString, QModelIndex> namedNodes()
+{
+    QMap<QString, QModelIndex> names;
+    for (Node node : {Node::Plant, Node::GenParameters, Node::Cpus, Node::Cpu1, Node::Cpu1Annunciators, Node::Cpu1Loop1,
+                      Node::Cpu2, Node::Cpu2Loop1})
+        names.insert(nodeName(node), nodeIndex(node));
+    return names;
+}
+
+// The name of the node that index is; "none" for an invalid one.
+QString nameOf(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return QStringLiteral("none");
+    const QMap<QString, QModelIndex> names = namedNodes();
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (it.value() == index)
+            return it.key();
+    return QStringLiteral("a node of no name");
+}
+
+// What the window shows, in one line: the model's current node, the view's selected node and its
+// highlighted row, the page state and, on the CPU data page, the CPU and loop (1-based) it
+// shows with the CPU page's header and description or the loop page's table.
+QString shownState()
+{
+    ZDPlantModel *model = tree();
+    const ZDModelItem *current = model->currentItem();
+    const QString currentName = current ? nameOf(model->indexFromItem(current)) : QStringLiteral("none");
+    auto *selection = treeView()->property("selection").value<QItemSelectionModel *>();
+    const QString selected = selection ? nameOf(selection->currentIndex()) : QStringLiteral("no selection model");
+    const QString state = window()->property("workingAreaStat").toString();
+    QString page = state;
+    if (state == QLatin1String("PLANT_ACTIVE_CPU_DATA_PAGE")) {
+        QQuickItem *dataPage = shownItem(QStringLiteral("cpuDataPage"));
+        const int cpu = dataPage ? dataPage->property("cpuIndex").toInt() + 1 : 0;
+        const int loop = dataPage ? dataPage->property("loopIndex").toInt() + 1 : 0;
+        page += QStringLiteral(" cpu=%1 loop=%2").arg(cpu).arg(loop);
+        if (loop > 0) {
+            page += shownItem(QStringLiteral("loopPage"), dataPage) ? QStringLiteral(" loop page") : QStringLiteral(" no loop page");
+        } else {
+            QQuickItem *header = shownItem(QStringLiteral("cpuHeader"), dataPage);
+            QQuickItem *box = shownItem(QStringLiteral("cpuBox"), dataPage);
+            QQuickItem *name = box ? shownItem(QStringLiteral("cpuDescription"), box) : nullptr;
+            int loops = 0;
+            while (shownItem(QStringLiteral("loopBox%1").arg(loops), dataPage))
+                ++loops;
+            page += QStringLiteral(" header \"%1\" name \"%2\" loops %3")
+                        .arg(header ? header->property("text").toString() : QStringLiteral("none"),
+                             name ? name->property("text").toString() : QStringLiteral("none"))
+                        .arg(loops);
+        }
+    }
+    return QStringLiteral("current %1, selected %2, highlighted %3, page %4")
+        .arg(currentName, selected, highlighted(namedNodes()), page);
+}
+
+// The loops of CPU cpuIndex (0-based), as many as its node has loop nodes.
+int loopsOf(int cpuIndex)
+{
+    const CPUDevice *cpu = app()->plant()->cpuSystem.cpu(cpuIndex);
+    return cpu ? ZDPlantModel::loopCount(*cpu) : -1;
+}
+
+// The line shownState() gives with `node` current, selected and highlighted and its page shown.
+QString expectedState(Node node)
+{
+    const QString name = nodeName(node);
+    QString page;
+    switch (node) {
+    case Node::Plant: page = QStringLiteral("PLANT_ACTIVE_GEN_INFO"); break;
+    case Node::GenParameters: page = QStringLiteral("PLANT_GEN_PARAMETER"); break;
+    case Node::Cpus: page = QStringLiteral("PLANT_ACTIVE_CPU_GEN_PAGE"); break;
+    case Node::Cpu1:
+        page = QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE cpu=1 loop=0 header \"%1: 1\" name \"Main panel\" loops %2")
+                   .arg(qtTrId("Indice Centrale"))
+                   .arg(loopsOf(0));
+        break;
+    case Node::Cpu1Annunciators: page = QStringLiteral("PLANT_ANNUNCIATOR_DATA_PAGE_SELECTED"); break;
+    case Node::Cpu1Loop1: page = QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE cpu=1 loop=1 loop page"); break;
+    case Node::Cpu2:
+        page = QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE cpu=2 loop=0 header \"%1: 2\" name \"Panel west\" loops %2")
+                   .arg(qtTrId("Indice Centrale"))
+                   .arg(loopsOf(1));
+        break;
+    case Node::Cpu2Loop1: page = QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE cpu=2 loop=1 loop page"); break;
+    }
+    return QStringLiteral("current %1, selected %1, highlighted %1, page %2").arg(name, page);
+}
+
+// The window's pending layouts, the tree's deferred calls and its page requests done.
+void settle()
+{
+    nextFrame();
+    QTest::qWait(100);
+    nextFrame();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Node)
+
+class TstTreeCollapse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void collapseAboveThePage_data();
+    void collapseAboveThePage();
+
+private:
+    QTemporaryDir m_dir;
+    int m_opened = 0;
+};
+
+void TstTreeCollapse::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(window());
+    QVERIFY(testutil::activate(window()));
+}
+
+// A networked plant of CPU 1 "Main panel" and CPU 2 "Panel west", each with a loop board, saved and
+// opened.
+void TstTreeCollapse::init()
+{
+    const QString path =
+        m_dir.filePath(QStringLiteral("site%1%2").arg(++m_opened).arg(ZDParametersReference().getDefaultFileExtensione()));
+    // The networked preset, whose plant holds more than one CPU.
+    QVERIFY(Configuration::instance()->setConfig(ConfigurationCommon::VTJ2_02, true));
+    {
+        Plant source;
+        source.newPlant();
+        source.setPlantType(1, false);
+        CPUDevice *main = testutil::mainCpuWithLoop(source);
+        QVERIFY(main);
+        main->setDescription(QStringLiteral("Main panel"));
+        CPUDevice *west = source.cpuSystem.cpu(1);
+        QVERIFY(west);
+        west->setEnabled(true);
+        west->setLibCount(1);
+        west->setDescription(QStringLiteral("Panel west"));
+        QVERIFY(west->loop(0));
+        QCOMPARE(source.saveToFile(path), APP_ERR_NONE);
+    }
+    ScriptedPrompt prompt({PromptRequest::Discard});
+    app()->openFile(path);
+    QCOMPARE(app()->plantFileName(), path);
+    QTRY_VERIFY(shownItem(QStringLiteral("plantTree")));
+    QVERIFY(tree());
+    QVERIFY2(nodeItem(Node::Cpu2Loop1), "CPU 2 has no loop node");
+    QVERIFY(loopsOf(0) > 0 && loopsOf(1) > 0);
+}
+
+// Each row clicks the node `shown` (its branch opened first), then the arrow of `collapsed`: the
+// node `current` is then current, selected and highlighted, and its page shown.
+void TstTreeCollapse::collapseAboveThePage_data()
+{
+    QTest::addColumn<Node>("shown");
+    QTest::addColumn<Node>("collapsed");
+    QTest::addColumn<Node>("current");
+    QTest::newRow("loop 1 of CPU 1, CPU 1 closed") << Node::Cpu1Loop1 << Node::Cpu1 << Node::Cpu1;
+    QTest::newRow("annunciators of CPU 1, CPU 1 closed") << Node::Cpu1Annunciators << Node::Cpu1 << Node::Cpu1;
+    QTest::newRow("loop 1 of CPU 1, CPUs closed") << Node::Cpu1Loop1 << Node::Cpus << Node::Cpus;
+    QTest::newRow("CPU 1, CPUs closed") << Node::Cpu1 << Node::Cpus << Node::Cpus;
+    QTest::newRow("general parameters, plant closed") << Node::GenParameters << Node::Plant << Node::Plant;
+    // Not above the page: nothing changes, also where the rows below move up.
+    QTest::newRow("CPU 1 itself closed") << Node::Cpu1 << Node::Cpu1 << Node::Cpu1;
+    QTest::newRow("loop 1 of CPU 2, CPU 1 closed") << Node::Cpu2Loop1 << Node::Cpu1 << Node::Cpu2Loop1;
+    QTest::newRow("CPU 2, CPU 1 closed") << Node::Cpu2 << Node::Cpu1 << Node::Cpu2;
+    QTest::newRow("loop 1 of CPU 1, plant closed") << Node::Cpu1Loop1 << Node::Plant << Node::Cpu1Loop1;
+}
+
+void TstTreeCollapse::collapseAboveThePage()
+{
+    QFETCH(Node, shown);
+    QFETCH(Node, collapsed);
+    QFETCH(Node, current);
+
+    // Every branch the case needs open, then the page's node clicked.
+    expandTo(nodeIndex(Node::Cpu1Loop1));
+    expandTo(nodeIndex(Node::Cpu2Loop1));
+    expandTo(nodeIndex(Node::GenParameters));
+    scrollTo(nodeIndex(shown));
+    QQuickItem *row = rowItemOf(nodeIndex(shown));
+    QVERIFY2(row, "the node is not shown");
+    QQuickItem *title = findItem(row, QStringLiteral("nodeTitle"));
+    QVERIFY(title);
+    clickOn(title->isVisible() ? title : row);
+    settle();
+    QCOMPARE(shownState(), expectedState(shown));
+
+    scrollTo(nodeIndex(collapsed));
+    QQuickItem *closed = rowItemOf(nodeIndex(collapsed));
+    QVERIFY2(closed, "the node to close is not shown");
+    QQuickItem *arrow = findItem(closed, QStringLiteral("branchMark"));
+    QVERIFY2(arrow && arrow->isVisible(), "the node has no arrow");
+    clickOn(arrow);
+    settle();
+    QVariant open;
+    QVERIFY(QMetaObject::invokeMethod(treeView(), "isExpanded", Q_RETURN_ARG(QVariant, open),
+                                      Q_ARG(QVariant, QVariant::fromValue(nodeIndex(collapsed)))));
+    QVERIFY2(!open.toBool(), "the arrow's node is still open");
+    QCOMPARE(shownState(), expectedState(current));
+}
+
+int main(int argc, char **argv)
+{
+    char *appArgv[] = {argv[0], nullptr};
+    int appArgc = 1;
+    ZDQkApp application(appArgc, appArgv);
+    TstTreeCollapse tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return testutil::execInProgramLoop(application, tc, argc, argv);
+}
+
+#include "tst_treecollapse.moc"
