@@ -6,17 +6,26 @@
 // program publishes is used without a guard (typeof, in any spelling, tests only what a view's
 // delegate may lack; no published name is compared with undefined), and a connection ignores
 // unknown signals only in main.qml, over the page it loads, and a command that reads, writes or
-// replaces the plant runs through command() (main.qml's, or ZDEdits.command), which ends the edit
-// first: a call of one named below, or a handler of main.qml's menus, shortcuts, tool buttons or
-// drops that calls none of them, outside it is refused. Each rule is shown refusing a bad line and
-// letting its good form pass.
+// replaces the plant or changes the page runs through command() (main.qml's, or ZDEdits.command),
+// which ends the edit first (the commands are read from the program's meta-objects; what the rule
+// refuses is listed at "Commands past command()"). Each rule is shown refusing a bad line and
+// letting its good form pass; the command rule also over commands planted in copies of real files.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QMetaMethod>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
+
+#include "plant.h"
+#include "plantlink.h"
 #include "qmltestcontext.h"
+#include "zdqkapp.h"
 
 namespace {
 
@@ -125,75 +134,874 @@ QList<int> roleNumberLines(const QString &text)
     return lines;
 }
 
-// The plant's commands as the QML calls them: the window's signals and functions that run one, the
-// application's slots, and the choices of a recent file and of a language.
-const QString kPlantCommand = QStringLiteral(
-    "\\b(?:appWnd\\.(?:onOpenFileMenu|onFileNewMenu|clickedOnFileSaveBtn|clickedOnFileSaveAs|onPlantElementsClicked"
-    "|compileBtnClicked|xlsExportBtnClicked|importBtnClicked|plantChangeTypeRqst|pdfExportBtnClicked|changedBrandType"
-    "|saveIfModified|openSearchDlg)"
-    "|theApp\\.(?:fileDrop|checkProgrammingErrors|flipFilterOnVoidAddresses|flipFilterOnPointError|doSearch|openFile"
-    "|onSelectLanguage)"
-    "|(?:theRecentFilesModel|theLanguageModel)\\.clicked)\\s*\\(");
+QString readFile(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
 
-// The window's functions that are commands themselves, run through command(): their bodies send
-// the window's signals.
-const QString kCommandFunction = QStringLiteral("\\bfunction\\s+(?:saveIfModified|openSearchDlg)\\s*\\(");
+// ---- Commands past command() -----------------------------------------------------------------
+//
+// A command that reads, writes or replaces the plant, or changes the page, runs through
+// ZDEdits.command() (in main.qml through its command()), which ends the pending edit first. The
+// window's guard ends that edit before any press reaches an item, so a click is covered wherever it
+// lands; the rule holds what reaches a command otherwise:
+// - the application's commands (the public slots and invokables of its meta-object that change
+//   something), the window's (main.qml's signals and the functions that send them) and the choice
+//   of a recent file or a language, in any file and on any path, called or handed on past
+//   command(), also through a name bound to theApp or to the window ("const app = theApp;
+//   app.doSearch(...)");
+// - the writers of the plant and of the published models that hold it (the public slots and
+//   invokables of their meta-objects named for a change), and the QML functions that run one, on
+//   the paths no press goes before: key handlers (Keys, a Shortcut's activation), menu entries and
+//   actions (a menu is a window of its own), timers, Connections, and the handlers of a signal that
+//   a type of ours sends only on such a path (the row menu's entries). A Connections to a mouse area
+//   follows its presses; a handler of the application's signals (a Connections to theApp, and what
+//   the links and watches pass on) follows the command that sent them. A call is followed by what
+//   its receiver is (calleeOf);
+// - in main.qml, a handler of a menu, shortcut, tool button or drop that calls neither command()
+//   nor one of the window's own looks (kWindowOnly);
+// - the loop page's tab switch (showTab, or its tab written) in a handler, but one that follows a
+//   property, the page's making or the application.
 
 // What a handler of main.qml's menus, shortcuts, tool buttons and drops may run outside command():
 // the window's own boxes and looks, which leave the plant alone.
 const QString kWindowOnly = QStringLiteral(
     "\\b(?:command|quitAllowed|showAboutDlg|closeAboutDlg|clearRecentFileListSizeRqst)\\s*\\(|\\btheThemeModel\\.clicked\\b");
 
-// The lines (0-based) of text where a plant command runs past command(): a call of one of
-// kPlantCommand with no command( before it on its line (but in the body of a function of
-// kCommandFunction), and in main.qml a handler of a menu entry, a shortcut, a tool button or a drop
-// (the rest of its line, or its block) that calls neither command() nor one of kWindowOnly.
-QList<int> pastCommandLines(const QString &text, bool mainWindow)
+// The application's slots that change nothing of the plant or the page: the window's size and
+// state, the pending edit told for the title, the quit (run through quitAllowed(), which ends the
+// edit itself) and the loop the loop page borrows to make its rows while out of sight. Its other
+// public slots and invokables are commands, but those that only answer (answers()).
+const QStringList kWindowSlots = {QStringLiteral("setWndWidth"),    QStringLiteral("setWndHeight"),
+                                  QStringLiteral("setWndMaximized"), QStringLiteral("setEditPending"),
+                                  QStringLiteral("onQuitRequest"),   QStringLiteral("lendFirstLoop")};
+
+// The window's function that opens the search window over the plant: a command though it sends
+// no signal.
+const QString kSearchWindow = QStringLiteral("openSearchDlg");
+
+// A writer's name: a change ("set", "reset", "remove", ...), alone or followed by what it changes;
+// select only with what it selects ("selectCPU", "selectPointType": a row chosen alone is no change).
+const QRegularExpression kWriter(QStringLiteral(
+    "^(?:(?:set|reset|remove|paste|insert|clear|add|move|copy|enable|append|delete)(?![a-z])|select(?=[A-Z]))"));
+
+// The text with its comments and the insides of its strings blanked (lines and columns kept), so
+// that brackets and names are read from the code alone.
+QString codeOf(const QString &text)
 {
-    static const QRegularExpression named(kPlantCommand);
-    static const QRegularExpression commandFunction(kCommandFunction);
-    static const QRegularExpression through(QStringLiteral("\\bcommand\\s*\\("));
-    static const QRegularExpression windowOnly(kWindowOnly);
-    static const QRegularExpression handler(QStringLiteral("\\bon(?:Triggered|Activated|ZdButtonPressed|Dropped)\\s*:"));
-    QList<int> lines;
-    const QStringList split = text.split(QLatin1Char('\n'));
-    // The braces still open of the command function being read; 0 outside one.
-    int inCommand = 0;
-    for (int i = 0; i < split.size(); ++i) {
-        const QString &line = split.at(i);
-        const int braces = int(line.count(QLatin1Char('{')) - line.count(QLatin1Char('}')));
-        if (inCommand > 0 || commandFunction.match(line).hasMatch()) {
-            inCommand += braces;
+    QString code = text;
+    enum { Code, LineComment, BlockComment, Text } state = Code;
+    QChar quote;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        const QChar next = i + 1 < code.size() ? code.at(i + 1) : QChar();
+        switch (state) {
+        case Code:
+            if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
+                state = LineComment;
+                code[i] = QLatin1Char(' ');
+            } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+                state = BlockComment;
+                code[i] = QLatin1Char(' ');
+            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`')) {
+                state = Text;
+                quote = c;
+            }
+            break;
+        case LineComment:
+            if (c == QLatin1Char('\n'))
+                state = Code;
+            else
+                code[i] = QLatin1Char(' ');
+            break;
+        case BlockComment:
+            if (c == QLatin1Char('*') && next == QLatin1Char('/')) {
+                code[i] = code[i + 1] = QLatin1Char(' ');
+                ++i;
+                state = Code;
+            } else if (c != QLatin1Char('\n')) {
+                code[i] = QLatin1Char(' ');
+            }
+            break;
+        case Text:
+            if (c == QLatin1Char('\\') && i + 1 < code.size()) {
+                code[i] = QLatin1Char(' ');
+                if (next != QLatin1Char('\n'))
+                    code[i + 1] = QLatin1Char(' ');
+                ++i;
+            } else if (c == quote || (c == QLatin1Char('\n') && quote != QLatin1Char('`'))) {
+                state = Code;
+            } else if (c != QLatin1Char('\n')) {
+                code[i] = QLatin1Char(' ');
+            }
+            break;
+        }
+    }
+    return code;
+}
+
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
+
+// A chain of names read backwards from a position: "root.table.remove" gives {"root", "table",
+// "remove"}, outermost first; a chain broken by a call or an index ("a().b") starts with "?".
+struct Chain {
+    QStringList names;
+    int start = 0;
+};
+
+Chain chainBefore(const QString &code, int end)
+{
+    Chain chain;
+    int at = end;
+    chain.start = end;
+    while (true) {
+        while (at > 0 && code.at(at - 1).isSpace())
+            --at;
+        const int nameEnd = at;
+        while (at > 0 && isNameChar(code.at(at - 1)))
+            --at;
+        if (at == nameEnd) {
+            if (!chain.names.isEmpty())
+                chain.names.prepend(QStringLiteral("?"));
+            break;
+        }
+        chain.names.prepend(code.mid(at, nameEnd - at));
+        chain.start = at;
+        int dot = at;
+        while (dot > 0 && code.at(dot - 1).isSpace())
+            --dot;
+        if (dot == 0 || code.at(dot - 1) != QLatin1Char('.'))
+            break;
+        at = dot - 1;
+    }
+    return chain;
+}
+
+// A bracket of the code and its partner.
+struct Frame {
+    int open = 0;
+    // The partner's position; the end of the code when there is none.
+    int close = 0;
+    int parent = -1;
+    QChar bracket;
+    // For a '{' that opens a QML object, its type's last name ("MenuItem"); empty for a block.
+    QString type;
+    // A '(' of command(...): what it holds runs once the pending edit has ended.
+    bool command = false;
+};
+
+// A handler of a QML object ("onX: ...", "Keys.onX: ...", a function of a Connections) and what it
+// runs: [from, to) of the code; `object` is the frame of the object it belongs to.
+struct Handler {
+    QString name;
+    QString objectType;
+    int object = -1;
+    int line = 0;
+    int from = 0;
+    int to = 0;
+};
+
+// A function and its body, [from, to) of the code; `object` is the frame of the object that
+// declares it (-1 for a function of a script).
+struct Function {
+    QString name;
+    int from = 0;
+    int to = 0;
+    int object = -1;
+};
+
+// A name called ("f(", "root.f(") or a member named without a call ("theApp.checkCBE").
+struct Use {
+    QString name;
+    QStringList receiver;
+    int at = 0;
+    int line = 0;
+    bool called = true;
+};
+
+const QStringList kNotCalls = {QStringLiteral("if"),       QStringLiteral("for"),    QStringLiteral("while"),
+                               QStringLiteral("switch"),   QStringLiteral("catch"),  QStringLiteral("function"),
+                               QStringLiteral("return"),   QStringLiteral("typeof"), QStringLiteral("signal"),
+                               QStringLiteral("property"), QStringLiteral("new"),    QStringLiteral("readonly")};
+// The words after which a name is declared or only looked at, not called ("function f(", "signal
+// s(", "typeof theApp.doSearch").
+const QStringList kDeclaring = {QStringLiteral("function"), QStringLiteral("signal"), QStringLiteral("property"),
+                                QStringLiteral("readonly"), QStringLiteral("typeof"), QStringLiteral("new")};
+
+// One QML file as the command rule reads it.
+struct QmlCode {
+    QString path;
+    // The type the file makes ("ZDRowMenu"), and the type of its root object ("ZDTableMouse").
+    QString type;
+    QString rootType;
+    QString code;
+    QVector<int> lineAt;
+    QVector<Frame> frames;
+    // The innermost frame of each position; -1 outside every bracket.
+    QVector<int> inside;
+    QList<Handler> handlers;
+    QList<Function> functions;
+    QList<Use> uses;
+    // For each use, the innermost function whose body holds it (an index of functions); -1 for none.
+    QVector<int> useFunction;
+    // The ids of the file, each with the frame of the object it names.
+    QHash<QString, int> ids;
+    QStringList declaredSignals;
+    // The properties the file declares, with their types ("QtObject", "Item", "alias", "ZDDataTable").
+    QHash<QString, QString> properties;
+    // The names the file binds to a name or a member ("const app = theApp", "property QtObject m:
+    // zdGroupModel"): the bound name and the last name of what it is bound to.
+    QHash<QString, QString> bound;
+    // The target of each Connections, by its frame: the names it is bound to ("appWnd", "plant").
+    QHash<int, QStringList> targets;
+
+    bool mainWindow() const { return path == QLatin1String("main.qml"); }
+
+    // Whether what lies at `at` runs inside command(...).
+    bool guarded(int at) const
+    {
+        for (int f = inside.value(at, -1); f >= 0; f = frames.at(f).parent) {
+            if (frames.at(f).command)
+                return true;
+        }
+        return false;
+    }
+};
+
+QmlCode readQml(const QString &path, const QString &text)
+{
+    QmlCode q;
+    q.path = path;
+    q.type = QFileInfo(path).completeBaseName();
+    q.code = codeOf(text);
+    const QString &code = q.code;
+    q.lineAt.resize(code.size() + 1);
+    for (int i = 0, line = 0; i <= code.size(); ++i) {
+        q.lineAt[i] = line;
+        if (i < code.size() && code.at(i) == QLatin1Char('\n'))
+            ++line;
+    }
+
+    // The brackets: a '{' after a type's name opens an object, a '(' after command a command.
+    q.inside.fill(-1, code.size() + 1);
+    QHash<int, int> frameAt;
+    QVector<int> open;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('{') || c == QLatin1Char('(') || c == QLatin1Char('[')) {
+            Frame f;
+            f.open = i;
+            f.close = code.size();
+            f.parent = open.isEmpty() ? -1 : open.last();
+            f.bracket = c;
+            const QStringList chain = chainBefore(code, i).names;
+            const QString last = chain.value(chain.size() - 1);
+            if (c == QLatin1Char('{') && !last.isEmpty() && last.at(0).isUpper())
+                f.type = last;
+            if (c == QLatin1Char('(') && last == QLatin1String("command")) {
+                const QString receiver = chain.value(chain.size() - 2);
+                f.command = receiver == QLatin1String("ZDEdits")
+                            || (q.mainWindow() && (chain.size() == 1 || receiver == QLatin1String("appWnd")));
+            }
+            frameAt.insert(i, q.frames.size());
+            q.frames << f;
+            open << q.frames.size() - 1;
+        } else if ((c == QLatin1Char('}') || c == QLatin1Char(')') || c == QLatin1Char(']')) && !open.isEmpty()) {
+            q.inside[i] = open.last();
+            q.frames[open.last()].close = i;
+            open.removeLast();
             continue;
         }
-        auto it = named.globalMatch(line);
-        while (it.hasNext()) {
-            const QRegularExpressionMatch m = it.next();
-            if (!through.match(line.left(m.capturedStart())).hasMatch() && !lines.contains(i))
-                lines << i;
+        q.inside[i] = open.isEmpty() ? -1 : open.last();
+    }
+    for (const Frame &f : qAsConst(q.frames)) {
+        if (!f.type.isEmpty()) {
+            q.rootType = f.type;
+            break;
         }
-        const QRegularExpressionMatch h = handler.match(line);
-        if (!mainWindow || !h.hasMatch())
-            continue;
-        // The handler's statement: the rest of its line, or its block to the brace that closes it.
-        QString body = line.mid(h.capturedEnd());
-        if (body.trimmed().startsWith(QLatin1Char('{'))) {
-            int depth = int(body.count(QLatin1Char('{')) - body.count(QLatin1Char('}')));
-            for (int j = i + 1; j < split.size() && depth > 0; ++j) {
-                body += QLatin1Char('\n') + split.at(j);
-                depth += int(split.at(j).count(QLatin1Char('{')) - split.at(j).count(QLatin1Char('}')));
+    }
+    // The type of the object whose bindings hold `at`: "" at the top of a part of a file, "{" in a
+    // block, "(" in brackets.
+    const auto objectAt = [&q](int at) {
+        const int f = q.inside.value(at, -1);
+        if (f < 0)
+            return QString();
+        const Frame &frame = q.frames.at(f);
+        return frame.bracket != QLatin1Char('{') ? QStringLiteral("(") : frame.type.isEmpty() ? QStringLiteral("{") : frame.type;
+    };
+    // A handler's statement: its block, or what follows to the end of its line or its ';' (brackets
+    // still open carry it on).
+    const auto statementEnd = [&q, &frameAt](int from) {
+        const QString &code = q.code;
+        if (from < code.size() && code.at(from) == QLatin1Char('{'))
+            return q.frames.at(frameAt.value(from)).close;
+        int depth = 0;
+        for (int at = from; at < code.size(); ++at) {
+            const QChar c = code.at(at);
+            if (c == QLatin1Char('{') || c == QLatin1Char('(') || c == QLatin1Char('[')) {
+                ++depth;
+            } else if (c == QLatin1Char('}') || c == QLatin1Char(')') || c == QLatin1Char(']')) {
+                if (depth-- == 0)
+                    return at;
+            } else if (depth == 0 && (c == QLatin1Char('\n') || c == QLatin1Char(';'))) {
+                return at;
             }
         }
-        if (!windowOnly.match(body).hasMatch() && !lines.contains(i))
-            lines << i;
+        return int(code.size());
+    };
+
+    static const QRegularExpression handler(QStringLiteral("(?<![\\w$.])((?:[A-Z][\\w$]*\\.)?on[A-Z][\\w$]*)\\s*:(?!:)"));
+    auto h = handler.globalMatch(code);
+    while (h.hasNext()) {
+        const QRegularExpressionMatch m = h.next();
+        const QString object = objectAt(int(m.capturedStart()));
+        if (object == QLatin1String("(") || object == QLatin1String("{"))
+            continue;
+        int from = int(m.capturedEnd());
+        while (from < code.size() && (code.at(from) == QLatin1Char(' ') || code.at(from) == QLatin1Char('\t')))
+            ++from;
+        q.handlers << Handler{m.captured(1), object, q.inside.at(m.capturedStart()), q.lineAt.at(m.capturedStart()), from,
+                              statementEnd(from)};
+    }
+    static const QRegularExpression function(QStringLiteral("(?<![\\w$.])function\\s+([A-Za-z_$][\\w$]*)\\s*\\("));
+    auto fn = function.globalMatch(code);
+    while (fn.hasNext()) {
+        const QRegularExpressionMatch m = fn.next();
+        const int parameters = int(m.capturedEnd()) - 1;
+        int body = q.frames.at(frameAt.value(parameters)).close + 1;
+        while (body < code.size() && code.at(body).isSpace())
+            ++body;
+        if (body >= code.size() || code.at(body) != QLatin1Char('{'))
+            continue;
+        const QString object = objectAt(int(m.capturedStart()));
+        const bool ofObject = object != QLatin1String("(") && object != QLatin1String("{") && !object.isEmpty();
+        const Function f{m.captured(1), body, q.frames.at(frameAt.value(body)).close,
+                         ofObject ? q.inside.at(m.capturedStart()) : -1};
+        q.functions << f;
+        if (object == QLatin1String("Connections"))
+            q.handlers << Handler{f.name, object, f.object, q.lineAt.at(m.capturedStart()), f.from, f.to};
+    }
+
+    // Each name called that is no keyword, not declared ("function f(", "signal s(") and not only
+    // looked at ("typeof theApp.f"), and each member named.
+    static const QRegularExpression name(QStringLiteral("(?<![\\w$])[A-Za-z_$][\\w$]*"));
+    auto n = name.globalMatch(code);
+    while (n.hasNext()) {
+        const QRegularExpressionMatch m = n.next();
+        if (kNotCalls.contains(m.captured()) || m.captured().at(0).isDigit())
+            continue;
+        int after = int(m.capturedEnd());
+        while (after < code.size() && code.at(after).isSpace())
+            ++after;
+        const bool called = after < code.size() && code.at(after) == QLatin1Char('(');
+        const Chain chain = chainBefore(code, int(m.capturedEnd()));
+        QStringList receiver = chain.names;
+        receiver.removeLast();
+        const QStringList before = chainBefore(code, chain.start).names;
+        if (!before.isEmpty() && kDeclaring.contains(before.last()))
+            continue;
+        if (called || !receiver.isEmpty())
+            q.uses << Use{m.captured(), receiver, int(m.capturedStart()), q.lineAt.at(m.capturedStart()), called};
+    }
+    for (const Use &use : qAsConst(q.uses)) {
+        int innermost = -1;
+        for (int f = 0; f < q.functions.size(); ++f) {
+            const Function &fn = q.functions.at(f);
+            if (use.at > fn.from && use.at < fn.to && (innermost < 0 || fn.from > q.functions.at(innermost).from))
+                innermost = f;
+        }
+        q.useFunction << innermost;
+    }
+
+    static const QRegularExpression id(QStringLiteral("(?<![\\w$.])id\\s*:\\s*([A-Za-z_$][\\w$]*)"));
+    auto i = id.globalMatch(code);
+    while (i.hasNext()) {
+        const QRegularExpressionMatch m = i.next();
+        q.ids.insert(m.captured(1), q.inside.at(m.capturedStart()));
+    }
+    static const QRegularExpression property(
+        QStringLiteral("(?<![\\w$.])property\\s+([\\w$.]+(?:<[\\w$.]+>)?)\\s+([A-Za-z_$][\\w$]*)"));
+    auto p = property.globalMatch(code);
+    while (p.hasNext()) {
+        const QRegularExpressionMatch m = p.next();
+        q.properties.insert(m.captured(2), m.captured(1));
+    }
+    static const QRegularExpression target(
+        QStringLiteral("(?<![\\w$.])target\\s*:\\s*((?:[A-Za-z_$][\\w$]*\\s*\\.\\s*)*[A-Za-z_$][\\w$]*)"));
+    auto t = target.globalMatch(code);
+    while (t.hasNext()) {
+        const QRegularExpressionMatch m = t.next();
+        if (objectAt(int(m.capturedStart())) == QLatin1String("Connections"))
+            q.targets.insert(q.inside.at(m.capturedStart()),
+                             m.captured(1).remove(QRegularExpression(QStringLiteral("\\s"))).split(QLatin1Char('.')));
+    }
+    static const QRegularExpression signal(QStringLiteral("(?<![\\w$.])signal\\s+([A-Za-z_$][\\w$]*)"));
+    auto s = signal.globalMatch(code);
+    while (s.hasNext())
+        q.declaredSignals << s.next().captured(1);
+    // "name = value", or "property T name: value", where value is a name or a member.
+    static const QRegularExpression binding(QStringLiteral(
+        "(?:(?<![\\w$.])(?<var>[A-Za-z_$][\\w$]*)\\s*=(?![=>])|\\bproperty\\s+[\\w$.<>]+\\s+(?<property>[A-Za-z_$][\\w$]*)\\s*:)"
+        "\\s*(?<value>(?:[A-Za-z_$][\\w$]*\\s*\\.\\s*)*[A-Za-z_$][\\w$]*)\\s*(?=$|[;,)}\\n])"));
+    auto b = binding.globalMatch(code);
+    while (b.hasNext()) {
+        const QRegularExpressionMatch m = b.next();
+        const QString bound = m.captured(QStringLiteral("var")).isEmpty() ? m.captured(QStringLiteral("property"))
+                                                                           : m.captured(QStringLiteral("var"));
+        const QString value = m.captured(QStringLiteral("value"));
+        q.bound.insert(bound, value.mid(value.lastIndexOf(QLatin1Char('.')) + 1).trimmed());
+    }
+    return q;
+}
+
+// The commands the program has, as the rule knows them.
+struct CommandNames {
+    // theApp's slots and invokables that change something.
+    QSet<QString> application;
+    // main.qml's signals and the functions that send them (called on appWnd, or by name in main.qml).
+    QSet<QString> window;
+    // The writers of the plant and of the published models that hold it.
+    QSet<QString> writers;
+    // The names a command is reached through: theApp, appWnd and every published name.
+    QSet<QString> roots;
+};
+
+// The methods QML may call on an object of `meta`: its public slots and invokables from `from` on.
+QList<QMetaMethod> callables(const QMetaObject &meta, int from)
+{
+    QList<QMetaMethod> methods;
+    for (int i = from; i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.access() == QMetaMethod::Public
+            && (method.methodType() == QMetaMethod::Slot || method.methodType() == QMetaMethod::Method))
+            methods << method;
+    }
+    return methods;
+}
+
+// Whether a method only answers: it returns a value, and its name asks ("getX", "isX", "hasX",
+// "canX").
+bool answers(const QMetaMethod &method)
+{
+    static const QRegularExpression asks(QStringLiteral("^(?:get|is|has|can)[A-Z]"));
+    return method.returnType() != QMetaType::Void && asks.match(QString::fromLatin1(method.name())).hasMatch();
+}
+
+// From the program itself: the application object's meta-object (the one the program publishes as
+// theApp; the test context holds a stand-in), main.qml, and the meta-objects of the other objects the
+// program publishes, as the test context makes them.
+CommandNames deriveCommandNames()
+{
+    CommandNames names;
+    const QMetaObject &app = ZDQkApp::staticMetaObject;
+    for (const QMetaMethod &method : callables(app, app.methodOffset())) {
+        const QString name = QString::fromLatin1(method.name());
+        if (!answers(method) && !kWindowSlots.contains(name))
+            names.application << name;
+    }
+
+    const QDir source(QStringLiteral(TESSIVO_QML_SOURCE_DIR));
+    const QmlCode window = readQml(QStringLiteral("main.qml"), readFile(source.filePath(QStringLiteral("main.qml"))));
+    static const QRegularExpression windowOnly(kWindowOnly);
+    for (const QString &signal : window.declaredSignals) {
+        if (!windowOnly.match(signal + QLatin1Char('(')).hasMatch())
+            names.window << signal;
+    }
+    for (const Function &f : window.functions) {
+        for (const Use &use : window.uses) {
+            const bool onWindow = use.receiver.isEmpty() || use.receiver == QStringList{QStringLiteral("appWnd")};
+            if (use.called && use.at > f.from && use.at < f.to && onWindow && names.window.contains(use.name))
+                names.window << f.name;
+        }
+    }
+    names.window << kSearchWindow;
+
+    QmlTestContext context;
+    QQmlEngine engine;
+    context.install(&engine);
+    for (const QString &published : QmlTestContext::publishedNames()) {
+        names.roots << published;
+        if (published == QLatin1String("theApp"))
+            continue;
+        QObject *object = engine.rootContext()->contextProperty(published).value<QObject *>();
+        // The open plant is null until a plant is open.
+        const QMetaObject *meta = published == QLatin1String("activePlant") ? &Plant::staticMetaObject
+                                  : object ? object->metaObject() : nullptr;
+        const bool holdsPlant = meta == &Plant::staticMetaObject || dynamic_cast<PlantLink *>(object) != nullptr;
+        if (!holdsPlant)
+            continue;
+        for (const QMetaMethod &method : callables(*meta, QObject::staticMetaObject.methodCount())) {
+            const QString name = QString::fromLatin1(method.name());
+            if ((method.returnType() == QMetaType::Void || method.returnType() == QMetaType::Bool)
+                && kWriter.match(name).hasMatch())
+                names.writers << name;
+        }
+    }
+    names.roots << QStringLiteral("theApp") << QStringLiteral("appWnd");
+    return names;
+}
+
+const CommandNames &commandNames()
+{
+    static const CommandNames names = deriveCommandNames();
+    return names;
+}
+
+// The published name a receiver reaches, following the names the file binds ("app" bound to
+// theApp); empty for none.
+QString rootOf(const QmlCode &q, const QStringList &receiver)
+{
+    QString name = receiver.value(receiver.size() - 1);
+    for (int step = 0; step < 8 && !name.isEmpty(); ++step) {
+        if (commandNames().roots.contains(name))
+            return name;
+        name = q.bound.value(name);
+    }
+    return QString();
+}
+
+// Whether the use is a command of the application, of the window or a choice of a recent file or a
+// language.
+bool isAppCommand(const QmlCode &q, const Use &use)
+{
+    const CommandNames &names = commandNames();
+    const QString root = rootOf(q, use.receiver);
+    if (root == QLatin1String("theApp"))
+        return names.application.contains(use.name);
+    if (root == QLatin1String("appWnd") || (q.mainWindow() && use.receiver.isEmpty() && use.called))
+        return names.window.contains(use.name);
+    if (root == QLatin1String("theLanguageModel") || root == QLatin1String("theRecentFilesModel"))
+        return use.name == QLatin1String("clicked");
+    return false;
+}
+
+// A function of the files read together: the index of its file and its index there.
+using FunctionRef = QPair<int, int>;
+
+// The QML files read together, and the file that makes each type of ours.
+struct QmlTree {
+    QList<QmlCode> files;
+    QHash<QString, int> fileOfType;
+
+    // The functions named `name` of the file `f`, or, when it has none, of the type of ours its root
+    // object is ("root.remove()" in a file whose root object is a ZDDataTable).
+    QList<FunctionRef> functionsOf(int f, const QString &name) const
+    {
+        QList<FunctionRef> found;
+        for (int step = 0; step < 8 && f >= 0 && found.isEmpty(); ++step) {
+            for (int i = 0; i < files.at(f).functions.size(); ++i) {
+                if (files.at(f).functions.at(i).name == name)
+                    found << FunctionRef(f, i);
+            }
+            f = fileOfType.value(files.at(f).rootType, -1);
+        }
+        return found;
+    }
+
+    // Whether `type` is `base`, or one of ours made from it.
+    bool isA(QString type, const QString &base) const
+    {
+        for (int step = 0; step < 8 && !type.isEmpty(); ++step) {
+            if (type == base)
+                return true;
+            const int f = fileOfType.value(type, -1);
+            type = f >= 0 ? files.at(f).rootType : QString();
+        }
+        return false;
+    }
+
+    // The type of the object a chain of names of file `f` reaches ("okButton.btnMouseAreaID": an id,
+    // then a property of its type, an alias of an id there or a property of a type); empty when not
+    // known.
+    QString typeOf(int f, const QStringList &chain) const
+    {
+        QString type;
+        for (int i = 0; i < chain.size(); ++i) {
+            const QmlCode &q = files.at(f);
+            const QString &name = chain.at(i);
+            if (i == 0) {
+                if (!q.ids.contains(name) || q.ids.value(name) < 0)
+                    return QString();
+                type = q.frames.at(q.ids.value(name)).type;
+            } else {
+                f = fileOfType.value(type, -1);
+                if (f < 0)
+                    return QString();
+                const QmlCode &of = files.at(f);
+                const QString declared = of.properties.value(name);
+                if (declared == QLatin1String("alias") && of.ids.value(of.bound.value(name), -1) >= 0)
+                    type = of.frames.at(of.ids.value(of.bound.value(name))).type;
+                else if (!declared.isEmpty() && declared.at(0).isUpper())
+                    type = declared;
+                else
+                    return QString();
+            }
+        }
+        return type;
+    }
+
+    // The functions named `name` of every file.
+    QList<FunctionRef> functionsNamed(const QString &name) const
+    {
+        QList<FunctionRef> found;
+        for (int f = 0; f < files.size(); ++f) {
+            for (int i = 0; i < files.at(f).functions.size(); ++i) {
+                if (files.at(f).functions.at(i).name == name)
+                    found << FunctionRef(f, i);
+            }
+        }
+        return found;
+    }
+};
+
+// What a call may run: a writer of the plant or of a model that holds it, or QML functions.
+struct Callee {
+    bool writer = false;
+    QList<FunctionRef> functions;
+};
+
+// What the call `use` of file `f` reaches, by its receiver:
+// - none: a function of the file (or of its root object's type), else a method of the object it
+//   lies in (a text field's selectAll()): no writer;
+// - a published name, or a name bound to one: a writer by its name;
+// - an id: the functions that object declares here, or those of its type when it is one of ours; a
+//   type of Qt's (an ItemSelectionModel) runs no writer;
+// - a property held as a QtObject or var (a model handed in): a writer by its name; one held as an
+//   item: the functions of its type, or, for any item, those of that name in every file;
+// - anything else: either.
+Callee calleeOf(const QmlTree &tree, int f, const Use &use)
+{
+    const QmlCode &q = tree.files.at(f);
+    const bool writerName = commandNames().writers.contains(use.name);
+    Callee callee;
+    if (use.receiver.isEmpty()) {
+        callee.functions = tree.functionsOf(f, use.name);
+        return callee;
+    }
+    if (!rootOf(q, use.receiver).isEmpty()) {
+        callee.writer = writerName;
+        return callee;
+    }
+    QString last = use.receiver.last();
+    if (q.properties.value(last) == QLatin1String("alias") && q.ids.contains(q.bound.value(last)))
+        last = q.bound.value(last);
+    if (q.ids.contains(last)) {
+        const int object = q.ids.value(last);
+        for (int i = 0; i < q.functions.size(); ++i) {
+            if (q.functions.at(i).name == use.name && q.functions.at(i).object == object)
+                callee.functions << FunctionRef(f, i);
+        }
+        const int typeFile = object >= 0 ? tree.fileOfType.value(q.frames.at(object).type, -1) : -1;
+        if (callee.functions.isEmpty() && typeFile >= 0)
+            callee.functions = tree.functionsOf(typeFile, use.name);
+        return callee;
+    }
+    const QString type = q.properties.value(last);
+    if (type == QLatin1String("QtObject") || type == QLatin1String("var")) {
+        callee.writer = writerName;
+    } else if (tree.fileOfType.contains(type)) {
+        callee.functions = tree.functionsOf(tree.fileOfType.value(type), use.name);
+    } else if (!type.isEmpty() && type.at(0).isUpper()) {
+        callee.functions = tree.functionsNamed(use.name);
+    } else {
+        callee.writer = writerName;
+        callee.functions = tree.functionsNamed(use.name);
+    }
+    return callee;
+}
+
+// The lines (0-based) of each file where a command runs past command(), by path. The files are read
+// together: a function that runs a writer, and a signal sent only on a path no press goes before,
+// are followed across them.
+QHash<QString, QList<int>> pastCommandLines(const QMap<QString, QString> &files)
+{
+    // The files read before, by path, with their text: a copy of the tree with one file changed
+    // reads that file alone.
+    static QHash<QString, QPair<QString, QmlCode>> read;
+    QmlTree tree;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        auto known = read.find(it.key());
+        if (known == read.end() || known->first != it.value())
+            known = read.insert(it.key(), {it.value(), readQml(it.key(), it.value())});
+        tree.files << known->second;
+        tree.fileOfType.insert(tree.files.last().type, tree.files.size() - 1);
+    }
+    const QList<QmlCode> &code = tree.files;
+
+    // What each call reaches, by file and use.
+    QVector<QVector<Callee>> callees(code.size());
+    for (int f = 0; f < code.size(); ++f) {
+        for (const Use &use : code.at(f).uses)
+            callees[f] << (use.called ? calleeOf(tree, f, use) : Callee());
+    }
+    // The functions that run a writer past command(), through one another.
+    QSet<FunctionRef> running;
+    const auto runs = [&running](const Callee &callee) {
+        if (callee.writer)
+            return true;
+        for (const FunctionRef &fn : callee.functions) {
+            if (running.contains(fn))
+                return true;
+        }
+        return false;
+    };
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (int f = 0; f < code.size(); ++f) {
+            const QmlCode &q = code.at(f);
+            for (int u = 0; u < q.uses.size(); ++u) {
+                const FunctionRef owner(f, q.useFunction.at(u));
+                if (owner.second < 0 || running.contains(owner) || q.guarded(q.uses.at(u).at) || !runs(callees.at(f).at(u)))
+                    continue;
+                running << owner;
+                grown = true;
+            }
+        }
+    }
+
+    // The handlers that follow the application: a Connections to theApp, and the handlers of the
+    // signals a type of ours sends only from those (the links and watches pass the application's
+    // signals on). The application sends its signals from its slots, which run through command():
+    // a handler of one runs once the edit has ended.
+    // The paths no press goes before: key handlers, a Shortcut's activation, menu entries, actions
+    // and timers, Connections, and the handlers of the signals a type of ours sends only on those
+    // (the row menu's entries).
+    QHash<QString, QSet<QString>> followingApp;
+    QHash<QString, QSet<QString>> pressless;
+    const auto sentOnly = [&tree](const QHash<QString, QSet<QString>> &signalsOf, const Handler &h) {
+        if (h.name.contains(QLatin1Char('.')) || h.objectType == QLatin1String("Connections"))
+            return false;
+        const QString signal = h.name.at(2).toLower() + h.name.mid(3);
+        QString type = h.objectType;
+        for (int step = 0; step < 8 && !type.isEmpty(); ++step) {
+            if (signalsOf.value(type).contains(signal))
+                return true;
+            const int file = tree.fileOfType.value(type, -1);
+            type = file >= 0 ? tree.files.at(file).rootType : QString();
+        }
+        return false;
+    };
+    const auto followsApp = [&](const QmlCode &q, const Handler &h) {
+        if (h.objectType == QLatin1String("Connections"))
+            return rootOf(q, q.targets.value(h.object)) == QLatin1String("theApp");
+        return sentOnly(followingApp, h);
+    };
+    // A Connections to a mouse area follows its presses, which the window's guard sees first.
+    const auto followsPress = [&](const QmlCode &q, const Handler &h) {
+        const int f = tree.fileOfType.value(q.type, -1);
+        return h.objectType == QLatin1String("Connections") && f >= 0
+               && tree.isA(tree.typeOf(f, q.targets.value(h.object)), QStringLiteral("MouseArea"));
+    };
+    const auto presslessPath = [&](const QmlCode &q, const Handler &h) {
+        if (followsApp(q, h) || followsPress(q, h))
+            return false;
+        if (h.name.startsWith(QLatin1String("Keys.")) || h.objectType == QLatin1String("Connections"))
+            return true;
+        if (h.name == QLatin1String("onActivated") && h.objectType == QLatin1String("Shortcut"))
+            return true;
+        if (h.name == QLatin1String("onTriggered")
+            && QStringList{QStringLiteral("MenuItem"), QStringLiteral("Action"), QStringLiteral("Timer")}.contains(h.objectType))
+            return true;
+        return sentOnly(pressless, h);
+    };
+    // The signals of each type sent only from the handlers `only` accepts, unguarded.
+    const auto sentFrom = [&code](QHash<QString, QSet<QString>> &signalsOf, const auto &only) {
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const QmlCode &q : code) {
+                for (const QString &signal : q.declaredSignals) {
+                    if (signalsOf.value(q.type).contains(signal))
+                        continue;
+                    int sent = 0;
+                    bool onlyThere = true;
+                    for (const Use &use : q.uses) {
+                        if (use.name != signal || !use.called
+                            || !(use.receiver.isEmpty() || (use.receiver.size() == 1 && q.ids.contains(use.receiver.first()))))
+                            continue;
+                        ++sent;
+                        bool there = false;
+                        for (const Handler &h : q.handlers)
+                            there = there || (use.at >= h.from && use.at < h.to && only(q, h));
+                        onlyThere = onlyThere && there && !q.guarded(use.at);
+                    }
+                    if (sent > 0 && onlyThere) {
+                        signalsOf[q.type] << signal;
+                        grown = true;
+                    }
+                }
+            }
+        }
+    };
+    sentFrom(followingApp, followsApp);
+    sentFrom(pressless, presslessPath);
+
+    const CommandNames &names = commandNames();
+    static const QRegularExpression windowOnly(kWindowOnly);
+    static const QRegularExpression windowHandler(QStringLiteral("^on(?:Triggered|Activated|ZdButtonPressed|Dropped)$"));
+    // A handler that follows a property, or the object's making and going.
+    static const QRegularExpression follows(QStringLiteral("^(?:on\\w+Changed|Component\\.on\\w+)$"));
+    static const QRegularExpression tabWritten(QStringLiteral("(?<![\\w$])remoteTab\\s*=(?![=>])"));
+    QHash<QString, QList<int>> lines;
+    for (int f = 0; f < code.size(); ++f) {
+        const QmlCode &q = code.at(f);
+        QSet<int> found;
+        // The bodies of the window's own commands run only through command().
+        QList<Function> commandBodies;
+        for (const Function &fn : q.functions) {
+            if (q.mainWindow() && names.window.contains(fn.name))
+                commandBodies << fn;
+        }
+        for (const Use &use : q.uses) {
+            if (!isAppCommand(q, use) || q.guarded(use.at))
+                continue;
+            bool inBody = false;
+            for (const Function &fn : qAsConst(commandBodies))
+                inBody = inBody || (use.at > fn.from && use.at < fn.to);
+            if (!inBody)
+                found << use.line;
+        }
+        for (const Handler &h : q.handlers) {
+            const bool runsCommands = presslessPath(q, h);
+            const bool tabSwitches = q.path == QLatin1String("pages/LoopInfoPage.qml") && !follows.match(h.name).hasMatch()
+                                     && !followsApp(q, h);
+            for (int u = 0; u < q.uses.size() && (runsCommands || tabSwitches); ++u) {
+                const Use &use = q.uses.at(u);
+                if (!use.called || use.at < h.from || use.at >= h.to || q.guarded(use.at))
+                    continue;
+                if ((runsCommands && runs(callees.at(f).at(u))) || (tabSwitches && use.name == QLatin1String("showTab")))
+                    found << use.line;
+            }
+            if (tabSwitches) {
+                auto it = tabWritten.globalMatch(q.code.mid(h.from, h.to - h.from));
+                while (it.hasNext()) {
+                    const int at = h.from + int(it.next().capturedStart());
+                    if (!q.guarded(at))
+                        found << q.lineAt.at(at);
+                }
+            }
+            if (q.mainWindow() && windowHandler.match(h.name).hasMatch()
+                && !windowOnly.match(q.code.mid(h.from, h.to - h.from)).hasMatch())
+                found << h.line;
+        }
+        QList<int> sorted = found.values();
+        std::sort(sorted.begin(), sorted.end());
+        lines.insert(q.path, sorted);
     }
     return lines;
 }
 
 // The rules a file breaks, one "<path>:<line>: <rule>" each; path is relative to the QML folder
 // ("main.qml", "controls/<name>.qml", "pages/<name>.qml"). Comments are not read. `published` are
-// the names the program publishes to QML.
-QStringList breaches(const QString &path, const QString &text, const QStringList &pages, const QStringList &published)
+// the names the program publishes to QML; `pastCommand` the lines of the file where a command runs
+// past command(), as pastCommandLines finds them over the files read with it.
+QStringList breaches(const QString &path, const QString &text, const QStringList &pages, const QStringList &published,
+                     const QList<int> &pastCommand)
 {
     const bool inPages = path.startsWith(QLatin1String("pages/"));
     const bool inControls = path.startsWith(QLatin1String("controls/"));
@@ -225,6 +1033,8 @@ QStringList breaches(const QString &path, const QString &text, const QStringList
         }
         return names;
     };
+    // A page made: one of its names before a '{'.
+    const QRegularExpression pageMade(QStringLiteral("\\b(?:%1)\\s*\\{").arg(pages.join(QLatin1Char('|'))));
     QStringList found;
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString &line : lines) {
@@ -233,7 +1043,6 @@ QStringList breaches(const QString &path, const QString &text, const QStringList
             line.truncate(comment);
     }
     const QList<int> roleNumbers = roleNumberLines(lines.join(QLatin1Char('\n')));
-    const QList<int> pastCommand = pastCommandLines(lines.join(QLatin1Char('\n')), path == QLatin1String("main.qml"));
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
         const QString at = QStringLiteral("%1:%2: ").arg(path).arg(i + 1);
@@ -259,22 +1068,40 @@ QStringList breaches(const QString &path, const QString &text, const QStringList
         if ((inPages || inControls) && ignoring.match(line).hasMatch())
             found << at + QStringLiteral("a connection ignoring unknown signals outside main.qml");
         if (inControls) {
-            bool usesPage = pagesImport.match(line).hasMatch();
-            for (const QString &page : pages)
-                usesPage = usesPage || QRegularExpression(QStringLiteral("\\b%1\\s*\\{").arg(page)).match(line).hasMatch();
-            if (usesPage)
+            if (pagesImport.match(line).hasMatch() || (!pages.isEmpty() && pageMade.match(line).hasMatch()))
                 found << at + QStringLiteral("a control using a page");
         }
     }
     return found;
 }
 
-QString readFile(const QString &name)
+// Every rule over one file read alone.
+QStringList breaches(const QString &path, const QString &text, const QStringList &pages, const QStringList &published)
 {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
+    return breaches(path, text, pages, published, pastCommandLines({{path, text}}).value(path));
+}
+
+// The QML files of a folder and its subfolders, by path relative to it.
+QMap<QString, QString> readTree(const QDir &dir)
+{
+    QMap<QString, QString> files;
+    QDirIterator it(dir.path(), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = dir.relativeFilePath(it.next());
+        files.insert(path, readFile(dir.filePath(path)));
+    }
+    return files;
+}
+
+// Every rule over the files read together, sorted.
+QStringList treeBreaches(const QMap<QString, QString> &files, const QStringList &pages)
+{
+    const QHash<QString, QList<int>> pastCommand = pastCommandLines(files);
+    QStringList found;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        found << breaches(it.key(), it.value(), pages, QmlTestContext::publishedNames(), pastCommand.value(it.key()));
+    found.sort();
+    return found;
 }
 
 } // namespace
@@ -286,20 +1113,16 @@ class TestQmlRules : public QObject
 private slots:
     void everySourceFileKeepsTheRules()
     {
-        const QDir dir(QStringLiteral(TESSIVO_QML_SOURCE_DIR));
+        const QDir dir(qEnvironmentVariable("TST_QML_RULES_DIR", QStringLiteral(TESSIVO_QML_SOURCE_DIR)));
         const QStringList pages = pageTypes(readFile(dir.filePath(QStringLiteral("pages/qmldir"))));
         QVERIFY(pages.contains(QStringLiteral("PointsTreeView")));
-        QStringList found;
-        QStringList files;
-        QDirIterator it(dir.path(), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = dir.relativeFilePath(it.next());
-            files << path;
-            found << breaches(path, readFile(dir.filePath(path)), pages, QmlTestContext::publishedNames());
-        }
+        const QMap<QString, QString> files = readTree(dir);
         QVERIFY(files.contains(QStringLiteral("pages/PointsTreeView.qml")));
-        found.sort();
-        QCOMPARE(found.join(QLatin1Char('\n')), QString());
+        // Every breach told, one a line (a failure's message holds only so much).
+        const QStringList found = treeBreaches(files, pages);
+        for (const QString &breach : found)
+            qWarning().noquote() << breach;
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 breaches, told above").arg(found.size())));
     }
 
     void eachRuleRefusesItsBadLine_data()
@@ -503,7 +1326,188 @@ private slots:
         const QStringList pages = {QStringLiteral("SelectivePasteDlg"), QStringLiteral("StartPage")};
         QCOMPARE(breaches(path, line, pages, QmlTestContext::publishedNames()).join(QLatin1Char('\n')), expected);
     }
+
+    // A command planted in a copy of a real file, at the end of its root object, read with the rest
+    // of the tree: the lines of what was planted (0-based) that run a command past command().
+    void commandPlantedInAFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<QList<int>>("expected");
+        const QList<int> none;
+
+        // Through a name bound to the application or the window.
+        QTest::newRow("alias of theApp")
+            << "controls/ZDSearchLink.qml"
+            << "    function searchAgain(t, c, l, a) {\n        const app = theApp\n        return app.doSearch(t, c, l, a)\n    }"
+            << QList<int>{2};
+        QTest::newRow("alias of theApp set later")
+            << "controls/ZDLoopPageLink.qml"
+            << "    function check() {\n        let app\n        app = theApp\n        app.checkProgrammingErrors()\n    }"
+            << QList<int>{3};
+        QTest::newRow("alias of theApp in a property")
+            << "controls/ZDLoopPageLink.qml"
+            << "    readonly property QtObject app: theApp\n    function importAgain() { link.app.onImportBtnClicked() }"
+            << QList<int>{1};
+        QTest::newRow("alias of the window") << "main.qml"
+                                             << "    function compileNow() {\n        const w = appWnd\n        w.compileBtnClicked()\n    }"
+                                             << QList<int>{2};
+        QTest::newRow("alias of theApp through command()")
+            << "controls/ZDSearchLink.qml"
+            << "    function searchAgain(t, c, l, a) {\n        const app = theApp\n        let found = false\n"
+               "        ZDEdits.command(() => {\n            found = app.doSearch(t, c, l, a)\n        })\n        return found\n    }"
+            << none;
+
+        // The application's commands as its meta-object has them, and the writers of the models and
+        // of the plant.
+        QTest::newRow("page chosen") << "controls/ZDLoopPageLink.qml" << "    function showZones() { theApp.onGeneralAreasPageSelected() }"
+                                     << QList<int>{0};
+        QTest::newRow("CPU page chosen") << "main.qml" << "    onActiveChanged: theApp.onCpuPageSelected(0)" << QList<int>{0};
+        QTest::newRow("brand changed") << "main.qml" << "    onAfterRendering: theApp.onCurrentBrandChanged(1)" << QList<int>{0};
+        QTest::newRow("plant filled for a trial") << "controls/ZDLoopPageLink.qml" << "    function fill() { theApp.dbgTestMakeAll() }"
+                                                  << QList<int>{0};
+        QTest::newRow("formula check handed on") << "controls/ZDLoopPageLink.qml" << "    property var check: theApp.checkCBE"
+                                                 << QList<int>{0};
+        QTest::newRow("CPU page chosen through command()")
+            << "main.qml" << "    Shortcut { sequence: \"F7\"; onActivated: appWnd.command(() => theApp.onCpuPageSelected(0)) }" << none;
+        QTest::newRow("answers of the application")
+            << "main.qml" << "    onActiveChanged: console.log(theApp.getWndWidth(), theApp.isDragValid(\"\"), theApp.getLastSearchTargetType())"
+            << none;
+        QTest::newRow("window's own slots") << "main.qml" << "    onActiveChanged: {\n        theApp.setWndWidth(width)\n        theApp.setEditPending(false)\n    }"
+                                            << none;
+        QTest::newRow("description written by a key")
+            << "pages/PointsTreeView.qml" << "    Keys.onReturnPressed: root.sensorModelData.setSensorDescription(root.selectedIndexes(), \"\")"
+            << QList<int>{0};
+        QTest::newRow("password written by a shortcut")
+            << "pages/PwdEditBox.qml" << "    Shortcut { sequence: \"Ctrl+0\"; onActivated: root.plant.setPassword(root.level, 0) }" << QList<int>{0};
+
+        // Key handlers.
+        QTest::newRow("Delete key") << "pages/ZDAreasDataPage.qml" << "    Keys.onDeletePressed: root.areaModel.reset(root.selectedRows())"
+                                    << QList<int>{0};
+        QTest::newRow("key running a function of the page")
+            << "pages/ZDGroupsListPage.qml" << "    function clearRows() {\n        groupModel.resetGroups(selectedRows())\n    }\n    Keys.onDeletePressed: clearRows()"
+            << QList<int>{3};
+        QTest::newRow("key running a function of an object of the page")
+            << "pages/LoopInfoPage.qml"
+            << "    Item {\n        id: wiper\n        function wipe() { theSensorModel.resetSensor([]) }\n    }\n    Keys.onDeletePressed: wiper.wipe()"
+            << QList<int>{4};
+        QTest::newRow("key handler over several lines")
+            << "pages/ZDAreasDataPage.qml"
+            << "    Keys.onPressed: {\n        if (event.key === Qt.Key_Delete)\n            ZDEdits.command(() => {\n"
+               "                root.areaModel.reset(root.selectedRows())\n            })\n        else if (event.key === Qt.Key_Insert)\n"
+               "            root.areaModel.copy(root.indexForCopy, root.selectedRows())\n    }"
+            << QList<int>{6};
+        QTest::newRow("Delete key through command()")
+            << "pages/ZDAreasDataPage.qml" << "    Keys.onDeletePressed: ZDEdits.command(() => root.areaModel.reset(root.selectedRows()))" << none;
+        QTest::newRow("selection reset by a key") << "pages/PointsTreeView.qml" << "    Keys.onEscapePressed: selectionModel.reset()" << none;
+        QTest::newRow("object of the page copying by a key")
+            << "pages/ZDAreasDataPage.qml" << "    Item {\n        id: rows\n        function copy() { console.log(\"kept\") }\n    }\n    Keys.onPressed: rows.copy()"
+            << none;
+
+        // Connections.
+        QTest::newRow("Connections to the model")
+            << "pages/PointsTreeView.qml"
+            << "    Connections {\n        target: root.sensorModelData\n        function onModelReset() {\n"
+               "            root.sensorModelData.resetSensor(root.selectedIndexes())\n        }\n    }"
+            << QList<int>{3};
+        QTest::newRow("Connections to the plant")
+            << "pages/PwdEditBox.qml"
+            << "    Connections {\n        target: root.plant\n        function onPlantDataChanged() { root.plant.setPassword(root.level, 0) }\n    }"
+            << QList<int>{2};
+        QTest::newRow("Connections to a button's mouse area")
+            << "pages/PwdEditBox.qml"
+            << "    Connections {\n        target: okButton.btnMouseAreaID\n        function onDoubleClicked() { root.plant.setPassword(root.level, 0) }\n    }"
+            << none;
+        QTest::newRow("Connections to the application")
+            << "controls/ZDLoopPageLink.qml"
+            << "    property Connections planted: Connections {\n        target: theApp\n        function onNewPlant() { theSensorModel.resetSensor([]) }\n    }"
+            << none;
+
+        // Menus, actions and timers.
+        QTest::newRow("menu entry of a page")
+            << "pages/ZDAreasDataPage.qml"
+            << "    Menu {\n        MenuItem {\n            text: \"Reset\"\n            onTriggered: root.areaModel.reset(root.selectedRows())\n        }\n    }"
+            << QList<int>{3};
+        QTest::newRow("row menu's entry")
+            << "pages/ZDGroupsListPage.qml"
+            << "    ZDRowMenu {\n        view: table\n        onRemoveTriggered: root.groupModel.resetGroups(root.selectedRows())\n    }"
+            << QList<int>{2};
+        QTest::newRow("row menu's entry through command()")
+            << "pages/ZDGroupsListPage.qml"
+            << "    ZDRowMenu {\n        view: table\n        onRemoveTriggered: ZDEdits.command(() => root.groupModel.resetGroups(root.selectedRows()))\n    }"
+            << none;
+        QTest::newRow("row menu opening on a press")
+            << "pages/ZDGroupsListPage.qml" << "    ZDRowMenu {\n        view: table\n        onOpening: root.groupModel.resetGroups([])\n    }" << none;
+        QTest::newRow("timer") << "pages/ZDAreasDataPage.qml" << "    Timer { interval: 10; onTriggered: root.areaModel.reset([]) }"
+                               << QList<int>{0};
+
+        // The loop page's tab.
+        QTest::newRow("tab switched by a key") << "pages/LoopInfoPage.qml" << "    Keys.onTabPressed: root.showTab(1)" << QList<int>{0};
+        QTest::newRow("tab written by a shortcut")
+            << "pages/LoopInfoPage.qml" << "    Shortcut { sequence: \"Ctrl+2\"; onActivated: tabs.remoteTab = 1 }" << QList<int>{0};
+        QTest::newRow("tab switched by a click") << "pages/LoopInfoPage.qml" << "    MouseArea { onClicked: showTab(0) }" << QList<int>{0};
+        QTest::newRow("tab switched through command()")
+            << "pages/LoopInfoPage.qml" << "    Keys.onTabPressed: ZDEdits.command(() => root.showTab(1))" << none;
+        QTest::newRow("tab following a property") << "pages/LoopInfoPage.qml" << "    onLocalLoopIndexChanged: tabs.remoteTab = 0" << none;
+        QTest::newRow("tab following a search") << "pages/LoopInfoPage.qml" << "    ZDLoopPageLink { onSelectModule: root.showTab(1) }"
+                                                << none;
+        QTest::newRow("tab read") << "pages/LoopInfoPage.qml" << "    Keys.onTabPressed: console.log(tabs.remoteTab === 1)" << none;
+
+        // command() written over several lines, and what is not command().
+        QTest::newRow("window's command() over several lines")
+            << "main.qml"
+            << "    Shortcut {\n        sequence: \"F9\"\n        onActivated: command(function() {\n            theApp.onFileNewMenu()\n        })\n    }"
+            << none;
+        QTest::newRow("call after command()")
+            << "controls/ZDSearchLink.qml"
+            << "    function searchTwice(t, c, l, a) {\n        ZDEdits.command(() => {\n            theApp.doSearch(t, c, l, a)\n        })\n"
+               "        return theApp.doSearch(t, c, l, a)\n    }"
+            << QList<int>{4};
+        QTest::newRow("command() of another object")
+            << "controls/ZDSearchLink.qml" << "    function again(t, c, l, a) { return other.command(() => theApp.doSearch(t, c, l, a)) }"
+            << QList<int>{0};
+        QTest::newRow("command() of a control's own")
+            << "controls/ZDSearchLink.qml"
+            << "    function command(run) { run() }\n    function again(t, c, l, a) { command(() => theApp.doSearch(t, c, l, a)) }"
+            << QList<int>{1};
+    }
+
+    void commandPlantedInAFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, planted);
+        QFETCH(QList<int>, expected);
+        static const QMap<QString, QString> tree = readTree(QDir(QStringLiteral(TESSIVO_QML_SOURCE_DIR)));
+        static const QHash<QString, QList<int>> before = pastCommandLines(tree);
+        QVERIFY2(tree.contains(path), qPrintable(path));
+        const QString text = tree.value(path);
+        const int end = int(text.lastIndexOf(QLatin1Char('}')));
+        QVERIFY(end > 0);
+        const int lineStart = int(text.lastIndexOf(QLatin1Char('\n'), end)) + 1;
+        const int first = int(text.leftRef(lineStart).count(QLatin1Char('\n')));
+        const int count = int(planted.count(QLatin1Char('\n'))) + 1;
+        QMap<QString, QString> copy = tree;
+        copy.insert(path, text.left(lineStart) + planted + QLatin1Char('\n') + text.mid(lineStart));
+
+        QHash<QString, QList<int>> after = pastCommandLines(copy);
+        // The lines of the file outside what was planted, as they were before.
+        QList<int> inPlanted;
+        QList<int> outside;
+        for (const int line : after.take(path)) {
+            if (line < first)
+                outside << line;
+            else if (line < first + count)
+                inPlanted << line - first;
+            else
+                outside << line - count;
+        }
+        QCOMPARE(inPlanted, expected);
+        QCOMPARE(outside, before.value(path));
+        QHash<QString, QList<int>> others = before;
+        others.remove(path);
+        QCOMPARE(after, others);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestQmlRules)
+QTEST_MAIN(TestQmlRules)
 #include "tst_qml_rules.moc"
