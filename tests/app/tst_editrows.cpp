@@ -1,19 +1,23 @@
 // Text typed into a page's editor and not confirmed with Return, whose edit ends another way: a
-// click on another row's switch, a tab or a filter of the loop page, F2, the search window's
-// Search. The text is stored on the row the edit was opened on, whatever ends it, and no other row
-// takes it; Escape puts a spin box's stored value back; a text the page refuses stops what would
-// end the edit, with the information bar's word. Each case reads back the plant file saved, or the
-// plant kept. Built once per program.
+// click on another row's switch, a tab of the loop page or of the group page, a filter of the loop
+// page, F2, the search window's Search. The text is stored on the row the edit was opened on,
+// whatever ends it, and no other row takes it; Escape puts a spin box's stored value back; a text
+// the page refuses stops what would end the edit (a click on the plant tree or on the loop page's
+// tab, the search), with the information bar's word. An editor given the keys with nothing typed follows its row: a command
+// of the row menu shows in it, and leaving it stores nothing. Each case reads back the plant file
+// saved, or the plant kept. Built once per program.
 #include <QtTest>
 
 #include <QAbstractItemModel>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include "configuration.h"
+#include "menubar.h"
 #include "cpudevice.h"
 #include "plant.h"
 #include "plantcontent.h"
@@ -35,6 +39,7 @@ using testutil::app;
 using testutil::clickOn;
 using testutil::fileBytes;
 using testutil::findItem;
+using testutil::nextFrame;
 using testutil::published;
 using testutil::scrollIntoView;
 using testutil::shownItem;
@@ -56,6 +61,11 @@ enum class Page { Viewers, Zones, Repeaters };
 enum class LoopEnd { ModulesTab, F2, UsedAddresses, ErrorsOnly };
 // What runs once zone 4's stored text is typed again.
 enum class Command { Save, Quit };
+// A text the page refuses, typed without Return: "0" in the invalid response time's box (1 to 30),
+// a zone name no zone has in detector 1's zone box.
+enum class Refused { ResponseTime, PointZone };
+// The click that meets it: the plant's node of the plant tree, the loop page's modules tab.
+enum class Click { PlantNode, ModulesTab };
 
 bool titleMarked()
 {
@@ -164,6 +174,41 @@ QString detectorsText(const Plant &plant)
     return out.join(QLatin1Char('\n'));
 }
 
+// The menu of the row under `at`, opened with a right click there, and its entry of that text
+// clicked, as the user chooses it; false when the menu or the entry is not shown.
+bool chooseRowMenuEntry(QQuickItem *page, QQuickItem *at, const QString &text)
+{
+    const testutil::FramelessPopups frameless;
+    QList<QObject *> menus;
+    for (QObject *child : page->findChildren<QObject *>())
+        if (child->inherits("QQuickMenu1"))
+            menus << child;
+    nextFrame();
+    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, at->mapToScene(QPointF(20, at->height() / 2)).toPoint());
+    QObject *menu = nullptr;
+    const bool opened = QTest::qWaitFor([&] {
+        for (QObject *m : menus)
+            if (m->property("__popupVisible").toBool())
+                menu = m;
+        return menu != nullptr;
+    }, 1000);
+    if (!opened)
+        return false;
+    const QQmlListReference items(menu, "items");
+    for (int i = 0; i < items.count(); ++i) {
+        QObject *entry = items.at(i);
+        if (entry->property("visible").toBool() && entry->property("text").toString().remove(QLatin1Char('&')) == text) {
+            auto *shown = entry->property("__visualItem").value<QQuickItem *>();
+            if (!shown || !shown->window())
+                return false;
+            testutil::clickMiddle(shown);
+            return QTest::qWaitFor([menu] { return !menu->property("__popupVisible").toBool(); }, 1000);
+        }
+    }
+    testutil::closeMenu(menu, window());
+    return false;
+}
+
 // The search window, while it is open.
 QQuickWindow *searchWindow()
 {
@@ -178,6 +223,8 @@ QQuickWindow *searchWindow()
 Q_DECLARE_METATYPE(Page)
 Q_DECLARE_METATYPE(LoopEnd)
 Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(Refused)
+Q_DECLARE_METATYPE(Click)
 
 class TstEditRows : public QObject
 {
@@ -197,6 +244,12 @@ private slots:
     void spinBoxEscape();
     void mimicZoneBoxOnSave();
     void searchAfterRefusedZone();
+    void groupTabStoresTheLimit_data();
+    void groupTabStoresTheLimit();
+    void rowMenuShowsInTheField_data();
+    void rowMenuShowsInTheField();
+    void refusedTextKeepsThePage_data();
+    void refusedTextKeepsThePage();
 
 private:
     // Opens the page and gives the description editor of its row to edit (viewer 1, zone 2,
@@ -675,6 +728,183 @@ void TstEditRows::searchAfterRefusedZone()
     QTRY_COMPARE(infoBarText(), qtTrId("POINT_ZONE_REFUSED").arg(QStringLiteral("Nowhere")).arg(zones->rowCount() - 1));
     QVERIFY2(input, "the zone box is gone");
     QCOMPARE(input->property("text").toString(), QStringLiteral("Nowhere"));
+    QCOMPARE(app()->plant()->getPoint(0, 0, 0, ZD_FAMILY_SENSOR)->zone, 1);
+    QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
+}
+
+// The border between direct and reverse groups typed without Return, then one click on a tab of
+// the group page (the other one than the page shows): the number is stored as Return would store
+// it, the box shows it, and Ctrl+S writes it.
+void TstEditRows::groupTabStoresTheLimit_data()
+{
+    QTest::addColumn<int>("shownFirst");
+    QTest::addColumn<int>("clicked");
+    QTest::newRow("Reverse Groups tab, from the direct groups") << 0 << 1;
+    QTest::newRow("Direct Groups tab, from the reverse groups") << 1 << 0;
+}
+
+void TstEditRows::groupTabStoresTheLimit()
+{
+    QFETCH(int, shownFirst);
+    QFETCH(int, clicked);
+    ScriptedPrompt prompt;
+    ScriptedFileDialogs dialogs;
+    const QString typed = QStringLiteral("250");
+    const int stored = app()->plant()->groups.directGroupsCount();
+    QVERIFY2(stored != typed.toInt() && app()->plant()->groups.count() >= typed.toInt(),
+             qPrintable(QStringLiteral("%1 direct groups of %2").arg(stored).arg(app()->plant()->groups.count())));
+    const QByteArray before = fileBytes(m_path);
+    app()->onGeneralGroupsPageSelected();
+    QQuickItem *page = waitShown(QStringLiteral("groupsPage"));
+    QVERIFY(page);
+    const auto clickTab = [page](int tab) {
+        QQuickItem *button = shownItem(QStringLiteral("tab%1").arg(tab), page);
+        if (button)
+            clickOn(button);
+        return button && QTest::qWaitFor([page, tab] { return page->property("activeTab").toInt() == tab; });
+    };
+    if (shownFirst != 0)
+        QVERIFY2(clickTab(shownFirst), "the first tab is not shown");
+    QQuickItem *box = waitShown(QStringLiteral("directCount"), QStringLiteral("groupsPage"));
+    QQuickItem *spin = box ? findItem(box, QStringLiteral("spin")) : nullptr;
+    QVERIFY2(spin && focusByClick(spin), "the box of the direct groups is not shown or takes no focus");
+    const QPointer<QQuickItem> input = textInputOf(spin);
+    typeOver(typed);
+    QCOMPARE(input->property("text").toString(), typed);
+
+    QVERIFY2(clickTab(clicked), "the clicked tab is not shown");
+    QVERIFY2(input, "the box is gone");
+    QCOMPARE(input->property("text").toString(), typed);
+    QCOMPARE(app()->plant()->groups.directGroupsCount(), typed.toInt());
+    QVERIFY2(titleMarked(), qPrintable(window()->title()));
+    Plant saved;
+    QVERIFY(saveAndRead(before, saved));
+    QCOMPARE(saved.groups.directGroupsCount(), typed.toInt());
+    QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
+}
+
+// Zone 2's description given the keys, nothing typed; a command of the row menu changes the row
+// under it: the field shows what the command gave, and a click on another row stores nothing of
+// its own, so Ctrl+S writes what the command gave.
+void TstEditRows::rowMenuShowsInTheField_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("zone2");
+    QTest::newRow("Remove") << "Rimuovi" << "";
+    QTest::newRow("Paste of zone 1, copied first") << "Paste" << "Hall";
+}
+
+void TstEditRows::rowMenuShowsInTheField()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, zone2);
+    ScriptedPrompt prompt;
+    ScriptedFileDialogs dialogs;
+    const QByteArray before = fileBytes(m_path);
+    app()->onGeneralAreasPageSelected();
+    QQuickItem *page = waitShown(QStringLiteral("areasPage"));
+    QVERIFY(page);
+    if (entry == QLatin1String("Paste")) {
+        // The table at its top, as its scroll bar puts it (an earlier case may leave it scrolled
+        // under its header); zone 1 selected by a click on its description, and copied with its
+        // row menu.
+        auto *table = qobject_cast<QQuickItem *>(page->property("table").value<QObject *>());
+        auto *rows = table ? table->property("flickableItem").value<QQuickItem *>() : nullptr;
+        QVERIFY(rows);
+        rows->setProperty("contentY", rows->property("originY"));
+        QQuickItem *first = waitShown(QStringLiteral("descriptionCell0"), QStringLiteral("areaTable"));
+        QVERIFY(first);
+        clickOn(first, 20);
+        QVERIFY2(chooseRowMenuEntry(page, first, qtTrId("Copy")), "no Copy in zone 1's row menu");
+    }
+    QPointer<QQuickItem> field = openRowEditor(Page::Zones);
+    QVERIFY2(field, "zone 2's field is not shown or takes no focus");
+    QCOMPARE(textInputOf(field)->property("text").toString(), QStringLiteral("Cellar"));
+    QQuickItem *cell = waitShown(QStringLiteral("descriptionCell1"), QStringLiteral("areaTable"));
+    QVERIFY(cell);
+    QVERIFY2(chooseRowMenuEntry(page, cell, qtTrId(qPrintable(entry))), "the entry is not in zone 2's row menu");
+
+    QTRY_COMPARE(app()->plant()->areas.area(1)->description, zone2);
+    QVERIFY2(field, "zone 2's field is gone");
+    QTRY_COMPARE(textInputOf(field)->property("text").toString(), zone2);
+    QQuickItem *other = waitShown(QStringLiteral("indexCell3"), QStringLiteral("areaTable"));
+    QVERIFY(other);
+    clickOn(other);
+    QCOMPARE(app()->plant()->areas.area(1)->description, zone2);
+
+    Plant saved;
+    QVERIFY(saveAndRead(before, saved));
+    QCOMPARE(saved.areas.area(1)->description, zone2);
+    QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
+}
+
+// A text the page refuses, typed without Return, then one click elsewhere: the click does not act
+// (the page stays, and so do the loop page's tab), the editor keeps the text and the keys, the
+// information bar says why, and the plant keeps its value.
+void TstEditRows::refusedTextKeepsThePage_data()
+{
+    QTest::addColumn<Refused>("refused");
+    QTest::addColumn<Click>("click");
+    QTest::newRow("invalid response time 0, the plant's node") << Refused::ResponseTime << Click::PlantNode;
+    QTest::newRow("zone no zone has, the modules tab") << Refused::PointZone << Click::ModulesTab;
+}
+
+void TstEditRows::refusedTextKeepsThePage()
+{
+    QFETCH(Refused, refused);
+    QFETCH(Click, click);
+    ScriptedPrompt prompt;
+    ScriptedFileDialogs dialogs;
+    QCOMPARE(app()->plant()->failureIvalidResponseTime, 5);
+    QPointer<QQuickItem> editor;
+    QString typed;
+    QString word;
+    if (refused == Refused::ResponseTime) {
+        app()->onGeneralParametersPageSelected();
+        QQuickItem *found = waitShown(QStringLiteral("failureIvalidResponseTime"));
+        editor = found ? findItem(found, QStringLiteral("spin")) : nullptr;
+        QVERIFY(editor);
+        scrollIntoView(editor);
+        typed = QStringLiteral("0");
+        word = qtTrId("VALUE_REFUSED").arg(typed).arg(1).arg(30);
+    } else {
+        QVERIFY(openLoopRow());
+        editor = waitShown(QStringLiteral("areaCombo0"), QStringLiteral("sensorTable"));
+        QVERIFY(editor);
+        typed = QStringLiteral("Nowhere");
+        auto *zones = qobject_cast<QAbstractItemModel *>(published("theAreaListMdl"));
+        QVERIFY(zones);
+        word = qtTrId("POINT_ZONE_REFUSED").arg(typed).arg(zones->rowCount() - 1);
+    }
+    QVERIFY2(focusByClick(editor), "the editor takes no focus");
+    const QPointer<QQuickItem> input = textInputOf(editor);
+    typeOver(typed);
+    QCOMPARE(input->property("text").toString(), typed);
+    const QString shown = pageShown();
+
+    QQuickItem *loopPage = shownItem(QStringLiteral("loopPage"));
+    if (click == Click::PlantNode) {
+        auto *tree = qobject_cast<ZDPlantModel *>(published("elementTreeViewModel"));
+        QVERIFY(tree);
+        QVERIFY2(testutil::clickPlantTreeNode(tree->indexFromItem(tree->plantItem())), "the plant's node is not shown");
+    } else {
+        QVERIFY(loopPage);
+        QQuickItem *modules = shownItem(QStringLiteral("tab1"), loopPage);
+        QVERIFY(modules);
+        clickOn(modules);
+    }
+    QTest::qWait(100);
+
+    QCOMPARE(pageShown(), shown);
+    if (click == Click::ModulesTab) {
+        QVERIFY2(shownItem(QStringLiteral("sensorTable"), loopPage), "the detectors' tab is gone");
+        QVERIFY2(!shownItem(QStringLiteral("moduleTable"), loopPage), "the modules' tab is shown");
+    }
+    QTRY_COMPARE(infoBarText(), word);
+    QVERIFY2(input, "the editor is gone");
+    QCOMPARE(input->property("text").toString(), typed);
+    QVERIFY2(input->hasActiveFocus(), "the editor has not the keys");
+    QCOMPARE(app()->plant()->failureIvalidResponseTime, 5);
     QCOMPARE(app()->plant()->getPoint(0, 0, 0, ZD_FAMILY_SENSOR)->zone, 1);
     QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFile>
+#include <QModelIndex>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -80,6 +81,29 @@ inline void clickOn(QQuickItem *item, qreal x = -1)
     nextFrame(item->window());
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier,
                       item->mapToScene(QPointF(x < 0 ? item->width() / 2 : x, item->height() / 2)).toPoint());
+}
+
+// A click on the plant tree's row of that node, in the middle of the tree's width, as the user
+// clicks it; false when the node is not shown.
+inline bool clickPlantTreeNode(const QModelIndex &node)
+{
+    QQuickItem *view = findItem(window()->contentItem(), QStringLiteral("plantElementsView"));
+    QQuickItem *tree = findItem(window()->contentItem(), QStringLiteral("plantTree"));
+    auto *list = tree ? tree->property("__listView").value<QQuickItem *>() : nullptr;
+    QVariant row;
+    if (!view || !list || !node.isValid()
+        || !QMetaObject::invokeMethod(view, "rowOf", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, QVariant::fromValue(node)))
+        || row.toInt() < 0)
+        return false;
+    QQuickItem *rowItem = nullptr;
+    if (!QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, rowItem), Q_ARG(int, row.toInt()))
+        || !rowItem)
+        return false;
+    nextFrame();
+    const QPointF middle = rowItem->mapToScene(QPointF(0, rowItem->height() / 2));
+    const qreal x = tree->mapToScene(QPointF(tree->width() / 2, 0)).x();
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, QPointF(x, middle.y()).toPoint());
+    return true;
 }
 
 // The window made active, so that its shortcuts answer; whether it is within the wait.

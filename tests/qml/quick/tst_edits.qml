@@ -3,9 +3,10 @@ import QtTest 1.15
 import "qrc:/qml/controls"
 
 // The edit a command ends first (ZDEdits): each editor that takes typed text reports it while it
-// differs from what is stored, and ends it as Return does, on the rows it was opened on whatever
-// ends it; a text refused stays in its editor, which has the keys, and the information bar's word
-// goes once its cause is gone. Escape puts the stored value back in every editor.
+// differs from what its row stores now, and ends it as Return does, on the rows it was opened on
+// whatever ends it, also when a Loader destroys it; a text refused stays in its editor, which has
+// the keys, the information bar's word names it, and the word goes once its cause is gone. Escape
+// puts the stored value back in every editor.
 // The text fields lay their text out for a new reading side at once, and show the start of a text
 // wider than they are.
 Item {
@@ -55,6 +56,8 @@ Item {
         id: zoneHome
         x: 300; y: 50; width: 100; height: 30
         Rectangle { id: inside; anchors.fill: parent; activeFocusOnTab: true }
+        // A field a click gives the keys to.
+        CTextField { id: insideField; x: 60; width: 40; height: parent.height }
     }
     Rectangle { id: outside; x: 420; y: 50; width: 100; height: 30; activeFocusOnTab: true }
 
@@ -88,6 +91,71 @@ Item {
         text: "Door"
     }
 
+    // The values of a row whose editors a Loader makes and destroys (a table's selected row, a
+    // tab's page), and what their users store. Reached by this id: an item's own anchor line
+    // "top" hides the root's id inside the editors.
+    QtObject {
+        id: cellRow
+        property string description: "Lobby"
+        property int value: 20
+        property int zone: 1
+        property var selection: ["row 1"]
+        function store(what) { top.stored.push(what) }
+    }
+    Loader {
+        id: cellLoader
+        x: 10; y: 220; width: 300; height: 30
+        active: false
+    }
+    // The editors as the pages load them: each shows the row's value and stores through a handler
+    // that reads the row's value again.
+    Component {
+        id: descriptionCell
+        ZDDescriptionField {
+            storedText: cellRow.description
+            rowsOf: () => cellRow.selection
+            onCommitted: {
+                if (rows && text !== cellRow.description) {
+                    cellRow.store("description " + text + " on " + rows.join(","))
+                    cellRow.description = text
+                }
+            }
+        }
+    }
+    Component {
+        id: spinCell
+        ParameterSpinBox {
+            minimumValue: 10
+            maximumValue: 60
+            Component.onCompleted: show(cellRow.value)
+            rowsOf: () => cellRow.selection
+            onValueEdited: {
+                if (editRows && value !== cellRow.value) {
+                    cellRow.store("spin " + value + " on " + editRows.join(","))
+                    cellRow.value = value
+                }
+            }
+        }
+    }
+    Component {
+        id: zoneCell
+        ZDListBox {
+            model: zones
+            currentIndex: cellRow.zone
+            rowsOf: () => cellRow.selection
+            onActivated: {
+                if (editRows && index !== cellRow.zone) {
+                    cellRow.store("zone " + index + " on " + editRows.join(","))
+                    cellRow.zone = index
+                }
+            }
+        }
+    }
+    Component {
+        id: emptyCell
+        Item {}
+    }
+
     Connections {
         target: ZDEdits
         function onRefused(message) { top.told.push(message) }
@@ -97,9 +165,30 @@ Item {
         name: "Edits"
         when: windowShown
 
+        function initTestCase() {
+            controlsTest.watchWarnings()
+        }
+
+        function cleanupTestCase() {
+            controlsTest.stopWarnings()
+        }
+
+        // No case logs a warning (a QML error included).
+        function cleanup() {
+            compare(controlsTest.takeWarnings(), "")
+        }
+
         function init() {
             outside.forceActiveFocus()
+            cellLoader.active = false
+            cellLoader.sourceComponent = null
+            cellRow.description = "Lobby"
+            cellRow.value = 20
+            cellRow.zone = 1
+            cellRow.selection = ["row 1"]
             description.visible = true
+            zoneBox.visible = true
+            spinBox.visible = true
             description.storedText = "Lobby"
             description.text = "Lobby"
             zoneBox.currentIndex = 1
@@ -127,6 +216,18 @@ Item {
 
         function shownText(name) {
             return name === "description" ? description.text : name === "zone" ? zoneBox.editText : spinBox.spin.__text
+        }
+
+        function typeKeys(text) {
+            for (const c of text)
+                keyClick(c)
+        }
+
+        // Every word told names the text it refused.
+        function compareWords(typed, least) {
+            verify(top.told.length >= least, "words told: " + JSON.stringify(top.told))
+            for (const word of top.told)
+                verify(word !== "" && word.indexOf(typed) >= 0, "the word \"" + word + "\" does not name \"" + typed + "\"")
         }
 
         function test_endedAsReturn_data() {
@@ -355,6 +456,151 @@ Item {
             verify(ZDEdits.end())
             compare(top.stored, [])
             compare(zoneBox.currentIndex, 1)
+        }
+
+        function test_changeAgainstTheRowNow_data() {
+            // The row's value changes from the model side once the edit began (row), before a key
+            // or over a text typed (over); then the row's new value or the value the edit began
+            // with is typed. pending: the editor counts a change; stored: what ending the edit
+            // stores.
+            return [
+                { tag: "description, the row's new text", editor: "description", over: "", row: "Hall", typed: "Hall",
+                  pending: false, stored: [] },
+                { tag: "description, the first text", editor: "description", over: "", row: "Hall", typed: "Lobby",
+                  pending: true, stored: ["description Lobby on row 1"] },
+                { tag: "description, the row's new text over a text typed", editor: "description", over: "Atr", row: "Hall",
+                  typed: "Hall", pending: false, stored: [] },
+                { tag: "description, the first text over a text typed", editor: "description", over: "Atr", row: "Hall",
+                  typed: "Lobby", pending: true, stored: ["description Lobby on row 1"] },
+                { tag: "zone, the row's new entry", editor: "zone", over: "", row: 2, typed: "2: Stairs",
+                  pending: false, stored: [] },
+                { tag: "zone, the first entry", editor: "zone", over: "", row: 2, typed: "1: Hall",
+                  pending: true, stored: ["zone 1 on row 1"] },
+                { tag: "zone, the first entry over a text typed", editor: "zone", over: "3", row: 2, typed: "1: Hall",
+                  pending: true, stored: ["zone 1 on row 1"] },
+                { tag: "spin, the row's new value", editor: "spin", over: "", row: 30, typed: "30",
+                  pending: false, stored: [] },
+                { tag: "spin, the first value", editor: "spin", over: "", row: 30, typed: "20",
+                  pending: true, stored: ["spin 20 on row 1"] },
+                { tag: "spin, the row's new value over digits typed", editor: "spin", over: "4", row: 30, typed: "30",
+                  pending: false, stored: [] },
+                { tag: "spin, the first value over digits typed", editor: "spin", over: "4", row: 30, typed: "20",
+                  pending: true, stored: ["spin 20 on row 1"] },
+            ]
+        }
+
+        // What counts as a change is the typed text against the row's value now, never against
+        // the value the edit began with.
+        function test_changeAgainstTheRowNow(data) {
+            enter(data.editor)
+            typeKeys(data.over)
+            if (data.editor === "description")
+                description.storedText = data.row
+            else if (data.editor === "zone")
+                zoneBox.currentIndex = data.row
+            else
+                spinBox.show(data.row)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            typeKeys(data.typed)
+            compare(shownText(data.editor), data.typed)
+            compare(ZDEdits.pending === editorOf(data.editor), data.pending, "a change counted")
+            verify(ZDEdits.end(), "the edit is refused")
+            compare(top.stored, data.stored)
+            compare(top.told, [])
+        }
+
+        function test_refusalNamesTheText_data() {
+            // end: Return, Tab, a click on a field inside the box's home, the focus gone (outside
+            // the box's home, then a command), the editor hidden, a command.
+            return [
+                { tag: "zone no zone has, Return", editor: "zone", typed: "Nowhere", end: "return" },
+                { tag: "zone no zone has, Tab", editor: "zone", typed: "Nowhere", end: "tab" },
+                { tag: "zone no zone has, a click inside its home", editor: "zone", typed: "Nowhere", end: "click" },
+                { tag: "zone no zone has, the focus outside its home, a command", editor: "zone", typed: "Nowhere", end: "outside" },
+                { tag: "zone no zone has, a command", editor: "zone", typed: "Nowhere", end: "command" },
+                { tag: "zone past the list, Return", editor: "zone", typed: "9", end: "return" },
+                { tag: "zone past the list, a click inside its home", editor: "zone", typed: "9", end: "click" },
+                { tag: "zone no zone has, hidden", editor: "zone", typed: "Nowhere", end: "hidden" },
+                { tag: "spin below the range, Return", editor: "spin", typed: "7", end: "return" },
+                { tag: "spin below the range, the focus gone", editor: "spin", typed: "7", end: "outside" },
+                { tag: "spin below the range, hidden", editor: "spin", typed: "7", end: "hidden" },
+            ]
+        }
+
+        // A text refused is told with a word that names it, whatever ends its edit; nothing is
+        // stored.
+        function test_refusalNamesTheText(data) {
+            enter(data.editor)
+            typeKeys(data.typed)
+            if (data.end === "return")
+                keyClick(Qt.Key_Return)
+            else if (data.end === "tab")
+                keyClick(Qt.Key_Tab)
+            else if (data.end === "click")
+                mouseClick(insideField)
+            else if (data.end === "outside")
+                outside.forceActiveFocus()
+            else if (data.end === "hidden")
+                editorOf(data.editor).visible = false
+            if (data.end === "outside" || data.end === "command")
+                ZDEdits.end()
+            compareWords(data.typed, 1)
+            compare(top.stored, [])
+        }
+
+        function test_destroyedByItsLoader_data() {
+            // cell: the editor the Loader makes; end: the Loader made inactive, or given another
+            // component; stored: what the editor's user stored; refused: the text the word names
+            // ("" for no word).
+            return [
+                { tag: "description, Loader inactive", cell: "description", typed: "Atrium", end: "inactive",
+                  stored: ["description Atrium on row 1"], refused: "" },
+                { tag: "description, another component", cell: "description", typed: "Atrium", end: "replaced",
+                  stored: ["description Atrium on row 1"], refused: "" },
+                { tag: "spin value of the range, Loader inactive", cell: "spin", typed: "45", end: "inactive",
+                  stored: ["spin 45 on row 1"], refused: "" },
+                { tag: "spin value of the range, another component", cell: "spin", typed: "45", end: "replaced",
+                  stored: ["spin 45 on row 1"], refused: "" },
+                { tag: "spin value below the range, Loader inactive", cell: "spin", typed: "7", end: "inactive",
+                  stored: [], refused: "7" },
+                { tag: "zone number, Loader inactive", cell: "zone", typed: "2", end: "inactive",
+                  stored: ["zone 2 on row 1"], refused: "" },
+                { tag: "zone number, another component", cell: "zone", typed: "2", end: "replaced",
+                  stored: ["zone 2 on row 1"], refused: "" },
+                { tag: "zone no zone has, Loader inactive", cell: "zone", typed: "Nowhere", end: "inactive",
+                  stored: [], refused: "Nowhere" },
+            ]
+        }
+
+        // An editor its Loader destroys with digits or text typed: the user's handler stores the
+        // text on the rows of the edit, or the information bar's word names the text refused; never
+        // lost without a word, with no warning, and no edit is left for the next command.
+        function test_destroyedByItsLoader(data) {
+            cellLoader.sourceComponent = { description: descriptionCell, spin: spinCell, zone: zoneCell }[data.cell]
+            cellLoader.active = true
+            const editor = cellLoader.item
+            const input = data.cell === "spin" ? editor.spin : data.cell === "zone" ? editor.field : editor
+            input.forceActiveFocus()
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            typeKeys(data.typed)
+            compare(ZDEdits.pending, editor)
+            // Another row selected first, as a click on it selects it before its editor goes.
+            cellRow.selection = ["row 3"]
+            controlsTest.takeWarnings()
+            if (data.end === "inactive")
+                cellLoader.active = false
+            else
+                cellLoader.sourceComponent = emptyCell
+            wait(0)
+            compare(controlsTest.takeWarnings(), "")
+            compare(top.stored, data.stored)
+            if (data.refused === "")
+                compare(top.told, [])
+            else
+                compareWords(data.refused, 1)
+            compare(ZDEdits.pending, null)
+            verify(ZDEdits.end(), "a command does not run after the editor is gone")
+            compare(top.stored, data.stored)
         }
 
         // A text wider than its field shows its start when the field is not edited, also once it
