@@ -12,14 +12,14 @@ QtObject {
         keys.table.ctrlOn = (event.modifiers & Qt.ControlModifier) !== 0
         keys.table.altOn = (event.modifiers & Qt.AltModifier) !== 0
         if (event.key === Qt.Key_Delete) {
-            keys.table.remove()
+            ZDEdits.command(() => keys.table.remove())
         } else if (event.matches(StandardKey.Copy)) {
             keys.table.copy()
         } else if (event.matches(StandardKey.Paste) || (event.key === Qt.Key_V && keys.table.ctrlOn)) {
             if (keys.table.ctrlOn && keys.table.altOn)
-                keys.table.pasteSpecial()
+                ZDEdits.command(() => keys.table.pasteSpecial())
             else
-                keys.table.paste()
+                ZDEdits.command(() => keys.table.paste())
         } else if (event.key === Qt.Key_Escape) {
             keys.table.escapePressed()
         } else if (event.matches(StandardKey.SelectAll)) {

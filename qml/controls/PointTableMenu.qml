@@ -13,23 +13,23 @@ Menu {
         text: qsTrId("Rimuovi") + lang.empty()
         iconSource: ZDTheme.resource("cancel.png")
         enabled: menu.table !== null && (menu.table.menuBitmask & 1) !== 0
-        onTriggered: menu.table.remove()
+        onTriggered: ZDEdits.command(() => menu.table.remove())
     }
     MenuItem {
         text: qsTrId("Copy") + lang.empty()
         iconSource: ZDTheme.resource("copy.png")
         enabled: menu.table !== null && (menu.table.menuBitmask & 2) !== 0
-        onTriggered: menu.table.copy()
+        onTriggered: ZDEdits.command(() => menu.table.copy())
     }
     MenuItem {
         text: qsTrId("Paste") + lang.empty()
         iconSource: ZDTheme.resource("paste.png")
         enabled: menu.table !== null && (menu.table.menuBitmask & 4) !== 0
-        onTriggered: menu.table.paste()
+        onTriggered: ZDEdits.command(() => menu.table.paste())
     }
     MenuItem {
         text: qsTrId("PasteSpecial") + lang.empty()
         enabled: menu.table !== null && (menu.table.menuBitmask & 4) !== 0
-        onTriggered: menu.table.pasteSpecial()
+        onTriggered: ZDEdits.command(() => menu.table.pasteSpecial())
     }
 }

@@ -318,21 +318,21 @@ TreeView {
 
     Keys.onPressed: {
         if (event.key === Qt.Key_Delete) {
-            remove()
+            ZDEdits.command(() => remove())
         } else if (event.matches(StandardKey.Copy)) {
-            copy()
+            ZDEdits.command(() => copy())
         } else if (event.matches(StandardKey.Paste)) {
-            paste()
+            ZDEdits.command(() => paste())
         } else if (event.matches(StandardKey.SelectAll)) {
             selectAllRows()
         } else if (event.key === Qt.Key_Escape) {
             selectionModel.clearSelection()
         } else if (event.key === Qt.Key_Plus) {
             if (!isViewer && modelData)
-                modelData.addFilter(selected())
+                ZDEdits.command(() => modelData.addFilter(selected()))
         } else if (event.key === Qt.Key_Minus) {
             if (!isViewer && modelData)
-                modelData.removeFilter(selected())
+                ZDEdits.command(() => modelData.removeFilter(selected()))
         } else {
             return
         }
@@ -752,29 +752,29 @@ TreeView {
             text: qsTrId("Copy") + lang.empty()
             iconSource: ZDTheme.resource("copy.png")
             visible: (root.menuBitmask & 0x2) !== 0
-            onTriggered: root.copy()
+            onTriggered: ZDEdits.command(() => root.copy())
         }
         MenuItem {
             text: qsTrId("Paste") + lang.empty()
             iconSource: ZDTheme.resource("paste.png")
             visible: (root.menuBitmask & 0x4) !== 0
-            onTriggered: root.paste()
+            onTriggered: ZDEdits.command(() => root.paste())
         }
         MenuItem {
             text: qsTrId("ADD_ANNUNCIATOR_FILTER") + lang.empty()
             visible: (root.menuBitmask & 0x8) !== 0
-            onTriggered: root.addFilters()
+            onTriggered: ZDEdits.command(() => root.addFilters())
         }
         MenuItem {
             text: qsTrId("REMOVE_ANNUNCIATOR_FILTER") + lang.empty()
             visible: (root.menuBitmask & 0x10) !== 0
-            onTriggered: root.removeFilters()
+            onTriggered: ZDEdits.command(() => root.removeFilters())
         }
         MenuItem {
             text: qsTrId("Rimuovi") + lang.empty()
             iconSource: ZDTheme.resource("cancel.png")
             visible: (root.menuBitmask & 0x1) !== 0
-            onTriggered: root.remove()
+            onTriggered: ZDEdits.command(() => root.remove())
         }
     }
 

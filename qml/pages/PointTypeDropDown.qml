@@ -188,7 +188,7 @@ Rectangle {
                     root.makeCurrent(found)
                 }
             } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                root.activate(tree.currentIndex)
+                ZDEdits.command(() => root.activate(tree.currentIndex))
             } else {
                 return
             }

@@ -127,13 +127,13 @@ Item {
 
         Keys.onPressed: {
             if (event.key === Qt.Key_Delete) {
-                root.remove()
+                ZDEdits.command(() => root.remove())
                 event.accepted = true
             } else if (event.matches(StandardKey.Copy)) {
-                root.copy()
+                ZDEdits.command(() => root.copy())
                 event.accepted = true
             } else if (event.matches(StandardKey.Paste)) {
-                root.paste()
+                ZDEdits.command(() => root.paste())
                 event.accepted = true
             }
         }
@@ -330,9 +330,9 @@ Item {
         view: table
         actions: root.menuBitmask
         onOpening: root.updateMenu()
-        onRemoveTriggered: root.remove()
-        onCopyTriggered: root.copy()
-        onPasteTriggered: root.paste()
+        onRemoveTriggered: ZDEdits.command(() => root.remove())
+        onCopyTriggered: ZDEdits.command(() => root.copy())
+        onPasteTriggered: ZDEdits.command(() => root.paste())
     }
 
     Connections {

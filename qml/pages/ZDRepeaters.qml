@@ -88,10 +88,10 @@ Item {
         Keys.onPressed: {
             if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)) {
                 if (table.currentRow >= 0 && table.selection.contains(table.currentRow))
-                    root.enableSelection(true)
+                    ZDEdits.command(() => root.enableSelection(true))
                 event.accepted = true
             } else if (event.key === Qt.Key_Delete) {
-                root.remove()
+                ZDEdits.command(() => root.remove())
                 event.accepted = true
             }
         }
@@ -201,7 +201,7 @@ Item {
         view: table
         actions: root.menuBitmask
         onOpening: root.updateMenu()
-        onRemoveTriggered: root.remove()
+        onRemoveTriggered: ZDEdits.command(() => root.remove())
     }
 
     Connections {
