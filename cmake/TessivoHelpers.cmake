@@ -134,6 +134,11 @@ function(tessivo_test_cost name)
 endfunction()
 
 set(TESSIVO_TEST_COMMON ${CMAKE_CURRENT_LIST_DIR}/../tests/common)
+# The start of a test's command that removes its home first: `${TESSIVO_FRESH_HOME} <home> <command>`.
+# Each test removes only its own home, <build>/test-home/<test>, as it starts, so that a run again
+# (ctest --repeat) finds no settings or log of its earlier run; nothing removes the whole folder,
+# so that under ctest -jN nothing deletes a home while its test writes in it.
+set(TESSIVO_FRESH_HOME /bin/sh -c "rm -rf \"$0\" && exec \"$@\"")
 set(TESSIVO_LSAN_SUPP ${CMAKE_CURRENT_LIST_DIR}/../tests/lsan.supp)
 
 # tessivo_test(<name> SOURCES ... LIBS ...)
@@ -157,10 +162,8 @@ function(tessivo_test name)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
       PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
-  # The home goes at every start, so that a test run again (ctest --repeat) finds no settings or
-  # log of its earlier run either.
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
-  add_test(NAME ${name} COMMAND /bin/sh -c "rm -rf \"$0\" && exec \"$@\"" ${home}
+  add_test(NAME ${name} COMMAND ${TESSIVO_FRESH_HOME} ${home}
     ${CMAKE_COMMAND} -E env
     --unset=HOME HOME=${home} XDG_CONFIG_HOME=${home}/config XDG_DATA_HOME=${home}/data
     XDG_CACHE_HOME=${home}/cache XDG_RUNTIME_DIR=${home}/runtime
