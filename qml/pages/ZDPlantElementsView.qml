@@ -7,7 +7,8 @@ import "../controls"
 // The plant navigation tree over "elementTreeViewModel": each node's image with its error flag and
 // tool tip, and the description. A click, or a move of the current row, is handed on as
 // elementClicked; so is a node closed above the selected one, which takes its place. A row the
-// model selects by itself becomes current without that.
+// model selects by itself becomes current without that; after the tree is built anew, that is how
+// the node of the page that stays shown comes back.
 Rectangle {
     id: root
 
@@ -17,7 +18,8 @@ Rectangle {
     // The clicked or new current index, for the main window (onPlantElementsClicked).
     signal elementClicked(var index)
 
-    // The node of the page shown, as the window took the last click or the model chose it.
+    // The node of the page shown, as the window took the last click or the model chose it; null
+    // once the tree is built anew, whose nodes an index of the old tree names no more.
     property var pageIndex: null
 
     // The window kept its page (an edit it could not end): the current row goes back to its node.
@@ -298,6 +300,7 @@ Rectangle {
     }
     Connections {
         target: elementTreeViewModel
+        function onModelReset() { root.pageIndex = null }
         function onItemSelected(itemIndex) { root.selectFromModel(itemIndex) }
         function onExpandModelIndex(itemIndex) { treeView.expand(itemIndex) }
         function onUpdateErrorsFlag() { ++treeView.errorsRevision }

@@ -4,6 +4,8 @@
 #include <QDebug>
 #include <QSize>
 
+#include <utility>
+
 #include "KRData/KRConf.h"
 #include "configuration.h"
 #include "plant.h"
@@ -212,6 +214,7 @@ void ZDPlantModel::forgetItems(const TreeItem *top)
 
 void ZDPlantModel::rebuildModel(const Plant *plant)
 {
+    m_placeBeforeRebuild = placeOf(currentItem());
     rebuildTree(newRoot(), [this, plant](TreeItem *) {
         forgetSelection();
         m_cpusItem.clear();
@@ -436,8 +439,81 @@ void ZDPlantModel::updateErrors()
     emit updateErrorsFlag();
 }
 
+ZDPlantModel::NodePlace ZDPlantModel::placeOf(const ZDModelItem *node)
+{
+    NodePlace place;
+    if (!node)
+        return place;
+    place.type = node->type();
+    switch (place.type) {
+    case ZDModelItem::CPU: place.cpuNumber = static_cast<const ZDCPUItem *>(node)->cpu.number(); break;
+    case ZDModelItem::LOOP:
+        place.cpuNumber = static_cast<const ZDLoopItem *>(node)->cpu.number();
+        place.loopNumber = static_cast<const ZDLoopItem *>(node)->loopNumber;
+        break;
+    case ZDModelItem::ANNUNCIATORS: place.cpuNumber = static_cast<const ZDAnnunciatorItem *>(node)->cpuNumber; break;
+    default: break;
+    }
+    return place;
+}
+
+const ZDModelItem *ZDPlantModel::nodeAt(const NodePlace &place) const
+{
+    const auto childOfType = [](const TreeItem *parent, int type) -> const ZDModelItem * {
+        for (int i = 0; parent && i < parent->childCount(); ++i)
+            if (static_cast<const ZDModelItem *>(parent->child(i))->type() == type)
+                return static_cast<const ZDModelItem *>(parent->child(i));
+        return nullptr;
+    };
+    switch (place.type) {
+    case ZDModelItem::ROOT:
+    case ZDModelItem::POINT: return nullptr;
+    case ZDModelItem::PLANT: return plantItem();
+    case ZDModelItem::CPUS: return cpusItem();
+    case ZDModelItem::CPU:
+        if (const ZDCPUItem *cpu = findCPUItem(place.cpuNumber))
+            return cpu;
+        return cpusItem();
+    case ZDModelItem::LOOP:
+        if (const ZDLoopItem *loop = findLoopItem(place.cpuNumber, place.loopNumber))
+            return loop;
+        return nodeAt({ZDModelItem::CPU, place.cpuNumber, 0});
+    case ZDModelItem::ANNUNCIATORS:
+        if (const ZDModelItem *annunciators = childOfType(findCPUItem(place.cpuNumber), ZDModelItem::ANNUNCIATORS))
+            return annunciators;
+        return nodeAt({ZDModelItem::CPU, place.cpuNumber, 0});
+    default:
+        // A page of the plant node (the repeaters go with a stand-alone plant).
+        if (const ZDModelItem *page = childOfType(plantItem(), place.type))
+            return page;
+        return plantItem();
+    }
+}
+
+// The relays have built the tree anew for the new type before this runs (the models connect after
+// them), while the page shown stays: its node is current again, without a page request, and the
+// view selects it. A node the type took away gives its place to the nearest one above it, as a
+// click would: its page is shown.
+void ZDPlantModel::followTypeChange()
+{
+    const NodePlace shown = std::exchange(m_placeBeforeRebuild, NodePlace());
+    if (currentItem())
+        return;
+    const ZDModelItem *node = nodeAt(shown);
+    if (!node)
+        return;
+    if (!(placeOf(node) == shown)) {
+        selectItem(node);
+        return;
+    }
+    m_currentItem = node;
+    m_lastIndex = indexFromItem(node);
+    emit itemSelected(m_lastIndex);
+}
+
 void ZDPlantModel::connectPlant(Plant &plant)
 {
+    keep(connect(&plant, &Plant::plantTypeChanged, this, &ZDPlantModel::followTypeChange), "plantTypeChanged");
     keep(connect(&plant, &Plant::cpuDescriptionChanged, this, &ZDPlantModel::updateCPUDescription),
          "cpuDescriptionChanged");
     keep(connect(&plant, &Plant::cpuLibCountChanged, this,

@@ -1,7 +1,8 @@
 // The plant navigation tree: the plant's page nodes and one node per enabled CPU with its
 // annunciators and loops. A click on a node selects its page. The tree follows the CPU
-// description, LIB count and loop changes of the plant handed in by itself; the application
-// pushes the other changes of the plant into the tree through the update operations.
+// description, LIB count and loop changes of the plant handed in by itself, and its type change for
+// the node of the page shown; the application pushes the other changes of the plant into the tree
+// through the update operations.
 #pragma once
 
 #include <QList>
@@ -103,7 +104,9 @@ public:
 
 // The model keeps no address of a node: the nodes it remembers (CPUs, plant, repeaters and current
 // node) are held by serial number and read as null once deleted, and deleting the current node's
-// subtree forgets the current node and the last index first.
+// subtree forgets the current node and the last index first. A tree built anew has no current
+// node; when the plant's type changes (the tree built anew for it, the page shown staying) the
+// node of that page is made current again and selected in the view.
 class ZDPlantModel : public TreeModel, public PlantLink
 {
     Q_OBJECT
@@ -187,6 +190,8 @@ public slots:
     // index or the last one handled does nothing.
     void onTreeViewItemClicked(QVariant idx);
     int getRowPixelHeight(QModelIndex index);
+    // The tree built anew for `plant`: no node is current. The place of the node current before is
+    // kept for the plant's type change that may have asked for the rebuild.
     void rebuildModel(const Plant *plant);
     // Loop count of the current CPU node; -1 without one.
     int getActiveCPULoopCount();
@@ -213,7 +218,27 @@ protected:
     void connectPlant(Plant &plant) override;
 
 private:
+    // Where a node stands, told apart from any other node of a tree built from the same plant: its
+    // type, with its CPU's number (1-based) for a CPU, its loops and annunciators, and its loop's
+    // number for a loop. Type ROOT for none.
+    struct NodePlace
+    {
+        int type = ZDModelItem::ROOT;
+        int cpuNumber = 0;
+        int loopNumber = 0;
+        bool operator==(const NodePlace &other) const
+        {
+            return type == other.type && cpuNumber == other.cpuNumber && loopNumber == other.loopNumber;
+        }
+    };
+
     ZDModelItem *nodeOf(const QModelIndex &index) const;
+    static NodePlace placeOf(const ZDModelItem *node);
+    // The node at that place, else the nearest one above it (a loop's or annunciators' CPU, the
+    // CPUs node, the plant node); null for none.
+    const ZDModelItem *nodeAt(const NodePlace &place) const;
+    // The plant's type changed: the node of the page shown current again.
+    void followTypeChange();
     ZDCPUItem *findCPUItem(int cpuNumber) const;
     // The loop of a loop node in the plant handed in (else the plant the tree was built from);
     // null without either or the loop.
@@ -238,4 +263,6 @@ private:
     TreeItemRef m_plantItem;
     TreeItemRef m_repeatersItem;
     QModelIndex m_lastIndex;
+    // The place of the node current when the tree was last built anew.
+    NodePlace m_placeBeforeRebuild;
 };

@@ -1,7 +1,10 @@
 // A branch of the plant tree closed by a click on its arrow, through the real window, once per
 // program. Closing a node above the page shown makes that node current: it is highlighted and its
 // own page is shown (its CPU's page for a CPU). Closing any other node leaves the current node, its
-// highlight and its page as they were. No page is ever shown without its node highlighted.
+// highlight and its page as they were. The tree built anew for another plant type leaves the node
+// of the page shown current and highlighted, its branch open; a node the type takes away gives its
+// place to the nearest node above it, with its page. A plant opened or made shows no page and no
+// node. No page is ever shown without its node highlighted.
 #include <QtTest>
 
 #include <QItemSelectionModel>
@@ -12,12 +15,15 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "configuration.h"
 #include "cpudevice.h"
 #include "plant.h"
 #include "programloop.h"
 #include "programwindow.h"
 #include "quickitems.h"
+#include "scriptedfiledialogs.h"
 #include "scriptedprompt.h"
 #include "zdparametersreference.h"
 #include "zdplantmodel.h"
@@ -30,6 +36,7 @@ using testutil::nextFrame;
 using testutil::published;
 using testutil::shownItem;
 using testutil::window;
+using testutil::ScriptedFileDialogs;
 using testutil::ScriptedPrompt;
 
 namespace {
@@ -259,6 +266,12 @@ QString expectedState(Node node)
     return QStringLiteral("current %1, selected %1, highlighted %1, page %2").arg(name, page);
 }
 
+// The line shownState() gives with no page shown and no node current, as after a plant is opened.
+QString noPageState()
+{
+    return QStringLiteral("current none, selected none, highlighted , page PLANT_ACTIVE");
+}
+
 // The window's pending layouts, the tree's deferred calls and its page requests done.
 void settle()
 {
@@ -267,9 +280,54 @@ void settle()
     nextFrame();
 }
 
+// The node's row clicked as the user clicks it (its branch opened and scrolled into sight first).
+void clickNode(Node node)
+{
+    expandTo(nodeIndex(node));
+    scrollTo(nodeIndex(node));
+    QQuickItem *row = rowItemOf(nodeIndex(node));
+    QVERIFY2(row, qPrintable(nodeName(node) + QStringLiteral(" is not shown")));
+    QQuickItem *title = findItem(row, QStringLiteral("nodeTitle"));
+    QVERIFY(title);
+    clickOn(title->isVisible() ? title : row);
+    settle();
+}
+
+// A plant file of CPU 1 "Main panel" and CPU 2 "Panel west", each with a loop board; a stand-alone
+// one holds CPU 1 alone.
+QString writeSite(const QString &path, bool networked)
+{
+    Plant source;
+    source.newPlant();
+    source.setPlantType(networked ? ZDPlantType::NETWORKED : ZDPlantType::STAND_ALONE, false);
+    CPUDevice *main = testutil::mainCpuWithLoop(source);
+    if (!main)
+        return QStringLiteral("CPU 1 has no loop");
+    main->setDescription(QStringLiteral("Main panel"));
+    if (networked) {
+        CPUDevice *west = source.cpuSystem.cpu(1);
+        if (!west)
+            return QStringLiteral("no CPU 2");
+        west->setEnabled(true);
+        west->setLibCount(1);
+        west->setDescription(QStringLiteral("Panel west"));
+        if (!west->loop(0))
+            return QStringLiteral("CPU 2 has no loop");
+    }
+    return source.saveToFile(path) == APP_ERR_NONE ? QString() : QStringLiteral("not saved");
+}
+
 } // namespace
 
+// What builds the tree anew under the page shown, as the user does it: a plant type chosen on the
+// plant's page (stand-alone or networked, "Extended Panel Network"), File Open (Ctrl+O, the file
+// chosen), New (Ctrl+N, a panel model chosen). StandAloneSet is the plant's own change of type
+// under any other page (the type box is on the plant's page alone).
+enum class Rebuild { Networked, StandAlone, StandAloneSet, Open, New };
+
 Q_DECLARE_METATYPE(Node)
+Q_DECLARE_METATYPE(std::optional<Node>)
+Q_DECLARE_METATYPE(Rebuild)
 
 class TstTreeCollapse : public QObject
 {
@@ -280,8 +338,13 @@ private slots:
     void init();
     void collapseAboveThePage_data();
     void collapseAboveThePage();
+    void rebuiltUnderThePage_data();
+    void rebuiltUnderThePage();
 
 private:
+    // The site written and opened through the application, as init opens it.
+    void openSite(bool networked);
+
     QTemporaryDir m_dir;
     int m_opened = 0;
 };
@@ -297,32 +360,26 @@ void TstTreeCollapse::initTestCase()
 // opened.
 void TstTreeCollapse::init()
 {
+    openSite(true);
+    QVERIFY2(nodeItem(Node::Cpu2Loop1), "CPU 2 has no loop node");
+    QVERIFY(loopsOf(0) > 0 && loopsOf(1) > 0);
+}
+
+void TstTreeCollapse::openSite(bool networked)
+{
     const QString path =
         m_dir.filePath(QStringLiteral("site%1%2").arg(++m_opened).arg(ZDParametersReference().getDefaultFileExtensione()));
     // The networked preset, whose plant holds more than one CPU.
     QVERIFY(Configuration::instance()->setConfig(ConfigurationCommon::VTJ2_02, true));
-    {
-        Plant source;
-        source.newPlant();
-        source.setPlantType(1, false);
-        CPUDevice *main = testutil::mainCpuWithLoop(source);
-        QVERIFY(main);
-        main->setDescription(QStringLiteral("Main panel"));
-        CPUDevice *west = source.cpuSystem.cpu(1);
-        QVERIFY(west);
-        west->setEnabled(true);
-        west->setLibCount(1);
-        west->setDescription(QStringLiteral("Panel west"));
-        QVERIFY(west->loop(0));
-        QCOMPARE(source.saveToFile(path), APP_ERR_NONE);
-    }
+    const QString written = writeSite(path, networked);
+    QVERIFY2(written.isEmpty(), qPrintable(written));
     ScriptedPrompt prompt({PromptRequest::Discard});
     app()->openFile(path);
     QCOMPARE(app()->plantFileName(), path);
     QTRY_VERIFY(shownItem(QStringLiteral("plantTree")));
     QVERIFY(tree());
-    QVERIFY2(nodeItem(Node::Cpu2Loop1), "CPU 2 has no loop node");
-    QVERIFY(loopsOf(0) > 0 && loopsOf(1) > 0);
+    QCOMPARE(app()->plant()->getPlantType(), networked ? int(ZDPlantType::NETWORKED) : int(ZDPlantType::STAND_ALONE));
+    QVERIFY(loopsOf(0) > 0);
 }
 
 // Each row clicks the node `shown` (its branch opened first), then the arrow of `collapsed`: the
@@ -375,6 +432,114 @@ void TstTreeCollapse::collapseAboveThePage()
                                       Q_ARG(QVariant, QVariant::fromValue(nodeIndex(collapsed)))));
     QVERIFY2(!open.toBool(), "the arrow's node is still open");
     QCOMPARE(shownState(), expectedState(current));
+}
+
+// Each row opens the plant of its type (networked or stand-alone), clicks the node `shown` and
+// builds the tree anew as the user does it: the node `current` is then current, selected and
+// highlighted, its ancestors open, and its page shown; without one no page is shown and no node is
+// current (an opened or new plant starts so).
+void TstTreeCollapse::rebuiltUnderThePage_data()
+{
+    QTest::addColumn<bool>("networked");
+    QTest::addColumn<Node>("shown");
+    QTest::addColumn<Rebuild>("rebuild");
+    QTest::addColumn<std::optional<Node>>("current");
+    const std::optional<Node> noPage;
+    QTest::newRow("networked chosen on the plant's page")
+        << false << Node::Plant << Rebuild::Networked << std::make_optional(Node::Plant);
+    QTest::newRow("stand-alone chosen on the plant's page")
+        << true << Node::Plant << Rebuild::StandAlone << std::make_optional(Node::Plant);
+    // A node the new type keeps stays current with its page; one it takes away (CPU 2 of a
+    // stand-alone plant) gives its place to the nearest node above it, whose page is shown.
+    QTest::newRow("stand-alone set on loop 1 of CPU 1")
+        << true << Node::Cpu1Loop1 << Rebuild::StandAloneSet << std::make_optional(Node::Cpu1Loop1);
+    QTest::newRow("stand-alone set on the annunciators of CPU 1")
+        << true << Node::Cpu1Annunciators << Rebuild::StandAloneSet << std::make_optional(Node::Cpu1Annunciators);
+    QTest::newRow("stand-alone set on loop 1 of CPU 2")
+        << true << Node::Cpu2Loop1 << Rebuild::StandAloneSet << std::make_optional(Node::Cpus);
+    QTest::newRow("stand-alone set on CPU 2")
+        << true << Node::Cpu2 << Rebuild::StandAloneSet << std::make_optional(Node::Cpus);
+    QTest::newRow("plant opened on loop 1 of CPU 2") << true << Node::Cpu2Loop1 << Rebuild::Open << noPage;
+    QTest::newRow("plant opened on loop 1 of CPU 1") << true << Node::Cpu1Loop1 << Rebuild::Open << noPage;
+    QTest::newRow("plant opened on the plant's page") << true << Node::Plant << Rebuild::Open << noPage;
+    QTest::newRow("new plant on loop 1 of CPU 2") << true << Node::Cpu2Loop1 << Rebuild::New << noPage;
+    QTest::newRow("new plant on the CPUs' page") << true << Node::Cpus << Rebuild::New << noPage;
+}
+
+void TstTreeCollapse::rebuiltUnderThePage()
+{
+    QFETCH(bool, networked);
+    QFETCH(Node, shown);
+    QFETCH(Rebuild, rebuild);
+    QFETCH(std::optional<Node>, current);
+
+    if (!networked)
+        openSite(false);
+    clickNode(shown);
+    QCOMPARE(shownState(), expectedState(shown));
+
+    switch (rebuild) {
+    case Rebuild::Networked:
+    case Rebuild::StandAlone: {
+        const int type = rebuild == Rebuild::Networked ? ZDPlantType::NETWORKED : ZDPlantType::STAND_ALONE;
+        QQuickItem *page = shownItem(QStringLiteral("plantGeneralInfoPage"));
+        QVERIFY(page);
+        QQuickItem *box = shownItem(QStringLiteral("plantTypeBox"), page);
+        QVERIFY2(box && box->isEnabled(), "the program offers no plant type");
+        QQuickItem *cell = shownItem(QStringLiteral("plantType%1").arg(type), box);
+        QVERIFY(cell);
+        // Stand-alone asks to confirm, as it may drop CPUs.
+        ScriptedPrompt prompt({PromptRequest::Ok});
+        clickOn(cell);
+        settle();
+        QCOMPARE(app()->plant()->getPlantType(), type);
+        QCOMPARE(prompt.asked.size(), rebuild == Rebuild::StandAlone ? 1 : 0);
+        break;
+    }
+    case Rebuild::StandAloneSet:
+        QVERIFY(app()->plant()->setPlantType(ZDPlantType::STAND_ALONE, true));
+        settle();
+        QVERIFY2(!nodeItem(Node::Cpu2), "a stand-alone plant with CPU 2");
+        break;
+    case Rebuild::Open: {
+        const QString path = m_dir.filePath(
+            QStringLiteral("other%1%2").arg(++m_opened).arg(ZDParametersReference().getDefaultFileExtensione()));
+        const QString written = writeSite(path, true);
+        QVERIFY2(written.isEmpty(), qPrintable(written));
+        // The plant holds no change: no question, the file chosen.
+        ScriptedPrompt prompt;
+        ScriptedFileDialogs dialogs({path});
+        QTest::keyClick(window(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(app()->plantFileName(), path);
+        settle();
+        QCOMPARE(prompt.asked, QStringList());
+        break;
+    }
+    case Rebuild::New: {
+        // The plant holds no change: the one question is the panel model, the second chosen (that of
+        // the plant shown).
+        ScriptedPrompt prompt({PromptChoice + 1});
+        const QString before = app()->plantFileName();
+        QTest::keyClick(window(), Qt::Key_N, Qt::ControlModifier);
+        QTRY_VERIFY(app()->plantFileName() != before);
+        settle();
+        QCOMPARE(prompt.asked.size(), 1);
+        QCOMPARE(Configuration::instance()->configNumber(), int(ConfigurationCommon::VTJ2_02));
+        break;
+    }
+    }
+
+    if (!current) {
+        QCOMPARE(shownState(), noPageState());
+        return;
+    }
+    QCOMPARE(shownState(), expectedState(*current));
+    QVariant open;
+    for (QModelIndex at = nodeIndex(*current).parent(); at.isValid(); at = at.parent()) {
+        QVERIFY(QMetaObject::invokeMethod(treeView(), "isExpanded", Q_RETURN_ARG(QVariant, open),
+                                          Q_ARG(QVariant, QVariant::fromValue(at))));
+        QVERIFY2(open.toBool(), qPrintable(nameOf(at) + QStringLiteral(" is closed")));
+    }
 }
 
 int main(int argc, char **argv)
