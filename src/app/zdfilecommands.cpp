@@ -435,6 +435,7 @@ int ZDFileCommands::readChecked(const QString &name, bool image, CheckedConfig &
 
 // The image refused a file that was checked good: the reset plant goes back into the image and on
 // every view, and the old file name goes, so that a plain save cannot put the empty plant over it.
+// As after an open, no page of the plant that went stays shown (the tree holds no node of it).
 void ZDFileCommands::openFailed(int code, int model)
 {
     qCritical().noquote() << QStringLiteral("Open failed: ") + QString::number(code);
@@ -442,6 +443,7 @@ void ZDFileCommands::openFailed(int code, int model)
     image->init_model(model);
     plant()->copyTo();
     m_models.refreshModels();
+    showPlantActive();
     m_title.setPlantFileName(m_title.defaultFileName());
 }
 
