@@ -1,0 +1,1877 @@
+// Every page of the real window walked for the editors that take typed text without an OK of their
+// own (a description field, a list box, a spin box): each editor the walk finds in the page's items,
+// in three modes (a text it takes typed, a text it refuses typed, the keys given and nothing typed),
+// against every other item of the page that takes a press (found by walking the items under each
+// spot of the page), the plant tree's nodes and arrows, the row menus and each of their entries,
+// and the window's keys (those of its menu bar, and Tab). Every press goes through the window, so
+// its guard of an open edit sees it first, as it sees the user's. After each case the plant is
+// read and the case classified: the typed text stored on the editor's own rows, or replaced there
+// by what the item did; a refused text kept in its editor with the information bar's word and
+// nothing done; with nothing typed, what the item did stands, the editor shows its row and leaving
+// it stores nothing. One case of each part is read back from the file Ctrl+S saves. A table of
+// every case goes to the log; the rows that fail fail the run.
+//
+// Items that repeat are walked one of a kind: a table's cells one per column on the editor's own
+// row and two on other rows, the rows of a repeated set (CPU rows, tabs, loop boxes) and another
+// editor's parts the first two of each kind. A case opens the plant anew unless the one before it
+// left the window as a fresh page shows it (the same fingerprint of plant, page and views).
+//
+// Without an argument the program surveys the pages: their editors, and that each page with
+// editors has parts. The walk of a part of a page (walk:<page>-<k>of<n>) is one ctest entry; a part
+// fails when the page's cases outgrow its parts, and says how many it needs. Built once per
+// program.
+#include <QtTest>
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QQmlListReference>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+
+#include "configuration.h"
+#include "cpudevice.h"
+#include "menubar.h"
+#include "plant.h"
+#include "plantbuilder.h"
+#include "plantfields.h"
+#include "programloop.h"
+#include "programwindow.h"
+#include "quickitems.h"
+#include "scriptedfiledialogs.h"
+#include "scriptedprompt.h"
+#include "zdannunciator.h"
+#include "zdloop.h"
+#include "zdparametersreference.h"
+#include "zdplanttype.h"
+#include "zdplantmodel.h"
+#include "zdqkapp.h"
+
+using testutil::app;
+using testutil::differingFields;
+using testutil::fieldChanges;
+using testutil::fieldValue;
+using testutil::findItem;
+using testutil::PlantFields;
+using testutil::plantFields;
+using testutil::published;
+using testutil::ScriptedFileDialogs;
+using testutil::ScriptedPrompt;
+using testutil::shownItem;
+using testutil::textInputOf;
+using testutil::window;
+
+// The table of cases, apart from the program's own log.
+Q_LOGGING_CATEGORY(walkLog, "tessivo.walk")
+
+namespace {
+
+// The networked VT preset that both programs offer: boosters on the repeaters page, and viewers
+// (with the mimic panel type in Tessivo) on the annunciator page.
+constexpr int kPreset = ConfigurationCommon::VTJ2_02;
+// Rows of each table opened by the walk to find the editors of a selected row.
+constexpr int kRowsOpened = 3;
+// The window's size: every page shows each of its editors and items without scrolling.
+constexpr int kWindowWidth = 1600;
+constexpr int kWindowHeight = 1000;
+// The runs of the program one part may take (weighed by the page's cost): about 20 s in the plain
+// build.
+constexpr int kMostRunsPerPart = 70;
+
+// a: a text the editor takes typed; b: a text it refuses typed; c: the keys given, nothing typed.
+enum class Mode { Taken, Refused, Keys };
+enum class EditorKind { None, Description, ListBox, SpinBox, Unknown };
+
+const char *modeName(Mode mode)
+{
+    return mode == Mode::Taken ? "a typed" : mode == Mode::Refused ? "b refused" : "c keys only";
+}
+
+const char *kindName(EditorKind kind)
+{
+    switch (kind) {
+    case EditorKind::Description:
+        return "description";
+    case EditorKind::ListBox:
+        return "list box";
+    case EditorKind::SpinBox:
+        return "spin box";
+    default:
+        return "unknown editor";
+    }
+}
+
+// The modes of an editor: a description refuses no text.
+QList<Mode> modesOf(EditorKind kind)
+{
+    if (kind == EditorKind::Description)
+        return {Mode::Taken, Mode::Keys};
+    return {Mode::Taken, Mode::Refused, Mode::Keys};
+}
+
+// A page of the window: its name in the walk, its working-area state and how the window opens it.
+struct PageSpec {
+    QString name;
+    QString state;
+    std::function<void()> open;
+    // What a run of the page costs against one of the other pages (the loop page makes its
+    // tables' rows anew at each opening of the plant).
+    int weight = 1;
+};
+
+QList<PageSpec> pageSpecs()
+{
+    const auto tree = [] { return qobject_cast<ZDPlantModel *>(published("elementTreeViewModel")); };
+    return {
+        {QStringLiteral("plant"), QStringLiteral("PLANT_ACTIVE_GEN_INFO"), [] { app()->onPlantInfoPageSelected(); }},
+        {QStringLiteral("parameters"), QStringLiteral("PLANT_GEN_PARAMETER"),
+         [] { app()->onGeneralParametersPageSelected(); }},
+        {QStringLiteral("passwords"), QStringLiteral("PLANT_PWD_MNG"), [] { app()->onPwdMngPageSelected(); }},
+        {QStringLiteral("zones"), QStringLiteral("PLANT_ACTIVE_AREAS_DATA_PAGE_SELECTED"),
+         [] { app()->onGeneralAreasPageSelected(); }},
+        {QStringLiteral("groups"), QStringLiteral("PLANT_ACTIVE_GROUPS_DATA_PAGE_SELECTED"),
+         [] { app()->onGeneralGroupsPageSelected(); }},
+        {QStringLiteral("boosters"), QStringLiteral("PLANT_REPEATERS_DATA_PAGE_SELECTED"),
+         [] { app()->onRepeatersPageSelected(); }},
+        {QStringLiteral("cpus"), QStringLiteral("PLANT_ACTIVE_CPU_GEN_PAGE"), [] { app()->onGeneralCPUsPageSelected(); }},
+        {QStringLiteral("cpu"), QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE"),
+         [tree] {
+             if (ZDPlantModel *t = tree()) {
+                 t->selectLoopItem(1, 1);
+                 t->selectLoopItem(1, 0);
+             }
+             app()->onCpuPageSelected(0);
+         }},
+        {QStringLiteral("loop"), QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE"),
+         [tree] {
+             if (ZDPlantModel *t = tree())
+                 t->selectLoopItem(1, 1);
+             app()->onLoopPageSelected(0, 0);
+         },
+         3},
+        {QStringLiteral("viewers"), QStringLiteral("PLANT_ANNUNCIATOR_DATA_PAGE_SELECTED"),
+         [] { app()->onAnnunciatorPageSelected(0); }},
+    };
+}
+
+// The parts of each page's cases, each a ctest entry of its own (tests/app/CMakeLists.txt names
+// the same). The survey fails when a page's cases no longer fit its parts.
+struct Part {
+    QString page;
+    int parts;
+};
+
+QList<Part> partPlan()
+{
+    return {{QStringLiteral("plant"), 1},  {QStringLiteral("parameters"), 33}, {QStringLiteral("zones"), 4},
+            {QStringLiteral("groups"), 5}, {QStringLiteral("boosters"), 1},    {QStringLiteral("cpus"), 2},
+            {QStringLiteral("cpu"), 2},    {QStringLiteral("loop"), 38},       {QStringLiteral("viewers"), 4}};
+}
+
+// ---- items of the scene ----
+
+// The QML type of an object without the engine's suffix ("ZDCheckBox", "QQuickMouseArea").
+QString typeStem(const QObject *object)
+{
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    const int cut = name.indexOf(QLatin1String("_QML"));
+    if (cut >= 0)
+        name.truncate(cut);
+    return name;
+}
+
+// An editor that takes typed text without an OK of its own: it has the rows of its edit and ends
+// it with endEdit(); its kind from the QML type it is or derives from.
+EditorKind editorKind(const QQuickItem *item)
+{
+    const QMetaObject *meta = item->metaObject();
+    if (meta->indexOfProperty("editRows") < 0 || meta->indexOfMethod("endEdit()") < 0)
+        return EditorKind::None;
+    for (; meta; meta = meta->superClass()) {
+        const QString stem = QString::fromLatin1(meta->className()).section(QLatin1String("_QML"), 0, 0);
+        if (stem == QLatin1String("ZDDescriptionField"))
+            return EditorKind::Description;
+        if (stem == QLatin1String("ZDListBox"))
+            return EditorKind::ListBox;
+        if (stem == QLatin1String("ParameterSpinBox"))
+            return EditorKind::SpinBox;
+    }
+    return EditorKind::Unknown;
+}
+
+bool within(const QQuickItem *item, const QQuickItem *ancestor)
+{
+    for (const QQuickItem *i = item; i; i = i->parentItem())
+        if (i == ancestor)
+            return true;
+    return false;
+}
+
+// The object names from `root` (excluded) down to the item, joined by '/'.
+QString namePath(const QQuickItem *item, const QQuickItem *root)
+{
+    QStringList names;
+    for (const QQuickItem *i = item; i && i != root; i = i->parentItem())
+        if (!i->objectName().isEmpty())
+            names.prepend(i->objectName());
+    return names.join(QLatin1Char('/'));
+}
+
+// The item is shown: visible, with a size, and its middle inside every item that clips it and
+// inside the window.
+bool inSight(const QQuickItem *item)
+{
+    if (!item || !item->isVisible() || item->width() < 2 || item->height() < 2 || !item->window())
+        return false;
+    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QSizeF size = item->window()->size();
+    if (middle.x() < 0 || middle.y() < 0 || middle.x() >= size.width() || middle.y() >= size.height())
+        return false;
+    for (const QQuickItem *i = item->parentItem(); i; i = i->parentItem())
+        if (i->clip() && !i->contains(i->mapFromScene(middle)))
+            return false;
+    return true;
+}
+
+// Every shown item at or below `from`, in tree order.
+void shownItems(QQuickItem *from, QList<QQuickItem *> &out)
+{
+    if (!from || !from->isVisible())
+        return;
+    out << from;
+    for (QQuickItem *child : from->childItems())
+        shownItems(child, out);
+}
+
+QList<QQuickItem *> shownItems(QQuickItem *from)
+{
+    QList<QQuickItem *> out;
+    shownItems(from, out);
+    return out;
+}
+
+// The window's guard of an open edit, over every item.
+bool isGuard(const QQuickItem *item)
+{
+    return item->objectName() == QLatin1String("editGuard");
+}
+
+// The items that take a press of `button` at the scene point, in the order the window offers it to
+// them: children before their parent, the later painted first; a clipping item takes in only what
+// lies inside it. The guard, which sees every press first and lets it on to these, is left out.
+void pressTakers(QQuickItem *item, const QPointF &at, Qt::MouseButton button, QList<QQuickItem *> &out)
+{
+    if (!item->isVisible() || isGuard(item))
+        return;
+    const QPointF local = item->mapFromScene(at);
+    if (item->clip() && !item->contains(local))
+        return;
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
+    for (int i = children.size() - 1; i >= 0; --i)
+        pressTakers(children.at(i), at, button, out);
+    // A text takes a press only on a link it shows; no page shows one.
+    if (item->isEnabled() && (item->acceptedMouseButtons() & button) && item->contains(local) && !item->inherits("QQuickText"))
+        out << item;
+}
+
+QList<QQuickItem *> pressTakersAt(const QPointF &at, Qt::MouseButton button)
+{
+    QList<QQuickItem *> out;
+    pressTakers(window()->contentItem(), at, button, out);
+    return out;
+}
+
+// A scroll bar (the pages' own or a view's) moves the view alone.
+bool inScrollBar(const QQuickItem *item)
+{
+    for (const QQuickItem *i = item; i; i = i->parentItem())
+        if (typeStem(i).startsWith(QLatin1String("ScrollBar")) || i->objectName().contains(QLatin1String("ScrollBar")))
+            return true;
+    return false;
+}
+
+// A Controls 1 table or tree: it has a list view of rows.
+QQuickItem *listViewOf(const QQuickItem *view)
+{
+    return view ? view->property("__listView").value<QQuickItem *>() : nullptr;
+}
+
+// The table or tree whose rows hold the item, and the row; null when none does.
+QQuickItem *rowViewOf(const QQuickItem *item, int *row)
+{
+    for (const QQuickItem *i = item; i && i->parentItem(); i = i->parentItem()) {
+        const QQuickItem *container = i->parentItem();
+        QQuickItem *list = container->parentItem();
+        if (!list || list->property("contentItem").value<QQuickItem *>() != container || !list->inherits("QQuickListView"))
+            continue;
+        for (QQuickItem *v = list->parentItem(); v; v = v->parentItem()) {
+            if (listViewOf(v) == list) {
+                const QPointF p = i->mapToItem(container, QPointF(i->width() / 2, i->height() / 2));
+                int index = -1;
+                QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, p.x()), Q_ARG(qreal, p.y()));
+                if (row)
+                    *row = index;
+                return v;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// A short name of one item for the walk's signatures: its type and object name, and the nearest
+// two named or QML-typed items it lies in; `rowNumbered` drops the row numbers of the names.
+QString itemToken(const QQuickItem *item, bool rowNumbered)
+{
+    const auto named = [rowNumbered](const QQuickItem *i) {
+        QString name = i->objectName();
+        if (rowNumbered)
+            name.remove(QRegularExpression(QStringLiteral("_?\\d+$")));
+        return name;
+    };
+    QString token = typeStem(item);
+    if (!item->objectName().isEmpty())
+        token += QLatin1Char('#') + named(item);
+    int context = 0;
+    for (const QQuickItem *i = item->parentItem(); i && context < 2; i = i->parentItem()) {
+        const bool qmlType = QString::fromLatin1(i->metaObject()->className()).contains(QLatin1String("_QML"));
+        if (!i->objectName().isEmpty() || qmlType) {
+            token += QLatin1Char('<') + typeStem(i) + (i->objectName().isEmpty() ? QString() : QLatin1Char('#') + named(i));
+            ++context;
+        }
+    }
+    return token;
+}
+
+// The signature of the spot: the tokens of the items that take the press there.
+QString spotSignature(const QList<QQuickItem *> &takers)
+{
+    QStringList tokens;
+    for (QQuickItem *t : takers)
+        tokens << itemToken(t, false);
+    return tokens.join(QLatin1Char(' '));
+}
+
+// The text a tab shows.
+QString tabText(QQuickItem *tab)
+{
+    QQuickItem *label = findItem(tab, QStringLiteral("tabLabel"));
+    const QString text = label ? label->property("text").toString() : QString();
+    return text.isEmpty() ? tab->objectName() : text;
+}
+
+// ---- what the walk acts with ----
+
+// An editor found by the walk, found again by its page, tab, row and name path.
+struct EditorRef {
+    QString tab;      // name path of the tab clicked, empty for the page as it opens
+    QString tabLabel; // its text
+    QString view;     // name path of the table whose row holds it, empty for none
+    int row = -1;
+    QString path; // name path within the page
+    int nth = 0;  // among the shown items of that path
+    EditorKind kind = EditorKind::None;
+    QString label;
+
+    // The page's state in which the editor is edited: its tab and its selected row.
+    QString rowState() const { return tab + QLatin1Char('|') + view + QLatin1Char('|') + QString::number(row); }
+};
+
+// One step of an item's use: a press and release of a button at a spot whose takers have that
+// signature, an entry of the menu the right click before opened, or a key.
+struct Step {
+    enum Kind { Click, RightClick, MenuEntry, Key } kind = Click;
+    QPointF at;
+    QString signature; // the items that take the press there, as the walk found them
+    QString acting;    // the one of them the walk means
+    QString entry;
+    QKeySequence keys;
+};
+
+struct Action {
+    QString label;
+    QString key;       // the same action, whatever the editor
+    QString takerPath; // name path of the item that takes the press, within the page
+    QList<Step> steps;
+};
+
+// What a step could not do.
+struct Performed {
+    QString note;         // a step that could not be taken: the item was not where the walk found it
+    bool noMenu = false; // the right click opened no menu, so its entry could not be chosen
+};
+
+// What a moment of a case shows: the plant, the editor, the information bar, the page.
+struct Observed {
+    PlantFields fields;
+    bool editorAlive = false;
+    bool editorShown = false;
+    bool editorFocus = false;
+    QString editorText;
+    QString editorStored;
+    QString bar;
+    QString page;
+    bool pending = false;
+};
+
+// A case run: what the action left and what leaving the editor then left.
+struct Run {
+    QString note;
+    Performed performed;
+    Observed after;
+    Observed left;
+    bool sceneChanged = false;
+    QString sceneChange;
+    QString typed;
+    bool saved = false;
+    PlantFields file;
+};
+
+struct CaseRow {
+    QString page, editor, item, mode, outcome, detail;
+    bool failed = false;
+};
+
+// The information bar's text.
+QString barText()
+{
+    QQuickItem *message = findItem(shownItem(QStringLiteral("infoBar")), QStringLiteral("message"));
+    return message ? message->property("text").toString() : QStringLiteral("no information bar");
+}
+
+QString pageShown()
+{
+    return window()->property("workingAreaStat").toString();
+}
+
+// The windows besides the main one that are shown: a menu, the search window.
+QList<QWindow *> otherWindows()
+{
+    QList<QWindow *> out;
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (w != window() && w->isVisible())
+            out << w;
+    return out;
+}
+
+void nextFrame()
+{
+    testutil::nextFrame(window());
+}
+
+// The plant tree of the window.
+QQuickItem *plantTree()
+{
+    return shownItem(QStringLiteral("plantTree"));
+}
+
+QQuickItem *workingArea()
+{
+    return findItem(window()->contentItem(), QStringLiteral("workingArea"));
+}
+
+// The spot of a row's first column: a press there selects the row as a press on the row does.
+bool rowSpot(QQuickItem *view, int row, QPointF *at)
+{
+    QQuickItem *list = listViewOf(view);
+    if (!list)
+        return false;
+    QQuickItem *rowItem = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, rowItem), Q_ARG(int, row));
+    if (!rowItem)
+        return false;
+    QVariant column;
+    QMetaObject::invokeMethod(view, "getColumn", Q_RETURN_ARG(QVariant, column), Q_ARG(QVariant, 0));
+    QObject *first = column.value<QObject *>();
+    const qreal width = first ? first->property("width").toReal() : 40;
+    *at = rowItem->mapToScene(QPointF(qMax(8.0, width / 2), rowItem->height() / 2));
+    return view->contains(view->mapFromScene(*at)) && rowItem->isVisible();
+}
+
+// The menu of the window that shows; null for none.
+// A menu held by a shown item (a row menu) or by the window (its menu bar's); null for none.
+QObject *shownMenuOf(QQuickItem *item)
+{
+    if (!item->isVisible())
+        return nullptr;
+    for (QObject *held : item->children())
+        if (held->inherits("QQuickMenu1") && held->property("__popupVisible").toBool())
+            return held;
+    for (QQuickItem *child : item->childItems())
+        if (QObject *menu = shownMenuOf(child))
+            return menu;
+    return nullptr;
+}
+
+QObject *shownMenu()
+{
+    for (QObject *m : window()->findChildren<QObject *>())
+        if (m->inherits("QQuickMenu1") && m->property("__popupVisible").toBool())
+            return m;
+    return shownMenuOf(window()->contentItem());
+}
+
+// The menu a text field opens on its own text (cut, copy, paste): the framework's, not a row menu.
+bool isEditMenu(const QObject *menu)
+{
+    for (const QObject *o = menu; o; o = o->parent())
+        if (typeStem(o).startsWith(QLatin1String("EditMenu")))
+            return true;
+    return false;
+}
+
+// The key sequence a menu entry or an action of the window names.
+QKeySequence shortcutOf(const QObject *entry)
+{
+    const QVariant value = entry->property("shortcut");
+    if (!value.isValid())
+        return QKeySequence();
+    if (value.userType() == QMetaType::Int)
+        return QKeySequence(QKeySequence::StandardKey(value.toInt()));
+    return QKeySequence(value.toString());
+}
+
+void menuShortcuts(QObject *menu, QList<QKeySequence> &out)
+{
+    const QQmlListReference items(menu, "items");
+    for (int i = 0; i < items.count(); ++i) {
+        QObject *entry = items.at(i);
+        if (entry->inherits("QQuickMenu1"))
+            menuShortcuts(entry, out);
+        const QKeySequence keys = shortcutOf(entry);
+        if (!keys.isEmpty() && !out.contains(keys))
+            out << keys;
+    }
+}
+
+// The keys of the window: those of its menu bar's entries and of its actions, in the bar's order.
+QList<QKeySequence> windowKeys()
+{
+    QList<QKeySequence> out;
+    for (QQuickItem *title : testutil::menuBarTitles(window()->contentItem()))
+        if (QObject *menu = title->property("__menuItem").value<QObject *>())
+            menuShortcuts(menu, out);
+    for (QObject *o : window()->findChildren<QObject *>()) {
+        if (!o->inherits("QQuickAction1"))
+            continue;
+        const QKeySequence keys = shortcutOf(o);
+        if (!keys.isEmpty() && !out.contains(keys))
+            out << keys;
+    }
+    return out;
+}
+
+// Where a press lands among repeated things: a table's row (the editor's own or another), a row of
+// a repeated set of items named with its number (cpuRow3, tab1, loopBox0), or neither.
+struct Place {
+    QString where;
+    bool tableRow = false;
+    bool own = false;
+};
+
+Place placeOf(const QList<QQuickItem *> &takers, QQuickItem *root, QQuickItem *editor, QQuickItem *editorView, int editorRow)
+{
+    Place place;
+    for (QQuickItem *t : takers) {
+        int row = -1;
+        if (QQuickItem *view = rowViewOf(t, &row)) {
+            place.tableRow = true;
+            place.own = view == editorView && row == editorRow;
+            place.where = namePath(view, root).section(QLatin1Char('/'), -1) + (place.own ? QStringLiteral(", own row") : QStringLiteral(", other row"));
+            return place;
+        }
+    }
+    static const QRegularExpression numbered(QStringLiteral("^(\\D+?)_?\\d+$"));
+    for (QQuickItem *i = takers.first(); i && i != root; i = i->parentItem()) {
+        const QRegularExpressionMatch m = numbered.match(i->objectName());
+        if (m.hasMatch()) {
+            place.own = within(editor, i);
+            place.where = m.captured(1) + (place.own ? QStringLiteral(", own") : QStringLiteral(", another"));
+            return place;
+        }
+    }
+    return place;
+}
+
+} // namespace
+
+class TstEditWalk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void survey();
+    void walk_data();
+    void walk();
+
+private:
+    // What the walk of a page finds: its editors, and the items of each state they are edited in.
+    struct PageWalk {
+        PageSpec spec;
+        PlantFields baseline; // the plant as each case finds its page
+        QList<EditorRef> editors;
+        int editorDuplicates = 0;
+        QHash<QString, QList<Action>> actions; // by the editors' row state
+        int actionDuplicates = 0;
+        // Every pair of an editor and an item, in the walk's order.
+        QList<QPair<int, int>> pairs;
+    };
+
+    // The fixture written once; each case opens it again.
+    void writeFixture();
+    void reopen();
+    PageSpec pageSpec(const QString &name) const;
+    // The page shown, its tabs back on their first one; its root item.
+    QQuickItem *openPage(const PageSpec &page);
+    // What the page needs beside its file: a mimic panel on the viewers' page of Tessivo.
+    void pageSetup(const PageSpec &page);
+    QQuickItem *pageRoot(const PageSpec &page);
+    PageWalk walkPage(const PageSpec &page);
+    // The editors of a page: those shown, those of each tab, those of the first rows of each table.
+    QList<EditorRef> findEditors(const PageSpec &page, int *duplicates);
+    QQuickItem *findShownEditor(QQuickItem *root, const EditorRef &ref);
+    // The page opened (`navigate`: else it is shown as the last case left it), the editor's tab and
+    // row shown, the editor found and given the keys.
+    QQuickItem *prepare(const PageSpec &page, const EditorRef &ref, bool navigate = true);
+    // The items of the page with an editor of that row state prepared, the plant tree's nodes and
+    // arrows, the window's keys.
+    QList<Action> findActions(const PageSpec &page, const EditorRef &ref, int *duplicates);
+    // The entries of the menu a right click at the spot opens, in a page prepared anew.
+    QStringList menuEntries(const PageSpec &page, const EditorRef &ref, const Step &rightClick);
+    Performed perform(const Action &action);
+    QString typedText(QQuickItem *editor, EditorKind kind, Mode mode);
+    void type(const QString &text);
+    Observed observe(QQuickItem *editor, EditorKind kind);
+    QStringList sceneState(QQuickItem *root);
+    // Ends the case: the windows it opened closed, Escape, no edit left open.
+    void endCase();
+    void leaveEditor();
+
+    enum class Flow { Edit, EndFirst, DropFocus };
+    // One run: the plant opened, the editor prepared, the text of the mode typed, the action done;
+    // what that left, then what leaving the editor left. EndFirst: the edit ended as Return ends
+    // it before the action; DropFocus: the editor left before the action. `save`: Ctrl+S at the
+    // end, and the file read back.
+    Run run(const PageSpec &page, const EditorRef &ref, const Action *action, Mode mode, Flow flow, bool save = false);
+    QStringList fingerprint(const PageSpec &page);
+    // The fingerprint of the page prepared for the editor's row state in a plant opened anew, then
+    // left as a case leaves it.
+    void takeReference(const PageSpec &page, const EditorRef &ref);
+    static int runsOf(const PageWalk &w, int first, int last);
+
+    QTemporaryDir m_dir;
+    QString m_fixture;
+    QString m_work;
+    PlantFields m_opened;
+    // The last case left the window as a fresh page for its row state shows it.
+    bool m_clean = false;
+    QHash<QString, QStringList> m_references;
+    int m_runs = 0;
+    int m_opens = 0;
+};
+
+void TstEditWalk::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(window());
+    QVERIFY(Configuration::instance()->setConfig(kPreset, true));
+    testutil::countQuits();
+    window()->resize(kWindowWidth, kWindowHeight);
+    QVERIFY(testutil::activate(window()));
+    QGuiApplication::clipboard()->clear();
+    writeFixture();
+    reopen();
+    m_opened = plantFields(*app()->plant());
+}
+
+void TstEditWalk::cleanup()
+{
+    endCase();
+}
+
+// A networked plant whose every page has rows: CPU 1 "Main" with loop 1 holding two detectors and
+// two modules in named zones, CPU 2 "Annex" enabled; zones 1 to 5 named but 4; ten direct groups,
+// formulas on groups 1 and 12, the low and high sensitivity groups 13 and 15; boosters 1 and 2;
+// viewers 1 "Desk A" and 2 "Desk B" of CPU 1.
+void TstEditWalk::writeFixture()
+{
+    const QString suffix = ZDParametersReference().getDefaultFileExtensione();
+    m_fixture = m_dir.filePath(QStringLiteral("fixture") + suffix);
+    m_work = m_dir.filePath(QStringLiteral("walk") + suffix);
+    Plant source;
+    source.newPlant();
+    QCOMPARE(source.setPlantType(ZDPlantType::NETWORKED, false), 1);
+    source.setDescription(QStringLiteral("Harbour"));
+    CPUDevice *cpu = testutil::mainCpuWithLoop(source);
+    QVERIFY(cpu);
+    const char *zones[] = {"Hall", "Cellar", "Roof", "", "Yard"};
+    for (int i = 0; i < 5; ++i)
+        source.areas.area(i)->description = QString::fromLatin1(zones[i]);
+    ZDLoop line = cpu->getLoop(0);
+    const auto named = [](const char *text, int zone) {
+        return [text, zone](ZDGenericPoint &p) {
+            p.description = QString::fromLatin1(text);
+            p.zone = zone;
+        };
+    };
+    // Points of the loop's own protocol.
+    for (const auto &detector : {std::make_pair(1, "Lobby"), std::make_pair(2, "Store")})
+        QVERIFY(testutil::typePoint(line, ZD_FAMILY_SENSOR, detector.first, testutil::detectorType(ZD_PROTOCOL_ZEFA, 0x4003),
+                                    named(detector.second, detector.first))
+                || testutil::typePoint(line, ZD_FAMILY_SENSOR, detector.first, testutil::detectorType(ZD_PROTOCOL_ADV, 20),
+                                       named(detector.second, detector.first)));
+    QVERIFY(testutil::typePoint(line, ZD_FAMILY_MODULE, 1, testutil::moduleType(ZD_PROTOCOL_ZEFA, 0x400B, testutil::kZefaOut),
+                                named("Bell", 1))
+            || testutil::typePoint(line, ZD_FAMILY_MODULE, 1, testutil::moduleType(ZD_PROTOCOL_ADV, 128, testutil::kCon),
+                                   named("Bell", 1)));
+    QVERIFY(testutil::typePoint(line, ZD_FAMILY_MODULE, 2, testutil::moduleType(ZD_PROTOCOL_ZEFA, 0x400A, testutil::kZefaIn),
+                                named("Door", 2))
+            || testutil::typePoint(line, ZD_FAMILY_MODULE, 2, testutil::moduleType(ZD_PROTOCOL_ADV, 128, testutil::kMon),
+                                   named("Door", 2)));
+    cpu->setLoop(line);
+    cpu->viewers().insert(1, testutil::unit(QStringLiteral("Desk A")));
+    cpu->viewers().insert(2, testutil::unit(QStringLiteral("Desk B")));
+    CPUDevice *annex = source.cpuSystem.cpu(1);
+    QVERIFY(annex);
+    annex->setEnabled(true);
+    annex->setDescription(QStringLiteral("Annex"));
+    source.groups.setDirectGroupsCount(10);
+    source.groups.group(0)->setCBE(QStringLiteral("(Z1)"));
+    source.groups.group(11)->setCBE(QStringLiteral("AND(Z1 Z2)"));
+    QVERIFY(source.groups.setLowSensitivityGroupIndex(13));
+    QVERIFY(source.groups.setHighSensitivityGroupIndex(15));
+    for (int r : {0, 1})
+        QVERIFY(source.repeaters.setEnabled(r, true, false));
+    source.repeaters.repeater(0)->description = QStringLiteral("Gate");
+    source.repeaters.repeater(1)->description = QStringLiteral("Quay");
+    source.sirenInstantActivation = false;
+    source.sirenDelayTime = 30;
+    QCOMPARE(source.saveToFile(m_fixture), APP_ERR_NONE);
+}
+
+void TstEditWalk::reopen()
+{
+    QFile::remove(m_work);
+    QVERIFY(QFile::copy(m_fixture, m_work));
+    QFile(m_work).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ScriptedPrompt prompt({PromptRequest::Discard});
+    app()->openFile(m_work);
+    QCOMPARE(app()->plantFileName(), m_work);
+    QVERIFY(QTest::qWaitFor([] { return plantTree() != nullptr; }));
+    QMetaObject::invokeMethod(window(), "clearInfoMsg");
+}
+
+PageSpec TstEditWalk::pageSpec(const QString &name) const
+{
+    for (const PageSpec &p : pageSpecs())
+        if (p.name == name)
+            return p;
+    return PageSpec();
+}
+
+QQuickItem *TstEditWalk::pageRoot(const PageSpec &page)
+{
+    QQuickItem *loader = shownItem(QStringLiteral("page_") + page.state);
+    return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+}
+
+QQuickItem *TstEditWalk::openPage(const PageSpec &page)
+{
+    app()->onPlantInfoPageSelected();
+    page.open();
+    QQuickItem *root = nullptr;
+    if (!QTest::qWaitFor([&] { return pageShown() == page.state && (root = pageRoot(page)) && root->isVisible(); }, 3000))
+        return nullptr;
+    nextFrame();
+    // Each tab bar back on its first tab (a click may remake the items: each looked up anew).
+    QList<QPointer<QQuickItem>> firstTabs;
+    for (QQuickItem *item : shownItems(root)) {
+        if (item->objectName() != QLatin1String("tab0") || !inSight(item))
+            continue;
+        const QList<QQuickItem *> inside = shownItems(item);
+        if (std::any_of(inside.begin(), inside.end(), [](QQuickItem *i) { return i->inherits("QQuickMouseArea") && i->isEnabled(); }))
+            firstTabs << item;
+    }
+    for (const QPointer<QQuickItem> &tab : firstTabs)
+        if (tab && inSight(tab))
+            testutil::clickOn(tab);
+    pageSetup(page);
+    nextFrame();
+    return root;
+}
+
+void TstEditWalk::pageSetup(const PageSpec &page)
+{
+#ifndef TESSIVO_EDITION_XE
+    if (page.name != QLatin1String("viewers"))
+        return;
+    // Viewer 2 made a mimic panel with its type box, as the user makes it (the plant file keeps
+    // no viewer type: the program says so, and the question is answered).
+    QQuickItem *tree = shownItem(QStringLiteral("viewerTree"));
+    QPointF at;
+    if (!tree || !rowSpot(tree, 1, &at))
+        return;
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    QQuickItem *typeBox = nullptr;
+    if (!QTest::qWaitFor([&] { return (typeBox = shownItem(QStringLiteral("viewerType_1"), tree)) != nullptr; }, 2000))
+        return;
+    ScriptedPrompt prompt({PromptRequest::Ok});
+    typeBox->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Down);
+    if (!QTest::qWaitFor([&] { return shownItem(QStringLiteral("startingZone_1"), tree) != nullptr; }, 2000))
+        qCWarning(walkLog, "viewer 2 did not become a mimic panel");
+    QTest::keyClick(window(), Qt::Key_Escape);
+    if (QQuickItem *work = workingArea())
+        work->forceActiveFocus();
+#else
+    Q_UNUSED(page)
+#endif
+}
+
+QQuickItem *TstEditWalk::findShownEditor(QQuickItem *root, const EditorRef &ref)
+{
+    int n = 0;
+    for (QQuickItem *item : shownItems(root)) {
+        if (editorKind(item) == EditorKind::None || !inSight(item) || !item->isEnabled() || namePath(item, root) != ref.path)
+            continue;
+        if (n++ == ref.nth)
+            return item;
+    }
+    return nullptr;
+}
+
+QList<EditorRef> TstEditWalk::findEditors(const PageSpec &page, int *duplicates)
+{
+    QList<EditorRef> out;
+    QSet<QString> seen;
+    *duplicates = 0;
+    QQuickItem *root = openPage(page);
+    if (!root)
+        return out;
+    const auto kindPath = [](const QString &path) { return QString(path).replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("#")); };
+    // The shown editors, in the state the page is in: with the tab and row that show them. An
+    // editor outside the tables is one editor whatever tab is shown; in a table, one of a kind per
+    // column, that of the second row where the walk opens it.
+    const auto collect = [&](const QString &tab, const QString &tabLabel) {
+        QHash<QString, int> counts;
+        for (QQuickItem *item : shownItems(root)) {
+            // An editor the page shows disabled takes no keys.
+            const EditorKind kind = editorKind(item);
+            if (kind == EditorKind::None || !inSight(item) || !item->isEnabled())
+                continue;
+            EditorRef ref;
+            ref.tab = tab;
+            ref.tabLabel = tabLabel;
+            ref.kind = kind;
+            ref.path = namePath(item, root);
+            ref.nth = counts[ref.path]++;
+            int row = -1;
+            if (QQuickItem *view = rowViewOf(item, &row)) {
+                ref.view = namePath(view, root);
+                ref.row = row;
+            }
+            const QString key = ref.row >= 0 ? ref.view + QLatin1Char('|') + kindPath(ref.path)
+                                             : ref.path + QLatin1Char('|') + QString::number(ref.nth);
+            ref.label = (tabLabel.isEmpty() ? QString() : tabLabel + QStringLiteral(": "))
+                + ref.path.section(QLatin1Char('/'), -2) + (ref.row >= 0 ? QStringLiteral(" (row %1)").arg(ref.row + 1) : QString());
+            if (seen.contains(key)) {
+                ++*duplicates;
+                if (ref.row == 1) {
+                    for (EditorRef &e : out)
+                        if (e.row >= 0 && e.view == ref.view && kindPath(e.path) == kindPath(ref.path))
+                            e = ref;
+                }
+                continue;
+            }
+            seen.insert(key);
+            out << ref;
+        }
+    };
+    const auto openRows = [&](const QString &tab, const QString &tabLabel) {
+        QList<QPointer<QQuickItem>> views;
+        for (QQuickItem *item : shownItems(root))
+            if (listViewOf(item) && inSight(item))
+                views << item;
+        for (const QPointer<QQuickItem> &view : views) {
+            for (int row = 0; row < kRowsOpened && view; ++row) {
+                QPointF at;
+                if (!rowSpot(view, row, &at))
+                    continue;
+                QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+                nextFrame();
+                collect(tab, tabLabel);
+            }
+            QTest::keyClick(window(), Qt::Key_Escape);
+        }
+    };
+    collect(QString(), QString());
+    openRows(QString(), QString());
+    // The other tabs of the page that take a click.
+    QStringList tabs;
+    for (QQuickItem *item : shownItems(root)) {
+        if (!QRegularExpression(QStringLiteral("^tab[1-9]$")).match(item->objectName()).hasMatch() || !inSight(item))
+            continue;
+        const QList<QQuickItem *> inside = shownItems(item);
+        if (std::any_of(inside.begin(), inside.end(), [](QQuickItem *i) { return i->inherits("QQuickMouseArea") && i->isEnabled(); }))
+            tabs << namePath(item, root);
+    }
+    for (const QString &tab : tabs) {
+        root = openPage(page);
+        QQuickItem *tabItem = nullptr;
+        for (QQuickItem *item : shownItems(root))
+            if (namePath(item, root) == tab && inSight(item))
+                tabItem = item;
+        if (!tabItem)
+            continue;
+        const QString label = tabText(tabItem);
+        testutil::clickOn(tabItem);
+        nextFrame();
+        collect(tab, label);
+        openRows(tab, label);
+    }
+    return out;
+}
+
+QQuickItem *TstEditWalk::prepare(const PageSpec &page, const EditorRef &ref, bool navigate)
+{
+    QQuickItem *root = navigate ? openPage(page) : pageRoot(page);
+    if (!root)
+        return nullptr;
+    if (navigate && !ref.tab.isEmpty()) {
+        for (QQuickItem *item : shownItems(root))
+            if (namePath(item, root) == ref.tab && inSight(item)) {
+                testutil::clickOn(item);
+                break;
+            }
+        nextFrame();
+    }
+    if (ref.row >= 0) {
+        QQuickItem *view = nullptr;
+        for (QQuickItem *item : shownItems(root))
+            if (listViewOf(item) && namePath(item, root) == ref.view && inSight(item))
+                view = item;
+        QPointF at;
+        if (!view || !rowSpot(view, ref.row, &at))
+            return nullptr;
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        nextFrame();
+    }
+    QQuickItem *editor = nullptr;
+    if (!QTest::qWaitFor([&] { return (editor = findShownEditor(root, ref)) != nullptr; }, 2000))
+        return nullptr;
+    // The keys given with a click into the text, clear of a box's arrows; a field made when its
+    // row was selected may take no focus from the click on the offscreen platform: it then gets
+    // the focus as the click would give it.
+    QQuickItem *input = textInputOf(editor);
+    if (!input)
+        return nullptr;
+    nextFrame();
+    if (!input->hasActiveFocus()) {
+        const QPointF at = input->mapToScene(QPointF(qMin(input->width() / 2, qreal(12)), input->height() / 2));
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    }
+    if (!input->hasActiveFocus())
+        input->forceActiveFocus(Qt::MouseFocusReason);
+    if (!QTest::qWaitFor([input] { return input->hasActiveFocus(); }, 1000))
+        return nullptr;
+    return editor;
+}
+
+QList<Action> TstEditWalk::findActions(const PageSpec &page, const EditorRef &ref, int *duplicates)
+{
+    QList<Action> out;
+    *duplicates = 0;
+    reopen();
+    QPointer<QQuickItem> editor = prepare(page, ref);
+    QQuickItem *root = pageRoot(page);
+    if (!root || !editor)
+        return out;
+    int editorRow = -1;
+    QQuickItem *editorView = rowViewOf(editor, &editorRow);
+    const QRectF editorRect = editor->mapRectToScene(QRectF(0, 0, editor->width(), editor->height()));
+    QSet<QString> seen;
+    QSet<QString> labels;
+    const auto unique = [&labels](QString label) {
+        const QString base = label;
+        for (int n = 2; labels.contains(label); ++n)
+            label = base + QStringLiteral(" #%1").arg(n);
+        labels.insert(label);
+        return label;
+    };
+    QList<Action> rightClicks;
+    // Kinds of item that repeat (a table's cells, rows of a repeated set, another editor's parts):
+    // the first two of each are walked besides the one of the editor's own row.
+    QHash<QString, int> ofKind;
+    QSet<QString> actingSeen;
+    for (QQuickItem *item : shownItems(root)) {
+        if (!inSight(item))
+            continue;
+        const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        {
+            const Qt::MouseButton button = Qt::LeftButton;
+            const QList<QQuickItem *> takers = pressTakersAt(at, button);
+            // A press on the editor itself, or on a scroll bar, ends no edit.
+            if (takers.isEmpty() || editorRect.contains(at) || within(takers.first(), editor) || inScrollBar(takers.first()))
+                continue;
+            const Place place = placeOf(takers, root, editor, editorView, editorRow);
+            const QString signature = spotSignature(takers);
+            // The item that acts: the first that takes the press, or in a table the first of the
+            // row (a table's row menu lies over its rows and lets a left press on to them).
+            QQuickItem *acting = takers.first();
+            for (QQuickItem *t : takers)
+                if (place.tableRow && rowViewOf(t, nullptr)) {
+                    acting = t;
+                    break;
+                }
+            QQuickItem *otherEditor = nullptr;
+            for (QQuickItem *i = acting; i && i != root && !otherEditor; i = i->parentItem())
+                if (editorKind(i) != EditorKind::None)
+                    otherEditor = i;
+            const QRegularExpression digits(QStringLiteral("\\d+"));
+            QString kind;
+            if (otherEditor) {
+                kind = QStringLiteral("editor|%1|%2|%3|%4")
+                           .arg(int(button))
+                           .arg(kindName(editorKind(otherEditor)), place.where, namePath(acting, otherEditor).remove(digits));
+            } else if (!place.where.isEmpty()) {
+                kind = QStringLiteral("row|%1|%2|%3").arg(int(button)).arg(place.where, itemToken(acting, true).remove(digits));
+            } else {
+                // Any other item is an item of its own, whatever spot of it the walk found.
+                kind = QStringLiteral("item|%1|%2").arg(int(button)).arg(quintptr(acting), 0, 16);
+            }
+            QString name = namePath(acting, root);
+            const int most = place.where.isEmpty() || place.own ? 1 : 2;
+            const QString actingKey = QStringLiteral("%1|%2").arg(int(button)).arg(quintptr(acting), 0, 16);
+            if (ofKind.value(kind) >= most || actingSeen.contains(actingKey)) {
+                ++*duplicates;
+                continue;
+            }
+            ++ofKind[kind];
+            actingSeen.insert(actingKey);
+            Action action;
+            Step step;
+            step.kind = button == Qt::LeftButton ? Step::Click : Step::RightClick;
+            step.at = at;
+            step.signature = signature;
+            step.acting = itemToken(acting, false);
+            action.steps << step;
+            action.key = QStringLiteral("%1|%2|%3|%4,%5").arg(int(button)).arg(place.where, signature).arg(at.x()).arg(at.y());
+            action.takerPath = name;
+            // A tab by its text; else its name, or its type in the nearest named item.
+            QQuickItem *tab = acting;
+            while (tab && tab != root && !QRegularExpression(QStringLiteral("^tab\\d+$")).match(tab->objectName()).hasMatch())
+                tab = tab->parentItem();
+            if (tab && tab != root)
+                name = QStringLiteral("tab '%1'").arg(tabText(tab));
+            else if (acting->objectName().isEmpty())
+                name = typeStem(acting).remove(QRegularExpression(QStringLiteral("^QQuick"))) + QStringLiteral(" in ")
+                    + (name.isEmpty() ? typeStem(root) : name.section(QLatin1Char('/'), -1));
+            else
+                name = name.section(QLatin1Char('/'), -2);
+            action.label = name + (place.where.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(place.where));
+            out << action;
+        }
+    }
+    // The row menus: a right click on the first column of the editor's own row, and of another
+    // row, in each table in sight.
+    for (QQuickItem *view : shownItems(root)) {
+        if (!listViewOf(view) || !inSight(view))
+            continue;
+        for (const bool own : {true, false}) {
+            int row = own ? editorRow : (editorRow == 0 ? 1 : 0);
+            if (view != editorView)
+                row = own ? -1 : 0;
+            QPointF at;
+            if (row < 0 || !rowSpot(view, row, &at))
+                continue;
+            Action action;
+            Step step;
+            step.kind = Step::RightClick;
+            step.at = at;
+            const QList<QQuickItem *> takers = pressTakersAt(at, Qt::RightButton);
+            if (takers.isEmpty())
+                continue;
+            step.signature = spotSignature(takers);
+            step.acting = itemToken(takers.first(), false);
+            action.steps << step;
+            const QString where = namePath(view, root).section(QLatin1Char('/'), -1) + (own ? QStringLiteral(", own row") : QStringLiteral(", other row"));
+            action.key = QStringLiteral("right|%1|%2,%3").arg(where).arg(at.x()).arg(at.y());
+            action.takerPath = namePath(view, root);
+            action.label = QStringLiteral("[%1]").arg(where);
+            rightClicks << action;
+        }
+    }
+    for (Action &action : out)
+        action.label = unique(QStringLiteral("click ") + action.label);
+    // Only a right click that opens a menu is an item of its own: its menu, and each entry.
+    for (const Action &opener : rightClicks) {
+        const QStringList entries = menuEntries(page, ref, opener.steps.first());
+        if (entries.isEmpty())
+            continue;
+        Action menu = opener;
+        menu.label = unique(QStringLiteral("right click ") + opener.label + QStringLiteral(", its row menu"));
+        out << menu;
+        for (const QString &text : entries) {
+            Action chosen = opener;
+            Step step;
+            step.kind = Step::MenuEntry;
+            step.entry = text;
+            chosen.steps << step;
+            chosen.key = opener.key + QStringLiteral("|entry ") + text;
+            chosen.label = unique(QStringLiteral("right click ") + opener.label + QStringLiteral(", row menu '%1'").arg(text));
+            out << chosen;
+        }
+    }
+    // The plant tree: each node shown and each arrow, found with the page as prepared.
+    reopen();
+    prepare(page, ref);
+    if (QQuickItem *tree = plantTree()) {
+        QQuickItem *list = listViewOf(tree);
+        const int count = list ? list->property("count").toInt() : 0;
+        for (int row = 0; row < count; ++row) {
+            QQuickItem *rowItem = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, rowItem), Q_ARG(int, row));
+            if (!rowItem || !inSight(rowItem))
+                continue;
+            QQuickItem *title = shownItem(QStringLiteral("nodeTitle"), rowItem);
+            if (!title)
+                title = shownItem(QStringLiteral("nodeText"), rowItem);
+            const QString name = title ? title->property("text").toString() : QStringLiteral("node %1").arg(row + 1);
+            Action node;
+            Step step;
+            step.at = QPointF(tree->mapToScene(QPointF(tree->width() * 0.6, 0)).x(),
+                              rowItem->mapToScene(QPointF(0, rowItem->height() / 2)).y());
+            const QList<QQuickItem *> nodeTakers = pressTakersAt(step.at, Qt::LeftButton);
+            step.signature = spotSignature(nodeTakers);
+            step.acting = nodeTakers.isEmpty() ? QString() : itemToken(nodeTakers.first(), false);
+            node.steps << step;
+            node.key = QStringLiteral("tree node %1").arg(row);
+            node.label = unique(QStringLiteral("tree node '%1'").arg(name));
+            out << node;
+            if (QQuickItem *arrow = shownItem(QStringLiteral("branchMark"), rowItem)) {
+                Action open;
+                Step s;
+                s.at = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2));
+                const QList<QQuickItem *> arrowTakers = pressTakersAt(s.at, Qt::LeftButton);
+                s.signature = spotSignature(arrowTakers);
+                s.acting = arrowTakers.isEmpty() ? QString() : itemToken(arrowTakers.first(), false);
+                open.steps << s;
+                open.key = QStringLiteral("tree arrow %1").arg(row);
+                open.label = unique(QStringLiteral("tree arrow of '%1'").arg(name));
+                out << open;
+            }
+        }
+    }
+    // The keys of the window, and Tab, which leaves the editor.
+    QList<QKeySequence> keys = windowKeys();
+    keys << QKeySequence(Qt::Key_Tab);
+    for (const QKeySequence &sequence : keys) {
+        Action action;
+        Step step;
+        step.kind = Step::Key;
+        step.keys = sequence;
+        action.steps << step;
+        action.key = QStringLiteral("key ") + sequence.toString(QKeySequence::PortableText);
+        action.label = unique(action.key);
+        out << action;
+    }
+    endCase();
+    return out;
+}
+
+QStringList TstEditWalk::menuEntries(const PageSpec &page, const EditorRef &ref, const Step &rightClick)
+{
+    QStringList out;
+    reopen();
+    if (!prepare(page, ref))
+        return out;
+    nextFrame();
+    const QList<QQuickItem *> takers = pressTakersAt(rightClick.at, Qt::RightButton);
+    if (spotSignature(takers) != rightClick.signature)
+        return out;
+    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, rightClick.at.toPoint());
+    // The menu shows as the click's events are done (popup() shows it at once), or not at all.
+    QCoreApplication::processEvents();
+    QObject *menu = shownMenu();
+    if (!menu || isEditMenu(menu)) {
+        endCase();
+        return out;
+    }
+    const QQmlListReference entries(menu, "items");
+    for (int i = 0; i < entries.count(); ++i) {
+        QObject *entry = entries.at(i);
+        if (!entry->property("visible").toBool() || !entry->property("enabled").toBool())
+            continue;
+        const QString text = entry->property("text").toString().remove(QLatin1Char('&'));
+        if (!text.isEmpty())
+            out << text;
+    }
+    testutil::closeMenu(menu, window());
+    endCase();
+    return out;
+}
+
+Performed TstEditWalk::perform(const Action &action)
+{
+    Performed done;
+    for (const Step &step : action.steps) {
+        switch (step.kind) {
+        case Step::Click:
+        case Step::RightClick: {
+            const Qt::MouseButton button = step.kind == Step::Click ? Qt::LeftButton : Qt::RightButton;
+            nextFrame();
+            const QList<QQuickItem *> takers = pressTakersAt(step.at, button);
+            // The item the walk means still takes the press there (a row's other cells may show
+            // or hide their boxes meanwhile).
+            QStringList tokens;
+            for (QQuickItem *t : takers)
+                tokens << itemToken(t, false);
+            if (!tokens.contains(step.acting)) {
+                done.note = QStringLiteral("the item is not where the walk found it (%1)").arg(tokens.join(QLatin1Char(' ')));
+                return done;
+            }
+            QTest::mouseClick(window(), button, Qt::NoModifier, step.at.toPoint());
+            break;
+        }
+        case Step::MenuEntry: {
+            QObject *menu = shownMenu();
+            if (!menu) {
+                done.noMenu = true;
+                return done;
+            }
+            const QQmlListReference entries(menu, "items");
+            QQuickItem *visual = nullptr;
+            for (int i = 0; i < entries.count() && !visual; ++i)
+                if (entries.at(i)->property("text").toString().remove(QLatin1Char('&')) == step.entry)
+                    visual = entries.at(i)->property("__visualItem").value<QQuickItem *>();
+            if (!visual || !visual->window()) {
+                done.note = QStringLiteral("the row menu has no entry '%1'").arg(step.entry);
+                return done;
+            }
+            testutil::nextFrame(qobject_cast<QQuickWindow *>(visual->window()));
+            QTest::mouseClick(visual->window(), Qt::LeftButton, Qt::NoModifier,
+                              visual->mapToScene(QPointF(visual->width() / 2, visual->height() / 2)).toPoint());
+            break;
+        }
+        case Step::Key:
+            for (int i = 0; i < step.keys.count(); ++i) {
+                const int combined = step.keys[i];
+                QTest::keyClick(window(), Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                                Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+            }
+            break;
+        }
+        QCoreApplication::processEvents();
+    }
+    return done;
+}
+
+QString TstEditWalk::typedText(QQuickItem *editor, EditorKind kind, Mode mode)
+{
+    switch (kind) {
+    case EditorKind::Description: {
+        const QString stored = editor->property("storedText").toString();
+        return stored == QLatin1String("Atrium") ? QStringLiteral("Boathouse") : QStringLiteral("Atrium");
+    }
+    case EditorKind::ListBox: {
+        if (mode == Mode::Refused)
+            return QStringLiteral("99999");
+        const int current = editor->property("currentIndex").toInt();
+        return QString::number(current == 2 ? 3 : 2);
+    }
+    case EditorKind::SpinBox: {
+        const int minimum = editor->property("minimumValue").toInt();
+        const int maximum = editor->property("maximumValue").toInt();
+        // The value the box shows, which is its row's with nothing typed.
+        QQuickItem *input = textInputOf(editor);
+        bool shown = false;
+        int stored = input ? input->property("text").toString().trimmed().toInt(&shown) : 0;
+        if (!shown)
+            stored = editor->property("value").toInt();
+        if (mode == Mode::Refused)
+            return minimum > 0 ? QString::number(minimum - 1) : QStringLiteral("\b");
+        return QString::number(stored + 1 <= maximum ? stored + 1 : stored - 1);
+    }
+    default:
+        return QString();
+    }
+}
+
+// Ctrl+A and the text typed key by key ("\b" types Backspace).
+void TstEditWalk::type(const QString &text)
+{
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\b'))
+            QTest::keyClick(window(), Qt::Key_Backspace);
+        else
+            QTest::keyClick(window(), c.toLatin1());
+    }
+}
+
+// What the page shows: its named items in sight, the row each table has current, the other
+// windows.
+QStringList TstEditWalk::sceneState(QQuickItem *root)
+{
+    QStringList out;
+    for (QQuickItem *item : shownItems(root)) {
+        if (!inSight(item))
+            continue;
+        if (!item->objectName().isEmpty())
+            out << namePath(item, root);
+        if (listViewOf(item))
+            out << QStringLiteral("%1: row %2 current").arg(namePath(item, root)).arg(item->property("currentRow").toInt());
+    }
+    for (QWindow *w : otherWindows())
+        out << QStringLiteral("window ") + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->title();
+    return out;
+}
+
+Observed TstEditWalk::observe(QQuickItem *editor, EditorKind kind)
+{
+    Observed o;
+    o.fields = plantFields(*app()->plant());
+    o.bar = barText();
+    o.page = pageShown();
+    o.pending = window()->property("editPending").toBool();
+    o.editorAlive = editor != nullptr;
+    if (!editor)
+        return o;
+    o.editorShown = inSight(editor);
+    QQuickItem *input = textInputOf(editor);
+    o.editorFocus = input && input->hasActiveFocus();
+    switch (kind) {
+    case EditorKind::Description:
+        o.editorText = editor->property("text").toString();
+        o.editorStored = editor->property("storedText").toString();
+        break;
+    case EditorKind::ListBox: {
+        o.editorText = editor->property("editText").toString();
+        QVariant stored;
+        QMetaObject::invokeMethod(editor, "textAt", Q_RETURN_ARG(QVariant, stored),
+                                  Q_ARG(QVariant, editor->property("currentIndex")));
+        o.editorStored = stored.toString();
+        break;
+    }
+    case EditorKind::SpinBox:
+        o.editorText = input ? input->property("text").toString().trimmed() : QString();
+        o.editorStored = QString::number(editor->property("storedValue").toInt());
+        break;
+    default:
+        break;
+    }
+    return o;
+}
+
+// The keys go to the working area, as when another item takes them.
+void TstEditWalk::leaveEditor()
+{
+    if (QQuickItem *work = workingArea())
+        work->forceActiveFocus();
+    QCoreApplication::processEvents();
+}
+
+// The windows the case opened (a menu, the search window) closed with Escape; a menu deletes the
+// window it shows in as it closes.
+static void closeOtherWindows()
+{
+    if (QObject *menu = shownMenu())
+        testutil::closeMenu(menu, window());
+    for (QWindow *w : otherWindows()) {
+        QPointer<QWindow> shown(w);
+        QTest::keyPress(w, Qt::Key_Escape);
+        if (shown)
+            QTest::keyRelease(shown, Qt::Key_Escape);
+        if (shown && shown->isVisible())
+            shown->close();
+    }
+    QCoreApplication::processEvents();
+}
+
+// The case ended the same way whatever it did: its windows closed, the keys back at the working
+// area (an editor left as the focus leaving leaves it), the information bar cleared.
+void TstEditWalk::endCase()
+{
+    closeOtherWindows();
+    testutil::activate(window());
+    leaveEditor();
+    QMetaObject::invokeMethod(window(), "clearInfoMsg");
+    nextFrame();
+}
+
+// What the window holds that a case may leave changed: the plant and its file state, the page, its
+// named items in sight, switches, tables' current rows and positions, the plant tree's rows, the
+// loop tables' rows (their filters), the other windows, an open edit.
+QStringList TstEditWalk::fingerprint(const PageSpec &page)
+{
+    QStringList out;
+    const PlantFields fields = plantFields(*app()->plant());
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        out << it.key() + QLatin1Char('=') + it.value();
+    out << QStringLiteral("title ") + window()->title() << QStringLiteral("page ") + pageShown()
+        << QStringLiteral("modified %1 %2").arg(app()->plant()->isModified()).arg(app()->plant()->isPlantDataModified())
+        << QStringLiteral("edit open %1").arg(window()->property("editPending").toBool())
+        << QStringLiteral("bar ") + barText();
+    QQuickItem *root = pageRoot(page);
+    out << sceneState(root);
+    for (QQuickItem *item : shownItems(root)) {
+        if (!inSight(item))
+            continue;
+        const QVariant checked = item->property("checked");
+        if (checked.isValid())
+            out << QStringLiteral("%1 checked %2").arg(namePath(item, root)).arg(checked.toBool());
+        if (item->inherits("QQuickFlickable"))
+            out << QStringLiteral("%1 at %2,%3 of %4")
+                       .arg(namePath(item, root))
+                       .arg(item->property("contentX").toReal())
+                       .arg(item->property("contentY").toReal())
+                       .arg(item->property("count").toInt());
+    }
+    if (QQuickItem *list = listViewOf(plantTree()))
+        out << QStringLiteral("tree %1 rows at %2").arg(list->property("count").toInt()).arg(list->property("contentY").toReal());
+    for (const char *name : {"theSensorModel", "theModuleModel", "theMixedModel"})
+        if (auto *model = qobject_cast<QAbstractItemModel *>(published(name)))
+            out << QStringLiteral("%1 %2 rows").arg(QLatin1String(name)).arg(model->rowCount());
+    return out;
+}
+
+Run TstEditWalk::run(const PageSpec &page, const EditorRef &ref, const Action *action, Mode mode, Flow flow, bool save)
+{
+    Run r;
+    // The plant opened anew, unless the last case left everything as a fresh page shows it.
+    const bool fresh = !m_clean;
+    if (fresh)
+        reopen();
+    ++m_runs;
+    m_opens += fresh ? 1 : 0;
+    ScriptedPrompt prompt;
+    ScriptedFileDialogs dialogs;
+    QPointer<QQuickItem> editor = prepare(page, ref, fresh);
+    if (!editor) {
+        r.note = QStringLiteral("the editor is not found or takes no keys");
+        endCase();
+        m_clean = false;
+        return r;
+    }
+    QQuickItem *root = pageRoot(page);
+    if (mode != Mode::Keys) {
+        const QString text = typedText(editor, ref.kind, mode);
+        r.typed = QString(text).remove(QLatin1Char('\b'));
+        type(text);
+        const Observed t = observe(editor, ref.kind);
+        if (t.editorText != r.typed)
+            r.note = QStringLiteral("typed '%1', the editor shows '%2'").arg(r.typed, t.editorText);
+    }
+    if (flow == Flow::EndFirst) {
+        QVariant taken;
+        QMetaObject::invokeMethod(editor, "endEdit", Q_RETURN_ARG(QVariant, taken));
+    }
+    if (flow != Flow::Edit)
+        leaveEditor();
+    const QStringList before = sceneState(root);
+    if (action && r.note.isEmpty()) {
+        r.performed = perform(*action);
+        nextFrame();
+        QCoreApplication::processEvents();
+    }
+    r.after = observe(editor, ref.kind);
+    const QStringList scene = sceneState(root);
+    r.sceneChanged = scene != before;
+    if (r.sceneChanged) {
+        QStringList change;
+        for (const QString &line : scene)
+            if (!before.contains(line))
+                change << QStringLiteral("+") + line;
+        for (const QString &line : before)
+            if (!scene.contains(line))
+                change << QStringLiteral("-") + line;
+        r.sceneChange = change.mid(0, 3).join(QStringLiteral(", "));
+    }
+    // The windows the item opened (a menu, the search window) closed, then the editor left.
+    closeOtherWindows();
+    testutil::activate(window());
+    leaveEditor();
+    nextFrame();
+    r.left = observe(editor, ref.kind);
+    if (save) {
+        QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        Plant saved;
+        if (saved.loadFromFile(m_work) == APP_ERR_NONE && saved.copyFrom() == APP_ERR_NONE) {
+            r.saved = true;
+            r.file = plantFields(saved);
+        }
+    }
+    endCase();
+    // A menu's entry may leave what no fingerprint shows (a row copied): the next case opens anew.
+    const bool entry = action && action->steps.last().kind == Step::MenuEntry;
+    m_clean = !entry && !save && m_references.contains(page.name + QLatin1Char('|') + ref.rowState())
+        && fingerprint(page) == m_references.value(page.name + QLatin1Char('|') + ref.rowState());
+    return r;
+}
+
+void TstEditWalk::takeReference(const PageSpec &page, const EditorRef &ref)
+{
+    const QString key = page.name + QLatin1Char('|') + ref.rowState();
+    if (m_references.contains(key))
+        return;
+    reopen();
+    prepare(page, ref);
+    endCase();
+    m_references.insert(key, fingerprint(page));
+}
+
+TstEditWalk::PageWalk TstEditWalk::walkPage(const PageSpec &page)
+{
+    PageWalk w;
+    w.spec = page;
+    m_clean = false;
+    reopen();
+    openPage(page);
+    w.baseline = plantFields(*app()->plant());
+    endCase();
+    w.editors = findEditors(page, &w.editorDuplicates);
+    endCase();
+    for (const EditorRef &e : w.editors)
+        if (!w.actions.contains(e.rowState())) {
+            int duplicates = 0;
+            w.actions.insert(e.rowState(), findActions(page, e, &duplicates));
+            w.actionDuplicates += duplicates;
+            takeReference(page, e);
+        }
+    for (int e = 0; e < w.editors.size(); ++e) {
+        const EditorRef &ref = w.editors.at(e);
+        const QList<Action> &actions = w.actions.value(ref.rowState());
+        for (int a = 0; a < actions.size(); ++a) {
+            // The editor's own items are no other item of it.
+            const QString &taker = actions.at(a).takerPath;
+            if (!ref.path.isEmpty() && (taker == ref.path || taker.startsWith(ref.path + QLatin1Char('/'))))
+                continue;
+            w.pairs << qMakePair(e, a);
+        }
+    }
+    m_clean = false;
+    return w;
+}
+
+// The runs of the program that the pairs from `first` to `last` take: each editor's own store and
+// refusal, each item alone once for its row state, each mode of each pair.
+int TstEditWalk::runsOf(const PageWalk &w, int first, int last)
+{
+    int runs = 0;
+    QSet<int> editors;
+    QSet<QString> alone;
+    for (int p = first; p < last; ++p) {
+        const EditorRef &ref = w.editors.at(w.pairs.at(p).first);
+        if (!editors.contains(w.pairs.at(p).first)) {
+            editors.insert(w.pairs.at(p).first);
+            runs += ref.kind == EditorKind::Description ? 1 : 2;
+        }
+        const QString key = ref.rowState() + QLatin1Char('|') + w.actions.value(ref.rowState()).at(w.pairs.at(p).second).key;
+        if (!alone.contains(key)) {
+            alone.insert(key);
+            ++runs;
+        }
+        runs += modesOf(ref.kind).size();
+    }
+    return runs * w.spec.weight;
+}
+
+void TstEditWalk::survey()
+{
+    for (const PageSpec &page : pageSpecs()) {
+        int duplicates = 0;
+        m_clean = false;
+        reopen();
+        const QList<EditorRef> editors = findEditors(page, &duplicates);
+        endCase();
+        QStringList names;
+        for (const EditorRef &e : editors)
+            names << QStringLiteral("%1 %2").arg(kindName(e.kind), e.label);
+        qCInfo(walkLog, "page %s: %d editors (%d more of a kind per column): %s", qPrintable(page.name), int(editors.size()),
+               duplicates, qPrintable(names.join(QStringLiteral(", "))));
+        for (const EditorRef &e : editors)
+            QVERIFY2(e.kind != EditorKind::Unknown, qPrintable(QStringLiteral("an editor of a kind the walk does not know: ") + e.path));
+        // A page with editors is walked in parts of its own.
+        const QList<Part> plan = partPlan();
+        const bool planned = std::any_of(plan.cbegin(), plan.cend(), [&page](const Part &p) { return p.page == page.name; });
+        QVERIFY2(editors.isEmpty() || planned,
+                 qPrintable(QStringLiteral("page %1 has editors and no parts (partPlan and tests/app/CMakeLists.txt)").arg(page.name)));
+    }
+}
+
+void TstEditWalk::walk_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("parts");
+    for (const Part &p : partPlan())
+        for (int k = 1; k <= p.parts; ++k)
+            QTest::newRow(qPrintable(QStringLiteral("%1-%2of%3").arg(p.page).arg(k).arg(p.parts))) << p.page << k << p.parts;
+}
+
+void TstEditWalk::walk()
+{
+    QFETCH(QString, page);
+    QFETCH(int, part);
+    QFETCH(int, parts);
+    QElapsedTimer clock;
+    clock.start();
+    const PageSpec spec = pageSpec(page);
+    QVERIFY(spec.open);
+    const PageWalk w = walkPage(spec);
+    // This part's share of the pairs, in the walk's order.
+    const int first = int(qint64(w.pairs.size()) * (part - 1) / parts);
+    const int last = int(qint64(w.pairs.size()) * part / parts);
+    qCInfo(walkLog, "page %s part %d of %d: pairs %d to %d of %d (%d editors, %d more of a kind per column left out; "
+                    "%d items more of a kind left out)",
+           qPrintable(page), part, parts, first + 1, last, int(w.pairs.size()), int(w.editors.size()), w.editorDuplicates,
+           w.actionDuplicates);
+    for (auto it = w.actions.cbegin(); it != w.actions.cend(); ++it) {
+        QStringList labels;
+        for (const Action &a : it.value())
+            labels << a.label;
+        qCInfo(walkLog, "items with the editors of '%s': %s", qPrintable(it.key()), qPrintable(labels.join(QStringLiteral("; "))));
+    }
+    // Each part stays short: the page's parts grow with its cases.
+    const auto longest = [&w](int n) {
+        int most = 0;
+        for (int k = 1; k <= n; ++k)
+            most = qMax(most, runsOf(w, int(qint64(w.pairs.size()) * (k - 1) / n), int(qint64(w.pairs.size()) * k / n)));
+        return most;
+    };
+    int enough = 1;
+    while (longest(enough) > kMostRunsPerPart && enough < w.pairs.size())
+        ++enough;
+    qCInfo(walkLog, "page %s: parts of at most %d runs in %d parts; %d parts would do", qPrintable(page), longest(parts), parts,
+           enough);
+    QVERIFY2(longest(parts) <= kMostRunsPerPart,
+             qPrintable(QStringLiteral("page %1: a part of %2 runs, more than %3: give the page %4 parts (partPlan and tests/app/CMakeLists.txt)")
+                            .arg(page)
+                            .arg(longest(parts))
+                            .arg(kMostRunsPerPart)
+                            .arg(enough)));
+    const PlantFields &baseline = w.baseline;
+    // The keys the page's own set-up changed against the file (a viewer type the file does not
+    // keep): no case's doing.
+    const QStringList setupKeys = differingFields(m_opened, baseline);
+    QList<CaseRow> rows;
+    QHash<QString, CaseRow> byCase;
+    const auto caseKey = [](int pair, const QString &mode) { return QStringLiteral("%1|%2").arg(pair).arg(mode); };
+    const auto add = [&](const EditorRef &e, int pair, const QString &item, const QString &mode, const QString &outcome,
+                         const QString &detail, bool failed) {
+        byCase.insert(caseKey(pair, mode), CaseRow{page, QStringLiteral("%1 %2").arg(kindName(e.kind), e.label), item, mode,
+                                                   outcome, detail, failed});
+    };
+    // What each item does alone, with its editor's row selected: by row state and item.
+    QHash<QString, Run> alone;
+    bool fileChecked = false;
+    // The pairs of each editor run mode by mode: the cases that leave the plant as it was follow
+    // each other without opening it anew.
+    for (int from = first; from < last;) {
+        const int e = w.pairs.at(from).first;
+        int to = from;
+        while (to < last && w.pairs.at(to).first == e)
+            ++to;
+        const EditorRef &ref = w.editors.at(e);
+        const QList<Action> &actions = w.actions.value(ref.rowState());
+        // The editor's own store (as Return stores it), and the word of a refused text.
+        const Run own = run(spec, ref, nullptr, Mode::Taken, Flow::EndFirst);
+        const QStringList footprint = differingFields(baseline, own.left.fields);
+        bool broken = false;
+        if (!own.note.isEmpty() || footprint.isEmpty()) {
+            add(ref, from, QStringLiteral("(its own store, Return)"), QLatin1String(modeName(Mode::Taken)), QStringLiteral("FAIL"),
+                own.note.isEmpty() ? QStringLiteral("'%1' ended as Return ends it stores nothing the plant shows").arg(own.typed)
+                                   : own.note,
+                true);
+            broken = true;
+        }
+        QString refusal;
+        if (ref.kind != EditorKind::Description) {
+            if (!m_clean)
+                reopen();
+            ScriptedPrompt prompt;
+            if (QQuickItem *editor = prepare(spec, ref, !m_clean)) {
+                type(typedText(editor, ref.kind, Mode::Refused));
+                QTest::keyClick(window(), Qt::Key_Return);
+                QCoreApplication::processEvents();
+                refusal = barText();
+            }
+            endCase();
+            m_clean = false;
+            if (refusal.isEmpty()) {
+                add(ref, from, QStringLiteral("(its own store, Return)"), QLatin1String(modeName(Mode::Refused)), QStringLiteral("FAIL"),
+                    QStringLiteral("a text it refuses, ended by Return, leaves the information bar empty"), true);
+                broken = true;
+            }
+        }
+        if (broken) {
+            from = to;
+            continue;
+        }
+        for (int p = from; p < to; ++p) {
+            const Action &action = actions.at(w.pairs.at(p).second);
+            const QString aloneKey = ref.rowState() + QLatin1Char('|') + action.key;
+            if (!alone.contains(aloneKey))
+                alone.insert(aloneKey, run(spec, ref, &action, Mode::Keys, Flow::DropFocus));
+        }
+        for (Mode mode : {Mode::Refused, Mode::Keys, Mode::Taken}) {
+            if (!modesOf(ref.kind).contains(mode))
+                continue;
+            for (int p = from; p < to; ++p) {
+                const Action &action = actions.at(w.pairs.at(p).second);
+                const Run &actionAlone = alone[ref.rowState() + QLatin1Char('|') + action.key];
+                if (!actionAlone.note.isEmpty() || actionAlone.performed.noMenu || !actionAlone.performed.note.isEmpty()) {
+                    if (mode == Mode::Refused || (mode == Mode::Keys && ref.kind == EditorKind::Description))
+                        add(ref, p, action.label, QStringLiteral("(the item alone)"), QStringLiteral("FAIL"),
+                            actionAlone.performed.noMenu ? QStringLiteral("the row menu did not open")
+                                                         : actionAlone.note + actionAlone.performed.note,
+                            true);
+                    continue;
+                }
+                const PlantFields &aloneFields = actionAlone.after.fields;
+                const bool save = mode == Mode::Taken && !fileChecked;
+                const Run r = run(spec, ref, &action, mode, Flow::Edit, save);
+                QStringList wrong;
+                QString outcome;
+                if (!r.note.isEmpty() || !r.performed.note.isEmpty()) {
+                    wrong << r.note + r.performed.note;
+                } else if (mode == Mode::Taken) {
+                    // The store as Return gives it on the editor's rows, then the item on the same
+                    // plant: what the item did to those fields stands.
+                    PlantFields expected = aloneFields;
+                    bool replaced = false;
+                    for (const QString &key : footprint) {
+                        if (fieldValue(aloneFields, key) != fieldValue(baseline, key))
+                            replaced = true;
+                        else
+                            expected[key] = fieldValue(own.left.fields, key);
+                    }
+                    if (r.performed.noMenu)
+                        wrong << QStringLiteral("the row menu did not open");
+                    if (!differingFields(expected, r.after.fields).isEmpty()) {
+                        // What Return then the item give, run as such (the store may move what
+                        // lies under the pointer).
+                        const Run sequence = run(spec, ref, &action, Mode::Taken, Flow::EndFirst);
+                        if (!differingFields(sequence.after.fields, r.after.fields).isEmpty())
+                            wrong << QStringLiteral("'%1' typed, against the store with the item alone: %2; against Return then the item: %3")
+                                         .arg(r.typed, fieldChanges(expected, r.after.fields),
+                                              fieldChanges(sequence.after.fields, r.after.fields));
+                    }
+                    if (r.after.pending)
+                        wrong << QStringLiteral("the edit is still open after the item");
+                    if (!differingFields(r.after.fields, r.left.fields).isEmpty())
+                        wrong << QStringLiteral("leaving the editor then stored: ") + fieldChanges(r.after.fields, r.left.fields);
+                    if (save) {
+                        QStringList lost;
+                        if (!r.saved)
+                            lost << QStringLiteral("no plant file could be read back");
+                        for (const QString &key : differingFields(baseline, r.left.fields))
+                            if (!setupKeys.contains(key) && fieldValue(r.file, key) != fieldValue(r.left.fields, key))
+                                lost << QStringLiteral("%1: file '%2', plant '%3'")
+                                            .arg(key, fieldValue(r.file, key), fieldValue(r.left.fields, key));
+                        if (!lost.isEmpty())
+                            wrong << QStringLiteral("the saved file differs: ") + lost.join(QStringLiteral("; "));
+                        else
+                            fileChecked = true;
+                    }
+                    outcome = replaced ? QStringLiteral("OK-replaced") : QStringLiteral("OK-stored");
+                } else if (mode == Mode::Refused) {
+                    // The press or the key stopped: nothing stored, nothing done, the text and the
+                    // keys still in the editor, the word in the information bar.
+                    if (r.sceneChanged)
+                        wrong << QStringLiteral("the item acted on the page (%1)").arg(r.sceneChange);
+                    if (!differingFields(baseline, r.after.fields).isEmpty())
+                        wrong << QStringLiteral("the plant changed: ") + fieldChanges(baseline, r.after.fields);
+                    if (r.after.page != spec.state || !r.after.editorAlive)
+                        wrong << QStringLiteral("the page or the editor went");
+                    else if (!r.after.editorShown || r.after.editorText != r.typed || !r.after.editorFocus)
+                        wrong << QStringLiteral("the editor %1 '%2'%3")
+                                     .arg(r.after.editorShown ? QStringLiteral("shows") : QStringLiteral("is hidden, with"),
+                                          r.after.editorText, r.after.editorFocus ? QString() : QStringLiteral(" without the keys"));
+                    if (r.after.bar != refusal)
+                        wrong << QStringLiteral("the information bar says '%1'").arg(r.after.bar);
+                    if (!differingFields(baseline, r.left.fields).isEmpty())
+                        wrong << QStringLiteral("leaving the editor stored: ") + fieldChanges(baseline, r.left.fields);
+                    outcome = QStringLiteral("OK-refused");
+                } else {
+                    // Nothing typed: what the item did stands, the editor shows its row, leaving
+                    // it stores nothing.
+                    if (r.performed.noMenu)
+                        wrong << QStringLiteral("the row menu did not open");
+                    if (!differingFields(aloneFields, r.after.fields).isEmpty())
+                        wrong << QStringLiteral("against the item alone: ") + fieldChanges(aloneFields, r.after.fields);
+                    if (r.after.editorAlive && r.after.editorShown && r.after.editorText != r.after.editorStored)
+                        wrong << QStringLiteral("the editor shows '%1' over '%2' stored").arg(r.after.editorText, r.after.editorStored);
+                    if (r.after.pending)
+                        wrong << QStringLiteral("an edit is open after the item");
+                    if (!differingFields(r.after.fields, r.left.fields).isEmpty())
+                        wrong << QStringLiteral("leaving the editor stored: ") + fieldChanges(r.after.fields, r.left.fields);
+                    outcome = QStringLiteral("OK-follows");
+                }
+                const bool failed = !wrong.isEmpty();
+                add(ref, p, action.label, QLatin1String(modeName(mode)), failed ? QStringLiteral("FAIL") : outcome,
+                    failed ? wrong.join(QStringLiteral("; ")) : save ? QStringLiteral("read back from the saved file") : QString(),
+                    failed);
+            }
+        }
+        from = to;
+    }
+    // The table, pair by pair in the walk's order, each mode in turn.
+    const QStringList modes{QStringLiteral("(its own store, Return)"), QStringLiteral("(the item alone)"),
+                            QLatin1String(modeName(Mode::Taken)), QLatin1String(modeName(Mode::Refused)),
+                            QLatin1String(modeName(Mode::Keys))};
+    for (int p = first; p < last; ++p)
+        for (const QString &mode : modes) {
+            const QString key = caseKey(p, mode);
+            if (!byCase.contains(key))
+                continue;
+            const CaseRow &r = byCase[key];
+            rows << r;
+            qCInfo(walkLog, "%s | %s | %s | %s | %s%s", qPrintable(r.page), qPrintable(r.editor), qPrintable(r.item), qPrintable(r.mode),
+                   qPrintable(r.outcome), qPrintable(r.detail.isEmpty() ? QString() : QStringLiteral(" | ") + r.detail));
+        }
+    qCInfo(walkLog, "page %s part %d of %d: %d cases in %d runs (%d on the plant opened anew) in %lld ms", qPrintable(page), part,
+           parts, int(rows.size()), m_runs, m_opens, clock.elapsed());
+    QStringList failures;
+    for (const CaseRow &r : rows)
+        if (r.failed)
+            failures << QStringLiteral("%1 | %2 | %3 | %4 | %5").arg(r.editor, r.item, r.mode, r.outcome, r.detail);
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 failing cases:\n").arg(failures.size()) + failures.join(QLatin1Char('\n'))));
+}
+
+int main(int argc, char **argv)
+{
+    char *appArgv[] = {argv[0], nullptr};
+    int appArgc = 1;
+    ZDQkApp application(appArgc, appArgv);
+    TstEditWalk tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    // Without a function named, the survey of the pages alone: the walk of each part is a ctest
+    // entry of its own.
+    bool named = false;
+    for (int i = 1; i < argc; ++i)
+        named = named || argv[i][0] != '-';
+    QVector<char *> args(argv, argv + argc);
+    char survey[] = "survey";
+    if (!named)
+        args << survey;
+    // The table has a line a case, and the program's own log stays out of it.
+    char maxWarnings[] = "-maxwarnings";
+    char unlimited[] = "0";
+    args << maxWarnings << unlimited;
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.info=false"));
+    return testutil::execInProgramLoop(application, tc, args.size(), args.data());
+}
+
+#include "tst_editwalk.moc"
