@@ -191,7 +191,7 @@ Rectangle {
                 width: parent.width
                 placeholderText: qsTrId("Descrizione CPU") + lang.empty()
                 storedText: root.descriptionText
-                onEditingFinished: {
+                onCommitted: {
                     if (root.cpuModel && text !== root.cpuModel.itemDescription)
                         root.cpuModel.itemDescription = text
                     if (root.cpuModel)

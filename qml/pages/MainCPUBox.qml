@@ -114,7 +114,7 @@ Item {
                     objectName: "cpuDescription"
                     width: parent.width
                     placeholderText: qsTrId("Descrizione Centrale Principale") + lang.empty()
-                    onEditingFinished: root.storeDescription()
+                    onCommitted: root.storeDescription()
                 }
 
                 ParameterComboBox {
