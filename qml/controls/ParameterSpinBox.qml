@@ -28,6 +28,8 @@ Item {
     property var rowsOf: null
     property var editRows: null
     readonly property var parts: []
+    // What takes the keys and the presses of the edit: the box, not its label.
+    readonly property Item area: spin
 
     signal valueEdited(int value)
 

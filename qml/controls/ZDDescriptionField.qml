@@ -83,6 +83,10 @@ CTextField {
         if (event.matches(StandardKey.Paste)) {
             pasteWhole()
             event.accepted = true
+        } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+            // Tab ends the edit as Return does, also where no cell follows; the parents move the
+            // focus on.
+            endEdit()
         } else if (event.text.length > 0 && event.text.charCodeAt(0) >= 0x20 && event.text.charCodeAt(0) !== 0x7F
                    && (event.modifiers & (Qt.ControlModifier | Qt.AltModifier)) === 0) {
             refused = wouldOverflow(event.text.length)

@@ -16,6 +16,16 @@ MouseArea {
     z: 1000000
     acceptedButtons: Qt.AllButtons
 
+    // Set by the program, whose window asks allow() before it delivers a press (so that the press
+    // finds the rows an edit stored as it began has remade); the mouse area then stands aside.
+    property bool filtered: false
+    enabled: !filtered
+
+    // Whether a press at the window point (x, y) goes on to the items there.
+    function allow(x, y) {
+        return ZDEdits.pressAllowed(parent, x, y, guard)
+    }
+
     // The guard spans the window from its corner: the press's point is the window's.
-    onPressed: mouse.accepted = !ZDEdits.pressAllowed(parent, mouse.x, mouse.y, guard)
+    onPressed: mouse.accepted = !allow(mouse.x, mouse.y)
 }

@@ -10,9 +10,10 @@ import QtQuick 2.15
 // refusal; the window's guard (ZDEditGuard) asks pressAllowed() before a press reaches any item.
 //
 // What an editor gives: `typed` (its text differs from its row's value now), `rowsOf` and
-// `editRows`, `parts` (items of its own outside its bounds, such as an open list), take() (stores
-// the typed text, answering "" when it did or the word on why it cannot), restore() (shows the
-// stored value again) and keepKeys() (takes the keys back).
+// `editRows`, `area` (where it names one: the item that takes its presses), `parts` (items of its
+// own outside its bounds, such as an open list), take() (stores the typed text, answering "" when
+// it did or the word on why it cannot), restore() (shows the stored value again) and keepKeys()
+// (takes the keys back).
 QtObject {
     // The editor holding typed text not stored yet; null when every editor shows what is stored.
     property Item pending: null
@@ -121,9 +122,10 @@ QtObject {
         return p.x >= 0 && p.y >= 0 && p.x < item.width && p.y < item.height
     }
 
-    // Whether the window point lies on the editor or on one of its parts.
+    // Whether the window point lies on the editor (its `area` where it names one: a spin box's own
+    // box, not its label) or on one of its parts.
     function holds(editor, x, y) {
-        if (covers(editor, x, y))
+        if (covers(editor.area ? editor.area : editor, x, y))
             return true
         for (let i = 0; i < editor.parts.length; ++i) {
             if (covers(editor.parts[i], x, y))

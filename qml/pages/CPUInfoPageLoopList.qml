@@ -10,15 +10,23 @@ Item {
     property int selectedCpuIndex: 0
     property int loopCount: 0
 
+    // The boxes are made again only when the number of loops changes; each shows the plant anew, so
+    // that a press that follows (a store of the CPU's description, say) finds boxes that show it.
     function updateData(index) {
         selectedCpuIndex = index
-        loopCount = plant ? plant.getCPULoopCount(index) : 0
-        boxes.model = 0
-        boxes.model = loopCount
+        const count = plant ? plant.getCPULoopCount(index) : 0
+        if (count !== boxes.count || count !== loopCount) {
+            loopCount = count
+            boxes.model = 0
+            boxes.model = loopCount
+        }
+        for (let i = 0; i < boxes.count; ++i)
+            refreshLoop(i, 3, true)
     }
 
-    function refreshLoop(loop, counts, wiring) {
-        const box = boxes.itemAt(loop)
+    // `made`: the box itself, as it is made (the repeater does not hand it out yet).
+    function refreshLoop(loop, counts, wiring, made) {
+        const box = made ? made : boxes.itemAt(loop)
         if (!box || !plant)
             return
         if (wiring) {
@@ -62,7 +70,7 @@ Item {
                     objectName: "loopBox" + index
                     width: 300
                     loopNumber: index + 1
-                    Component.onCompleted: root.refreshLoop(index, 3, true)
+                    Component.onCompleted: root.refreshLoop(index, 3, true, this)
                     onSetLoopType: {
                         if (root.plant && !root.plant.setCPULoopType(root.selectedCpuIndex, index, value))
                             loopType = root.plant.getCPULoopType(root.selectedCpuIndex, index)

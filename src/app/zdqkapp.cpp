@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -23,6 +24,33 @@
 namespace {
 
 const char kMainQml[] = "qrc:/qml/main.qml";
+
+// The window's guard of an open edit (ZDEditGuard in main.qml) asked before the window delivers a
+// press: an edit stored as the press begins may rebuild the rows under it (a model reset), and the
+// window then picks the press's items among the new rows, not among those going away. A press the
+// guard refuses (the typed text refused) is not delivered at all.
+class EditGuardFilter : public QObject
+{
+public:
+    EditGuardFilter(QObject *guard, QObject *parent) : QObject(parent), m_guard(guard) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_guard && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+            const QPointF at = static_cast<QMouseEvent *>(event)->localPos();
+            QVariant allowed = true;
+            QMetaObject::invokeMethod(m_guard, "allow", Q_RETURN_ARG(QVariant, allowed), Q_ARG(QVariant, at.x()),
+                                      Q_ARG(QVariant, at.y()));
+            if (!allowed.toBool())
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QObject> m_guard;
+};
 
 } // namespace
 
@@ -196,8 +224,14 @@ QQuickWindow *ZDQkApp::createGUI()
     qDebug().noquote() << QLatin1Char('(') + errors.join(QStringLiteral(", ")) + QLatin1Char(')');
 
     auto *window = qobject_cast<QQuickWindow *>(root);
-    if (!window)
+    if (!window) {
         delete root;
+        return nullptr;
+    }
+    if (QObject *guard = window->findChild<QObject *>(QStringLiteral("editGuard"))) {
+        window->installEventFilter(new EditGuardFilter(guard, window));
+        guard->setProperty("filtered", true);
+    }
     return window;
 }
 

@@ -433,6 +433,9 @@ struct Run {
     QString typed;
     bool saved = false;
     PlantFields file;
+    // The press landed on the editor's own box (a spin box's box may stand out of its item, over
+    // the mouse area of its cell): a press on the editor, which ends nothing.
+    bool onEditor = false;
 };
 
 struct CaseRow {
@@ -1479,6 +1482,9 @@ Run TstEditWalk::run(const PageSpec &page, const EditorRef &ref, const Action *a
     if (flow != Flow::Edit)
         leaveEditor();
     const QStringList before = sceneState(root);
+    if (action && !action->steps.isEmpty() && action->steps.first().kind == Step::Click)
+        if (auto *area = editor->property("area").value<QQuickItem *>())
+            r.onEditor = area->isVisible() && area->contains(area->mapFromScene(action->steps.first().at));
     if (action && r.note.isEmpty()) {
         r.performed = perform(*action);
         nextFrame();
@@ -1799,8 +1805,10 @@ void TstEditWalk::walk()
                         wrong << QStringLiteral("the editor %1 '%2'%3")
                                      .arg(r.after.editorShown ? QStringLiteral("shows") : QStringLiteral("is hidden, with"),
                                           r.after.editorText, r.after.editorFocus ? QString() : QStringLiteral(" without the keys"));
-                    if (r.after.bar != refusal)
+                    if (r.after.bar != refusal && !r.onEditor)
                         wrong << QStringLiteral("the information bar says '%1'").arg(r.after.bar);
+                    if (!r.note.isEmpty() || !r.performed.note.isEmpty())
+                        wrong << r.note + r.performed.note;
                     if (!differingFields(baseline, r.left.fields).isEmpty())
                         wrong << QStringLiteral("leaving the editor stored: ") + fieldChanges(baseline, r.left.fields);
                     outcome = QStringLiteral("OK-refused");
