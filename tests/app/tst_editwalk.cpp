@@ -118,7 +118,7 @@ QList<Mode> modesOf(EditorKind kind)
 }
 
 // A page of the window: its name in the walk, its working-area state and how the window opens it.
-struct PageSpec {
+struct PageOpening {
     QString name;
     QString state;
     std::function<void()> open;
@@ -127,7 +127,7 @@ struct PageSpec {
     int weight = 1;
 };
 
-QList<PageSpec> pageSpecs()
+QList<PageOpening> pageOpenings()
 {
     const auto tree = [] { return qobject_cast<ZDPlantModel *>(published("elementTreeViewModel")); };
     return {
@@ -620,7 +620,7 @@ private slots:
 private:
     // What the walk of a page finds: its editors, and the items of each state they are edited in.
     struct PageWalk {
-        PageSpec spec;
+        PageOpening opening;
         PlantFields baseline; // the plant as each case finds its page
         QList<EditorRef> editors;
         int editorDuplicates = 0;
@@ -633,24 +633,24 @@ private:
     // The fixture written once; each case opens it again.
     void writeFixture();
     void reopen();
-    PageSpec pageSpec(const QString &name) const;
+    PageOpening pageOpening(const QString &name) const;
     // The page shown, its tabs back on their first one; its root item.
-    QQuickItem *openPage(const PageSpec &page);
+    QQuickItem *openPage(const PageOpening &page);
     // What the page needs beside its file: a mimic panel on the viewers' page of Tessivo.
-    void pageSetup(const PageSpec &page);
-    QQuickItem *pageRoot(const PageSpec &page);
-    PageWalk walkPage(const PageSpec &page);
+    void pageSetup(const PageOpening &page);
+    QQuickItem *pageRoot(const PageOpening &page);
+    PageWalk walkPage(const PageOpening &page);
     // The editors of a page: those shown, those of each tab, those of the first rows of each table.
-    QList<EditorRef> findEditors(const PageSpec &page, int *duplicates);
+    QList<EditorRef> findEditors(const PageOpening &page, int *duplicates);
     QQuickItem *findShownEditor(QQuickItem *root, const EditorRef &ref);
     // The page opened (`navigate`: else it is shown as the last case left it), the editor's tab and
     // row shown, the editor found and given the keys.
-    QQuickItem *prepare(const PageSpec &page, const EditorRef &ref, bool navigate = true);
+    QQuickItem *prepare(const PageOpening &page, const EditorRef &ref, bool navigate = true);
     // The items of the page with an editor of that row state prepared, the plant tree's nodes and
     // arrows, the window's keys.
-    QList<Action> findActions(const PageSpec &page, const EditorRef &ref, int *duplicates);
+    QList<Action> findActions(const PageOpening &page, const EditorRef &ref, int *duplicates);
     // The entries of the menu a right click at the spot opens, in a page prepared anew.
-    QStringList menuEntries(const PageSpec &page, const EditorRef &ref, const Step &rightClick);
+    QStringList menuEntries(const PageOpening &page, const EditorRef &ref, const Step &rightClick);
     Performed perform(const Action &action);
     QString typedText(QQuickItem *editor, EditorKind kind, Mode mode);
     void type(const QString &text);
@@ -665,11 +665,11 @@ private:
     // what that left, then what leaving the editor left. EndFirst: the edit ended as Return ends
     // it before the action; DropFocus: the editor left before the action. `save`: Ctrl+S at the
     // end, and the file read back.
-    Run run(const PageSpec &page, const EditorRef &ref, const Action *action, Mode mode, Flow flow, bool save = false);
-    QStringList fingerprint(const PageSpec &page);
+    Run run(const PageOpening &page, const EditorRef &ref, const Action *action, Mode mode, Flow flow, bool save = false);
+    QStringList fingerprint(const PageOpening &page);
     // The fingerprint of the page prepared for the editor's row state in a plant opened anew, then
     // left as a case leaves it.
-    void takeReference(const PageSpec &page, const EditorRef &ref);
+    void takeReference(const PageOpening &page, const EditorRef &ref);
     static int runsOf(const PageWalk &w, int first, int last);
 
     QTemporaryDir m_dir;
@@ -774,21 +774,21 @@ void TstEditWalk::reopen()
     QMetaObject::invokeMethod(window(), "clearInfoMsg");
 }
 
-PageSpec TstEditWalk::pageSpec(const QString &name) const
+PageOpening TstEditWalk::pageOpening(const QString &name) const
 {
-    for (const PageSpec &p : pageSpecs())
+    for (const PageOpening &p : pageOpenings())
         if (p.name == name)
             return p;
-    return PageSpec();
+    return PageOpening();
 }
 
-QQuickItem *TstEditWalk::pageRoot(const PageSpec &page)
+QQuickItem *TstEditWalk::pageRoot(const PageOpening &page)
 {
     QQuickItem *loader = shownItem(QStringLiteral("page_") + page.state);
     return loader ? loader->property("item").value<QQuickItem *>() : nullptr;
 }
 
-QQuickItem *TstEditWalk::openPage(const PageSpec &page)
+QQuickItem *TstEditWalk::openPage(const PageOpening &page)
 {
     app()->onPlantInfoPageSelected();
     page.open();
@@ -813,7 +813,7 @@ QQuickItem *TstEditWalk::openPage(const PageSpec &page)
     return root;
 }
 
-void TstEditWalk::pageSetup(const PageSpec &page)
+void TstEditWalk::pageSetup(const PageOpening &page)
 {
 #ifndef TESSIVO_EDITION_XE
     if (page.name != QLatin1String("viewers"))
@@ -853,7 +853,7 @@ QQuickItem *TstEditWalk::findShownEditor(QQuickItem *root, const EditorRef &ref)
     return nullptr;
 }
 
-QList<EditorRef> TstEditWalk::findEditors(const PageSpec &page, int *duplicates)
+QList<EditorRef> TstEditWalk::findEditors(const PageOpening &page, int *duplicates)
 {
     QList<EditorRef> out;
     QSet<QString> seen;
@@ -945,7 +945,7 @@ QList<EditorRef> TstEditWalk::findEditors(const PageSpec &page, int *duplicates)
     return out;
 }
 
-QQuickItem *TstEditWalk::prepare(const PageSpec &page, const EditorRef &ref, bool navigate)
+QQuickItem *TstEditWalk::prepare(const PageOpening &page, const EditorRef &ref, bool navigate)
 {
     QQuickItem *root = navigate ? openPage(page) : pageRoot(page);
     if (!root)
@@ -990,7 +990,7 @@ QQuickItem *TstEditWalk::prepare(const PageSpec &page, const EditorRef &ref, boo
     return editor;
 }
 
-QList<Action> TstEditWalk::findActions(const PageSpec &page, const EditorRef &ref, int *duplicates)
+QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef &ref, int *duplicates)
 {
     QList<Action> out;
     *duplicates = 0;
@@ -1192,7 +1192,7 @@ QList<Action> TstEditWalk::findActions(const PageSpec &page, const EditorRef &re
     return out;
 }
 
-QStringList TstEditWalk::menuEntries(const PageSpec &page, const EditorRef &ref, const Step &rightClick)
+QStringList TstEditWalk::menuEntries(const PageOpening &page, const EditorRef &ref, const Step &rightClick)
 {
     QStringList out;
     reopen();
@@ -1415,7 +1415,7 @@ void TstEditWalk::endCase()
 // What the window holds that a case may leave changed: the plant and its file state, the page, its
 // named items in sight, switches, tables' current rows and positions, the plant tree's rows, the
 // loop tables' rows (their filters), the other windows, an open edit.
-QStringList TstEditWalk::fingerprint(const PageSpec &page)
+QStringList TstEditWalk::fingerprint(const PageOpening &page)
 {
     QStringList out;
     const PlantFields fields = plantFields(*app()->plant());
@@ -1448,7 +1448,7 @@ QStringList TstEditWalk::fingerprint(const PageSpec &page)
     return out;
 }
 
-Run TstEditWalk::run(const PageSpec &page, const EditorRef &ref, const Action *action, Mode mode, Flow flow, bool save)
+Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action *action, Mode mode, Flow flow, bool save)
 {
     Run r;
     // The plant opened anew, unless the last case left everything as a fresh page shows it.
@@ -1526,7 +1526,7 @@ Run TstEditWalk::run(const PageSpec &page, const EditorRef &ref, const Action *a
     return r;
 }
 
-void TstEditWalk::takeReference(const PageSpec &page, const EditorRef &ref)
+void TstEditWalk::takeReference(const PageOpening &page, const EditorRef &ref)
 {
     const QString key = page.name + QLatin1Char('|') + ref.rowState();
     if (m_references.contains(key))
@@ -1537,10 +1537,10 @@ void TstEditWalk::takeReference(const PageSpec &page, const EditorRef &ref)
     m_references.insert(key, fingerprint(page));
 }
 
-TstEditWalk::PageWalk TstEditWalk::walkPage(const PageSpec &page)
+TstEditWalk::PageWalk TstEditWalk::walkPage(const PageOpening &page)
 {
     PageWalk w;
-    w.spec = page;
+    w.opening = page;
     m_clean = false;
     reopen();
     openPage(page);
@@ -1590,12 +1590,12 @@ int TstEditWalk::runsOf(const PageWalk &w, int first, int last)
         }
         runs += modesOf(ref.kind).size();
     }
-    return runs * w.spec.weight;
+    return runs * w.opening.weight;
 }
 
 void TstEditWalk::survey()
 {
-    for (const PageSpec &page : pageSpecs()) {
+    for (const PageOpening &page : pageOpenings()) {
         int duplicates = 0;
         m_clean = false;
         reopen();
@@ -1633,9 +1633,9 @@ void TstEditWalk::walk()
     QFETCH(int, parts);
     QElapsedTimer clock;
     clock.start();
-    const PageSpec spec = pageSpec(page);
-    QVERIFY(spec.open);
-    const PageWalk w = walkPage(spec);
+    const PageOpening opening = pageOpening(page);
+    QVERIFY(opening.open);
+    const PageWalk w = walkPage(opening);
     // This part's share of the pairs, in the walk's order.
     const int first = int(qint64(w.pairs.size()) * (part - 1) / parts);
     const int last = int(qint64(w.pairs.size()) * part / parts);
@@ -1692,7 +1692,7 @@ void TstEditWalk::walk()
         const EditorRef &ref = w.editors.at(e);
         const QList<Action> &actions = w.actions.value(ref.rowState());
         // The editor's own store (as Return stores it), and the word of a refused text.
-        const Run own = run(spec, ref, nullptr, Mode::Taken, Flow::EndFirst);
+        const Run own = run(opening, ref, nullptr, Mode::Taken, Flow::EndFirst);
         const QStringList footprint = differingFields(baseline, own.left.fields);
         bool broken = false;
         if (!own.note.isEmpty() || footprint.isEmpty()) {
@@ -1707,7 +1707,7 @@ void TstEditWalk::walk()
             if (!m_clean)
                 reopen();
             ScriptedPrompt prompt;
-            if (QQuickItem *editor = prepare(spec, ref, !m_clean)) {
+            if (QQuickItem *editor = prepare(opening, ref, !m_clean)) {
                 type(typedText(editor, ref.kind, Mode::Refused));
                 QTest::keyClick(window(), Qt::Key_Return);
                 QCoreApplication::processEvents();
@@ -1729,7 +1729,7 @@ void TstEditWalk::walk()
             const Action &action = actions.at(w.pairs.at(p).second);
             const QString aloneKey = ref.rowState() + QLatin1Char('|') + action.key;
             if (!alone.contains(aloneKey))
-                alone.insert(aloneKey, run(spec, ref, &action, Mode::Keys, Flow::DropFocus));
+                alone.insert(aloneKey, run(opening, ref, &action, Mode::Keys, Flow::DropFocus));
         }
         for (Mode mode : {Mode::Refused, Mode::Keys, Mode::Taken}) {
             if (!modesOf(ref.kind).contains(mode))
@@ -1747,7 +1747,7 @@ void TstEditWalk::walk()
                 }
                 const PlantFields &aloneFields = actionAlone.after.fields;
                 const bool save = mode == Mode::Taken && !fileChecked;
-                const Run r = run(spec, ref, &action, mode, Flow::Edit, save);
+                const Run r = run(opening, ref, &action, mode, Flow::Edit, save);
                 QStringList wrong;
                 QString outcome;
                 if (!r.note.isEmpty() || !r.performed.note.isEmpty()) {
@@ -1768,7 +1768,7 @@ void TstEditWalk::walk()
                     if (!differingFields(expected, r.after.fields).isEmpty()) {
                         // What Return then the item give, run as such (the store may move what
                         // lies under the pointer).
-                        const Run sequence = run(spec, ref, &action, Mode::Taken, Flow::EndFirst);
+                        const Run sequence = run(opening, ref, &action, Mode::Taken, Flow::EndFirst);
                         if (!differingFields(sequence.after.fields, r.after.fields).isEmpty())
                             wrong << QStringLiteral("'%1' typed, against the store with the item alone: %2; against Return then the item: %3")
                                          .arg(r.typed, fieldChanges(expected, r.after.fields),
@@ -1799,7 +1799,7 @@ void TstEditWalk::walk()
                         wrong << QStringLiteral("the item acted on the page (%1)").arg(r.sceneChange);
                     if (!differingFields(baseline, r.after.fields).isEmpty())
                         wrong << QStringLiteral("the plant changed: ") + fieldChanges(baseline, r.after.fields);
-                    if (r.after.page != spec.state || !r.after.editorAlive)
+                    if (r.after.page != opening.state || !r.after.editorAlive)
                         wrong << QStringLiteral("the page or the editor went");
                     else if (!r.after.editorShown || r.after.editorText != r.typed || !r.after.editorFocus)
                         wrong << QStringLiteral("the editor %1 '%2'%3")
