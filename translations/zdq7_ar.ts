@@ -1959,6 +1959,10 @@ Do you want to proceed</source>
         <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
         <translation>«%1» ليس في القائمة: اختر عنصرًا، أو اكتب رقمه من 0 إلى %2.</translation>
     </message>
+    <message id="PRESS_MOVED">
+        <source>The typed value was stored and what lay under the pointer changed with it: the press was not carried out. Press again.</source>
+        <translation>حُفظت القيمة المكتوبة وتغيّر ما كان تحت المؤشر: لم تُنفَّذ الضغطة. اضغط مرة أخرى.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>غير متاح للوحات عائلة VT.</translation>

@@ -1959,6 +1959,10 @@ Do you want to proceed</source>
         <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
         <translation>«%1» no está en la lista: elija una entrada, o escriba su número de 0 a %2.</translation>
     </message>
+    <message id="PRESS_MOVED">
+        <source>The typed value was stored and what lay under the pointer changed with it: the press was not carried out. Press again.</source>
+        <translation>El valor escrito se ha guardado y lo que estaba bajo el puntero ha cambiado con él: la pulsación no se ha ejecutado. Pulse de nuevo.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>No disponible para las centrales de la familia VT.</translation>

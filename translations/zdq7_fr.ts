@@ -1959,6 +1959,10 @@ Voulez-vous continuer</translation>
         <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
         <translation>« %1 » n’est pas dans la liste : choisissez une entrée, ou tapez son numéro de 0 à %2.</translation>
     </message>
+    <message id="PRESS_MOVED">
+        <source>The typed value was stored and what lay under the pointer changed with it: the press was not carried out. Press again.</source>
+        <translation>La valeur saisie a été enregistrée et ce qui se trouvait sous le pointeur a changé : le clic n'a pas été exécuté. Cliquez à nouveau.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Non disponible pour les centrales de la famille VT.</translation>

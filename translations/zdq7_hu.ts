@@ -1959,6 +1959,10 @@ Folytatja</translation>
         <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
         <translation>„%1” nem szerepel a listában: válasszon egy elemet, vagy írja be a számát 0 és %2 között.</translation>
     </message>
+    <message id="PRESS_MOVED">
+        <source>The typed value was stored and what lay under the pointer changed with it: the press was not carried out. Press again.</source>
+        <translation>A beírt érték mentve, és a mutató alatt lévő elem megváltozott: a kattintás nem lett végrehajtva. Kattintson újra.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>A VT családba tartozó központoknál nem érhető el.</translation>

@@ -1959,6 +1959,10 @@ Procedere</translation>
         <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
         <translation>«%1» non è nella lista: scegliere una voce, o digitarne il numero da 0 a %2.</translation>
     </message>
+    <message id="PRESS_MOVED">
+        <source>The typed value was stored and what lay under the pointer changed with it: the press was not carried out. Press again.</source>
+        <translation>Il valore digitato è stato memorizzato e ciò che stava sotto il puntatore è cambiato: la pressione non è stata eseguita. Premere di nuovo.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Non disponibile per le centrali della famiglia VT.</translation>

@@ -1959,6 +1959,10 @@ Do you want to proceed</source>
         <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
         <translation>&quot;%1&quot; אינו ברשימה: בחרו פריט, או הקלידו את מספרו מ-0 עד %2.</translation>
     </message>
+    <message id="PRESS_MOVED">
+        <source>The typed value was stored and what lay under the pointer changed with it: the press was not carried out. Press again.</source>
+        <translation>הערך שהוקלד נשמר ומה שהיה מתחת לסמן השתנה: הלחיצה לא בוצעה. לחצו שוב.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>לא זמין לרכזות ממשפחת VT.</translation>

@@ -1959,6 +1959,10 @@ Wilt u doorgaan</translation>
         <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
         <translation>&quot;%1&quot; staat niet in de lijst: kies een item, of typ het nummer van 0 tot %2.</translation>
     </message>
+    <message id="PRESS_MOVED">
+        <source>The typed value was stored and what lay under the pointer changed with it: the press was not carried out. Press again.</source>
+        <translation>De getypte waarde is opgeslagen en wat onder de aanwijzer lag is daardoor veranderd: de klik is niet uitgevoerd. Klik opnieuw.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Niet beschikbaar voor centrales van de VT-familie.</translation>

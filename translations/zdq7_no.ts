@@ -1959,6 +1959,10 @@ Vil du fortsette</translation>
         <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
         <translation>«%1» er ikke i listen: velg en oppføring, eller skriv nummeret fra 0 til %2.</translation>
     </message>
+    <message id="PRESS_MOVED">
+        <source>The typed value was stored and what lay under the pointer changed with it: the press was not carried out. Press again.</source>
+        <translation>Den innskrevne verdien er lagret, og det som lå under pekeren er endret: klikket ble ikke utført. Klikk på nytt.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Ikke tilgjengelig for sentraler i VT-familien.</translation>

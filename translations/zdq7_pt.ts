@@ -1959,6 +1959,10 @@ Pretende continuar</translation>
         <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
         <translation>«%1» não está na lista: escolha uma entrada, ou escreva o seu número de 0 a %2.</translation>
     </message>
+    <message id="PRESS_MOVED">
+        <source>The typed value was stored and what lay under the pointer changed with it: the press was not carried out. Press again.</source>
+        <translation>O valor escrito foi guardado e o que estava sob o ponteiro mudou: o clique não foi executado. Clique novamente.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Não disponível para as centrais da família VT.</translation>

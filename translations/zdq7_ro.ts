@@ -1959,6 +1959,10 @@ Doriți să continuați</translation>
         <source>&quot;%1&quot; is not in the list: choose an entry, or type its number from 0 to %2.</source>
         <translation>„%1” nu este în listă: alegeți o intrare, sau tastați numărul ei de la 0 la %2.</translation>
     </message>
+    <message id="PRESS_MOVED">
+        <source>The typed value was stored and what lay under the pointer changed with it: the press was not carried out. Press again.</source>
+        <translation>Valoarea tastată a fost salvată și ceea ce se afla sub indicator s-a schimbat: apăsarea nu a fost executată. Apăsați din nou.</translation>
+    </message>
     <message id="ANNUNCIATOR_TAB_VT_TIP">
         <source>Not available for panels of the VT family.</source>
         <translation>Indisponibil pentru centralele din familia VT.</translation>

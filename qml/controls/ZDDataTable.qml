@@ -12,8 +12,23 @@ TableView {
     property real rowHeight: baseRowHeight
     property real zoomFactor: 1
 
+    // The model's role that names the element a row shows (a group's number), for tables whose
+    // rows may stand for other elements after a change (the groups of a tab); empty: rows that
+    // always show the same element, named by their row.
+    property string elementRole: ""
+
     // A zoom step was applied; step is the factor it changed by (the limit may shorten it).
     signal zoomed(real step)
+
+    // The element of the row at the table's point (x, y); "" where no row is.
+    function elementAt(x, y) {
+        const row = rowAt(x, y)
+        if (row < 0 || !model)
+            return ""
+        if (elementRole === "")
+            return String(row)
+        return String(model.data(model.index(row, 0), model.role(elementRole)))
+    }
 
     // The columns keep their order from the left in a mirrored window, as the point table's do:
     // the table opens on its first columns.

@@ -21,11 +21,12 @@ MouseArea {
     property bool filtered: false
     enabled: !filtered
 
-    // Whether a press at the window point (x, y) goes on to the items there.
-    function allow(x, y) {
-        return ZDEdits.pressAllowed(parent, x, y, guard)
+    // Whether a press of `button` at the window point (x, y) goes on to the items there.
+    function allow(x, y, button) {
+        return ZDEdits.pressAllowed(parent, x, y, guard, button)
     }
 
     // The guard spans the window from its corner: the press's point is the window's.
-    onPressed: mouse.accepted = !allow(mouse.x, mouse.y)
+    onPressed: mouse.accepted = !allow(mouse.x, mouse.y, mouse.button)
+    onDoubleClicked: mouse.accepted = !allow(mouse.x, mouse.y, mouse.button)
 }

@@ -134,16 +134,40 @@ QtObject {
         return false
     }
 
-    // The topmost drawn item at the window point below `from`, `skip` left out; `from` when none.
-    function itemAt(from, x, y, skip) {
-        // The last painted first: the highest z, then the last of equal ones.
-        let top = null
-        for (let i = from.children.length - 1; i >= 0; --i) {
+    // Whether `item` takes presses of `button` itself: a mouse area (a control's, a view's) that
+    // accepts the button, a text input or a flickable view (the left button).
+    function takesPresses(item, button) {
+        if (!item.enabled)
+            return false
+        if (item.acceptedButtons !== undefined)
+            return (item.acceptedButtons & button) !== 0
+        return button === Qt.LeftButton && (item.cursorPosition !== undefined || item.flickableDirection !== undefined)
+    }
+
+    // The items at the window point below `from` that take a press of `button` there, in the order
+    // the window offers it to them: from the last painted (the highest z, then the last of equal
+    // ones) down, children before their parent, past layers that take none there (the window's
+    // overlay); `skip` left out.
+    function pressTakers(from, x, y, skip, button, found) {
+        const kids = []
+        for (let i = 0; i < from.children.length; ++i) {
             const kid = from.children[i]
-            if (kid !== skip && (top === null || kid.z > top.z) && covers(kid, x, y))
-                top = kid
+            if (kid !== skip && covers(kid, x, y))
+                kids.push({ item: kid, order: i })
         }
-        return top === null ? from : itemAt(top, x, y, skip)
+        kids.sort((a, b) => b.item.z - a.item.z || b.order - a.order)
+        for (const kid of kids)
+            pressTakers(kid.item, x, y, skip, button, found)
+        if (takesPresses(from, button))
+            found.push(from)
+        return found
+    }
+
+    // The first item at the window point below `from` that takes a press of `button`; `from`
+    // when none.
+    function itemAt(from, x, y, skip, button) {
+        const found = pressTakers(from, x, y, skip, button, [])
+        return found.length > 0 ? found[0] : from
     }
 
     // A scroll bar (ours or a view's) moves the view alone: it ends no edit.
@@ -155,14 +179,87 @@ QtObject {
         return false
     }
 
+    // A view of rows: a table, a tree, a list.
+    function isView(item) {
+        return ["elementAt", "rowAt", "indexAt"].some(f => typeof item[f] === "function")
+    }
+
+    // The element of the row of a view at its point (x, y): what the view names by elementAt()
+    // where it has one (a group by its number, a point by its address), else a table's row by its
+    // number, a tree's node by its place among its parent's rows up to the top; "-1" or "" where
+    // no row is.
+    function elementOfView(view, x, y) {
+        if (typeof view.elementAt === "function")
+            return String(view.elementAt(x, y))
+        if (typeof view.rowAt === "function")
+            return String(view.rowAt(x, y))
+        const path = []
+        for (let index = view.indexAt(x, y); index.valid; index = index.parent)
+            path.unshift(index.row)
+        return path.join(".")
+    }
+
+    // One item that takes a press at the window point (x, y), as a press meets it: its type and
+    // those of the items it lies in, up to `root`, with the state a check box or switch shows (a
+    // store that flips it changes what a press does) and, for a view among them, the element of
+    // its row there.
+    function pressedItemText(item, root, x, y) {
+        const parts = []
+        for (let it = item; it && it !== root; it = it.parent) {
+            let part = String(it).replace(/(_QML(TYPE)?_\d+)?\(.*$/, "")
+            for (const state of ["ctrlChecked", "checkedStat", "checked"]) {
+                if (typeof it[state] === "boolean") {
+                    part += it[state] ? ":on" : ":off"
+                    break
+                }
+            }
+            if (isView(it)) {
+                const p = it.mapFromItem(null, x, y)
+                part += "=" + elementOfView(it, p.x, p.y)
+            }
+            parts.push(part)
+        }
+        return parts.join(" < ")
+    }
+
+    // What a press of `button` at the window point (x, y) would act on: every item there that
+    // takes it, in the order the window offers it. Two presses with the same answer act on the
+    // same elements in the same way.
+    function pressTarget(root, x, y, guard, button) {
+        return pressTakers(root, x, y, guard, button, []).map(it => pressedItemText(it, root, x, y)).join("\n")
+    }
+
+    // The spot and time of the last press stopped because the store moved what lay under it: a
+    // press there within the double-click interval (the rest of a double click) is stopped too.
+    property point stoppedAt: Qt.point(-1, -1)
+    property double stoppedTime: 0
+
+    function stoppedBefore(x, y) {
+        return Math.abs(stoppedAt.x - x) <= 4 && Math.abs(stoppedAt.y - y) <= 4
+                && Date.now() - stoppedTime <= Qt.styleHints.mouseDoubleClickInterval
+    }
+
     // The window's guard: whether a press at the window point (x, y) may reach the items there. A
     // press on the editor holding typed text (or its parts) or on a scroll bar goes on; any other
-    // ends that edit first, as Return would, and goes on only when the text was taken.
-    function pressAllowed(root, x, y, guard) {
+    // ends that edit first, as Return would, and goes on only when the text was taken and the
+    // press still meets what it met as it began: where the store rebuilt or moved the rows under
+    // it (another group now at that row), the press is not delivered and the information bar
+    // says why. `button`: the mouse button pressed.
+    function pressAllowed(root, x, y, guard, button) {
+        if (stoppedBefore(x, y))
+            return false
         if (pending === null || holds(pending, x, y))
             return true
-        if (isScrollBar(itemAt(root, x, y, guard)))
+        if (isScrollBar(itemAt(root, x, y, guard, button)))
             return true
-        return end()
+        const before = pressTarget(root, x, y, guard, button)
+        if (!end())
+            return false
+        if (pressTarget(root, x, y, guard, button) === before)
+            return true
+        stoppedAt = Qt.point(x, y)
+        stoppedTime = Date.now()
+        refuse(null, qsTrId("PRESS_MOVED"))
+        return false
     }
 }

@@ -54,7 +54,6 @@ Item {
                 height: implicitHeight
                 plant: root.plant
                 selectedCpuIndex: root.cpuIndex
-                onSelectedCpuIndexChanged: updateData(selectedCpuIndex)
             }
         }
     }

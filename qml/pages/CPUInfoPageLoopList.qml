@@ -2,7 +2,9 @@ import QtQuick 2.15
 import "../controls"
 
 // The loops of one CPU (0-based selectedCpuIndex), one LoopInfoBox each, filled from the plant.
-// The counts follow the point models' pointActivated, type and wiring the plant's signals.
+// The counts follow the point models' pointActivated, type and wiring the plant's signals. The
+// CPU is its user's binding alone: nothing here assigns it, so the boxes act on the CPU the page
+// shows, also when the page goes from one CPU straight to another.
 Item {
     id: root
 
@@ -12,9 +14,8 @@ Item {
 
     // The boxes are made again only when the number of loops changes; each shows the plant anew, so
     // that a press that follows (a store of the CPU's description, say) finds boxes that show it.
-    function updateData(index) {
-        selectedCpuIndex = index
-        const count = plant ? plant.getCPULoopCount(index) : 0
+    function updateData() {
+        const count = plant ? plant.getCPULoopCount(selectedCpuIndex) : 0
         if (count !== boxes.count || count !== loopCount) {
             loopCount = count
             boxes.model = 0
@@ -47,8 +48,9 @@ Item {
     implicitWidth: 640
     implicitHeight: flow.height
 
-    onPlantChanged: updateData(selectedCpuIndex)
-    Component.onCompleted: updateData(selectedCpuIndex)
+    onPlantChanged: updateData()
+    onSelectedCpuIndexChanged: updateData()
+    Component.onCompleted: updateData()
 
     Flickable {
         anchors.fill: parent
@@ -94,7 +96,7 @@ Item {
             if (cpuIndex === root.selectedCpuIndex)
                 root.refreshLoop(loopIndex, 3, true)
         }
-        function onCpuDataChanged() { root.updateData(root.selectedCpuIndex) }
+        function onCpuDataChanged() { root.updateData() }
     }
 
     Connections {
@@ -110,6 +112,6 @@ Item {
         function onPointActivated() { root.refreshCounts(3) }
     }
     ZDPlantWatch {
-        onNewPlant: root.updateData(root.selectedCpuIndex)
+        onNewPlant: root.updateData()
     }
 }

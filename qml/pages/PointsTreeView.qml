@@ -426,6 +426,17 @@ Item {
         // (the editors in the cells scroll the table by the same).
         __wheelAreaScrollSpeed: Qt.styleHints.wheelScrollLines * root.rowHeight
 
+        // The point of the row at the view's point (x, y), by its address (and its channel's under
+        // it): a filter may show another point in that row after a change.
+        function elementAt(x, y) {
+            const index = indexAt(x, y)
+            if (!index.valid || !model)
+                return ""
+            const role = model.role("deviceIndex")
+            const own = String(model.data(index, role))
+            return index.parent.valid ? model.data(index.parent, role) + own : own
+        }
+
         // Rows are made when they come into view: a row made ahead in steps between frames would
         // outlive a reset of the model in the middle of them.
         Binding {

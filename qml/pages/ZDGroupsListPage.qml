@@ -78,6 +78,8 @@ Item {
         anchors.fill: parent
         // Only the shown tab's table follows the model: the other one would show the same rows.
         model: root.tabShown ? root.groupModel : null
+        // A change of the direct groups' count shows other groups in the same rows.
+        elementRole: "groupIndex"
 
         onCurrentRowChanged: root.updateMenu()
         onZoomed: formula.width = formula.width * step

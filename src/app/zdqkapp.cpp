@@ -38,10 +38,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (m_guard && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-            const QPointF at = static_cast<QMouseEvent *>(event)->localPos();
+            const auto *press = static_cast<QMouseEvent *>(event);
+            const QPointF at = press->localPos();
             QVariant allowed = true;
             QMetaObject::invokeMethod(m_guard, "allow", Q_RETURN_ARG(QVariant, allowed), Q_ARG(QVariant, at.x()),
-                                      Q_ARG(QVariant, at.y()));
+                                      Q_ARG(QVariant, at.y()), Q_ARG(QVariant, int(press->button())));
             if (!allowed.toBool())
                 return true;
         }

@@ -66,6 +66,11 @@ enum class Command { Save, Quit };
 enum class Refused { ResponseTime, PointZone };
 // The click that meets it: the plant's node of the plant tree, the loop page's modules tab.
 enum class Click { PlantNode, ModulesTab };
+// A press after a number typed in the direct groups' limit, whose store may move the groups: the
+// low sensitivity group's check box (shown on; the store leaves it on, or turns it off), a click or
+// a double click on the reverse groups' row that showed #304, a click on the formula of that row,
+// selected before.
+enum class LimitPress { LowCheckBox, LowCheckBoxTurnedOff, Row, RowDoubleClick, SelectedRowFormula };
 
 bool titleMarked()
 {
@@ -225,6 +230,7 @@ Q_DECLARE_METATYPE(LoopEnd)
 Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(Refused)
 Q_DECLARE_METATYPE(Click)
+Q_DECLARE_METATYPE(LimitPress)
 
 class TstEditRows : public QObject
 {
@@ -250,6 +256,8 @@ private slots:
     void rowMenuShowsInTheField();
     void refusedTextKeepsThePage_data();
     void refusedTextKeepsThePage();
+    void pressAfterTheLimit_data();
+    void pressAfterTheLimit();
 
 private:
     // Opens the page and gives the description editor of its row to edit (viewer 1, zone 2,
@@ -906,6 +914,118 @@ void TstEditRows::refusedTextKeepsThePage()
     QVERIFY2(input->hasActiveFocus(), "the editor has not the keys");
     QCOMPARE(app()->plant()->failureIvalidResponseTime, 5);
     QCOMPARE(app()->plant()->getPoint(0, 0, 0, ZD_FAMILY_SENSOR)->zone, 1);
+    QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
+}
+
+// A number typed in the direct groups' limit and not confirmed, then a press: the limit is stored
+// first, as Return would. A control that shows the same thing after the store (the low sensitivity
+// group's check box, on, with a limit of 250) gets its press. Where the store changed what lay
+// under the pointer, the press is not delivered and the information bar says why: a limit of 320
+// turns the low group (301) off under its check box, which a click would turn on again (at 321);
+// a row of the reverse groups that showed #304 shows another group once the limit is 250, which
+// no click, double click or press on its formula may select or open.
+void TstEditRows::pressAfterTheLimit_data()
+{
+    QTest::addColumn<LimitPress>("press");
+    QTest::newRow("low group's check box, limit 250: the box stays on") << LimitPress::LowCheckBox;
+    QTest::newRow("low group's check box, limit 320: the store turns it off") << LimitPress::LowCheckBoxTurnedOff;
+    QTest::newRow("click on #304's row, limit 250") << LimitPress::Row;
+    QTest::newRow("double click on #304's row, limit 250") << LimitPress::RowDoubleClick;
+    QTest::newRow("#304 selected, click on its formula, limit 250") << LimitPress::SelectedRowFormula;
+}
+
+void TstEditRows::pressAfterTheLimit()
+{
+    QFETCH(LimitPress, press);
+    ScriptedPrompt prompt;
+    ScriptedFileDialogs dialogs;
+    const ZDGroupsSystem &groups = app()->plant()->groups;
+    QCOMPARE(groups.directGroupsCount(), 300);
+    QVERIFY2(groups.count() >= 320, qPrintable(QString::number(groups.count())));
+    const QByteArray before = fileBytes(m_path);
+    app()->onGeneralGroupsPageSelected();
+    QQuickItem *page = waitShown(QStringLiteral("groupsPage"));
+    QVERIFY(page);
+    QQuickItem *reverse = findItem(page, QStringLiteral("reverseTab"));
+    QVERIFY(reverse);
+    QPointer<QQuickItem> row;
+    const auto rowText = [&row] { return row ? row->property("text").toString().trimmed() : QStringLiteral("no row"); };
+    const auto selected = [page] {
+        QQuickItem *list = shownItem(QStringLiteral("groupList"), page);
+        QVariant rows;
+        if (!list || !QMetaObject::invokeMethod(list, "selectedRows", Q_RETURN_ARG(QVariant, rows)))
+            return QStringLiteral("no table");
+        QStringList out;
+        for (const QVariant &r : rows.toList())
+            out << QString::number(r.toInt());
+        return out.join(QLatin1Char(','));
+    };
+    const bool low = press == LimitPress::LowCheckBox || press == LimitPress::LowCheckBoxTurnedOff;
+    const QString typed = press == LimitPress::LowCheckBoxTurnedOff ? QStringLiteral("320") : QStringLiteral("250");
+    if (low) {
+        QQuickItem *low = waitShown(QStringLiteral("lowGroup"), QStringLiteral("groupsPage"));
+        QQuickItem *check = low ? findItem(low, QStringLiteral("check")) : nullptr;
+        QVERIFY(check);
+        clickOn(check);
+        QTRY_COMPARE(groups.lowSensitivityGroupIndex(), 301);
+    } else {
+        QQuickItem *tab = shownItem(QStringLiteral("tab1"), page);
+        QVERIFY(tab);
+        clickOn(tab);
+        QTRY_COMPARE(page->property("activeTab").toInt(), 1);
+        row = waitShown(QStringLiteral("indexCell3"), QStringLiteral("reverseTab"));
+        QVERIFY(row);
+        QCOMPARE(rowText(), QStringLiteral("#304"));
+        if (press == LimitPress::SelectedRowFormula) {
+            clickOn(row);
+            QTRY_COMPARE(selected(), QStringLiteral("3"));
+        }
+    }
+    const QString selectedBefore = selected();
+    QQuickItem *box = waitShown(QStringLiteral("directCount"), QStringLiteral("groupsPage"));
+    QQuickItem *spin = box ? findItem(box, QStringLiteral("spin")) : nullptr;
+    QVERIFY2(spin && focusByClick(spin), "the box of the direct groups is not shown or takes no focus");
+    typeOver(typed);
+
+    switch (press) {
+    case LimitPress::LowCheckBox:
+    case LimitPress::LowCheckBoxTurnedOff:
+        clickOn(findItem(shownItem(QStringLiteral("lowGroup"), page), QStringLiteral("check")));
+        break;
+    case LimitPress::Row:
+        clickOn(row);
+        break;
+    case LimitPress::RowDoubleClick:
+        nextFrame();
+        QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier,
+                           row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        break;
+    case LimitPress::SelectedRowFormula: {
+        QQuickItem *formula = shownItem(QStringLiteral("formulaCell3"), reverse);
+        QVERIFY(formula);
+        clickOn(formula);
+        break;
+    }
+    }
+    QTest::qWait(100);
+
+    QCOMPARE(groups.directGroupsCount(), typed.toInt());
+    // The low group is off, as the press on its box meant, whether the press or the store did it.
+    QCOMPARE(groups.lowSensitivityGroupIndex(), -1);
+    if (press == LimitPress::LowCheckBox) {
+        QCOMPARE(infoBarText(), QString());
+    } else if (press == LimitPress::LowCheckBoxTurnedOff) {
+        QCOMPARE(infoBarText(), qtTrId("PRESS_MOVED"));
+    } else {
+        QVERIFY2(rowText() != QStringLiteral("#304"), "the row under the pointer shows the same group");
+        QVERIFY2(!reverse->property("editing").toBool(), "the formula box is open on a group not pointed at");
+        QCOMPARE(selected(), selectedBefore);
+        QCOMPARE(infoBarText(), qtTrId("PRESS_MOVED"));
+    }
+    Plant saved;
+    QVERIFY(saveAndRead(before, saved));
+    QCOMPARE(saved.groups.directGroupsCount(), typed.toInt());
+    QCOMPARE(saved.groups.lowSensitivityGroupIndex(), -1);
     QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
 }
 
