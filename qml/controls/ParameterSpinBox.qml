@@ -2,10 +2,10 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 
-// A labelled, themed spin box of whole numbers. show() puts the row's value without reporting it
-// (over digits typed it only changes what they are compared with); a change made by the user is
-// reported by valueEdited: at once for the arrows, the Up and Down keys and the wheel (once the box
-// has the focus outside a table); for digits typed, when the edit ends, whatever ends it (ZDEdits),
+// A labelled, themed spin box of whole numbers. show() puts the row's value without reporting it (a
+// row never changes under digits typed: what changes it ends the edit first); a change made by the
+// user is reported by valueEdited: at once for the arrows, the Up and Down keys and the wheel (once
+// the box has the focus outside a table); for digits typed, when the edit ends, whatever ends it (ZDEdits),
 // on the rows the edit was opened on. Escape puts the stored value back. A typed text that is no
 // value of the box (out of range, empty) is never stored, nor clamped into the range: the
 // information bar says why; a digit that would pass the maximum is refused as it is typed; a press
@@ -42,8 +42,7 @@ Item {
     // change its text as the focus leaves).
     property bool typing: false
     property var typedText: null
-    // The typed text, when it is not the value stored.
-    readonly property bool typed: typing && typedText !== null && typedText !== String(storedValue)
+    readonly property alias typed: edit.typed
     // The box's text input, whose selection a digit typed replaces.
     readonly property Item textInput: {
         for (let i = 0; i < spin.children.length; ++i) {
@@ -54,10 +53,6 @@ Item {
     }
 
     function show(v) {
-        if (typed) {
-            storedValue = v
-            return
-        }
         showing = true
         spin.value = v
         storedValue = spin.value
@@ -88,20 +83,26 @@ Item {
             spin.__text = String(storedValue)
     }
     function keepKeys() {
-        spin.forceActiveFocus()
+        edit.keepKeys()
     }
     // Ends the edit as Return does; false, with the focus kept, for a text that is no value.
     function endEdit() {
-        return ZDEdits.finish(root, true)
+        return edit.end()
     }
 
-    onTypedChanged: ZDEdits.track(root, typed)
-    // Out of sight (which keeps the keys) or gone: the edit ends.
-    onVisibleChanged: {
-        if (!visible)
-            ZDEdits.gone(root)
+    // The edit protocol's side: the edit begins as the box takes the keys; the keys leaving store a
+    // value typed, and a text that is none gives way to the stored value with the information bar's
+    // word; out of sight (which keeps the keys) or gone, the edit ends too. The typed text counts
+    // when it is not the value stored.
+    ZDEditor {
+        id: edit
+        input: spin
+        differs: root.typing && root.typedText !== null && root.typedText !== String(root.storedValue)
+        onLeft: {
+            root.typing = false
+            root.typedText = null
+        }
     }
-    Component.onDestruction: ZDEdits.gone(root)
 
     implicitWidth: 340
     implicitHeight: Math.max(spin.implicitHeight, label.implicitHeight)
@@ -158,17 +159,6 @@ Item {
         on__TextChanged: {
             if (activeFocus)
                 root.typedText = __text.trim()
-        }
-        // The focus leaving stores a value typed; a text that is none gives way to the stored value,
-        // and the information bar says so.
-        onActiveFocusChanged: {
-            if (activeFocus) {
-                ZDEdits.begin(root)
-            } else if (root.typing) {
-                ZDEdits.finish(root, false)
-                root.typing = false
-                root.typedText = null
-            }
         }
         Keys.onPressed: {
             const ends = event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Tab

@@ -16,16 +16,12 @@ CTextField {
     readonly property int limit: 32
     // The last key or paste went past the limit and was refused.
     property bool refused: false
-    property bool editing: false
-    // Text typed that its rows do not store now.
-    readonly property bool typed: editing && text !== storedText
+    readonly property alias typed: edit.typed
     // The rows the field edits (a page's selection), asked as the edit begins; null for a field of
     // one object.
     property var rowsOf: null
     property var editRows: null
     readonly property var parts: []
-    // The row's value the field shows when nothing is typed.
-    property string shownText
 
     signal committed(string text, var rows)
 
@@ -35,21 +31,27 @@ CTextField {
         return ""
     }
     function restore() {
-        shownText = storedText
+        edit.shown = storedText
         text = storedText
     }
     function keepKeys() {
-        forceActiveFocus()
-    }
-    // Out of sight or going: the edit ends once, here; what follows (the focus leaving, the row's
-    // context gone) finds nothing typed.
-    function leave() {
-        ZDEdits.gone(root)
-        editing = false
+        edit.keepKeys()
     }
     // Finishes the edit as Return does.
     function endEdit() {
-        return ZDEdits.finish(root, true)
+        return edit.end()
+    }
+
+    // The edit protocol's side: the edit begins as the field takes the keys and ends once as they
+    // leave (stored; then the field shows what its rows hold), or as the field goes out of sight or
+    // away; what follows (the row's context gone) finds nothing typed.
+    ZDEditor {
+        id: edit
+        differs: root.text !== root.storedText
+        onLeft: {
+            root.refused = false
+            root.restore()
+        }
     }
 
     // Whether inserting `added` characters in place of the selection would go past the limit.
@@ -104,32 +106,13 @@ CTextField {
             event.accepted = false
         }
     }
-    onActiveFocusChanged: {
-        if (activeFocus) {
-            ZDEdits.begin(root)
-            editing = true
-        } else {
-            refused = false
-            // Stored as the focus leaves; then the field shows what its rows hold.
-            ZDEdits.finish(root, false)
-            editing = false
-            restore()
-        }
-    }
     // The row's value changed: shown unless a text is typed over it.
     onStoredTextChanged: {
-        if (!activeFocus || text === shownText)
+        if (edit.follows(text))
             text = storedText
-        shownText = storedText
+        edit.shown = storedText
     }
-    onEditingFinished: ZDEdits.finish(root, true)
-    onTypedChanged: ZDEdits.track(root, typed)
-    // Out of sight or gone with its row: the edit ends as the focus leaving would end it.
-    onVisibleChanged: {
-        if (!visible)
-            leave()
-    }
-    Component.onDestruction: leave()
+    onEditingFinished: edit.end()
 
 
     Text {

@@ -39,21 +39,14 @@ FocusScope {
     // The open list stays inside this item (a table); inside the window when null.
     property Item bounds: null
     // Where a refused text gives way when the focus goes there (a table); everywhere when null.
-    property Item home: null
-    // A refused text the focus left for outside home.
-    property bool kept: false
-    // The keys are leaving the field.
-    property bool leaving: false
-    // Text typed and not stored.
-    readonly property bool typed: (field.activeFocus || kept) && field.text !== textAt(currentIndex + revision * 0)
+    property alias home: edit.home
+    readonly property alias typed: edit.typed
     // The rows the box edits (a page's selection), asked as the edit begins; null for a box of one
     // object.
     property var rowsOf: null
     property var editRows: null
     // The open list and what stops presses around it are the box's own.
     readonly property var parts: [popup, blocker]
-    // The stored choice's text the field shows when nothing is typed.
-    property string shownText
     // The row a typed text names; -1 for none.
     property var rowOfText: text => root.rowNamed(text)
     // The information bar's word on a typed text that names no row.
@@ -93,34 +86,20 @@ FocusScope {
         return ""
     }
     function restore() {
-        kept = false
-        shownText = textAt(currentIndex)
-        field.text = shownText
+        edit.shown = textAt(currentIndex)
+        field.text = edit.shown
     }
-    // A refused text takes the keys back, but as they leave for outside home: it stays there for
-    // the command that took them.
     function keepKeys() {
-        if (!leaving)
-            field.forceActiveFocus()
+        edit.keepKeys()
     }
     // Stores the typed text as Return does; false when it is refused and stays.
     function endEdit() {
-        return ZDEdits.finish(root, true)
+        return edit.end()
     }
     // The stored choice shown, unless a text is typed over it.
     function follow() {
-        if (field.text === shownText || !(field.activeFocus || kept))
+        if (edit.follows(field.text))
             restore()
-    }
-
-    // Whether the focus went outside home (or out of the window).
-    function leftHome() {
-        if (!home)
-            return false
-        for (let item = root.Window.activeFocusItem; item; item = item.parent)
-            if (item === home)
-                return false
-        return true
     }
 
     function openList() {
@@ -187,23 +166,19 @@ FocusScope {
     implicitWidth: 140
     implicitHeight: 26
 
-    onTypedChanged: ZDEdits.track(root, typed)
     onCurrentIndexChanged: follow()
     onModelChanged: {
         revision++
         restore()
     }
-    // Out of sight (its row, its tab or its page) or gone: the edit ends as the focus leaving would
-    // end it, and a refused text gives way.
-    onVisibleChanged: {
-        if (!visible) {
-            closeList(false)
-            ZDEdits.gone(root)
-        }
-    }
-    Component.onDestruction: {
-        closeList(false)
-        ZDEdits.gone(root)
+    // The edit protocol's side: the edit begins as the field takes the keys; it ends as they leave
+    // (not into the open list), and, the list closed, as the box goes out of sight (its row, its tab
+    // or its page) or away.
+    ZDEditor {
+        id: edit
+        input: field
+        differs: field.text !== root.textAt(root.currentIndex + root.revision * 0)
+        onAway: root.closeList(false)
     }
 
     Connections {
@@ -225,20 +200,8 @@ FocusScope {
         trailingRoom: arrow.width
         font.pixelSize: ZDTheme.fontSize
         onActiveFocusChanged: {
-            if (activeFocus) {
-                if (!root.kept && !root.listShown)
-                    ZDEdits.begin(root)
-                root.kept = false
+            if (activeFocus)
                 selectWhole()
-            } else if (!popup.visible && text !== root.textAt(root.currentIndex)) {
-                // Gone elsewhere, not into the open list: the text is held for the end of its
-                // edit; refused, it gives way to the stored one, or stays for the command that
-                // took the focus outside home.
-                root.kept = true
-                root.leaving = true
-                ZDEdits.finish(root, root.leftHome())
-                root.leaving = false
-            }
         }
         onAccepted: {
             root.endEdit()

@@ -48,7 +48,6 @@ Item {
         maximumValue = maximum
         value = number
         spin.showing = false
-        // Digits typed in the box stay.
         spin.show(number)
         if (conflict && spin.visible)
             showInfo(errorText)

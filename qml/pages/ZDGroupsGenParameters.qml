@@ -23,7 +23,7 @@ Item {
         const minimum = theParameters.getDirectGroupMinCount()
         const h = groupModel ? groupModel.getHighSensibilityGroupIndex() : -1
         const l = groupModel ? groupModel.getLowSensibilityGroupIndex() : -1
-        // New bounds may clamp the shown value: that is no edit. Digits typed stay.
+        // New bounds may clamp the shown value: that is no edit.
         directSpin.showing = true
         directSpin.minimumValue = Math.min(minimum, Math.max(0, count))
         directSpin.maximumValue = Math.max(0, count)

@@ -191,6 +191,7 @@ Item {
             spinBox.visible = true
             description.storedText = "Lobby"
             description.text = "Lobby"
+            zones.setProperty(1, "text", "1: Hall")
             zoneBox.currentIndex = 1
             zoneBox.restore()
             spinBox.show(20)
@@ -509,6 +510,43 @@ Item {
             compare(top.told, [])
         }
 
+        function test_untouchedEditorFollowsItsRow_data() {
+            // keys: the editor has the keys, nothing typed; change: what the row's value becomes
+            // under it (a row menu's Paste gives the row another zone, its Remove none; a zone's
+            // text changed in the list's model); shown: the editor's text afterwards.
+            const rows = []
+            for (const keys of [false, true]) {
+                const given = keys ? ", the keys given" : ""
+                rows.push({ tag: "description" + given, editor: "description", keys: keys, change: "Hall", shown: "Hall" },
+                          { tag: "zone, another zone" + given, editor: "zone", keys: keys, change: 2, shown: "2: Stairs" },
+                          { tag: "zone, none" + given, editor: "zone", keys: keys, change: 0, shown: "0: none" },
+                          { tag: "zone, its text changed" + given, editor: "zone", keys: keys, renamed: "1: Lobby", shown: "1: Lobby" },
+                          { tag: "spin" + given, editor: "spin", keys: keys, change: 30, shown: "30" })
+            }
+            return rows
+        }
+
+        // An editor with nothing typed shows what its row holds once the row's value changes
+        // under it, and leaving it stores nothing.
+        function test_untouchedEditorFollowsItsRow(data) {
+            if (data.keys)
+                enter(data.editor)
+            if (data.editor === "description")
+                description.storedText = data.change
+            else if (data.editor === "spin")
+                spinBox.show(data.change)
+            else if (data.renamed)
+                zones.setProperty(1, "text", data.renamed)
+            else
+                zoneBox.currentIndex = data.change
+            compare(shownText(data.editor), data.shown)
+            compare(ZDEdits.pending, null)
+            outside.forceActiveFocus()
+            verify(ZDEdits.end())
+            compare(top.stored, [])
+            compare(shownText(data.editor), data.shown)
+        }
+
         function test_refusalNamesTheText_data() {
             // end: Return, Tab, a click on a field inside the box's home, the focus gone (outside
             // the box's home, then a command), the editor hidden, a command.
@@ -601,6 +639,51 @@ Item {
             compare(ZDEdits.pending, null)
             verify(ZDEdits.end(), "a command does not run after the editor is gone")
             compare(top.stored, data.stored)
+        }
+
+        function test_editorOnTheCore_data() {
+            // lacks: the duty the planted editor leaves out ("" for none).
+            return ["", "take()", "restore()", "keepKeys()", "endEdit()", "typed", "rowsOf", "editRows", "parts"]
+                .map(duty => ({ tag: duty === "" ? "every duty given" : "no " + duty, lacks: duty }))
+        }
+
+        // An editor joins the edits by its core (ZDEditor) alone: with every duty given, a text
+        // typed in it is pending and stored on the rows of its edit as its Loader destroys it; an
+        // editor that leaves a duty out is named in a warning as it is made.
+        function test_editorOnTheCore(data) {
+            const duties = {
+                "take()": "function take() { cellRow.store('planted ' + text + ' on ' + editRows.join(',')); return '' }",
+                "restore()": "function restore() { text = '' }",
+                "keepKeys()": "function keepKeys() { edit.keepKeys() }",
+                "endEdit()": "function endEdit() { return edit.end() }",
+                "typed": "readonly property alias typed: edit.typed",
+                "rowsOf": "property var rowsOf: () => cellRow.selection",
+                "editRows": "property var editRows: null",
+                "parts": "readonly property var parts: []",
+            }
+            const given = Object.keys(duties).filter(duty => duty !== data.lacks).map(duty => "    " + duties[duty])
+            const editor = Qt.createQmlObject(["import QtQuick 2.15", "import \"qrc:/qml/controls\"",
+                                               "TextInput {", "    id: field", "    width: 100; height: 20"].concat(given,
+                                              ["    ZDEditor { id: edit; differs: field.text !== '' }", "}"]).join("\n"),
+                                              cellLoader, "plantedEditor")
+            const warned = controlsTest.takeWarnings()
+            if (data.lacks !== "") {
+                verify(warned.indexOf(" lacks " + data.lacks + "\n") >= 0 || warned.endsWith(" lacks " + data.lacks),
+                       "no warning names the missing " + data.lacks + ": \"" + warned + "\"")
+                editor.destroy()
+                wait(0)
+                controlsTest.takeWarnings()
+                return
+            }
+            compare(warned, "")
+            editor.forceActiveFocus()
+            typeKeys("Atrium")
+            compare(ZDEdits.pending, editor)
+            cellRow.selection = ["row 3"]
+            editor.destroy()
+            wait(0)
+            compare(top.stored, ["planted Atrium on row 1"])
+            compare(ZDEdits.pending, null)
         }
 
         // A text wider than its field shows its start when the field is not edited, also once it
