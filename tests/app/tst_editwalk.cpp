@@ -7,19 +7,20 @@
 // its guard of an open edit sees it first, as it sees the user's. After each case the plant is
 // read and the case classified: the typed text stored on the editor's own rows, or replaced there
 // by what the item did; a refused text kept in its editor with the information bar's word and
-// nothing done; with nothing typed, what the item did stands, the editor shows its row and leaving
-// it stores nothing. One case of each part is read back from the file Ctrl+S saves. A table of
-// every case goes to the log; the rows that fail fail the run.
+// nothing done; with nothing typed, what the item did stands, the editor shows its row as the plant
+// holds it and leaving it stores nothing. One case of each part is read back from the file Ctrl+S
+// saves. A table of every case goes to the log; the rows that fail fail the run.
 //
 // Items that repeat are walked one of a kind: a table's cells one per column on the editor's own
 // row and two on other rows, the rows of a repeated set (CPU rows, tabs, loop boxes) and another
 // editor's parts the first two of each kind. A case opens the plant anew unless the one before it
 // left the window as a fresh page shows it (the same fingerprint of plant, page and views).
 //
-// Without an argument the program surveys the pages: their editors, and that each page with
-// editors has parts. The walk of a part of a page (walk:<page>-<k>of<n>) is one ctest entry; a part
-// fails when the page's cases outgrow its parts, and says how many it needs. Built once per
-// program.
+// Without an argument the program surveys the pages: their editors, that each page with editors
+// has parts, and that each page shows the editors the plant it shows asks for. The walk of a part
+// of a page (walk:<page>-<k>of<n>) is one ctest entry; a part fails when the page lacks editors or an
+// editor has no item to press, when it has no case, and when the page's cases outgrow its parts,
+// saying how many it needs. Built once per program.
 #include <QtTest>
 
 #include <QClipboard>
@@ -115,6 +116,84 @@ QList<Mode> modesOf(EditorKind kind)
     if (kind == EditorKind::Description)
         return {Mode::Taken, Mode::Keys};
     return {Mode::Taken, Mode::Refused, Mode::Keys};
+}
+
+// Editors of one kind a page must show for the plant it shows: at least `count` of them (one per
+// table column, per CPU box, per point table), and what they edit.
+struct Expected {
+    EditorKind kind;
+    int count;
+    QString what;
+};
+
+// What the page shows of the plant asks for these editors: the walk's plant has rows on every page,
+// so a page that shows fewer has lost editors, whatever the walk finds.
+QList<Expected> expectedEditors(const QString &page, const Plant &p)
+{
+    QList<Expected> out;
+    const auto add = [&out](EditorKind kind, int count, const QString &what) {
+        if (count > 0)
+            out << Expected{kind, count, what};
+    };
+    const CPUDevice *cpu1 = p.cpuSystem.cpu(0);
+    if (page == QLatin1String("plant")) {
+        add(EditorKind::Description, 1, QStringLiteral("the plant's description"));
+    } else if (page == QLatin1String("parameters")) {
+        // The numbers among the general parameters; a time whose switch is off is shown disabled.
+        QStringList numbers{QStringLiteral("sirenDelayTime"),          QStringLiteral("acknowledgementInhibitionTime"),
+                            QStringLiteral("failureSystemTime"),       QStringLiteral("preAlarmLvl"),
+                            QStringLiteral("failureIvalidResponseTime"), QStringLiteral("falseFailureTimeTypeID"),
+                            QStringLiteral("openCircuitsFailureTime"), QStringLiteral("cameraLowValueTimeFailure"),
+                            QStringLiteral("faultMaintenanceTime"),    QStringLiteral("sirenSoundType"),
+                            QStringLiteral("evacSoundType"),           QStringLiteral("sirenVolume"),
+                            QStringLiteral("evacSoundVolume")};
+        if (p.getDetectorsCheckStat())
+            numbers << QStringLiteral("detectorsCheckTime");
+        if (p.getAutoAcknowledgementStat())
+            numbers << QStringLiteral("autoAcknowledgementTime");
+        add(EditorKind::SpinBox, numbers.size(), QStringLiteral("the parameters ") + numbers.join(QStringLiteral(", ")));
+    } else if (page == QLatin1String("zones")) {
+        if (p.areas.count() > 0) {
+            add(EditorKind::Description, 1, QStringLiteral("a zone's description (%1 zones)").arg(p.areas.count()));
+            add(EditorKind::SpinBox, 1, QStringLiteral("a zone's correlation (%1 zones)").arg(p.areas.count()));
+        }
+    } else if (page == QLatin1String("groups")) {
+        if (p.groups.count() > 0)
+            add(EditorKind::SpinBox,
+                1 + (p.groups.lowSensitivityGroupIndex() > 0 ? 1 : 0) + (p.groups.highSensitivityGroupIndex() > 0 ? 1 : 0),
+                QStringLiteral("the direct groups' count, and the low and high sensitivity groups the plant sets"));
+    } else if (page == QLatin1String("boosters")) {
+        int enabled = 0;
+        for (int r = 0; r < p.repeaters.count(); ++r)
+            enabled += p.repeaters.repeater(r)->enabled ? 1 : 0;
+        add(EditorKind::Description, qMin(enabled, 1), QStringLiteral("a booster's description (%1 boosters)").arg(enabled));
+    } else if (page == QLatin1String("cpus")) {
+        int enabled = 0;
+        for (const CPUDevice &cpu : p.cpuSystem.cpus())
+            enabled += cpu.isEnabled() ? 1 : 0;
+        add(EditorKind::Description, enabled, QStringLiteral("each enabled CPU's description"));
+    } else if (page == QLatin1String("cpu")) {
+        add(EditorKind::Description, cpu1 && cpu1->isEnabled() ? 1 : 0, QStringLiteral("CPU 1's description"));
+    } else if (page == QLatin1String("loop")) {
+        // A table for the detectors and one for the modules of CPU 1's loop 1, each with a
+        // description and a zone on its selected row.
+        int tables = 0;
+        if (cpu1) {
+            const ZDLoop line = cpu1->getLoop(0);
+            for (const ZDLoop::PointList *list : {&line.sensors(), &line.modules()})
+                tables += std::any_of(list->cbegin(), list->cend(), [](const auto &pt) { return pt->isValid(); }) ? 1 : 0;
+        }
+        add(EditorKind::Description, tables, QStringLiteral("a point's description in each point table of the loop"));
+        add(EditorKind::ListBox, tables, QStringLiteral("a point's zone in each point table of the loop"));
+    } else if (page == QLatin1String("viewers")) {
+        const QVector<int> indexes = cpu1 ? cpu1->viewers().indexes() : QVector<int>();
+        const bool mimic = std::any_of(indexes.cbegin(), indexes.cend(), [cpu1](int i) {
+            return cpu1->viewers().unit(i)->viewerType == ZDAnnunciator::VIEWER_MIMIC;
+        });
+        add(EditorKind::Description, indexes.isEmpty() ? 0 : 1, QStringLiteral("a viewer's description (%1 viewers)").arg(indexes.size()));
+        add(EditorKind::ListBox, mimic ? 1 : 0, QStringLiteral("a mimic panel's starting zone"));
+    }
+    return out;
 }
 
 // A page of the window: its name in the walk, its working-area state and how the window opens it.
@@ -385,6 +464,26 @@ struct EditorRef {
     QString rowState() const { return tab + QLatin1Char('|') + view + QLatin1Char('|') + QString::number(row); }
 };
 
+// What a page lacks: no editor at all where the page is walked in parts, or fewer editors of a
+// kind than the plant it shows asks for.
+QStringList missingEditors(const QString &page, bool walked, const QList<EditorRef> &editors, const Plant &p)
+{
+    QStringList out;
+    if (walked && editors.isEmpty())
+        out << QStringLiteral("page %1: no editor found, and the page is walked in parts").arg(page);
+    for (const Expected &e : expectedEditors(page, p)) {
+        const int found = int(std::count_if(editors.cbegin(), editors.cend(), [&e](const EditorRef &r) { return r.kind == e.kind; }));
+        if (found < e.count)
+            out << QStringLiteral("page %1: %2 %3 editors found, the plant asks for %4 (%5)")
+                       .arg(page)
+                       .arg(found)
+                       .arg(QLatin1String(kindName(e.kind)))
+                       .arg(e.count)
+                       .arg(e.what);
+    }
+    return out;
+}
+
 // One step of an item's use: a press and release of a button at a spot whose takers have that
 // signature, an entry of the menu the right click before opened, or a key.
 struct Step {
@@ -416,11 +515,96 @@ struct Observed {
     bool editorShown = false;
     bool editorFocus = false;
     QString editorText;
-    QString editorStored;
+    // A list box's rows (the plant's zones), by which its row's number in the plant is shown.
+    QPointer<QAbstractItemModel> choices;
+    int textRole = Qt::DisplayRole;
+    // The CPU the editor's box or page shows (its cpuIndex), -1 for none.
+    int cpu = -1;
     QString bar;
     QString page;
     bool pending = false;
 };
+
+// The numbers a field's value holds, in order ("1 rs3 10.0.0.1/..." holds 1, 3, 10, 0, 0, 1).
+QStringList numbersIn(const QString &value)
+{
+    static const QRegularExpression number(QStringLiteral("-?\\d+"));
+    QStringList out;
+    for (QRegularExpressionMatchIterator it = number.globalMatch(value); it.hasNext();)
+        out << it.next().captured();
+    return out;
+}
+
+// Where the plant keeps the value an editor shows for its row.
+struct RowField {
+    QString key;     // the plant field
+    int number = -1; // a box: which number of the field's value it shows; -1: the whole value
+    int offset = 0;  // a box: that number less the number the box shows (a spin box) or the row of
+                     // the list that shows it (a list box)
+    int cpu = -1;    // the CPU the editor's box showed as it stored, -1 for none
+};
+
+// The field of the plant that took the typed text as the editor stored it (`footprint`: the fields
+// the store changed): a description's value is the text; a box's value holds the typed number
+// where it changed (a spin box's, a list box's row), or that number give or take a fixed offset
+// (a zone's correlation is kept one less than shown). False when no field took it.
+bool rowFieldOf(EditorKind kind, const QString &typed, const PlantFields &before, const PlantFields &stored,
+                const QStringList &footprint, RowField *out)
+{
+    if (kind == EditorKind::Description) {
+        for (const QString &key : footprint)
+            if (fieldValue(stored, key) == typed) {
+                *out = RowField{key, -1, 0, -1};
+                return true;
+            }
+        return false;
+    }
+    // The typed number itself first, then one at an offset.
+    for (const bool exact : {true, false}) {
+        for (const QString &key : footprint) {
+            const QStringList was = numbersIn(fieldValue(before, key));
+            const QStringList now = numbersIn(fieldValue(stored, key));
+            for (int i = 0; i < now.size(); ++i) {
+                if ((was.size() == now.size() && was.at(i) == now.at(i)) || (exact && now.at(i) != typed))
+                    continue;
+                *out = RowField{key, i, now.at(i).toInt() - typed.toInt(), -1};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The text an editor shows for its row as the plant holds it at that moment, and the field read
+// (`key`); false when the plant holds no value a box could show (its row cleared, the field gone).
+bool rowText(const RowField &field, EditorKind kind, const Observed &o, QString *text, QString *key)
+{
+    // A box of one CPU shows another CPU after a press (a node of the plant tree): its row is the
+    // same field of that CPU.
+    *key = field.key;
+    static const QRegularExpression cpuKey(QStringLiteral("^CPU (\\d+) "));
+    const QRegularExpressionMatch m = cpuKey.match(*key);
+    if (m.hasMatch() && field.cpu >= 0 && o.cpu >= 0)
+        key->replace(0, m.capturedLength(), QStringLiteral("CPU %1 ").arg(m.captured(1).toInt() + o.cpu - field.cpu));
+    const QString value = fieldValue(o.fields, *key);
+    if (kind == EditorKind::Description) {
+        // A part at its cleared state has no fields: its description is empty.
+        *text = value == testutil::noField() ? QString() : value;
+        return true;
+    }
+    const QStringList numbers = numbersIn(value);
+    if (value == testutil::noField() || field.number < 0 || field.number >= numbers.size())
+        return false;
+    const int shown = numbers.at(field.number).toInt() - field.offset;
+    if (kind == EditorKind::SpinBox) {
+        *text = QString::number(shown);
+        return true;
+    }
+    if (!o.choices)
+        return false;
+    *text = o.choices->data(o.choices->index(shown, 0), o.textRole).toString();
+    return true;
+}
 
 // A case run: what the action left and what leaving the editor then left.
 struct Run {
@@ -628,6 +812,8 @@ private:
         int actionDuplicates = 0;
         // Every pair of an editor and an item, in the walk's order.
         QList<QPair<int, int>> pairs;
+        // The editors the page lacks against the plant it shows, and those with no item to press.
+        QStringList missing;
     };
 
     // The fixture written once; each case opens it again.
@@ -1351,24 +1537,24 @@ Observed TstEditWalk::observe(QQuickItem *editor, EditorKind kind)
     if (!editor)
         return o;
     o.editorShown = inSight(editor);
+    for (const QQuickItem *i = editor; i && o.cpu < 0; i = i->parentItem()) {
+        const QVariant cpu = i->property("cpuIndex");
+        if (cpu.isValid())
+            o.cpu = cpu.toInt();
+    }
     QQuickItem *input = textInputOf(editor);
     o.editorFocus = input && input->hasActiveFocus();
     switch (kind) {
     case EditorKind::Description:
         o.editorText = editor->property("text").toString();
-        o.editorStored = editor->property("storedText").toString();
         break;
-    case EditorKind::ListBox: {
+    case EditorKind::ListBox:
         o.editorText = editor->property("editText").toString();
-        QVariant stored;
-        QMetaObject::invokeMethod(editor, "textAt", Q_RETURN_ARG(QVariant, stored),
-                                  Q_ARG(QVariant, editor->property("currentIndex")));
-        o.editorStored = stored.toString();
+        o.choices = qobject_cast<QAbstractItemModel *>(editor->property("model").value<QObject *>());
+        o.textRole = editor->property("textRole").toInt();
         break;
-    }
     case EditorKind::SpinBox:
         o.editorText = input ? input->property("text").toString().trimmed() : QString();
-        o.editorStored = QString::number(editor->property("storedValue").toInt());
         break;
     default:
         break;
@@ -1547,6 +1733,7 @@ TstEditWalk::PageWalk TstEditWalk::walkPage(const PageOpening &page)
     w.baseline = plantFields(*app()->plant());
     endCase();
     w.editors = findEditors(page, &w.editorDuplicates);
+    w.missing = missingEditors(page.name, true, w.editors, *app()->plant());
     endCase();
     for (const EditorRef &e : w.editors)
         if (!w.actions.contains(e.rowState())) {
@@ -1565,6 +1752,9 @@ TstEditWalk::PageWalk TstEditWalk::walkPage(const PageOpening &page)
                 continue;
             w.pairs << qMakePair(e, a);
         }
+        if (std::none_of(w.pairs.cbegin(), w.pairs.cend(), [e](const QPair<int, int> &pair) { return pair.first == e; }))
+            w.missing << QStringLiteral("page %1: the %2 %3 has no item to press against it")
+                             .arg(page.name, QLatin1String(kindName(ref.kind)), ref.label);
     }
     m_clean = false;
     return w;
@@ -1595,25 +1785,33 @@ int TstEditWalk::runsOf(const PageWalk &w, int first, int last)
 
 void TstEditWalk::survey()
 {
+    // Every page surveyed, then what is wrong with any of them.
+    QStringList faults;
     for (const PageOpening &page : pageOpenings()) {
         int duplicates = 0;
         m_clean = false;
         reopen();
         const QList<EditorRef> editors = findEditors(page, &duplicates);
-        endCase();
         QStringList names;
         for (const EditorRef &e : editors)
             names << QStringLiteral("%1 %2").arg(kindName(e.kind), e.label);
         qCInfo(walkLog, "page %s: %d editors (%d more of a kind per column): %s", qPrintable(page.name), int(editors.size()),
                duplicates, qPrintable(names.join(QStringLiteral(", "))));
         for (const EditorRef &e : editors)
-            QVERIFY2(e.kind != EditorKind::Unknown, qPrintable(QStringLiteral("an editor of a kind the walk does not know: ") + e.path));
-        // A page with editors is walked in parts of its own.
+            if (e.kind == EditorKind::Unknown)
+                faults << QStringLiteral("page %1: an editor of a kind the walk does not know: %2").arg(page.name, e.path);
+        // A page with editors is walked in parts of its own, and a page walked has the editors
+        // the plant it shows asks for.
         const QList<Part> plan = partPlan();
         const bool planned = std::any_of(plan.cbegin(), plan.cend(), [&page](const Part &p) { return p.page == page.name; });
-        QVERIFY2(editors.isEmpty() || planned,
-                 qPrintable(QStringLiteral("page %1 has editors and no parts (partPlan and tests/app/CMakeLists.txt)").arg(page.name)));
+        if (!editors.isEmpty() && !planned)
+            faults << QStringLiteral("page %1 has editors and no parts (partPlan and tests/app/CMakeLists.txt)").arg(page.name);
+        if (!planned && !expectedEditors(page.name, *app()->plant()).isEmpty())
+            faults << QStringLiteral("page %1 shows what the plant asks editors for, and has no parts").arg(page.name);
+        faults << missingEditors(page.name, planned, editors, *app()->plant());
+        endCase();
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TstEditWalk::walk_data()
@@ -1702,6 +1900,17 @@ void TstEditWalk::walk()
                 true);
             broken = true;
         }
+        // The field of the plant that holds the editor's row, which it shows while nothing is typed.
+        RowField rowField;
+        const bool rowFound = !broken && rowFieldOf(ref.kind, own.typed, baseline, own.left.fields, footprint, &rowField);
+        rowField.cpu = own.left.cpu;
+        if (!broken && !rowFound) {
+            add(ref, from, QStringLiteral("(its own store, Return)"), QLatin1String(modeName(Mode::Taken)), QStringLiteral("FAIL"),
+                QStringLiteral("'%1' ended as Return ends it: no field of the plant holds it (%2)")
+                    .arg(own.typed, fieldChanges(baseline, own.left.fields)),
+                true);
+            broken = true;
+        }
         QString refusal;
         if (ref.kind != EditorKind::Description) {
             if (!m_clean)
@@ -1750,6 +1959,7 @@ void TstEditWalk::walk()
                 const Run r = run(opening, ref, &action, mode, Flow::Edit, save);
                 QStringList wrong;
                 QString outcome;
+                QString detail = save ? QStringLiteral("read back from the saved file") : QString();
                 if (!r.note.isEmpty() || !r.performed.note.isEmpty()) {
                     wrong << r.note + r.performed.note;
                 } else if (mode == Mode::Taken) {
@@ -1819,8 +2029,15 @@ void TstEditWalk::walk()
                         wrong << QStringLiteral("the row menu did not open");
                     if (!differingFields(aloneFields, r.after.fields).isEmpty())
                         wrong << QStringLiteral("against the item alone: ") + fieldChanges(aloneFields, r.after.fields);
-                    if (r.after.editorAlive && r.after.editorShown && r.after.editorText != r.after.editorStored)
-                        wrong << QStringLiteral("the editor shows '%1' over '%2' stored").arg(r.after.editorText, r.after.editorStored);
+                    QString rowShown;
+                    QString rowKey;
+                    if (r.after.editorAlive && r.after.editorShown) {
+                        if (!rowText(rowField, ref.kind, r.after, &rowShown, &rowKey))
+                            detail = QStringLiteral("the plant holds no value of its row (%1) to show").arg(rowKey);
+                        else if (r.after.editorText != rowShown)
+                            wrong << QStringLiteral("the editor shows '%1', its row in the plant '%2' (%3 '%4')")
+                                         .arg(r.after.editorText, rowShown, rowKey, fieldValue(r.after.fields, rowKey));
+                    }
                     if (r.after.pending)
                         wrong << QStringLiteral("an edit is open after the item");
                     if (!differingFields(r.after.fields, r.left.fields).isEmpty())
@@ -1829,7 +2046,7 @@ void TstEditWalk::walk()
                 }
                 const bool failed = !wrong.isEmpty();
                 add(ref, p, action.label, QLatin1String(modeName(mode)), failed ? QStringLiteral("FAIL") : outcome,
-                    failed ? wrong.join(QStringLiteral("; ")) : save ? QStringLiteral("read back from the saved file") : QString(),
+                    failed ? wrong.join(QStringLiteral("; ")) : detail,
                     failed);
             }
         }
@@ -1851,11 +2068,20 @@ void TstEditWalk::walk()
         }
     qCInfo(walkLog, "page %s part %d of %d: %d cases in %d runs (%d on the plant opened anew) in %lld ms", qPrintable(page), part,
            parts, int(rows.size()), m_runs, m_opens, clock.elapsed());
-    QStringList failures;
+    // A part passes only on cases run: the page's editors all there, each with items to press.
+    QStringList failures = w.missing;
+    if (rows.isEmpty())
+        failures << QStringLiteral("page %1 part %2 of %3: no case (pairs %4 to %5 of %6)")
+                        .arg(page)
+                        .arg(part)
+                        .arg(parts)
+                        .arg(first + 1)
+                        .arg(last)
+                        .arg(w.pairs.size());
     for (const CaseRow &r : rows)
         if (r.failed)
             failures << QStringLiteral("%1 | %2 | %3 | %4 | %5").arg(r.editor, r.item, r.mode, r.outcome, r.detail);
-    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 failing cases:\n").arg(failures.size()) + failures.join(QLatin1Char('\n'))));
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 failures:\n").arg(failures.size()) + failures.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char **argv)
