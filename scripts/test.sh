@@ -19,7 +19,8 @@ fi
 # Everything else: g++ with AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake -S . -B build/test -G Ninja -DTESSIVO_SANITIZE=ON -DTESSIVO_UNITY=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/test -j"$jobs"
-# The walk over every page's editors takes over an hour of one core: here its share for CI (label
-# editwalk-ci); the plain build's ctest runs all of it.
-ctest --test-dir build/test --output-on-failure -j"$jobs" -LE editwalk
-ctest --test-dir build/test --output-on-failure -j"$jobs" -L editwalk-ci
+# The walk over every page's editors takes over an hour of one core, the walk of pages shown one
+# after another half an hour: here their shares for CI (labels editwalk-ci, presswalk-ci); the
+# plain build's ctest runs all of them.
+ctest --test-dir build/test --output-on-failure -j"$jobs" -LE 'editwalk|presswalk'
+ctest --test-dir build/test --output-on-failure -j"$jobs" -L 'editwalk-ci|presswalk-ci'

@@ -61,7 +61,7 @@ inline void addUnitFields(PlantFields &out, const QString &prefix, const ZDAnnun
 }
 
 // The fields of the plant: its properties (description, general parameters, relays), passwords,
-// CPUs with SIB, loops, points, viewers and annunciators, zones, groups and repeaters.
+// CPUs with SIB and gateway, loops, points, viewers and annunciators, zones, groups and repeaters.
 inline PlantFields plantFields(const Plant &p)
 {
     PlantFields out;
@@ -91,6 +91,16 @@ inline PlantFields plantFields(const Plant &p)
                                              .arg(sib.ipAddress())
                                              .arg(sib.netMask())
                                              .arg(sib.gateway());
+        // The gateway tab of the SIB settings: its network, and the supervisor it serves.
+        out[c + QStringLiteral("gateway")] =
+            QStringLiteral("%1/%2/%3").arg(sib.gwIpAddress()).arg(sib.gwNetMask()).arg(sib.gwGateway());
+        out[c + QStringLiteral("supervisor")] = QStringLiteral("%1 modbus %2 baud %3 %4/%5/%6")
+                                                    .arg(sib.supervisorType())
+                                                    .arg(sib.mbAddress())
+                                                    .arg(sib.mbBaud())
+                                                    .arg(sib.supIpAddress())
+                                                    .arg(sib.supNetMask())
+                                                    .arg(sib.supGateway());
         for (const ZDLib &lib : cpu.libs()) {
             if (!lib.isEnabled())
                 continue;
