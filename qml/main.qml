@@ -55,10 +55,12 @@ ApplicationWindow {
         return ZDEdits.command(run)
     }
 
-    // Quit, from the menu, its key or the window's closing: a refused edit makes the application
-    // ask its question even for a plant without changes, and never save without the text.
+    // Quit, from the menu, its key or the window's closing: the edit an editor holds is ended
+    // first, as for any command. A text the editor refuses stops Quit before the application asks
+    // anything, as it stops Save: the text stays with the keys and the information bar says why
+    // (a question's box would take the keys, and an editor that loses them gives its text up).
     function quitAllowed() {
-        return theApp.onQuitRequest(!ZDEdits.end())
+        return ZDEdits.end() && theApp.onQuitRequest()
     }
 
     // Appended to translated texts so that their bindings follow a language change: always empty,

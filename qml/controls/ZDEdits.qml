@@ -25,7 +25,8 @@ QtObject {
 
     // What the information bar says of a typed text refused.
     signal refused(string message)
-    // The cause of the refusal shown is gone (Escape, the text stored, a later command that ran).
+    // The cause of the refusal shown is gone (Escape, the text stored, a later command that ran;
+    // for a text gone already, the next press).
     signal refusalGone()
 
     // An edit begins (the editor takes the keys, or a list box opens its list): the rows it edits
@@ -248,7 +249,14 @@ QtObject {
     function pressAllowed(root, x, y, guard, button) {
         if (stoppedBefore(x, y))
             return false
-        if (pending === null || holds(pending, x, y))
+        if (pending === null) {
+            // A word on a text already gone (its editor showed the stored value again) goes with
+            // the next press.
+            if (refusedEditor === null)
+                clearRefusal()
+            return true
+        }
+        if (holds(pending, x, y))
             return true
         if (isScrollBar(itemAt(root, x, y, guard, button)))
             return true

@@ -108,11 +108,11 @@ Item {
         currentTable().focusTable()
     }
 
+    // Stored on the points the box was opened on.
     function applyCBE(text) {
-        const table = currentTable()
         const model = tabs.remoteTab === 0 ? (apollo ? theMixedModel : theSensorModel) : theModuleModel
         if (model)
-            model.setCBE(table.selectedIndexes(), text)
+            model.setCBE(cbeBox.editRows, text)
         hideCBEEditBox()
     }
 
@@ -439,6 +439,7 @@ Item {
                 objectName: "cbeEditBox"
                 cbeTextExpression: tabs.cbeText
                 selectedIndexes: tabs.cbeSelectedIndexes
+                rowsOf: () => root.currentTable().selectedIndexes()
                 onCbeBoxEnterClicked: root.applyCBE(cbe)
                 onCbeBoxQuitClicked: root.hideCBEEditBox()
                 onInfoMessage: root.infoMessage(message)

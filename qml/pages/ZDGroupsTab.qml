@@ -4,7 +4,8 @@ import "../controls"
 // One tab of the group page: the group table and, in its place while a formula is edited, the CBE
 // editing box over "cbeEditor". The direct tab opens the box with init(g + 1, true, text), g the
 // highest selected row; the reverse tab with init(d + r + 1, false, text), d the direct count and r
-// the lowest selected row. Confirming stores the formula into the selected groups.
+// the lowest selected row. Confirming stores the formula into the groups selected as the box opened;
+// so does a press elsewhere or a command while a built formula waits (see ZDSensorCBEEditBox).
 Item {
     id: root
 
@@ -57,9 +58,11 @@ Item {
             id: box
             objectName: "cbeEditBox"
             visible: false
+            // Stored on the groups the box was opened on.
+            rowsOf: () => list.selectedRows()
             onCbeBoxEnterClicked: {
                 if (root.groupModel)
-                    root.groupModel.setCBE(list.selectedRows(), cbe)
+                    root.groupModel.setCBE(box.editRows, cbe)
                 root.closeEditor()
             }
             onCbeBoxQuitClicked: root.closeEditor()

@@ -9,6 +9,11 @@ import "../controls"
 // shown in the window's information bar until the next edit. While the keypad object shows the
 // stored text it could not take and the user has edited nothing, Return and ENTER close the box
 // as Escape does: the stored formula stays.
+// The box is an editor of the window's edit protocol (ZDEdits): while its formula differs from the
+// one it opened on, a press elsewhere, a command or the box going out of sight ends the edit as
+// ENTER would (the formula stored on the rows the box was opened on, which closes it), or is
+// refused with the keypad's word while ENTER is off (the box stays open with the formula and the
+// keys). Escape drops the formula.
 Item {
     id: root
 
@@ -16,6 +21,16 @@ Item {
     property string selectedIndexes
     property bool errorStat: false
     readonly property QtObject editor: cbeEditor
+
+    // The formula the keypad showed as the box opened; what it shows now differs from it (and is
+    // no stored text on show): a formula built and not confirmed.
+    property string openedText: ""
+    property bool typed: false
+    // The rows the formula is stored on (the page's selection), asked as the box opens.
+    property var rowsOf: null
+    property var editRows: null
+    // No items of its own outside the box.
+    readonly property var parts: []
 
     // The keypad, row by row: button index and columns spanned (button 22, SUB1, has no key).
     readonly property var keys: [
@@ -65,35 +80,87 @@ Item {
         }
     }
 
+    function refreshTyped() {
+        typed = visible && editor !== null && !editor.showsStoredText() && expressionText() !== openedText
+    }
+
+    // The edit ends (stored or dropped) before the page closes the box: what the keypad shows is
+    // no longer a formula to store.
+    function settle() {
+        openedText = expressionText()
+        typed = false
+    }
+
+    // Closes the box without storing: the stored formula stays.
+    function quit() {
+        settle()
+        cbeBoxQuitClicked()
+    }
+
     anchors.fill: parent
 
-    // The page inits the keypad object before it shows the box: its error is shown with it.
+    // The page inits the keypad object before it shows the box: its error is shown with it, and
+    // the edit begins on the page's rows. Out of sight or gone, a formula built is stored as ENTER
+    // would, or refused with a word and dropped.
     onVisibleChanged: {
-        if (visible)
+        if (visible) {
+            openedText = expressionText()
+            ZDEdits.begin(root)
             refreshError()
+        } else {
+            ZDEdits.gone(root)
+        }
+        refreshTyped()
     }
+    onTypedChanged: ZDEdits.track(root, typed)
+    Component.onDestruction: ZDEdits.gone(root)
 
     // What ENTER confirms: the edited expression, or nothing while the stored text is on show.
     function confirm() {
-        if (editor && editor.showsStoredText())
-            cbeBoxQuitClicked()
-        else
-            cbeBoxEnterClicked(expressionText())
+        if (editor && editor.showsStoredText()) {
+            quit()
+        } else {
+            const text = expressionText()
+            settle()
+            cbeBoxEnterClicked(text)
+        }
+    }
+
+    // Why the keypad's ENTER is off (an unfinished expression, an error); "" while it is on.
+    function enterRefusal() {
+        if (!editor || editor.isEnabled(46))
+            return ""
+        return editor.getErrorCount() > 0 ? editor.getFirstErrorMsg() : qsTrId("CBE_INCOMPLETE")
+    }
+
+    // The edit protocol's calls (ZDEdits). take: the formula confirmed as ENTER confirms it,
+    // answering ""; or why ENTER is off, which the window's edit protocol shows while the formula
+    // waits.
+    function take() {
+        const refusal = enterRefusal()
+        if (refusal !== "")
+            return refusal
+        if (editor)
+            editor.add(46)
+        confirm()
+        return ""
+    }
+    function restore() {
+        quit()
+    }
+    function keepKeys() {
+        root.forceActiveFocus()
     }
 
     // Enter and Return do what the keypad's ENTER does: while it is disabled (an unfinished
     // expression) nothing is stored and the information bar says why; an empty expression is
-    // confirmed as no formula.
+    // confirmed as no formula. The word goes with the next edit.
     function confirmFromKeys() {
-        if (editor) {
-            if (!editor.isEnabled(46)) {
-                showInfo(editor.getErrorCount() > 0 ? editor.getFirstErrorMsg() : qsTrId("CBE_INCOMPLETE"))
-                errorStat = true
-                return
-            }
-            editor.add(46)
+        const refusal = take()
+        if (refusal !== "") {
+            showInfo(refusal)
+            errorStat = true
         }
-        confirm()
     }
 
     Keys.onPressed: {
@@ -101,7 +168,7 @@ Item {
             root.confirmFromKeys()
             event.accepted = true
         } else if (event.key === Qt.Key_Escape) {
-            root.cbeBoxQuitClicked()
+            root.quit()
             event.accepted = true
         } else {
             event.accepted = root.editor ? root.editor.handleKey(event.key) : false
@@ -111,8 +178,10 @@ Item {
     Connections {
         target: root.editor
         function onEnableControls() {
-            if (root.visible)
+            if (root.visible) {
                 root.refreshError()
+                root.refreshTyped()
+            }
         }
         function onKeyRefused(why) {
             if (root.visible) {
@@ -187,7 +256,7 @@ Item {
             Layout.preferredHeight: 48
             toolTipText: qsTrId("closeCBEEditBox") + watch.empty()
             toolTipAlignLeft: false
-            onZdButtonPressed: root.cbeBoxQuitClicked()
+            onZdButtonPressed: root.quit()
 
             CBEGlyph {
                 anchors.fill: parent

@@ -270,7 +270,7 @@ void TstCommandEdits::clickNode(bool cpu)
 // and reads back what it wrote or kept: `stored` is the editor's value in the file saved, the
 // configuration compiled or the plant left open; `shown` what the editor shows afterwards (where
 // it stays); `refused` the information bar's word on a typed value the editor refuses, which stops
-// the command (Quit asks its question all the same). "\b" types Backspace.
+// the command (Quit too, before its question). "\b" types Backspace.
 void TstCommandEdits::commandEndsTheEdit_data()
 {
     QTest::addColumn<Editor>("editor");
@@ -352,7 +352,8 @@ void TstCommandEdits::commandEndsTheEdit()
         break;
     case Command::Quit:
         QTest::keyClick(window(), Qt::Key_Q, Qt::ControlModifier);
-        QTRY_VERIFY2(!prompt.asked.isEmpty(), "no question asked");
+        if (refused == Refusal::None)
+            QTRY_VERIFY2(!prompt.asked.isEmpty(), "no question asked");
         found = valueOf(editor, *app()->plant());
         break;
     case Command::Compile: {
@@ -405,8 +406,7 @@ void TstCommandEdits::commandEndsTheEdit()
     }
     if (refused != Refusal::None) {
         // Nothing of the command ran: no question, no dialog, the language as it was.
-        if (command != Command::Quit)
-            QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
+        QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
         QCOMPARE(qtTrId("Options"), QStringLiteral("Options"));
         QQuickItem *message = findItem(shownItem(QStringLiteral("infoBar")), QStringLiteral("message"));
         QVERIFY(message);
@@ -427,7 +427,8 @@ void TstCommandEdits::commandEndsTheEdit()
         QVERIFY2(input, "the editor is gone");
         QCOMPARE(input->property("text").toString(), shown);
     }
-    QCOMPARE(prompt.asked.filter(QStringLiteral("Do you want to save?")).size(), command == Command::Quit ? 1 : 0);
+    QCOMPARE(prompt.asked.filter(QStringLiteral("Do you want to save?")).size(),
+             command == Command::Quit && refused == Refusal::None ? 1 : 0);
     QCOMPARE(m_quits->count(), 0);
     QVERIFY2(marked != escape, qPrintable(QStringLiteral("title before the command: ") + titleBefore));
 }

@@ -71,6 +71,17 @@ enum class Click { PlantNode, ModulesTab };
 // a double click on the reverse groups' row that showed #304, a click on the formula of that row,
 // selected before.
 enum class LimitPress { LowCheckBox, LowCheckBoxTurnedOff, Row, RowDoubleClick, SelectedRowFormula };
+// A box and a text it refuses, typed without Return: 7000, past the last zone, in the starting
+// zone's box of viewer 2 made a mimic panel; 0 in the invalid response time's box (1 to 30).
+enum class RefusedBox { MimicZone, ResponseTime };
+// How Quit is asked: Ctrl+Q, the window's closing.
+enum class QuitWay { CtrlQ, WindowClose };
+// How the refused text goes afterwards: Escape, or a text the box takes typed over it and Return.
+enum class TextGone { Escape, Stored };
+// What meets a formula built on the keypad without ENTER: a click on the plant's node, on loop 2's
+// node of the plant tree, on the loop page's modules tab, on the group page's reverse groups tab;
+// Ctrl+S.
+enum class FormulaEnd { PlantNode, LoopTwo, ModulesTab, ReverseTab, Save };
 
 bool titleMarked()
 {
@@ -223,6 +234,44 @@ QQuickWindow *searchWindow()
     return nullptr;
 }
 
+// Another window (a message box, another program) shown and made active: it takes the keys from
+// the window while `meanwhile` runs, and gives them back as it closes.
+void keysTakenByAnotherWindow(const std::function<void()> &meanwhile)
+{
+    QWindow other;
+    other.resize(240, 120);
+    other.show();
+    activate(&other);
+    meanwhile();
+    other.close();
+    activate(window());
+}
+
+// A prompt that takes the keys from the window while it asks, as the program's message box does,
+// and gives them back once it has its answer.
+class BoxPrompt : public ScriptedPrompt
+{
+public:
+    using ScriptedPrompt::ScriptedPrompt;
+
+    int ask(const PromptRequest &request) override
+    {
+        int answer = PromptClosed;
+        keysTakenByAnotherWindow([&] { answer = ScriptedPrompt::ask(request); });
+        return answer;
+    }
+};
+
+// The value the plant holds for the box's row: viewer 2's starting zone (-1 while it is off), the
+// invalid response time.
+int storedValue(RefusedBox refused)
+{
+    const ZDAnnunciator *unit = app()->plant()->cpuSystem.cpu(0)->viewers().unit(2);
+    if (refused == RefusedBox::MimicZone)
+        return unit ? unit->startingZone : -1;
+    return app()->plant()->failureIvalidResponseTime;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Page)
@@ -231,6 +280,10 @@ Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(Refused)
 Q_DECLARE_METATYPE(Click)
 Q_DECLARE_METATYPE(LimitPress)
+Q_DECLARE_METATYPE(RefusedBox)
+Q_DECLARE_METATYPE(QuitWay)
+Q_DECLARE_METATYPE(TextGone)
+Q_DECLARE_METATYPE(FormulaEnd)
 
 class TstEditRows : public QObject
 {
@@ -258,6 +311,12 @@ private slots:
     void refusedTextKeepsThePage();
     void pressAfterTheLimit_data();
     void pressAfterTheLimit();
+    void quitKeepsRefusedText_data();
+    void quitKeepsRefusedText();
+    void builtFormulaEndsAsEnter_data();
+    void builtFormulaEndsAsEnter();
+    void givenUpWordGoesWithNextPress_data();
+    void givenUpWordGoesWithNextPress();
 
 private:
     // Opens the page and gives the description editor of its row to edit (viewer 1, zone 2,
@@ -269,6 +328,17 @@ private:
     bool openLoopRow();
     // Ctrl+S, and the plant file read back once it changed from `before` (or after a while).
     bool saveAndRead(const QByteArray &before, Plant &saved);
+    // Viewer 2 enabled by a click on its switch and made a mimic panel with the keys (the program's
+    // word on the type answered from `prompt`), its starting zone's box given the keys; null when
+    // it cannot be reached.
+    QQuickItem *openMimicZoneBox(ScriptedPrompt &prompt);
+    // The box given the keys and its refused text typed over the stored one; the text input it
+    // shows the text in, the stored text shown before and the information bar's word on the text.
+    // Null when the box cannot be reached.
+    QQuickItem *typeRefused(RefusedBox refused, ScriptedPrompt &prompt, QString &storedText, QString &word);
+    // The formula box opened with a click on the formula cell of a row selected first: detector 1
+    // of the loop page, or group 1 of the direct groups' tab (`group`); null when it does not show.
+    QQuickItem *openFormulaBox(bool group);
 
     QTemporaryDir m_dir;
     QString m_path;
@@ -422,6 +492,82 @@ bool TstEditRows::saveAndRead(const QByteArray &before, Plant &saved)
     if (!QTest::qWaitFor([&] { return fileBytes(m_path) != before; }, 3000))
         qInfo("Ctrl+S left the plant file as it was");
     return readPlantFile(m_path, saved);
+}
+
+QQuickItem *TstEditRows::openMimicZoneBox(ScriptedPrompt &prompt)
+{
+    app()->onAnnunciatorPageSelected(0);
+    // One click on viewer 2's switch selects the row and enables the viewer.
+    QQuickItem *state = waitShown(QStringLiteral("enable_1"), QStringLiteral("viewerTree"));
+    if (!state)
+        return nullptr;
+    clickOn(state);
+    QQuickItem *type = waitShown(QStringLiteral("viewerType_1"), QStringLiteral("viewerTree"));
+    if (!type)
+        return nullptr;
+    // The type's box chosen with the keys: the second type, the mimic panel (which the plant file
+    // does not keep: the program says so).
+    prompt.script({PromptRequest::Ok});
+    type->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Down);
+    QQuickItem *zoneBox = waitShown(QStringLiteral("startingZone_1"), QStringLiteral("viewerTree"));
+    return zoneBox && focusByClick(zoneBox) ? zoneBox : nullptr;
+}
+
+QQuickItem *TstEditRows::openFormulaBox(bool group)
+{
+    QQuickItem *page = nullptr;
+    QQuickItem *cell = nullptr;
+    if (group) {
+        app()->onGeneralGroupsPageSelected();
+        page = waitShown(QStringLiteral("groupsPage"));
+        if (page && !shownItem(QStringLiteral("directTab"), page)) {
+            if (QQuickItem *tab = shownItem(QStringLiteral("tab0"), page))
+                clickOn(tab);
+        }
+        QQuickItem *index = waitShown(QStringLiteral("indexCell0"), QStringLiteral("directTab"));
+        if (!index)
+            return nullptr;
+        clickOn(index);
+        cell = waitShown(QStringLiteral("formulaCell0"), QStringLiteral("directTab"));
+        page = shownItem(QStringLiteral("directTab"));
+    } else if (openLoopRow()) {
+        cell = waitShown(QStringLiteral("cbeCell0"), QStringLiteral("sensorTable"));
+        page = shownItem(QStringLiteral("loopPage"));
+    }
+    if (!cell || !page)
+        return nullptr;
+    clickOn(cell);
+    QQuickItem *box = findItem(page, QStringLiteral("cbeEditBox"));
+    return box && QTest::qWaitFor([box] { return box->isVisible(); }) ? box : nullptr;
+}
+
+QQuickItem *TstEditRows::typeRefused(RefusedBox refused, ScriptedPrompt &prompt, QString &storedText, QString &word)
+{
+    QQuickItem *box = nullptr;
+    QString typed;
+    if (refused == RefusedBox::MimicZone) {
+        box = openMimicZoneBox(prompt);
+        auto *zones = qobject_cast<QAbstractItemModel *>(published("theAreaListMdl"));
+        typed = QStringLiteral("7000");
+        word = qtTrId("MIMIC_ZONE_REFUSED").arg(typed).arg(zones ? zones->rowCount() - 1 : 0);
+    } else {
+        app()->onGeneralParametersPageSelected();
+        QQuickItem *found = waitShown(QStringLiteral("failureIvalidResponseTime"));
+        box = found ? findItem(found, QStringLiteral("spin")) : nullptr;
+        if (box)
+            scrollIntoView(box);
+        if (box && !focusByClick(box))
+            box = nullptr;
+        typed = QStringLiteral("0");
+        word = qtTrId("VALUE_REFUSED").arg(typed).arg(1).arg(30);
+    }
+    QQuickItem *input = box ? textInputOf(box) : nullptr;
+    if (!input)
+        return nullptr;
+    storedText = input->property("text").toString();
+    typeOver(typed);
+    return input->property("text").toString() == typed ? input : nullptr;
 }
 
 // One click on the switch of another row, which selects that row and switches it, ends the edit
@@ -655,21 +801,9 @@ void TstEditRows::mimicZoneBoxOnSave()
     ScriptedPrompt prompt;
     ScriptedFileDialogs dialogs;
     const QByteArray before = fileBytes(m_path);
-    app()->onAnnunciatorPageSelected(0);
-    // One click on viewer 2's switch selects the row and enables the viewer.
-    QQuickItem *state = waitShown(QStringLiteral("enable_1"), QStringLiteral("viewerTree"));
-    QVERIFY(state);
-    clickOn(state);
-    QQuickItem *type = waitShown(QStringLiteral("viewerType_1"), QStringLiteral("viewerTree"));
-    QVERIFY2(type, "viewer 2 was not enabled");
-    // The type's box chosen with the keys: the second type, the mimic panel (which the plant file
-    // does not keep: the program says so).
-    prompt.script({PromptRequest::Ok});
-    type->forceActiveFocus();
-    QTest::keyClick(window(), Qt::Key_Down);
+    QQuickItem *zoneBox = openMimicZoneBox(prompt);
+    QVERIFY2(zoneBox, "the mimic's zone box is not shown or takes no focus");
     QCOMPARE(prompt.asked.size(), 1);
-    QQuickItem *zoneBox = waitShown(QStringLiteral("startingZone_1"), QStringLiteral("viewerTree"));
-    QVERIFY2(zoneBox && focusByClick(zoneBox), "the mimic's zone box is not shown or takes no focus");
     const QPointer<QQuickItem> input = textInputOf(zoneBox);
     typeOver(QStringLiteral("2"));
     QCOMPARE(input->property("text").toString(), QStringLiteral("2"));
@@ -1027,6 +1161,235 @@ void TstEditRows::pressAfterTheLimit()
     QCOMPARE(saved.groups.directGroupsCount(), typed.toInt());
     QCOMPARE(saved.groups.lowSensitivityGroupIndex(), -1);
     QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
+}
+
+// A text the editor refuses, typed without Return, when Quit comes, whose question's box takes the
+// keys as the program's box does: Quit is refused as Save is, before any question; the program
+// goes on, the editor keeps the text typed and the information bar its word. The word goes with the
+// text: Escape puts the stored value back, or a text the editor takes is stored with Return.
+void TstEditRows::quitKeepsRefusedText_data()
+{
+    QTest::addColumn<RefusedBox>("refused");
+    QTest::addColumn<QuitWay>("way");
+    QTest::addColumn<TextGone>("then");
+    QTest::newRow("mimic's zone 7000, Ctrl+Q, Escape") << RefusedBox::MimicZone << QuitWay::CtrlQ << TextGone::Escape;
+    QTest::newRow("mimic's zone 7000, the window closed, zone 2 stored")
+        << RefusedBox::MimicZone << QuitWay::WindowClose << TextGone::Stored;
+    QTest::newRow("response time 0, Ctrl+Q, 7 stored") << RefusedBox::ResponseTime << QuitWay::CtrlQ << TextGone::Stored;
+    QTest::newRow("response time 0, the window closed, Escape")
+        << RefusedBox::ResponseTime << QuitWay::WindowClose << TextGone::Escape;
+}
+
+void TstEditRows::quitKeepsRefusedText()
+{
+    QFETCH(RefusedBox, refused);
+    QFETCH(QuitWay, way);
+    QFETCH(TextGone, then);
+#ifdef TESSIVO_EDITION_XE
+    if (refused == RefusedBox::MimicZone)
+        QSKIP("TessivoXE's viewers have no type");
+#endif
+    BoxPrompt prompt;
+    ScriptedFileDialogs dialogs;
+    const QByteArray before = fileBytes(m_path);
+    QString storedText;
+    QString word;
+    const QPointer<QQuickItem> input = typeRefused(refused, prompt, storedText, word);
+    QVERIFY2(input, "the box is not shown or takes no focus");
+    const int stored = storedValue(refused);
+    const QString typed = input->property("text").toString();
+    const int asked = prompt.asked.size();
+
+    prompt.script({PromptRequest::Cancel});
+    if (way == QuitWay::CtrlQ)
+        QTest::keyClick(window(), Qt::Key_Q, Qt::ControlModifier);
+    else
+        window()->close();
+    QTest::qWait(100);
+    QCOMPARE(m_quits->count(), 0);
+    QVERIFY2(window()->isVisible(), "the window closed");
+    QVERIFY2(input, "the editor is gone");
+    QCOMPARE(input->property("text").toString(), typed);
+    QVERIFY2(input->hasActiveFocus(), "the editor has not the keys");
+    QCOMPARE(infoBarText(), word);
+    QCOMPARE(prompt.asked.mid(asked).join(QLatin1Char('\n')), QString());
+    QCOMPARE(storedValue(refused), stored);
+    QCOMPARE(fileBytes(m_path), before);
+
+    if (then == TextGone::Escape) {
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QCOMPARE(input->property("text").toString(), storedText);
+        QCOMPARE(storedValue(refused), stored);
+    } else {
+        // A value the box takes: a zone the mimic's 80 zones fit after, a time from 1 to 30.
+        const int taken = refused == RefusedBox::MimicZone ? 2 : 7;
+        typeOver(QString::number(taken));
+        QTest::keyClick(window(), Qt::Key_Return);
+        QCOMPARE(storedValue(refused), taken);
+    }
+    QCOMPARE(infoBarText(), QString());
+    QCOMPARE(dialogs.asked.join(QLatin1Char('\n')), QString());
+}
+
+// A formula built on the keypad of the formula box without ENTER, then a press elsewhere or a
+// command: the formula is stored as ENTER stores it, on the row the box was opened on, and the
+// plant file written afterwards holds it. A formula ENTER does not take (not complete) stops the
+// press or the command with the keypad's word, and the box stays open with it; Escape then drops
+// it, and the word goes.
+void TstEditRows::builtFormulaEndsAsEnter_data()
+{
+    QTest::addColumn<FormulaEnd>("end");
+    QTest::addColumn<QString>("keys");
+    // The formula stored; empty where it is refused.
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("detector 1's (G1), the plant's node") << FormulaEnd::PlantNode << "g1" << "(G1)";
+    QTest::newRow("detector 1's (G1), loop 2's node") << FormulaEnd::LoopTwo << "g1" << "(G1)";
+    QTest::newRow("detector 1's (G1), the modules tab") << FormulaEnd::ModulesTab << "g1" << "(G1)";
+    QTest::newRow("detector 1's (G1), Ctrl+S") << FormulaEnd::Save << "g1" << "(G1)";
+    QTest::newRow("group 1's (G2), the reverse groups tab") << FormulaEnd::ReverseTab << "g2" << "(G2)";
+    QTest::newRow("detector 1's unfinished (G, the plant's node") << FormulaEnd::PlantNode << "g" << "";
+    QTest::newRow("detector 1's unfinished (G, Ctrl+S") << FormulaEnd::Save << "g" << "";
+    QTest::newRow("group 1's unfinished (G, the reverse groups tab") << FormulaEnd::ReverseTab << "g" << "";
+}
+
+void TstEditRows::builtFormulaEndsAsEnter()
+{
+    QFETCH(FormulaEnd, end);
+    QFETCH(QString, keys);
+    QFETCH(QString, stored);
+    ScriptedPrompt prompt;
+    ScriptedFileDialogs dialogs;
+    const QByteArray before = fileBytes(m_path);
+    const bool group = end == FormulaEnd::ReverseTab;
+    const auto formulaOf = [group](Plant &plant) {
+        return group ? plant.groups.group(0)->cbe() : plant.getPoint(0, 0, 0, ZD_FAMILY_SENSOR)->cbeFormula;
+    };
+    QCOMPARE(formulaOf(*app()->plant()), QString());
+    // The window wide enough to show the loop table's formula column.
+    const QSize size = window()->size();
+    window()->resize(1600, 800);
+    const auto back = qScopeGuard([size] { window()->resize(size); });
+    // The loop page's detectors shown again, where the next case begins.
+    const auto detectors = qScopeGuard([] {
+        QQuickItem *page = shownItem(QStringLiteral("loopPage"));
+        if (page && shownItem(QStringLiteral("moduleTable"), page))
+            clickOn(shownItem(QStringLiteral("tab0"), page));
+    });
+    const QPointer<QQuickItem> box = openFormulaBox(group);
+    QVERIFY2(box, "the formula box is not shown");
+    for (const QChar c : keys)
+        QTest::keyClick(window(), c.toLatin1());
+    QQuickItem *expression = findItem(box, QStringLiteral("expression"));
+    QVERIFY(expression);
+    const QString built = expression->property("text").toString();
+    QVERIFY2(built.startsWith(QLatin1String("(G")), qPrintable(built));
+    QCOMPARE(infoBarText(), QString());
+    const QString shown = pageShown();
+    QQuickItem *groupsPage = shownItem(QStringLiteral("groupsPage"));
+
+    auto *tree = qobject_cast<ZDPlantModel *>(published("elementTreeViewModel"));
+    QVERIFY(tree);
+    switch (end) {
+    case FormulaEnd::PlantNode:
+        QVERIFY2(testutil::clickPlantTreeNode(tree->indexFromItem(tree->plantItem())), "the plant's node is not shown");
+        break;
+    case FormulaEnd::LoopTwo: {
+        ZDModelItem *loop = tree->findLoopItem(1, 2);
+        QVERIFY2(loop, "CPU 1 has no loop 2");
+        QVERIFY2(testutil::clickPlantTreeNode(tree->indexFromItem(loop)), "loop 2's node is not shown");
+        break;
+    }
+    case FormulaEnd::ModulesTab:
+    case FormulaEnd::ReverseTab: {
+        QQuickItem *page = shownItem(group ? QStringLiteral("groupsPage") : QStringLiteral("loopPage"));
+        QQuickItem *tab = page ? shownItem(QStringLiteral("tab1"), page) : nullptr;
+        QVERIFY2(tab, "the tab is not shown");
+        clickOn(tab);
+        break;
+    }
+    case FormulaEnd::Save:
+        QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
+        break;
+    }
+    QTest::qWait(100);
+
+    if (stored.isEmpty()) {
+        QCOMPARE(pageShown(), shown);
+        if (groupsPage)
+            QCOMPARE(groupsPage->property("activeTab").toInt(), 0);
+        QVERIFY2(box && box->isVisible(), "the formula box closed");
+        QCOMPARE(expression->property("text").toString(), built);
+        QCOMPARE(infoBarText(), qtTrId("CBE_INCOMPLETE"));
+        QCOMPARE(formulaOf(*app()->plant()), QString());
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QVERIFY2(!box->isVisible(), "Escape left the formula box open");
+        QCOMPARE(infoBarText(), QString());
+        QCOMPARE(formulaOf(*app()->plant()), QString());
+        QCOMPARE(fileBytes(m_path), before);
+    } else {
+        QVERIFY2(!box || !box->isVisible(), "the formula box is still open");
+        QCOMPARE(formulaOf(*app()->plant()), stored);
+        // The press went on to what it pressed.
+        if (end == FormulaEnd::PlantNode)
+            QCOMPARE(pageShown(), QStringLiteral("PLANT_ACTIVE_GEN_INFO"));
+        if (groupsPage)
+            QTRY_COMPARE(groupsPage->property("activeTab").toInt(), 1);
+        if (end == FormulaEnd::ModulesTab)
+            QTRY_VERIFY(shownItem(QStringLiteral("moduleTable"), shownItem(QStringLiteral("loopPage"))));
+        Plant saved;
+        if (end == FormulaEnd::Save) {
+            QVERIFY2(QTest::qWaitFor([&] { return fileBytes(m_path) != before; }), "Ctrl+S wrote nothing");
+            QVERIFY(readPlantFile(m_path, saved));
+        } else {
+            QVERIFY(saveAndRead(before, saved));
+        }
+        QCOMPARE(formulaOf(saved), stored);
+    }
+    QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
+}
+
+// A text the box refuses, given up as another window takes the keys (the box shows the stored value
+// again): the information bar says what was not taken until the next press, a click on another
+// row, which takes the word away; the plant keeps its value.
+void TstEditRows::givenUpWordGoesWithNextPress_data()
+{
+    QTest::addColumn<RefusedBox>("refused");
+    QTest::newRow("mimic's zone 7000, then viewer 1's row") << RefusedBox::MimicZone;
+    QTest::newRow("response time 0, then the pre-alarm level's box") << RefusedBox::ResponseTime;
+}
+
+void TstEditRows::givenUpWordGoesWithNextPress()
+{
+    QFETCH(RefusedBox, refused);
+#ifdef TESSIVO_EDITION_XE
+    if (refused == RefusedBox::MimicZone)
+        QSKIP("TessivoXE's viewers have no type");
+#endif
+    ScriptedPrompt prompt;
+    ScriptedFileDialogs dialogs;
+    QString storedText;
+    QString word;
+    const QPointer<QQuickItem> input = typeRefused(refused, prompt, storedText, word);
+    QVERIFY2(input, "the box is not shown or takes no focus");
+    const int stored = storedValue(refused);
+    keysTakenByAnotherWindow([] {});
+    QVERIFY2(input, "the box is gone");
+    QCOMPARE(input->property("text").toString(), storedText);
+    QCOMPARE(infoBarText(), word);
+
+    QQuickItem *other = nullptr;
+    if (refused == RefusedBox::MimicZone) {
+        other = waitShown(QStringLiteral("descriptionText_0"), QStringLiteral("viewerTree"));
+    } else {
+        QQuickItem *found = waitShown(QStringLiteral("preAlarmLvl"));
+        other = found ? findItem(found, QStringLiteral("spin")) : nullptr;
+    }
+    QVERIFY2(other, "the other row is not shown");
+    scrollIntoView(other);
+    clickOn(other, 20);
+    QTRY_COMPARE(infoBarText(), QString());
+    QCOMPARE(storedValue(refused), stored);
+    QCOMPARE(dialogs.asked.join(QLatin1Char('\n')), QString());
 }
 
 int main(int argc, char **argv)
