@@ -213,10 +213,15 @@ Rectangle {
             // branch mark) so that it does not run under the title.
             width: root.defRowPixelHeight + 24 + 3 * 12
 
+            // The view keeps the rows it takes away (the tree built anew, a branch closed) for reuse,
+            // their cells alive with row -1 and no node behind their index: such a cell reads no
+            // node, also when a revision below changes, until a row is given to it again.
             delegate: Item {
                 id: cell
-                readonly property int errorFlag: treeView.errorsRevision, elementTreeViewModel.getErrorFlag(styleData.index)
-                readonly property string toolTipText: treeView.languageRevision, elementTreeViewModel.getInfoToolTip(styleData.index)
+                readonly property int errorFlag: styleData.row < 0 ? 0
+                                                 : (treeView.errorsRevision, elementTreeViewModel.getErrorFlag(styleData.index))
+                readonly property string toolTipText: styleData.row < 0 ? ""
+                                                      : (treeView.languageRevision, elementTreeViewModel.getInfoToolTip(styleData.index))
 
                 Image {
                     objectName: "nodeImage"
@@ -254,8 +259,10 @@ Rectangle {
             // description (a CPU's name, a loop's counts).
             delegate: Item {
                 id: textCell
-                readonly property string title: treeView.languageRevision, treeView.descriptionRevision,
-                                                elementTreeViewModel.nodeTitle(styleData.index)
+                // None for a row kept aside for reuse, as in the column before.
+                readonly property string title: styleData.row < 0 ? ""
+                                                : (treeView.languageRevision, treeView.descriptionRevision,
+                                                   elementTreeViewModel.nodeTitle(styleData.index))
                 readonly property color textColor: styleData.selected ? ZDTheme.editTextColorSelected : ZDTheme.editTextColor
 
                 Column {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "menubar.h"
+#include "qmlwarnings.h"
 
 namespace {
 
@@ -55,7 +56,13 @@ class TstMenuBar : public QObject
     Q_OBJECT
 
 private slots:
+    // A QML warning of the window fails the test function that shows it.
+    void initTestCase() { m_qmlWarnings = std::make_unique<testutil::FailOnQmlWarnings>(); }
+    void cleanupTestCase() { m_qmlWarnings.reset(); }
     void everyMenuOpensAndCloses();
+
+private:
+    std::unique_ptr<testutil::FailOnQmlWarnings> m_qmlWarnings;
 };
 
 void TstMenuBar::everyMenuOpensAndCloses()

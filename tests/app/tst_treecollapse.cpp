@@ -4,7 +4,8 @@
 // highlight and its page as they were. The tree built anew for another plant type leaves the node
 // of the page shown current and highlighted, its branch open; a node the type takes away gives its
 // place to the nearest node above it, with its page. A plant opened or made shows no page and no
-// node. No page is ever shown without its node highlighted.
+// node, also once nodes are opened and closed above the list's current row. No page is ever shown
+// without its node highlighted. Plant types and CPUs changed write no QML warning.
 #include <QtTest>
 
 #include <QItemSelectionModel>
@@ -25,6 +26,7 @@
 #include "quickitems.h"
 #include "scriptedfiledialogs.h"
 #include "scriptedprompt.h"
+#include "warningcollector.h"
 #include "zdparametersreference.h"
 #include "zdplantmodel.h"
 #include "zdqkapp.h"
@@ -293,6 +295,29 @@ void clickNode(Node node)
     settle();
 }
 
+// Whether the view shows the node's branch open.
+bool isOpen(const QModelIndex &index)
+{
+    QVariant open;
+    QMetaObject::invokeMethod(treeView(), "isExpanded", Q_RETURN_ARG(QVariant, open),
+                              Q_ARG(QVariant, QVariant::fromValue(index)));
+    return open.toBool();
+}
+
+// The arrow of the node's row clicked (its row scrolled into sight first): whether the node is open
+// afterwards; none when its row shows no arrow.
+std::optional<bool> clickArrow(Node node)
+{
+    scrollTo(nodeIndex(node));
+    QQuickItem *row = rowItemOf(nodeIndex(node));
+    QQuickItem *arrow = row ? findItem(row, QStringLiteral("branchMark")) : nullptr;
+    if (!arrow || !arrow->isVisible())
+        return std::nullopt;
+    clickOn(arrow);
+    settle();
+    return isOpen(nodeIndex(node));
+}
+
 // A plant file of CPU 1 "Main panel" and CPU 2 "Panel west", each with a loop board; a stand-alone
 // one holds CPU 1 alone.
 QString writeSite(const QString &path, bool networked)
@@ -340,10 +365,15 @@ private slots:
     void collapseAboveThePage();
     void rebuiltUnderThePage_data();
     void rebuiltUnderThePage();
+    void arrowsAfterRebuild_data();
+    void arrowsAfterRebuild();
+    void typesAndCpusWithoutQmlWarning();
 
 private:
     // The site written and opened through the application, as init opens it.
     void openSite(bool networked);
+    // The tree built anew under the page shown, as the user does it.
+    void buildAnew(Rebuild how);
 
     QTemporaryDir m_dir;
     int m_opened = 0;
@@ -420,17 +450,9 @@ void TstTreeCollapse::collapseAboveThePage()
     settle();
     QCOMPARE(shownState(), expectedState(shown));
 
-    scrollTo(nodeIndex(collapsed));
-    QQuickItem *closed = rowItemOf(nodeIndex(collapsed));
-    QVERIFY2(closed, "the node to close is not shown");
-    QQuickItem *arrow = findItem(closed, QStringLiteral("branchMark"));
-    QVERIFY2(arrow && arrow->isVisible(), "the node has no arrow");
-    clickOn(arrow);
-    settle();
-    QVariant open;
-    QVERIFY(QMetaObject::invokeMethod(treeView(), "isExpanded", Q_RETURN_ARG(QVariant, open),
-                                      Q_ARG(QVariant, QVariant::fromValue(nodeIndex(collapsed)))));
-    QVERIFY2(!open.toBool(), "the arrow's node is still open");
+    const std::optional<bool> open = clickArrow(collapsed);
+    QVERIFY2(open, "the node to close shows no arrow");
+    QVERIFY2(!*open, "the arrow's node is still open");
     QCOMPARE(shownState(), expectedState(current));
 }
 
@@ -478,10 +500,25 @@ void TstTreeCollapse::rebuiltUnderThePage()
     clickNode(shown);
     QCOMPARE(shownState(), expectedState(shown));
 
-    switch (rebuild) {
+    buildAnew(rebuild);
+    if (QTest::currentTestFailed())
+        return;
+
+    if (!current) {
+        QCOMPARE(shownState(), noPageState());
+        return;
+    }
+    QCOMPARE(shownState(), expectedState(*current));
+    for (QModelIndex at = nodeIndex(*current).parent(); at.isValid(); at = at.parent())
+        QVERIFY2(isOpen(at), qPrintable(nameOf(at) + QStringLiteral(" is closed")));
+}
+
+void TstTreeCollapse::buildAnew(Rebuild how)
+{
+    switch (how) {
     case Rebuild::Networked:
     case Rebuild::StandAlone: {
-        const int type = rebuild == Rebuild::Networked ? ZDPlantType::NETWORKED : ZDPlantType::STAND_ALONE;
+        const int type = how == Rebuild::Networked ? ZDPlantType::NETWORKED : ZDPlantType::STAND_ALONE;
         QQuickItem *page = shownItem(QStringLiteral("plantGeneralInfoPage"));
         QVERIFY(page);
         QQuickItem *box = shownItem(QStringLiteral("plantTypeBox"), page);
@@ -493,7 +530,7 @@ void TstTreeCollapse::rebuiltUnderThePage()
         clickOn(cell);
         settle();
         QCOMPARE(app()->plant()->getPlantType(), type);
-        QCOMPARE(prompt.asked.size(), rebuild == Rebuild::StandAlone ? 1 : 0);
+        QCOMPARE(prompt.asked.size(), how == Rebuild::StandAlone ? 1 : 0);
         break;
     }
     case Rebuild::StandAloneSet:
@@ -528,18 +565,74 @@ void TstTreeCollapse::rebuiltUnderThePage()
         break;
     }
     }
+}
 
-    if (!current) {
-        QCOMPARE(shownState(), noPageState());
+// Each row clicks the node `shown`, opens or makes a plant (which shows no page and no node), then
+// clicks the arrows of `arrows` in turn, each opening or closing its node. The list keeps its
+// current row on the row it had, and the rows that come or go above it move it: no such move reads
+// as a click on the node it lands on, and no page is shown.
+void TstTreeCollapse::arrowsAfterRebuild_data()
+{
+    QTest::addColumn<Node>("shown");
+    QTest::addColumn<Rebuild>("rebuild");
+    QTest::addColumn<QVector<Node>>("arrows");
+    // The list's current row stays that of the CPUs' node: the plant's pages open above it and
+    // close again.
+    QTest::newRow("plant opened on the CPUs' page, the plant's node opened and closed")
+        << Node::Cpus << Rebuild::Open << QVector<Node>{Node::Plant, Node::Plant};
+    QTest::newRow("new plant on the CPUs' page, the plant's node opened and closed")
+        << Node::Cpus << Rebuild::New << QVector<Node>{Node::Plant, Node::Plant};
+}
+
+void TstTreeCollapse::arrowsAfterRebuild()
+{
+    QFETCH(Node, shown);
+    QFETCH(Rebuild, rebuild);
+    QFETCH(QVector<Node>, arrows);
+
+    clickNode(shown);
+    QCOMPARE(shownState(), expectedState(shown));
+    buildAnew(rebuild);
+    if (QTest::currentTestFailed())
         return;
+    QCOMPARE(shownState(), noPageState());
+    for (const Node node : arrows) {
+        const bool wasOpen = isOpen(nodeIndex(node));
+        QCOMPARE(clickArrow(node), std::make_optional(!wasOpen));
+        QCOMPARE(shownState(), noPageState());
     }
-    QCOMPARE(shownState(), expectedState(*current));
-    QVariant open;
-    for (QModelIndex at = nodeIndex(*current).parent(); at.isValid(); at = at.parent()) {
-        QVERIFY(QMetaObject::invokeMethod(treeView(), "isExpanded", Q_RETURN_ARG(QVariant, open),
-                                          Q_ARG(QVariant, QVariant::fromValue(at))));
-        QVERIFY2(open.toBool(), qPrintable(nameOf(at) + QStringLiteral(" is closed")));
+}
+
+// Plant types chosen on the plant's page (stand-alone, networked, stand-alone again) and a CPU
+// enabled and disabled on the CPUs' page between them, each building the tree anew under rows
+// already shown: the window writes no QML warning.
+void TstTreeCollapse::typesAndCpusWithoutQmlWarning()
+{
+    WarningCollector warnings;
+    // The enable box of CPU 3 (the CPU table's second row) clicked on the CPUs' page.
+    const auto flipThirdCpu = [] {
+        clickNode(Node::Cpus);
+        QQuickItem *row = shownItem(QStringLiteral("cpuRow1"));
+        QQuickItem *check = row ? shownItem(QStringLiteral("cpuEnable"), row) : nullptr;
+        QVERIFY2(check, "CPU 3 has no enable box");
+        testutil::scrollIntoView(check);
+        clickOn(shownItem(QStringLiteral("tick"), check));
+        settle();
+    };
+
+    for (const Rebuild type : {Rebuild::StandAlone, Rebuild::Networked}) {
+        clickNode(Node::Plant);
+        buildAnew(type);
     }
+    QVERIFY(!app()->plant()->cpuSystem.cpu(2)->isEnabled());
+    flipThirdCpu();
+    QVERIFY(app()->plant()->cpuSystem.cpu(2)->isEnabled());
+    flipThirdCpu();
+    QVERIFY(!app()->plant()->cpuSystem.cpu(2)->isEnabled());
+    clickNode(Node::Plant);
+    buildAnew(Rebuild::StandAlone);
+    QCOMPARE(app()->plant()->getPlantType(), int(ZDPlantType::STAND_ALONE));
+    QCOMPARE(warnings.qmlWarnings().join(QLatin1Char('\n')), QString());
 }
 
 int main(int argc, char **argv)

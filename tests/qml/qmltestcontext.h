@@ -18,6 +18,8 @@
 
 #include <memory>
 
+#include "warningcollector.h"
+
 class ActiveItemsModel;
 class Configuration;
 class KRConf;
@@ -166,44 +168,4 @@ private:
     std::unique_ptr<WalkTestModel> m_walkTest;
     std::unique_ptr<ActiveItemsModel> m_devices;
     QObject *m_plant = nullptr;
-};
-
-// Collects the warnings and errors logged while it lives (QML warnings included) and passes every
-// message on to the handler it replaced.
-class WarningCollector
-{
-public:
-    WarningCollector();
-    ~WarningCollector();
-    WarningCollector(const WarningCollector &) = delete;
-    WarningCollector &operator=(const WarningCollector &) = delete;
-
-    QString text() const;
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &msg);
-};
-
-// A collector started and stopped by a test frame, giving the warnings logged since it last asked.
-class WarningWatch
-{
-public:
-    void start()
-    {
-        m_collector.reset();
-        m_collector = std::make_unique<WarningCollector>();
-        m_seen = 0;
-    }
-    void stop() { m_collector.reset(); }
-    QString takeNew()
-    {
-        const QString all = m_collector ? m_collector->text() : QString();
-        const QString fresh = all.mid(m_seen);
-        m_seen = all.size();
-        return fresh.trimmed();
-    }
-
-private:
-    std::unique_ptr<WarningCollector> m_collector;
-    int m_seen = 0;
 };
