@@ -69,10 +69,16 @@ Item {
         editable: false
         model: root.choices
         textRole: "text"
+        // A choice from the list or by a key is seen by no guard: it is taken once the pending edit
+        // has ended, and the box shows the entry it showed when that edit's text is refused.
         onActivated: {
-            root.shownIndex = index
-            if (index >= 0 && index < root.choices.length)
-                root.codeChosen(root.choices[index].code)
+            const taken = ZDEdits.command(() => {
+                root.shownIndex = index
+                if (index >= 0 && index < root.choices.length)
+                    root.codeChosen(root.choices[index].code)
+            })
+            if (!taken)
+                currentIndex = root.shownIndex
         }
     }
 }

@@ -58,8 +58,10 @@ PointCell {
                         alertCell.levels.setModelType(alertCell.table.sensorModelData.getAllarmLevelMdlType(alertCell.table.selectedIndexes()))
                 }
                 onActivated: {
+                    // Seen by no guard (a choice from the list or by a key): taken once the
+                    // pending edit has ended.
                     if (alertCell.selected && index >= 0)
-                        alertCell.levelChosen(index + 1)
+                        ZDEdits.command(() => alertCell.levelChosen(index + 1))
                     // The choice replaced the binding: the box follows the stored level again.
                     currentIndex = Qt.binding(function() { return alertCell.level })
                 }

@@ -42,7 +42,8 @@ FocusScope {
             event.accepted = true
         } else if ((event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                    && cell.Window.activeFocusItem === cell && tabStop) {
-            cell.triggered()
+            // A key is seen by no guard: the cell acts once the pending edit has ended.
+            ZDEdits.command(() => cell.triggered())
             event.accepted = true
         }
     }

@@ -60,10 +60,13 @@ PointCell {
                 // The box takes Tab itself: the cell moves on from here.
                 Keys.onTabPressed: root.table.moveCellFocus(root.cellColumn, true)
                 model: root.choices
+                // Seen by no guard (a choice from the list or by a key): taken once the pending edit
+                // has ended; the stored address is shown again when that edit's text is refused.
                 onActivated: {
                     if (root.cellSelected && index >= 0) {
                         const n = parseInt(root.choices[index], 10)
-                        root.chosen(isNaN(n) ? 0 : n)
+                        if (!ZDEdits.command(() => root.chosen(isNaN(n) ? 0 : n)))
+                            currentIndex = Math.max(0, root.choices.indexOf(String(root.address)))
                     }
                 }
             }

@@ -32,7 +32,8 @@ Item {
     implicitWidth: ctrlContentWidth()
     implicitHeight: Math.max(ctrlImgVisible ? checkBoxSize : 0, label.implicitHeight)
     activeFocusOnTab: true
-    Keys.onSpacePressed: flip()
+    // A key is seen by no guard: the flip runs once the pending edit has ended.
+    Keys.onSpacePressed: ZDEdits.command(flip)
 
 
     Rectangle {

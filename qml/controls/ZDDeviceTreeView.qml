@@ -147,7 +147,8 @@ FocusScope {
                 for (let i = 0; i < parents.length; ++i)
                     expand(parents[i])
             }
-            onActivated: root.choose(index)
+            // Enter as well as a double click: the choice runs once the pending edit has ended.
+            onActivated: ZDEdits.command(() => root.choose(index))
             Keys.onEscapePressed: root.currentState = "base"
         }
 

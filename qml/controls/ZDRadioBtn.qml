@@ -21,9 +21,10 @@ Item {
     implicitWidth: label.x + label.implicitWidth
     implicitHeight: Math.max(mark.height, label.implicitHeight)
     activeFocusOnTab: true
-    Keys.onSpacePressed: activate()
-    Keys.onReturnPressed: activate()
-    Keys.onEnterPressed: activate()
+    // A key is seen by no guard: the choice runs once the pending edit has ended.
+    Keys.onSpacePressed: ZDEdits.command(activate)
+    Keys.onReturnPressed: ZDEdits.command(activate)
+    Keys.onEnterPressed: ZDEdits.command(activate)
 
 
     Image {

@@ -109,7 +109,8 @@ FocusScope {
                 selectionModel.setCurrentIndex(root.wtMdl.getFirstIndex(), ItemSelectionModel.ClearAndSelect)
             }
             onClicked: root.choose(index)
-            Keys.onReturnPressed: root.choose(currentIndex)
+            // A key is seen by no guard: the choice runs once the pending edit has ended.
+            Keys.onReturnPressed: ZDEdits.command(() => root.choose(currentIndex))
             Keys.onEscapePressed: root.currentState = "base"
         }
     }

@@ -614,7 +614,12 @@ TreeView {
                     model: zdEvtFilterModel
                     textRole: "filterName"
                     Component.onCompleted: currentIndex = find(root.filterTypeText(styleData.index))
-                    onActivated: root.modelData.setFilterType(root.selected(), index)
+                    // Seen by no guard (a choice from the list or by a key): taken once the pending
+                    // edit has ended; the stored type is shown again when that edit's text is refused.
+                    onActivated: {
+                        if (!ZDEdits.command(() => root.modelData.setFilterType(root.selected(), index)))
+                            currentIndex = find(root.filterTypeText(styleData.index))
+                    }
                 }
             }
         }
@@ -646,7 +651,10 @@ TreeView {
                     textSize: root.editorTextSize
                     model: typeLoader.parent.names
                     currentIndex: styleData.value === 1 ? 1 : 0
-                    onActivated: root.modelData.setViewerType(root.selected(), index)
+                    onActivated: {
+                        if (!ZDEdits.command(() => root.modelData.setViewerType(root.selected(), index)))
+                            currentIndex = styleData.value === 1 ? 1 : 0
+                    }
                 }
             }
         }

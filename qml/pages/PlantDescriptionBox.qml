@@ -2,7 +2,8 @@ import QtQuick 2.15
 import "../controls"
 
 // The plant's description: at most 32 characters of 0x20-0x7E and 0xA1-0xFF, written to the
-// plant on every change, on Enter and when the field loses the focus.
+// plant when the field's edit ends (Return, the focus leaving, a press elsewhere or a command: see
+// ZDEdits).
 ParameterBox {
     id: root
 
@@ -12,9 +13,9 @@ ParameterBox {
         field.storedText = plant ? plant.description : ""
     }
 
-    function store() {
+    function store(text) {
         if (plant)
-            plant.setDescription(field.text)
+            plant.setDescription(text)
         refresh()
     }
 
@@ -32,12 +33,7 @@ ParameterBox {
         objectName: "descriptionField"
         width: parent.width
         placeholderText: qsTrId("Inserisci la descrizione della centrale") + lang.empty()
-        onTextChanged: root.store()
-        onEditingFinished: root.store()
-        onActiveFocusChanged: {
-            if (!activeFocus)
-                root.store()
-        }
+        onCommitted: root.store(text)
     }
 
     Connections {

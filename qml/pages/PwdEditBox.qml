@@ -137,7 +137,8 @@ ParameterBox {
                 id: confirm
                 objectName: "confirmPwd"
                 enabled: root.mayChange && root.newValid
-                onAccepted: root.accept()
+                // Return is seen by no guard: the password is taken once the pending edit has ended.
+                onAccepted: ZDEdits.command(() => root.accept())
             }
         }
 

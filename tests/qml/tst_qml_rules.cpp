@@ -7,13 +7,15 @@
 // delegate may lack; no published name is compared with undefined), and a connection ignores
 // unknown signals only in main.qml, over the page it loads, and a command that reads, writes or
 // replaces the plant or changes the page runs through command() (main.qml's, or ZDEdits.command),
-// which ends the edit first (the commands are read from the program's meta-objects; what the rule
-// refuses is listed at "Commands past command()"). Each rule is shown refusing a bad line and
-// letting its good form pass; the command rule also over commands planted in copies of real files.
+// which ends the edit first (the commands are read from the program's meta-objects and the
+// declarations of their headers; what the rule refuses is listed at "Commands past command()").
+// Each rule is shown refusing a bad line and letting its good form pass; the command rule also over
+// commands planted in copies of real files.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMetaMethod>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -148,19 +150,24 @@ QString readFile(const QString &name)
 // ZDEdits.command() (in main.qml through its command()), which ends the pending edit first. The
 // window's guard ends that edit before any press reaches an item, so a click is covered wherever it
 // lands; the rule holds what reaches a command otherwise:
-// - the application's commands (the public slots and invokables of its meta-object that change
-//   something), the window's (main.qml's signals and the functions that send them) and the choice
-//   of a recent file or a language, in any file and on any path, called or handed on past
-//   command(), also through a name bound to theApp or to the window ("const app = theApp;
+// - the application's commands (the public slots and invokables of its meta-object that its header
+//   does not declare const), the window's (main.qml's signals and the functions that send them) and
+//   the choice of a recent file or a language, in any file and on any path, called or handed on
+//   past command(), also through a name bound to theApp or to the window ("const app = theApp;
 //   app.doSearch(...)");
 // - the writers of the plant and of the published models that hold it (the public slots and
-//   invokables of their meta-objects named for a change), and the QML functions that run one, on
-//   the paths no press goes before: key handlers (Keys, a Shortcut's activation), menu entries and
-//   actions (a menu is a window of its own), timers, Connections, and the handlers of a signal that
-//   a type of ours sends only on such a path (the row menu's entries). A Connections to a mouse area
-//   follows its presses; a handler of the application's signals (a Connections to theApp, and what
-//   the links and watches pass on) follows the command that sent them. A call is followed by what
-//   its receiver is (calleeOf);
+//   invokables of their meta-objects that their headers do not declare const, whatever their names,
+//   but the few that change the model alone: kModelOnly), and the QML functions that run one, in
+//   every handler that no press goes before and that is no editor's store (pressOrStore): keys (Keys,
+//   a Shortcut's activation), menu entries and actions (a menu is a window of its own), timers,
+//   Connections, the mouse hovering, a property that changed, the object made or going
+//   (Component.onCompleted, Component.onDestruction), a choice of a combo box, and the handlers of a
+//   signal of ours that is sent on such a path (the row menu's entries, a check box flipped by a key).
+//   A press on a mouse area or a button, a Connections to a mouse area and a signal of ours sent only
+//   from those or inside command() are seen by the window's guard first; an editor's store (a signal
+//   sent from its take(), which the edit protocol runs) is the edit's end itself; a handler of the
+//   application's signals (a Connections to theApp, and what the links and watches pass on) follows
+//   the command that sent them. A call is followed by what its receiver is (calleeOf);
 // - in main.qml, a handler of a menu, shortcut, tool button or drop that calls neither command()
 //   nor one of the window's own looks (kWindowOnly);
 // - the loop page's tab switch (showTab, or its tab written) in a handler, but one that follows a
@@ -183,10 +190,32 @@ const QStringList kWindowSlots = {QStringLiteral("setWndWidth"),    QStringLiter
 // no signal.
 const QString kSearchWindow = QStringLiteral("openSearchDlg");
 
-// A writer's name: a change ("set", "reset", "remove", ...), alone or followed by what it changes;
-// select only with what it selects ("selectCPU", "selectPointType": a row chosen alone is no change).
-const QRegularExpression kWriter(QStringLiteral(
-    "^(?:(?:set|reset|remove|paste|insert|clear|add|move|copy|enable|append|delete)(?![a-z])|select(?=[A-Z]))"));
+// The methods of the models that hold the plant that are not declared const but leave the plant as
+// it was (read in their definitions): answers that could be const, the row the page chose or shows
+// (select() of the point and group models; the walk-test model's select() writes the plant's
+// walk-test point and is no such method), the direct groups shown, and the lists of types made on
+// first use. Every other method not declared const is a writer of the plant.
+const QStringList kModelOnly = {
+    QStringLiteral("ZDGroupsModel::getGroupsCount"),
+    QStringLiteral("ZDGroupsModel::getDirectGrupsCount"),
+    QStringLiteral("ZDGroupsModel::getHighSensibilityGroupIndex"),
+    QStringLiteral("ZDGroupsModel::getLowSensibilityGroupIndex"),
+    QStringLiteral("ZDGroupsModel::isEmpty"),
+    QStringLiteral("ZDGroupsModel::getIconToolTip"),
+    QStringLiteral("ZDGroupsModel::getSelectedIndexesStr"),
+    QStringLiteral("ZDGroupsModel::setDirectGroupsFilter"),
+    QStringLiteral("ZDGroupsModel::select"),
+    QStringLiteral("ZDAreaModel::isNull"),
+    QStringLiteral("ZDRepeaterModel::isEnableRTP"),
+    QStringLiteral("WalkTestModel::checkSelectedPoint"),
+    QStringLiteral("ZDAnnunciatorsModel::test"),
+    QStringLiteral("ZDPointModel::getTorvPtModel"),
+    QStringLiteral("ZDPointModel::getSensorTypeTreeModel"),
+    QStringLiteral("ZDPointModel::getModuleTypeTreeModel"),
+    QStringLiteral("ZDPointModel::canOpenTypeSelection"),
+    QStringLiteral("ZDPointModel::onCurrentIndexChanged"),
+    QStringLiteral("ZDPointModel::select"),
+};
 
 // The text with its comments and the insides of its strings blanked (lines and columns kept), so
 // that brackets and names are read from the code alone.
@@ -358,6 +387,10 @@ struct QmlCode {
     // The names the file binds to a name or a member ("const app = theApp", "property QtObject m:
     // zdGroupModel"): the bound name and the last name of what it is bound to.
     QHash<QString, QString> bound;
+    // The names bound to one of two names ("const model = sensor ? theSensorModel : theModuleModel").
+    QHash<QString, QStringList> either;
+    // The names bound to a canvas's drawing context ("const ctx = getContext(\"2d\")").
+    QSet<QString> drawing;
     // The target of each Connections, by its frame: the names it is bound to ("appWnd", "plant").
     QHash<int, QStringList> targets;
 
@@ -456,7 +489,7 @@ QmlCode readQml(const QString &path, const QString &text)
         return int(code.size());
     };
 
-    static const QRegularExpression handler(QStringLiteral("(?<![\\w$.])((?:[A-Z][\\w$]*\\.)?on[A-Z][\\w$]*)\\s*:(?!:)"));
+    static const QRegularExpression handler(QStringLiteral("(?<![\\w$.])((?:[A-Za-z_$][\\w$]*\\.)?on[A-Z][\\w$]*)\\s*:(?!:)"));
     auto h = handler.globalMatch(code);
     while (h.hasNext()) {
         const QRegularExpressionMatch m = h.next();
@@ -557,6 +590,17 @@ QmlCode readQml(const QString &path, const QString &text)
         const QString value = m.captured(QStringLiteral("value"));
         q.bound.insert(bound, value.mid(value.lastIndexOf(QLatin1Char('.')) + 1).trimmed());
     }
+    static const QRegularExpression choice(QStringLiteral(
+        "(?<![\\w$.])([A-Za-z_$][\\w$]*)\\s*=(?![=>])[^=;\\n?]*\\?\\s*([A-Za-z_$][\\w$]*)\\s*:\\s*([A-Za-z_$][\\w$]*)\\s*(?=$|[;,)}\\n])"));
+    auto c = choice.globalMatch(code);
+    while (c.hasNext()) {
+        const QRegularExpressionMatch m = c.next();
+        q.either.insert(m.captured(1), {m.captured(2), m.captured(3)});
+    }
+    static const QRegularExpression context(QStringLiteral("(?<![\\w$.])([A-Za-z_$][\\w$]*)\\s*=\\s*getContext\\s*\\("));
+    auto d = context.globalMatch(code);
+    while (d.hasNext())
+        q.drawing << d.next().captured(1);
     return q;
 }
 
@@ -566,8 +610,12 @@ struct CommandNames {
     QSet<QString> application;
     // main.qml's signals and the functions that send them (called on appWnd, or by name in main.qml).
     QSet<QString> window;
-    // The writers of the plant and of the published models that hold it.
+    // The writers of the plant and of the published models that hold it, of any of them and by the
+    // name each is published under.
     QSet<QString> writers;
+    QHash<QString, QSet<QString>> writersOf;
+    // The entries of kModelOnly found among those methods.
+    QSet<QString> modelOnly;
     // The names a command is reached through: theApp, appWnd and every published name.
     QSet<QString> roots;
 };
@@ -585,12 +633,92 @@ QList<QMetaMethod> callables(const QMetaObject &meta, int from)
     return methods;
 }
 
-// Whether a method only answers: it returns a value, and its name asks ("getX", "isX", "hasX",
-// "canX").
-bool answers(const QMetaMethod &method)
+// The body of the class `name` (its last name: "ZDPointModel" of "ZDQ7::ZDPointModel") as its
+// header declares it, comments and texts blanked, without its outer braces: one of ours under src,
+// or one of Qt's (its header named after it in lower case); empty when none is found.
+QString classBody(QString name)
 {
-    static const QRegularExpression asks(QStringLiteral("^(?:get|is|has|can)[A-Z]"));
-    return method.returnType() != QMetaType::Void && asks.match(QString::fromLatin1(method.name())).hasMatch();
+    name = name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+    // The bodies found so far, by name, and the headers read, by path.
+    static QHash<QString, QString> bodies;
+    static QHash<QString, QString> headers;
+    if (bodies.contains(name))
+        return bodies.value(name);
+    QString &body = bodies[name];
+    static const QStringList sources = [] {
+        QStringList found;
+        QDirIterator it(QStringLiteral(TESSIVO_QML_SOURCE_DIR "/../src"), {QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << it.next();
+        return found;
+    }();
+    QStringList paths = sources;
+    const QString qt = QLibraryInfo::location(QLibraryInfo::HeadersPath);
+    for (const char *module : {"QtCore", "QtGui", "QtWidgets", "QtQml", "QtQuick"})
+        paths << QStringLiteral("%1/%2/%3.h").arg(qt, QLatin1String(module), name.toLower());
+    // "class NAME", after an export macro or none, and before its bases and its body.
+    const QRegularExpression declared(QStringLiteral("\\bclass\\s+(?:[A-Z_][A-Z0-9_]*\\s+)?%1\\b[^;{]*\\{").arg(name));
+    for (const QString &path : qAsConst(paths)) {
+        auto header = headers.find(path);
+        if (header == headers.end())
+            header = headers.insert(path, codeOf(readFile(path)));
+        const QRegularExpressionMatch m = declared.match(*header);
+        if (!m.hasMatch())
+            continue;
+        int depth = 0;
+        for (int at = int(m.capturedEnd()); at < header->size(); ++at) {
+            if (header->at(at) == QLatin1Char('{'))
+                ++depth;
+            else if (header->at(at) == QLatin1Char('}') && depth-- == 0)
+                return body = header->mid(m.capturedEnd(), at - m.capturedEnd());
+        }
+    }
+    return body;
+}
+
+// Whether the class `body` declares the method `name` and every declaration of it ends in const: a
+// name followed by its parameters at the class's own level (not in an inline body or a nested type)
+// is a declaration.
+bool declaredConst(const QString &body, const QString &name)
+{
+    const QRegularExpression named(QStringLiteral("(?<![\\w$.>:~])%1\\s*\\(").arg(name));
+    int found = 0;
+    auto it = named.globalMatch(body);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QStringRef before = body.leftRef(m.capturedStart());
+        if (before.count(QLatin1Char('{')) != before.count(QLatin1Char('}')))
+            continue;
+        int at = int(m.capturedEnd());
+        for (int depth = 0; at < body.size() && (body.at(at) != QLatin1Char(')') || depth-- > 0); ++at) {
+            if (body.at(at) == QLatin1Char('('))
+                ++depth;
+        }
+        static const QRegularExpression isConst(QStringLiteral("^\\)\\s*const\\b"));
+        if (!isConst.match(body.midRef(at)).hasMatch())
+            return false;
+        ++found;
+    }
+    return found > 0;
+}
+
+// The class that declares `method` of `meta`: the one of `meta` or one of its bases (its last name).
+QString declaringClass(const QMetaObject &meta, const QMetaMethod &method)
+{
+    const QMetaObject *declaring = &meta;
+    while (method.methodIndex() < declaring->methodOffset())
+        declaring = declaring->superClass();
+    const QString name = QString::fromLatin1(declaring->className());
+    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+// Whether QML's call of `method` on an object of `meta` leaves that object as it was: the class
+// that declares it declares it const. moc keeps no mark of it (QMetaMethod has none), so the
+// declaration is read from the header. A method whose declaration is not found changes its object.
+bool onlyReads(const QMetaObject &meta, const QMetaMethod &method)
+{
+    return declaredConst(classBody(declaringClass(meta, method)), QString::fromLatin1(method.name()));
 }
 
 // From the program itself: the application object's meta-object (the one the program publishes as
@@ -602,7 +730,7 @@ CommandNames deriveCommandNames()
     const QMetaObject &app = ZDQkApp::staticMetaObject;
     for (const QMetaMethod &method : callables(app, app.methodOffset())) {
         const QString name = QString::fromLatin1(method.name());
-        if (!answers(method) && !kWindowSlots.contains(name))
+        if (!onlyReads(app, method) && !kWindowSlots.contains(name))
             names.application << name;
     }
 
@@ -638,9 +766,15 @@ CommandNames deriveCommandNames()
             continue;
         for (const QMetaMethod &method : callables(*meta, QObject::staticMetaObject.methodCount())) {
             const QString name = QString::fromLatin1(method.name());
-            if ((method.returnType() == QMetaType::Void || method.returnType() == QMetaType::Bool)
-                && kWriter.match(name).hasMatch())
+            const QString qualified = declaringClass(*meta, method) + QStringLiteral("::") + name;
+            if (onlyReads(*meta, method)) {
+                continue;
+            } else if (kModelOnly.contains(qualified)) {
+                names.modelOnly << qualified;
+            } else {
                 names.writers << name;
+                names.writersOf[published] << name;
+            }
         }
     }
     names.roots << QStringLiteral("theApp") << QStringLiteral("appWnd");
@@ -784,11 +918,24 @@ Callee calleeOf(const QmlTree &tree, int f, const Use &use)
         callee.functions = tree.functionsOf(f, use.name);
         return callee;
     }
-    if (!rootOf(q, use.receiver).isEmpty()) {
-        callee.writer = writerName;
+    const QString root = rootOf(q, use.receiver);
+    if (!root.isEmpty()) {
+        callee.writer = commandNames().writersOf.value(root).contains(use.name);
         return callee;
     }
     QString last = use.receiver.last();
+    // One of two published names: a writer of either.
+    const QStringList either = use.receiver.size() == 1 ? q.either.value(last) : QStringList();
+    if (!either.isEmpty() && !rootOf(q, {either.first()}).isEmpty() && !rootOf(q, {either.last()}).isEmpty()) {
+        for (const QString &name : either)
+            callee.writer = callee.writer || commandNames().writersOf.value(rootOf(q, {name})).contains(use.name);
+        return callee;
+    }
+    // A canvas's drawing context, and a view's own selection (TableView.selection, whose select()
+    // chooses rows of the view): neither holds the plant.
+    const bool declared = q.ids.contains(last) || q.properties.contains(last) || q.bound.contains(last);
+    if (use.receiver.size() == 1 && (q.drawing.contains(last) || (last == QLatin1String("selection") && !declared)))
+        return callee;
     if (q.properties.value(last) == QLatin1String("alias") && q.ids.contains(q.bound.value(last)))
         last = q.bound.value(last);
     if (q.ids.contains(last)) {
@@ -869,11 +1016,7 @@ QHash<QString, QList<int>> pastCommandLines(const QMap<QString, QString> &files)
     // signals a type of ours sends only from those (the links and watches pass the application's
     // signals on). The application sends its signals from its slots, which run through command():
     // a handler of one runs once the edit has ended.
-    // The paths no press goes before: key handlers, a Shortcut's activation, menu entries, actions
-    // and timers, Connections, and the handlers of the signals a type of ours sends only on those
-    // (the row menu's entries).
     QHash<QString, QSet<QString>> followingApp;
-    QHash<QString, QSet<QString>> pressless;
     const auto sentOnly = [&tree](const QHash<QString, QSet<QString>> &signalsOf, const Handler &h) {
         if (h.name.contains(QLatin1Char('.')) || h.objectType == QLatin1String("Connections"))
             return false;
@@ -898,48 +1041,182 @@ QHash<QString, QList<int>> pastCommandLines(const QMap<QString, QString> &files)
         return h.objectType == QLatin1String("Connections") && f >= 0
                && tree.isA(tree.typeOf(f, q.targets.value(h.object)), QStringLiteral("MouseArea"));
     };
-    const auto presslessPath = [&](const QmlCode &q, const Handler &h) {
-        if (followsApp(q, h) || followsPress(q, h))
-            return false;
-        if (h.name.startsWith(QLatin1String("Keys.")) || h.objectType == QLatin1String("Connections"))
-            return true;
-        if (h.name == QLatin1String("onActivated") && h.objectType == QLatin1String("Shortcut"))
-            return true;
-        if (h.name == QLatin1String("onTriggered")
-            && QStringList{QStringLiteral("MenuItem"), QStringLiteral("Action"), QStringLiteral("Timer")}.contains(h.objectType))
-            return true;
-        return sentOnly(pressless, h);
-    };
-    // The signals of each type sent only from the handlers `only` accepts, unguarded.
-    const auto sentFrom = [&code](QHash<QString, QSet<QString>> &signalsOf, const auto &only) {
+    // Grows the signals of each type of ours whose every send lies where `accepted` (a file, a
+    // position) says, or one send where `enough` says; whether it found any.
+    const auto sentFrom = [&code](QHash<QString, QSet<QString>> &signalsOf, const auto &accepted, const auto &enough) {
+        bool found = false;
         for (bool grown = true; grown;) {
             grown = false;
-            for (const QmlCode &q : code) {
+            for (int f = 0; f < code.size(); ++f) {
+                const QmlCode &q = code.at(f);
                 for (const QString &signal : q.declaredSignals) {
                     if (signalsOf.value(q.type).contains(signal))
                         continue;
                     int sent = 0;
-                    bool onlyThere = true;
+                    bool all = true;
+                    bool one = false;
                     for (const Use &use : q.uses) {
                         if (use.name != signal || !use.called
                             || !(use.receiver.isEmpty() || (use.receiver.size() == 1 && q.ids.contains(use.receiver.first()))))
                             continue;
                         ++sent;
-                        bool there = false;
-                        for (const Handler &h : q.handlers)
-                            there = there || (use.at >= h.from && use.at < h.to && only(q, h));
-                        onlyThere = onlyThere && there && !q.guarded(use.at);
+                        all = all && accepted(f, use.at);
+                        one = one || enough(f, use.at);
                     }
-                    if (sent > 0 && onlyThere) {
+                    if ((sent > 0 && all) || one) {
                         signalsOf[q.type] << signal;
-                        grown = true;
+                        grown = found = true;
                     }
                 }
             }
         }
+        return found;
     };
-    sentFrom(followingApp, followsApp);
-    sentFrom(pressless, presslessPath);
+    // Whether a position of a file lies in a handler that `only` accepts.
+    const auto inHandler = [&code](int f, int at, const auto &only) {
+        const QmlCode &q = code.at(f);
+        for (const Handler &h : q.handlers) {
+            if (at >= h.from && at < h.to && only(q, h))
+                return true;
+        }
+        return false;
+    };
+    const auto nowhere = [](int, int) { return false; };
+    sentFrom(followingApp, [&](int f, int at) { return !code.at(f).guarded(at) && inHandler(f, at, followsApp); }, nowhere);
+
+    // The handlers that run once the edit has ended, with or without command():
+    // - a press (kPresses) on a mouse area or a button: the window's guard ends the edit before the
+    //   press reaches any item;
+    // - what follows a press or the application (above);
+    // - the handlers of a signal of ours that is sent only from those, inside command(), or from an
+    //   editor's store: take(), which the edit protocol (ZDEdits.finish) runs as it ends an edit, so
+    //   that what an editor reports there (a description committed, a value edited, a row chosen) is
+    //   the edit's end itself.
+    // Every other handler runs with no press before it, and a plant command there runs past
+    // command(): the keys, a shortcut, a menu entry or an action (a menu is a window of its own), a
+    // timer, a Connections to anything else, the mouse hovering or its wheel, a property that
+    // changed, an object made or going (Component.onCompleted, Component.onDestruction) and the
+    // signals of Qt's items that are no press (a combo box's choice, a text accepted).
+    static const QStringList kPresses = {QStringLiteral("onClicked"), QStringLiteral("onPressed"),
+                                         QStringLiteral("onReleased"), QStringLiteral("onDoubleClicked"),
+                                         QStringLiteral("onPressAndHold")};
+    QHash<QString, QSet<QString>> afterEdit;
+    // Whether the signal of `h` is one of ours: declared by its object's type or a type of ours that
+    // type is made from.
+    const auto oursSignal = [&tree](const Handler &h) {
+        const QString signal = h.name.at(2).toLower() + h.name.mid(3);
+        QString type = h.objectType;
+        for (int step = 0; step < 8 && !type.isEmpty(); ++step) {
+            const int file = tree.fileOfType.value(type, -1);
+            if (file < 0)
+                return false;
+            if (tree.files.at(file).declaredSignals.contains(signal))
+                return true;
+            type = tree.files.at(file).rootType;
+        }
+        return false;
+    };
+    // The type of a member of the object of `h` (an alias of a mouse area, "btnMouseAreaID.onClicked").
+    const auto memberType = [&tree](const Handler &h, const QString &member) {
+        const int f = tree.fileOfType.value(h.objectType, -1);
+        if (f < 0)
+            return QString();
+        const QmlCode &of = tree.files.at(f);
+        const QString declared = of.properties.value(member);
+        if (declared == QLatin1String("alias"))
+            return of.ids.value(of.bound.value(member), -1) >= 0 ? of.frames.at(of.ids.value(of.bound.value(member))).type : QString();
+        return declared;
+    };
+    const auto pressOrStore = [&](const QmlCode &q, const Handler &h) {
+        if (followsApp(q, h) || followsPress(q, h))
+            return true;
+        const int dot = int(h.name.indexOf(QLatin1Char('.')));
+        // A line read alone, outside any object: its signal's sender is not known.
+        if (h.objectType.isEmpty() && dot < 0)
+            return true;
+        if (dot >= 0)
+            return kPresses.contains(h.name.mid(dot + 1)) && tree.isA(memberType(h, h.name.left(dot)), QStringLiteral("MouseArea"));
+        if (h.objectType == QLatin1String("Connections"))
+            return false;
+        return oursSignal(h) ? sentOnly(afterEdit, h) : kPresses.contains(h.name);
+    };
+    // The places each function is called at, by what the call reaches, or named at as a member
+    // without a call ("ZDEdits.command(box.flip)", any function of that name), in every file: (file,
+    // position).
+    QHash<FunctionRef, QList<QPair<int, int>>> namedAt;
+    QHash<QString, QList<QPair<int, int>>> memberAt;
+    for (int f = 0; f < code.size(); ++f) {
+        for (int u = 0; u < code.at(f).uses.size(); ++u) {
+            const Use &use = code.at(f).uses.at(u);
+            for (const FunctionRef &fn : callees.at(f).at(u).functions)
+                namedAt[fn] << qMakePair(f, use.at);
+            // A property of the file's own read ("root.edited" where the file declares it) names no
+            // function.
+            const QmlCode &q = code.at(f);
+            const bool property = use.receiver.size() == 1 && q.ids.contains(use.receiver.first())
+                                  && q.properties.contains(use.name)
+                                  && std::none_of(q.functions.cbegin(), q.functions.cend(),
+                                                  [&use](const Function &fn) { return fn.name == use.name; });
+            if (!use.called && !property)
+                memberAt[use.name] << qMakePair(f, use.at);
+        }
+    }
+    // Where each function of ours is named: its calls, every member of its name named without a
+    // call, and its name in its own file, called or handed on ("ZDEdits.command(flip)"), but where it
+    // is declared.
+    QHash<FunctionRef, QList<QPair<int, int>>> places;
+    for (int f = 0; f < code.size(); ++f) {
+        const QmlCode &q = code.at(f);
+        for (int i = 0; i < q.functions.size(); ++i) {
+            const QString &name = q.functions.at(i).name;
+            QList<QPair<int, int>> &at = places[FunctionRef(f, i)];
+            at = namedAt.value(FunctionRef(f, i)) + memberAt.value(name);
+            auto it = QRegularExpression(QStringLiteral("(?<![\\w$.])%1(?![\\w$])").arg(name)).globalMatch(q.code);
+            while (it.hasNext()) {
+                const int named = int(it.next().capturedStart());
+                const QStringList before = chainBefore(q.code, named).names;
+                if ((before.isEmpty() || before.last() != QLatin1String("function")) && !at.contains(qMakePair(f, named)))
+                    at << qMakePair(f, named);
+            }
+        }
+    }
+    // The functions of ours that run only once the edit has ended: every place that names them
+    // does; and what runs there. An editor's store (take(), which the edit protocol runs as it ends
+    // an edit) is such a place, and a signal it sends is the edit's end, wherever else it is sent.
+    QSet<FunctionRef> calledAfterEdit;
+    const auto inStore = [&code](int f, int at) {
+        for (const Function &fn : code.at(f).functions) {
+            if (fn.name == QLatin1String("take") && at > fn.from && at < fn.to)
+                return true;
+        }
+        return false;
+    };
+    const auto afterEditAt = [&](int f, int at) {
+        const QmlCode &q = code.at(f);
+        if (q.guarded(at) || inStore(f, at) || inHandler(f, at, pressOrStore))
+            return true;
+        for (int i = 0; i < q.functions.size(); ++i) {
+            const Function &fn = q.functions.at(i);
+            if (at > fn.from && at < fn.to && calledAfterEdit.contains(FunctionRef(f, i)))
+                return true;
+        }
+        return false;
+    };
+    for (bool grown = true; grown;) {
+        grown = sentFrom(afterEdit, afterEditAt, inStore);
+        for (auto it = places.cbegin(); it != places.cend(); ++it) {
+            if (calledAfterEdit.contains(it.key()) || it.value().isEmpty())
+                continue;
+            bool after = true;
+            for (const auto &place : it.value())
+                after = after && afterEditAt(place.first, place.second);
+            if (after) {
+                calledAfterEdit << it.key();
+                grown = true;
+            }
+        }
+    }
+    const auto presslessPath = [&](const QmlCode &q, const Handler &h) { return !pressOrStore(q, h); };
 
     const CommandNames &names = commandNames();
     static const QRegularExpression windowOnly(kWindowOnly);
@@ -1123,6 +1400,50 @@ private slots:
         for (const QString &breach : found)
             qWarning().noquote() << breach;
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 breaches, told above").arg(found.size())));
+    }
+
+    // What the rule takes for a command or a writer of the plant, as the headers declare the methods
+    // (const or not), whatever their names.
+    void commandsFromTheDeclarations_data()
+    {
+        QTest::addColumn<QString>("published");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("command");
+
+        QTest::newRow("plant's setter") << "activePlant" << "setPassword" << true;
+        QTest::newRow("plant's writer named for no change") << "activePlant" << "disableSIB" << true;
+        QTest::newRow("plant's mark of a change") << "activePlant" << "modifyPlantData" << true;
+        QTest::newRow("plant's answer") << "activePlant" << "isModified" << false;
+        QTest::newRow("plant's answer with arguments") << "activePlant" << "getCPUType" << false;
+        QTest::newRow("point model's field") << "theSensorModel" << "setField" << true;
+        QTest::newRow("point model's row chosen") << "theSensorModel" << "select" << false;
+        QTest::newRow("walk-test point chosen") << "wtModel" << "select" << true;
+        QTest::newRow("role of a model base") << "theSensorModel" << "role" << false;
+        QTest::newRow("Qt's answer") << "zdAreaModel" << "rowCount" << false;
+        QTest::newRow("Qt's setter") << "zdAreaModel" << "setData" << true;
+        QTest::newRow("application's command") << "theApp" << "doSearch" << true;
+        QTest::newRow("application's answer") << "theApp" << "getWndWidth" << false;
+        QTest::newRow("application's window") << "theApp" << "setWndWidth" << false;
+    }
+
+    void commandsFromTheDeclarations()
+    {
+        QFETCH(QString, published);
+        QFETCH(QString, method);
+        QFETCH(bool, command);
+        const CommandNames &names = commandNames();
+        const bool found = published == QLatin1String("theApp") ? names.application.contains(method)
+                                                                 : names.writersOf.value(published).contains(method);
+        QCOMPARE(found, command);
+    }
+
+    // Each method kModelOnly names is one of the models' methods not declared const.
+    void modelOnlyMethodsExist()
+    {
+        QStringList missing = kModelOnly;
+        for (const QString &found : commandNames().modelOnly)
+            missing.removeAll(found);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
     }
 
     void eachRuleRefusesItsBadLine_data()
@@ -1441,6 +1762,55 @@ private slots:
         QTest::newRow("timer") << "pages/ZDAreasDataPage.qml" << "    Timer { interval: 10; onTriggered: root.areaModel.reset([]) }"
                                << QList<int>{0};
 
+        // The mouse hovering, a property changed, the object made or going: no press before them.
+        QTest::newRow("mouse entering")
+            << "pages/PwdEditBox.qml"
+            << "    MouseArea {\n        anchors.fill: parent\n        hoverEnabled: true\n        onEntered: root.plant.setPassword(root.level, 0)\n    }"
+            << QList<int>{3};
+        QTest::newRow("mouse moving without a press")
+            << "pages/PwdEditBox.qml"
+            << "    MouseArea {\n        hoverEnabled: true\n        onPositionChanged: {\n            if (!pressed)\n"
+               "                root.plant.setPassword(root.level, 0)\n        }\n    }"
+            << QList<int>{4};
+        QTest::newRow("mouse pressing") << "pages/PwdEditBox.qml"
+                                        << "    MouseArea { onPressed: root.plant.setPassword(root.level, 0) }" << none;
+        QTest::newRow("shown") << "pages/PwdEditBox.qml" << "    onVisibleChanged: root.plant.setPassword(root.level, 0)"
+                               << QList<int>{0};
+        QTest::newRow("property changed") << "pages/PwdEditBox.qml" << "    onLevelChanged: root.plant.setPassword(root.level, 0)"
+                                          << QList<int>{0};
+        QTest::newRow("property changed, through a function of the page")
+            << "pages/ZDGroupsListPage.qml"
+            << "    function clearAll() {\n        groupModel.resetGroups([0])\n    }\n    onWidthChanged: clearAll()"
+            << QList<int>{3};
+        QTest::newRow("made") << "pages/ZDAreasDataPage.qml" << "    Component.onCompleted: root.areaModel.reset([])" << QList<int>{0};
+        QTest::newRow("going") << "pages/ZDAreasDataPage.qml"
+                               << "    Component.onDestruction: {\n        root.areaModel.setCorrelation([0], 1)\n    }"
+                               << QList<int>{1};
+        QTest::newRow("made, through command()")
+            << "pages/ZDAreasDataPage.qml" << "    Component.onCompleted: ZDEdits.command(() => root.areaModel.reset([]))" << none;
+        // An editor's store runs as its edit ends; its text changing is no end of an edit.
+        QTest::newRow("description stored as its edit ends")
+            << "pages/PlantDescriptionBox.qml" << "    ZDDescriptionField { onCommitted: root.plant.setDescription(text) }" << none;
+        QTest::newRow("description stored on every change")
+            << "pages/PlantDescriptionBox.qml" << "    ZDDescriptionField { onTextChanged: root.plant.setDescription(text) }"
+            << QList<int>{0};
+
+        // Writers whose names say no change: what the models and the plant declare other than
+        // const, whatever its name.
+        QTest::newRow("network board turned off by a key")
+            << "pages/MainCPUBox.qml" << "    Keys.onDeletePressed: root.plant.disableSIB(root.cpuIndex)" << QList<int>{0};
+        QTest::newRow("plant marked changed by a shortcut")
+            << "pages/PlantDescriptionBox.qml" << "    Shortcut { sequence: \"Ctrl+M\"; onActivated: activePlant.modifyPlantData(true) }"
+            << QList<int>{0};
+        QTest::newRow("walk-test point chosen by a key")
+            << "pages/WalkBox.qml" << "    Keys.onReturnPressed: wtModel.select(wtModel.getFirstIndex())" << QList<int>{0};
+        QTest::newRow("point's row chosen by a key")
+            << "pages/PointsTreeView.qml" << "    Keys.onReturnPressed: theSensorModel.select(0)" << none;
+        QTest::newRow("const readers by a key")
+            << "pages/MainCPUBox.qml"
+            << "    Keys.onReturnPressed: console.log(activePlant.isModified(), activePlant.getCPUType(0), theSensorModel.role(\"led\"))"
+            << none;
+
         // The loop page's tab.
         QTest::newRow("tab switched by a key") << "pages/LoopInfoPage.qml" << "    Keys.onTabPressed: root.showTab(1)" << QList<int>{0};
         QTest::newRow("tab written by a shortcut")
@@ -1470,6 +1840,43 @@ private slots:
             << "controls/ZDSearchLink.qml"
             << "    function command(run) { run() }\n    function again(t, c, l, a) { command(() => theApp.doSearch(t, c, l, a)) }"
             << QList<int>{1};
+    }
+
+    // A control of ours that sends `flipped`, made in another file whose handler of it writes the
+    // plant: the lines (0-based) of that file that run it past command(), by how the control sends it.
+    void signalOfOursFollowsItsSending_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QList<int>>("expected");
+        const QString press = QStringLiteral("    MouseArea { anchors.fill: parent; onClicked: root.flipped() }\n");
+
+        QTest::newRow("by a press") << press << QList<int>{};
+        QTest::newRow("by a press and a key") << press + "    Keys.onSpacePressed: flipped()\n" << QList<int>{3};
+        QTest::newRow("by a press and a key through command()")
+            << press + "    Keys.onSpacePressed: ZDEdits.command(() => flipped())\n" << QList<int>{};
+        QTest::newRow("by a function a press and a key run")
+            << "    function flip() { flipped() }\n    MouseArea { anchors.fill: parent; onClicked: root.flip() }\n"
+               "    Keys.onSpacePressed: flip()\n"
+            << QList<int>{3};
+        QTest::newRow("by a function handed to command() by a key")
+            << "    function flip() { flipped() }\n    MouseArea { anchors.fill: parent; onClicked: root.flip() }\n"
+               "    Keys.onSpacePressed: ZDEdits.command(flip)\n"
+            << QList<int>{};
+        QTest::newRow("as its size changes") << press + "    onWidthChanged: flipped()\n" << QList<int>{3};
+        QTest::newRow("from its store too")
+            << "    function take() {\n        flipped()\n        return \"\"\n    }\n    onWidthChanged: flipped()\n" << QList<int>{};
+    }
+
+    void signalOfOursFollowsItsSending()
+    {
+        QFETCH(QString, control);
+        QFETCH(QList<int>, expected);
+        const QMap<QString, QString> files = {
+            {QStringLiteral("controls/ZDFlag.qml"), "Item {\n    id: root\n    signal flipped()\n" + control + "}\n"},
+            {QStringLiteral("pages/FlagUser.qml"),
+             QStringLiteral("Item {\n    id: root\n    ZDFlag {\n        onFlipped: activePlant.setPassword(0, 0)\n    }\n}\n")},
+        };
+        QCOMPARE(pastCommandLines(files).value(QStringLiteral("pages/FlagUser.qml")), expected);
     }
 
     void commandPlantedInAFile()

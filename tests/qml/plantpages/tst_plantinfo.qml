@@ -52,10 +52,12 @@ Item {
             ]
         }
 
-        // Each character reaches the plant as it is typed.
+        // The text typed reaches the plant as its edit ends (here Return), not before.
         function test_description(data) {
             mouseClick(field())
             type(data.typed)
+            compare(activePlant.description, "")
+            keyClick(Qt.Key_Return)
             compare(activePlant.description, data.stored)
             compare(field().text, data.stored)
             verify(activePlant.isModified())

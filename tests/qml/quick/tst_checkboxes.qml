@@ -42,6 +42,8 @@ Item {
     }
 
     SignalSpy { id: boxSpy; target: box; signalName: "ctrlClicked" }
+
+    RefusingEditor { id: refusing }
     SignalSpy { id: btnSpy; target: btn; signalName: "checkValueChanged" }
 
     TestCase {
@@ -54,6 +56,11 @@ Item {
             boxSpy.clear()
             below.clicks = 0
             below.forceActiveFocus()
+        }
+
+        function cleanup() {
+            ZDEdits.pending = null
+            ZDEdits.clearRefusal()
         }
 
         function state() {
@@ -74,14 +81,23 @@ Item {
             compare(boxSpy.signalArguments[1][0], false)
         }
 
-        function test_spaceKeyWhileFocused() {
+        function test_spaceKeyWhileFocused_data() {
+            return [{ tag: "no edit pending", refused: false }, { tag: "an edit refused", refused: true }]
+        }
+
+        // Space flips the focused box once the pending edit has ended; a text refused there leaves
+        // the box as it was.
+        function test_spaceKeyWhileFocused(data) {
             keyClick(Qt.Key_Space)
             compare(boxSpy.count, 0)
             box.forceActiveFocus()
+            if (data.refused)
+                ZDEdits.pending = refusing
             keyClick(Qt.Key_Space)
-            compare(box.ctrlChecked, true)
-            compare(boxSpy.count, 1)
-            compare(boxSpy.signalArguments[0][0], true)
+            compare(box.ctrlChecked, !data.refused)
+            compare(boxSpy.count, data.refused ? 0 : 1)
+            if (!data.refused)
+                compare(boxSpy.signalArguments[0][0], true)
         }
 
         function test_ignoreMouseEvent_data() {

@@ -11,6 +11,8 @@ Item {
     Item { id: elsewhere; focus: true }
     SignalSpy { id: spy; target: radio; signalName: "ctrlActivated" }
 
+    RefusingEditor { id: refusing }
+
     TestCase {
         name: "ZDRadioBtn"
         when: windowShown
@@ -19,6 +21,11 @@ Item {
             radio.ctrlChecked = false
             spy.clear()
             elsewhere.forceActiveFocus()
+        }
+
+        function cleanup() {
+            ZDEdits.pending = null
+            ZDEdits.clearRefusal()
         }
 
         function image() {
@@ -45,16 +52,23 @@ Item {
         }
 
         function test_keys_data() {
-            return [{ tag: "space", key: Qt.Key_Space }, { tag: "return", key: Qt.Key_Return }, { tag: "enter", key: Qt.Key_Enter }]
+            return [{ tag: "space", key: Qt.Key_Space, refused: false }, { tag: "return", key: Qt.Key_Return, refused: false },
+                    { tag: "enter", key: Qt.Key_Enter, refused: false },
+                    { tag: "space, an edit refused", key: Qt.Key_Space, refused: true },
+                    { tag: "return, an edit refused", key: Qt.Key_Return, refused: true }]
         }
 
+        // A key activates the focused button once the pending edit has ended; a text refused there
+        // leaves the button as it was.
         function test_keys(data) {
             radio.forceActiveFocus()
+            if (data.refused)
+                ZDEdits.pending = refusing
             keyClick(data.key)
-            compare(radio.ctrlChecked, true)
-            compare(spy.count, 1)
+            compare(radio.ctrlChecked, !data.refused)
+            compare(spy.count, data.refused ? 0 : 1)
             keyClick(data.key)
-            compare(spy.count, 1)
+            compare(spy.count, data.refused ? 0 : 1)
         }
     }
 }
