@@ -33,63 +33,72 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
 
-#include "configuration.h"
 #include "cpudevice.h"
 #include "menubar.h"
 #include "plant.h"
 #include "plantbuilder.h"
 #include "plantfields.h"
-#include "programloop.h"
 #include "programwindow.h"
 #include "quickitems.h"
+#include "sceneitems.h"
 #include "scriptedfiledialogs.h"
 #include "scriptedprompt.h"
+#include "walkprogram.h"
 #include "zdannunciator.h"
 #include "zdloop.h"
-#include "zdparametersreference.h"
-#include "zdplanttype.h"
 #include "zdplantmodel.h"
 #include "zdqkapp.h"
 
 using testutil::app;
+using testutil::closeOtherWindows;
 using testutil::differingFields;
 using testutil::fieldChanges;
 using testutil::fieldValue;
 using testutil::findItem;
+using testutil::inScrollBar;
+using testutil::inSight;
+using testutil::isEditMenu;
+using testutil::itemToken;
+using testutil::listViewOf;
+using testutil::namePath;
+using testutil::nextFrame;
+using testutil::otherWindows;
+using testutil::pageShown;
 using testutil::PlantFields;
 using testutil::plantFields;
+using testutil::plantTree;
+using testutil::pressTakersAt;
 using testutil::published;
+using testutil::rowSpot;
+using testutil::rowViewOf;
 using testutil::ScriptedFileDialogs;
 using testutil::ScriptedPrompt;
 using testutil::shownItem;
+using testutil::shownItems;
+using testutil::shownMenu;
 using testutil::textInputOf;
+using testutil::typeStem;
 using testutil::window;
+using testutil::within;
 
 // The table of cases, apart from the program's own log.
 Q_LOGGING_CATEGORY(walkLog, "tessivo.walk")
 
 namespace {
 
-// The networked VT preset that both programs offer: boosters on the repeaters page, and viewers
-// (with the mimic panel type in Tessivo) on the annunciator page.
-constexpr int kPreset = ConfigurationCommon::VTJ2_02;
-// Rows of each table opened by the walk to find the editors of a selected row.
-constexpr int kRowsOpened = 3;
-// The window's size: every page shows each of its editors and items without scrolling.
-constexpr int kWindowWidth = 1600;
-constexpr int kWindowHeight = 1000;
-// The runs of the program one part may take (weighed by the page's cost): about 20 s in the plain
-// build.
-constexpr int kMostRunsPerPart = 70;
-
 // a: a text the editor takes typed; b: a text it refuses typed; c: the keys given, nothing typed.
 enum class Mode { Taken, Refused, Keys };
 enum class EditorKind { None, Description, ListBox, SpinBox, Unknown };
+
+// Rows of each table opened by the walk to find the editors of a selected row.
+constexpr int kRowsOpened = 3;
+// The runs of the program one part may take (weighed by the page's cost): about 20 s in the plain
+// build.
+constexpr int kMostRunsPerPart = 70;
 
 const char *modeName(Mode mode)
 {
@@ -257,16 +266,6 @@ QList<Part> partPlan()
 
 // ---- items of the scene ----
 
-// The QML type of an object without the engine's suffix ("ZDCheckBox", "QQuickMouseArea").
-QString typeStem(const QObject *object)
-{
-    QString name = QString::fromLatin1(object->metaObject()->className());
-    const int cut = name.indexOf(QLatin1String("_QML"));
-    if (cut >= 0)
-        name.truncate(cut);
-    return name;
-}
-
 // An editor that takes typed text without an OK of its own: it has the rows of its edit and ends
 // it with endEdit(); its kind from the QML type it is or derives from.
 EditorKind editorKind(const QQuickItem *item)
@@ -284,150 +283,6 @@ EditorKind editorKind(const QQuickItem *item)
             return EditorKind::SpinBox;
     }
     return EditorKind::Unknown;
-}
-
-bool within(const QQuickItem *item, const QQuickItem *ancestor)
-{
-    for (const QQuickItem *i = item; i; i = i->parentItem())
-        if (i == ancestor)
-            return true;
-    return false;
-}
-
-// The object names from `root` (excluded) down to the item, joined by '/'.
-QString namePath(const QQuickItem *item, const QQuickItem *root)
-{
-    QStringList names;
-    for (const QQuickItem *i = item; i && i != root; i = i->parentItem())
-        if (!i->objectName().isEmpty())
-            names.prepend(i->objectName());
-    return names.join(QLatin1Char('/'));
-}
-
-// The item is shown: visible, with a size, and its middle inside every item that clips it and
-// inside the window.
-bool inSight(const QQuickItem *item)
-{
-    if (!item || !item->isVisible() || item->width() < 2 || item->height() < 2 || !item->window())
-        return false;
-    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    const QSizeF size = item->window()->size();
-    if (middle.x() < 0 || middle.y() < 0 || middle.x() >= size.width() || middle.y() >= size.height())
-        return false;
-    for (const QQuickItem *i = item->parentItem(); i; i = i->parentItem())
-        if (i->clip() && !i->contains(i->mapFromScene(middle)))
-            return false;
-    return true;
-}
-
-// Every shown item at or below `from`, in tree order.
-void shownItems(QQuickItem *from, QList<QQuickItem *> &out)
-{
-    if (!from || !from->isVisible())
-        return;
-    out << from;
-    for (QQuickItem *child : from->childItems())
-        shownItems(child, out);
-}
-
-QList<QQuickItem *> shownItems(QQuickItem *from)
-{
-    QList<QQuickItem *> out;
-    shownItems(from, out);
-    return out;
-}
-
-// The window's guard of an open edit, over every item.
-bool isGuard(const QQuickItem *item)
-{
-    return item->objectName() == QLatin1String("editGuard");
-}
-
-// The items that take a press of `button` at the scene point, in the order the window offers it to
-// them: children before their parent, the later painted first; a clipping item takes in only what
-// lies inside it. The guard, which sees every press first and lets it on to these, is left out.
-void pressTakers(QQuickItem *item, const QPointF &at, Qt::MouseButton button, QList<QQuickItem *> &out)
-{
-    if (!item->isVisible() || isGuard(item))
-        return;
-    const QPointF local = item->mapFromScene(at);
-    if (item->clip() && !item->contains(local))
-        return;
-    QList<QQuickItem *> children = item->childItems();
-    std::stable_sort(children.begin(), children.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
-    for (int i = children.size() - 1; i >= 0; --i)
-        pressTakers(children.at(i), at, button, out);
-    // A text takes a press only on a link it shows; no page shows one.
-    if (item->isEnabled() && (item->acceptedMouseButtons() & button) && item->contains(local) && !item->inherits("QQuickText"))
-        out << item;
-}
-
-QList<QQuickItem *> pressTakersAt(const QPointF &at, Qt::MouseButton button)
-{
-    QList<QQuickItem *> out;
-    pressTakers(window()->contentItem(), at, button, out);
-    return out;
-}
-
-// A scroll bar (the pages' own or a view's) moves the view alone.
-bool inScrollBar(const QQuickItem *item)
-{
-    for (const QQuickItem *i = item; i; i = i->parentItem())
-        if (typeStem(i).startsWith(QLatin1String("ScrollBar")) || i->objectName().contains(QLatin1String("ScrollBar")))
-            return true;
-    return false;
-}
-
-// A Controls 1 table or tree: it has a list view of rows.
-QQuickItem *listViewOf(const QQuickItem *view)
-{
-    return view ? view->property("__listView").value<QQuickItem *>() : nullptr;
-}
-
-// The table or tree whose rows hold the item, and the row; null when none does.
-QQuickItem *rowViewOf(const QQuickItem *item, int *row)
-{
-    for (const QQuickItem *i = item; i && i->parentItem(); i = i->parentItem()) {
-        const QQuickItem *container = i->parentItem();
-        QQuickItem *list = container->parentItem();
-        if (!list || list->property("contentItem").value<QQuickItem *>() != container || !list->inherits("QQuickListView"))
-            continue;
-        for (QQuickItem *v = list->parentItem(); v; v = v->parentItem()) {
-            if (listViewOf(v) == list) {
-                const QPointF p = i->mapToItem(container, QPointF(i->width() / 2, i->height() / 2));
-                int index = -1;
-                QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, p.x()), Q_ARG(qreal, p.y()));
-                if (row)
-                    *row = index;
-                return v;
-            }
-        }
-    }
-    return nullptr;
-}
-
-// A short name of one item for the walk's signatures: its type and object name, and the nearest
-// two named or QML-typed items it lies in; `rowNumbered` drops the row numbers of the names.
-QString itemToken(const QQuickItem *item, bool rowNumbered)
-{
-    const auto named = [rowNumbered](const QQuickItem *i) {
-        QString name = i->objectName();
-        if (rowNumbered)
-            name.remove(QRegularExpression(QStringLiteral("_?\\d+$")));
-        return name;
-    };
-    QString token = typeStem(item);
-    if (!item->objectName().isEmpty())
-        token += QLatin1Char('#') + named(item);
-    int context = 0;
-    for (const QQuickItem *i = item->parentItem(); i && context < 2; i = i->parentItem()) {
-        const bool qmlType = QString::fromLatin1(i->metaObject()->className()).contains(QLatin1String("_QML"));
-        if (!i->objectName().isEmpty() || qmlType) {
-            token += QLatin1Char('<') + typeStem(i) + (i->objectName().isEmpty() ? QString() : QLatin1Char('#') + named(i));
-            ++context;
-        }
-    }
-    return token;
 }
 
 // The signature of the spot: the tokens of the items that take the press there.
@@ -634,85 +489,9 @@ QString barText()
     return message ? message->property("text").toString() : QStringLiteral("no information bar");
 }
 
-QString pageShown()
-{
-    return window()->property("workingAreaStat").toString();
-}
-
-// The windows besides the main one that are shown: a menu, the search window.
-QList<QWindow *> otherWindows()
-{
-    QList<QWindow *> out;
-    for (QWindow *w : QGuiApplication::topLevelWindows())
-        if (w != window() && w->isVisible())
-            out << w;
-    return out;
-}
-
-void nextFrame()
-{
-    testutil::nextFrame(window());
-}
-
-// The plant tree of the window.
-QQuickItem *plantTree()
-{
-    return shownItem(QStringLiteral("plantTree"));
-}
-
 QQuickItem *workingArea()
 {
     return findItem(window()->contentItem(), QStringLiteral("workingArea"));
-}
-
-// The spot of a row's first column: a press there selects the row as a press on the row does.
-bool rowSpot(QQuickItem *view, int row, QPointF *at)
-{
-    QQuickItem *list = listViewOf(view);
-    if (!list)
-        return false;
-    QQuickItem *rowItem = nullptr;
-    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, rowItem), Q_ARG(int, row));
-    if (!rowItem)
-        return false;
-    QVariant column;
-    QMetaObject::invokeMethod(view, "getColumn", Q_RETURN_ARG(QVariant, column), Q_ARG(QVariant, 0));
-    QObject *first = column.value<QObject *>();
-    const qreal width = first ? first->property("width").toReal() : 40;
-    *at = rowItem->mapToScene(QPointF(qMax(8.0, width / 2), rowItem->height() / 2));
-    return view->contains(view->mapFromScene(*at)) && rowItem->isVisible();
-}
-
-// The menu of the window that shows; null for none.
-// A menu held by a shown item (a row menu) or by the window (its menu bar's); null for none.
-QObject *shownMenuOf(QQuickItem *item)
-{
-    if (!item->isVisible())
-        return nullptr;
-    for (QObject *held : item->children())
-        if (held->inherits("QQuickMenu1") && held->property("__popupVisible").toBool())
-            return held;
-    for (QQuickItem *child : item->childItems())
-        if (QObject *menu = shownMenuOf(child))
-            return menu;
-    return nullptr;
-}
-
-QObject *shownMenu()
-{
-    for (QObject *m : window()->findChildren<QObject *>())
-        if (m->inherits("QQuickMenu1") && m->property("__popupVisible").toBool())
-            return m;
-    return shownMenuOf(window()->contentItem());
-}
-
-// The menu a text field opens on its own text (cut, copy, paste): the framework's, not a row menu.
-bool isEditMenu(const QObject *menu)
-{
-    for (const QObject *o = menu; o; o = o->parent())
-        if (typeStem(o).startsWith(QLatin1String("EditMenu")))
-            return true;
-    return false;
 }
 
 // The key sequence a menu entry or an action of the window names.
@@ -816,9 +595,8 @@ private:
         QStringList missing;
     };
 
-    // The fixture written once; each case opens it again.
+    // The fixture written once; each case opens it again (m_files.reopen()).
     void writeFixture();
-    void reopen();
     PageOpening pageOpening(const QString &name) const;
     // The page shown, its tabs back on their first one; its root item.
     QQuickItem *openPage(const PageOpening &page);
@@ -858,9 +636,7 @@ private:
     void takeReference(const PageOpening &page, const EditorRef &ref);
     static int runsOf(const PageWalk &w, int first, int last);
 
-    QTemporaryDir m_dir;
-    QString m_fixture;
-    QString m_work;
+    testutil::WalkFiles m_files;
     PlantFields m_opened;
     // The last case left the window as a fresh page for its row state shows it.
     bool m_clean = false;
@@ -871,15 +647,12 @@ private:
 
 void TstEditWalk::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    QVERIFY(window());
-    QVERIFY(Configuration::instance()->setConfig(kPreset, true));
-    testutil::countQuits();
-    window()->resize(kWindowWidth, kWindowHeight);
-    QVERIFY(testutil::activate(window()));
+    testutil::startWalk(m_files);
+    if (QTest::currentTestFailed())
+        return;
     QGuiApplication::clipboard()->clear();
     writeFixture();
-    reopen();
+    m_files.reopen();
     m_opened = plantFields(*app()->plant());
 }
 
@@ -894,13 +667,8 @@ void TstEditWalk::cleanup()
 // viewers 1 "Desk A" and 2 "Desk B" of CPU 1.
 void TstEditWalk::writeFixture()
 {
-    const QString suffix = ZDParametersReference().getDefaultFileExtensione();
-    m_fixture = m_dir.filePath(QStringLiteral("fixture") + suffix);
-    m_work = m_dir.filePath(QStringLiteral("walk") + suffix);
     Plant source;
-    source.newPlant();
-    QCOMPARE(source.setPlantType(ZDPlantType::NETWORKED, false), 1);
-    source.setDescription(QStringLiteral("Harbour"));
+    QVERIFY(testutil::networkedPlant(source, QStringLiteral("Harbour")));
     CPUDevice *cpu = testutil::mainCpuWithLoop(source);
     QVERIFY(cpu);
     const char *zones[] = {"Hall", "Cellar", "Roof", "", "Yard"};
@@ -945,19 +713,7 @@ void TstEditWalk::writeFixture()
     source.repeaters.repeater(1)->description = QStringLiteral("Quay");
     source.sirenInstantActivation = false;
     source.sirenDelayTime = 30;
-    QCOMPARE(source.saveToFile(m_fixture), APP_ERR_NONE);
-}
-
-void TstEditWalk::reopen()
-{
-    QFile::remove(m_work);
-    QVERIFY(QFile::copy(m_fixture, m_work));
-    QFile(m_work).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ScriptedPrompt prompt({PromptRequest::Discard});
-    app()->openFile(m_work);
-    QCOMPARE(app()->plantFileName(), m_work);
-    QVERIFY(QTest::qWaitFor([] { return plantTree() != nullptr; }));
-    QMetaObject::invokeMethod(window(), "clearInfoMsg");
+    QCOMPARE(source.saveToFile(m_files.fixture()), APP_ERR_NONE);
 }
 
 PageOpening TstEditWalk::pageOpening(const QString &name) const
@@ -1180,7 +936,7 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
 {
     QList<Action> out;
     *duplicates = 0;
-    reopen();
+    m_files.reopen();
     QPointer<QQuickItem> editor = prepare(page, ref);
     QQuickItem *root = pageRoot(page);
     if (!root || !editor)
@@ -1208,7 +964,7 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
         const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         {
             const Qt::MouseButton button = Qt::LeftButton;
-            const QList<QQuickItem *> takers = pressTakersAt(at, button);
+            const QList<QQuickItem *> takers = pressTakersAt(window(), at, button);
             // A press on the editor itself, or on a scroll bar, ends no edit.
             if (takers.isEmpty() || editorRect.contains(at) || within(takers.first(), editor) || inScrollBar(takers.first()))
                 continue;
@@ -1287,7 +1043,7 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
             Step step;
             step.kind = Step::RightClick;
             step.at = at;
-            const QList<QQuickItem *> takers = pressTakersAt(at, Qt::RightButton);
+            const QList<QQuickItem *> takers = pressTakersAt(window(), at, Qt::RightButton);
             if (takers.isEmpty())
                 continue;
             step.signature = spotSignature(takers);
@@ -1322,7 +1078,7 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
         }
     }
     // The plant tree: each node shown and each arrow, found with the page as prepared.
-    reopen();
+    m_files.reopen();
     prepare(page, ref);
     if (QQuickItem *tree = plantTree()) {
         QQuickItem *list = listViewOf(tree);
@@ -1340,7 +1096,7 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
             Step step;
             step.at = QPointF(tree->mapToScene(QPointF(tree->width() * 0.6, 0)).x(),
                               rowItem->mapToScene(QPointF(0, rowItem->height() / 2)).y());
-            const QList<QQuickItem *> nodeTakers = pressTakersAt(step.at, Qt::LeftButton);
+            const QList<QQuickItem *> nodeTakers = pressTakersAt(window(), step.at, Qt::LeftButton);
             step.signature = spotSignature(nodeTakers);
             step.acting = nodeTakers.isEmpty() ? QString() : itemToken(nodeTakers.first(), false);
             node.steps << step;
@@ -1351,7 +1107,7 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
                 Action open;
                 Step s;
                 s.at = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2));
-                const QList<QQuickItem *> arrowTakers = pressTakersAt(s.at, Qt::LeftButton);
+                const QList<QQuickItem *> arrowTakers = pressTakersAt(window(), s.at, Qt::LeftButton);
                 s.signature = spotSignature(arrowTakers);
                 s.acting = arrowTakers.isEmpty() ? QString() : itemToken(arrowTakers.first(), false);
                 open.steps << s;
@@ -1381,30 +1137,22 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
 QStringList TstEditWalk::menuEntries(const PageOpening &page, const EditorRef &ref, const Step &rightClick)
 {
     QStringList out;
-    reopen();
+    m_files.reopen();
     if (!prepare(page, ref))
         return out;
     nextFrame();
-    const QList<QQuickItem *> takers = pressTakersAt(rightClick.at, Qt::RightButton);
+    const QList<QQuickItem *> takers = pressTakersAt(window(), rightClick.at, Qt::RightButton);
     if (spotSignature(takers) != rightClick.signature)
         return out;
     QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, rightClick.at.toPoint());
     // The menu shows as the click's events are done (popup() shows it at once), or not at all.
     QCoreApplication::processEvents();
-    QObject *menu = shownMenu();
+    QObject *menu = shownMenu(window());
     if (!menu || isEditMenu(menu)) {
         endCase();
         return out;
     }
-    const QQmlListReference entries(menu, "items");
-    for (int i = 0; i < entries.count(); ++i) {
-        QObject *entry = entries.at(i);
-        if (!entry->property("visible").toBool() || !entry->property("enabled").toBool())
-            continue;
-        const QString text = entry->property("text").toString().remove(QLatin1Char('&'));
-        if (!text.isEmpty())
-            out << text;
-    }
+    out = testutil::entryTexts(menu);
     testutil::closeMenu(menu, window());
     endCase();
     return out;
@@ -1419,7 +1167,7 @@ Performed TstEditWalk::perform(const Action &action)
         case Step::RightClick: {
             const Qt::MouseButton button = step.kind == Step::Click ? Qt::LeftButton : Qt::RightButton;
             nextFrame();
-            const QList<QQuickItem *> takers = pressTakersAt(step.at, button);
+            const QList<QQuickItem *> takers = pressTakersAt(window(), step.at, button);
             // The item the walk means still takes the press there (a row's other cells may show
             // or hide their boxes meanwhile).
             QStringList tokens;
@@ -1433,23 +1181,21 @@ Performed TstEditWalk::perform(const Action &action)
             break;
         }
         case Step::MenuEntry: {
-            QObject *menu = shownMenu();
+            QObject *menu = shownMenu(window());
             if (!menu) {
                 done.noMenu = true;
                 return done;
             }
+            // Any entry of that text, as the walk found it, even one the menu no longer offers.
             const QQmlListReference entries(menu, "items");
-            QQuickItem *visual = nullptr;
-            for (int i = 0; i < entries.count() && !visual; ++i)
-                if (entries.at(i)->property("text").toString().remove(QLatin1Char('&')) == step.entry)
-                    visual = entries.at(i)->property("__visualItem").value<QQuickItem *>();
-            if (!visual || !visual->window()) {
+            QObject *entry = nullptr;
+            for (int i = 0; i < entries.count() && !entry; ++i)
+                if (testutil::entryText(entries.at(i)) == step.entry)
+                    entry = entries.at(i);
+            if (!testutil::clickMenuEntry(entry)) {
                 done.note = QStringLiteral("the row menu has no entry '%1'").arg(step.entry);
                 return done;
             }
-            testutil::nextFrame(qobject_cast<QQuickWindow *>(visual->window()));
-            QTest::mouseClick(visual->window(), Qt::LeftButton, Qt::NoModifier,
-                              visual->mapToScene(QPointF(visual->width() / 2, visual->height() / 2)).toPoint());
             break;
         }
         case Step::Key:
@@ -1521,7 +1267,7 @@ QStringList TstEditWalk::sceneState(QQuickItem *root)
         if (listViewOf(item))
             out << QStringLiteral("%1: row %2 current").arg(namePath(item, root)).arg(item->property("currentRow").toInt());
     }
-    for (QWindow *w : otherWindows())
+    for (QWindow *w : otherWindows(window()))
         out << QStringLiteral("window ") + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->title();
     return out;
 }
@@ -1570,28 +1316,11 @@ void TstEditWalk::leaveEditor()
     QCoreApplication::processEvents();
 }
 
-// The windows the case opened (a menu, the search window) closed with Escape; a menu deletes the
-// window it shows in as it closes.
-static void closeOtherWindows()
-{
-    if (QObject *menu = shownMenu())
-        testutil::closeMenu(menu, window());
-    for (QWindow *w : otherWindows()) {
-        QPointer<QWindow> shown(w);
-        QTest::keyPress(w, Qt::Key_Escape);
-        if (shown)
-            QTest::keyRelease(shown, Qt::Key_Escape);
-        if (shown && shown->isVisible())
-            shown->close();
-    }
-    QCoreApplication::processEvents();
-}
-
 // The case ended the same way whatever it did: its windows closed, the keys back at the working
 // area (an editor left as the focus leaving leaves it), the information bar cleared.
 void TstEditWalk::endCase()
 {
-    closeOtherWindows();
+    closeOtherWindows(window());
     testutil::activate(window());
     leaveEditor();
     QMetaObject::invokeMethod(window(), "clearInfoMsg");
@@ -1640,7 +1369,7 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
     // The plant opened anew, unless the last case left everything as a fresh page shows it.
     const bool fresh = !m_clean;
     if (fresh)
-        reopen();
+        m_files.reopen();
     ++m_runs;
     m_opens += fresh ? 1 : 0;
     ScriptedPrompt prompt;
@@ -1690,7 +1419,7 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
         r.sceneChange = change.mid(0, 3).join(QStringLiteral(", "));
     }
     // The windows the item opened (a menu, the search window) closed, then the editor left.
-    closeOtherWindows();
+    closeOtherWindows(window());
     testutil::activate(window());
     leaveEditor();
     nextFrame();
@@ -1699,7 +1428,7 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
         QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
         QCoreApplication::processEvents();
         Plant saved;
-        if (saved.loadFromFile(m_work) == APP_ERR_NONE && saved.copyFrom() == APP_ERR_NONE) {
+        if (saved.loadFromFile(m_files.work()) == APP_ERR_NONE && saved.copyFrom() == APP_ERR_NONE) {
             r.saved = true;
             r.file = plantFields(saved);
         }
@@ -1717,7 +1446,7 @@ void TstEditWalk::takeReference(const PageOpening &page, const EditorRef &ref)
     const QString key = page.name + QLatin1Char('|') + ref.rowState();
     if (m_references.contains(key))
         return;
-    reopen();
+    m_files.reopen();
     prepare(page, ref);
     endCase();
     m_references.insert(key, fingerprint(page));
@@ -1728,7 +1457,7 @@ TstEditWalk::PageWalk TstEditWalk::walkPage(const PageOpening &page)
     PageWalk w;
     w.opening = page;
     m_clean = false;
-    reopen();
+    m_files.reopen();
     openPage(page);
     w.baseline = plantFields(*app()->plant());
     endCase();
@@ -1790,7 +1519,7 @@ void TstEditWalk::survey()
     for (const PageOpening &page : pageOpenings()) {
         int duplicates = 0;
         m_clean = false;
-        reopen();
+        m_files.reopen();
         const QList<EditorRef> editors = findEditors(page, &duplicates);
         QStringList names;
         for (const EditorRef &e : editors)
@@ -1914,7 +1643,7 @@ void TstEditWalk::walk()
         QString refusal;
         if (ref.kind != EditorKind::Description) {
             if (!m_clean)
-                reopen();
+                m_files.reopen();
             ScriptedPrompt prompt;
             if (QQuickItem *editor = prepare(opening, ref, !m_clean)) {
                 type(typedText(editor, ref.kind, Mode::Refused));
@@ -2086,26 +1815,7 @@ void TstEditWalk::walk()
 
 int main(int argc, char **argv)
 {
-    char *appArgv[] = {argv[0], nullptr};
-    int appArgc = 1;
-    ZDQkApp application(appArgc, appArgv);
-    TstEditWalk tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    // Without a function named, the survey of the pages alone: the walk of each part is a ctest
-    // entry of its own.
-    bool named = false;
-    for (int i = 1; i < argc; ++i)
-        named = named || argv[i][0] != '-';
-    QVector<char *> args(argv, argv + argc);
-    char survey[] = "survey";
-    if (!named)
-        args << survey;
-    // The table has a line a case, and the program's own log stays out of it.
-    char maxWarnings[] = "-maxwarnings";
-    char unlimited[] = "0";
-    args << maxWarnings << unlimited;
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.info=false"));
-    return testutil::execInProgramLoop(application, tc, args.size(), args.data());
+    return testutil::walkMain<TstEditWalk>(argc, argv);
 }
 
 #include "tst_editwalk.moc"

@@ -25,25 +25,21 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
-#include "configuration.h"
 #include "cpudevice.h"
 #include "plant.h"
 #include "plantbuilder.h"
 #include "plantfields.h"
-#include "programloop.h"
 #include "programwindow.h"
 #include "quickitems.h"
 #include "sceneitems.h"
 #include "scriptedprompt.h"
+#include "walkprogram.h"
 #include "zdannunciator.h"
 #include "zdloop.h"
-#include "zdparametersreference.h"
 #include "zdplantmodel.h"
-#include "zdplanttype.h"
 #include "zdqkapp.h"
 
 using testutil::app;
@@ -55,11 +51,13 @@ using testutil::inSight;
 using testutil::itemToken;
 using testutil::listViewOf;
 using testutil::namePath;
+using testutil::nextFrame;
+using testutil::pageShown;
 using testutil::PlantFields;
 using testutil::plantFields;
+using testutil::plantTree;
 using testutil::published;
 using testutil::rowViewOf;
-using testutil::ScriptedPrompt;
 using testutil::shownItem;
 using testutil::shownItems;
 using testutil::typeStem;
@@ -70,18 +68,14 @@ Q_LOGGING_CATEGORY(walkLog, "tessivo.presswalk")
 
 namespace {
 
-// Networked, two loops per LIB, viewers on every CPU.
-constexpr int kPreset = ConfigurationCommon::VTJ2_02;
-// The window's size: every page shows its items without scrolling.
-constexpr int kWindowWidth = 1600;
-constexpr int kWindowHeight = 1000;
+// The kinds of page the walk shows one after another.
+enum class Kind { Cpu, Loop, Viewers };
+
 // How long the window may take to show a page or a window asked for, in ms: only a fault takes
 // it whole.
 constexpr int kWait = 10000;
 // The cases one part may take: about 20 s in the plain build.
 constexpr int kMostCasesPerPart = 18;
-
-enum class Kind { Cpu, Loop, Viewers };
 
 // A page of a kind the window has more than one of; numbers from 1.
 struct PageRef {
@@ -212,21 +206,6 @@ ZDPlantModel *plantModel()
     return qobject_cast<ZDPlantModel *>(published("elementTreeViewModel"));
 }
 
-QQuickItem *treeView()
-{
-    return shownItem(QStringLiteral("plantTree"));
-}
-
-QString pageShown()
-{
-    return window()->property("workingAreaStat").toString();
-}
-
-void nextFrame()
-{
-    testutil::nextFrame(window());
-}
-
 // The first child of that type of a node; null when it has none.
 const TreeItem *childOfType(const TreeItem *parent, int type)
 {
@@ -259,7 +238,7 @@ QModelIndex nodeIndex(const PageRef *page)
 QQuickItem *nodeRow(const QModelIndex &index)
 {
     QQuickItem *elements = findItem(window()->contentItem(), QStringLiteral("plantElementsView"));
-    QQuickItem *list = listViewOf(treeView());
+    QQuickItem *list = listViewOf(plantTree());
     QVariant row;
     if (!elements || !list
         || !QMetaObject::invokeMethod(elements, "rowOf", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, QVariant::fromValue(index)))
@@ -271,7 +250,7 @@ QQuickItem *nodeRow(const QModelIndex &index)
 // A click on the node's row, every closed node above it opened first with a click on its arrow.
 bool clickNode(const QModelIndex &index)
 {
-    QQuickItem *tree = treeView();
+    QQuickItem *tree = plantTree();
     if (!tree || !index.isValid())
         return false;
     QList<QModelIndex> path;
@@ -550,7 +529,7 @@ class TstPressWalk : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup();
+    void cleanup() { endCase(); }
     void survey();
     void walk_data();
     void walk();
@@ -575,39 +554,24 @@ private:
 
     // What the last press chose in the list it opened.
     QString m_chosen;
-    QTemporaryDir m_dir;
-    QString m_fixture;
-    QString m_work;
+    testutil::WalkFiles m_files;
 };
 
 void TstPressWalk::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    QVERIFY(window());
-    QVERIFY(Configuration::instance()->setConfig(kPreset, true));
-    testutil::countQuits();
-    window()->resize(kWindowWidth, kWindowHeight);
-    QVERIFY(testutil::activate(window()));
+    testutil::startWalk(m_files);
+    if (QTest::currentTestFailed())
+        return;
     writeFixture();
     reopen();
-}
-
-void TstPressWalk::cleanup()
-{
-    endCase();
 }
 
 // Three CPUs, "Main", "Annex" and "Tower", of one LIB of two loops each; detectors and modules on
 // every loop, loop 2 of CPU 1 and loop 1 of CPU 3 open; viewers on every CPU.
 void TstPressWalk::writeFixture()
 {
-    const QString suffix = ZDParametersReference().getDefaultFileExtensione();
-    m_fixture = m_dir.filePath(QStringLiteral("fixture") + suffix);
-    m_work = m_dir.filePath(QStringLiteral("walk") + suffix);
     Plant source;
-    source.newPlant();
-    QCOMPARE(source.setPlantType(ZDPlantType::NETWORKED, false), 1);
-    source.setDescription(QStringLiteral("Quarry"));
+    QVERIFY(testutil::networkedPlant(source, QStringLiteral("Quarry")));
     QVERIFY(testutil::mainCpuWithLoop(source));
     const char *names[] = {"Main", "Annex", "Tower"};
     const char *viewers[][2] = {{"Desk A", "Desk B"}, {"Desk C", nullptr}, {"Desk D", "Desk E"}};
@@ -643,19 +607,12 @@ void TstPressWalk::writeFixture()
             if (viewers[c][v])
                 cpu->viewers().insert(v + 1, testutil::unit(QString::fromLatin1(viewers[c][v])));
     }
-    QCOMPARE(source.saveToFile(m_fixture), APP_ERR_NONE);
+    QCOMPARE(source.saveToFile(m_files.fixture()), APP_ERR_NONE);
 }
 
 void TstPressWalk::reopen()
 {
-    QFile::remove(m_work);
-    QVERIFY(QFile::copy(m_fixture, m_work));
-    QFile(m_work).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ScriptedPrompt prompt({PromptRequest::Discard});
-    app()->openFile(m_work);
-    QCOMPARE(app()->plantFileName(), m_work);
-    QVERIFY(QTest::qWaitFor([] { return treeView() != nullptr; }));
-    QMetaObject::invokeMethod(window(), "clearInfoMsg");
+    m_files.reopen();
     nextFrame();
 }
 
@@ -870,9 +827,7 @@ QStringList TstPressWalk::menuEntries(const QList<Step> &opening)
         endCase();
         return out;
     }
-    for (QObject *entry : testutil::usableEntries(menu))
-        if (!testutil::entryText(entry).isEmpty())
-            out << testutil::entryText(entry);
+    out = testutil::entryTexts(menu);
     endCase();
     return out;
 }
@@ -1110,25 +1065,7 @@ void TstPressWalk::walk()
 
 int main(int argc, char **argv)
 {
-    char *appArgv[] = {argv[0], nullptr};
-    int appArgc = 1;
-    ZDQkApp application(appArgc, appArgv);
-    TstPressWalk tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    // Without a function named, the survey alone: the walk of each part is a ctest entry of its own.
-    bool named = false;
-    for (int i = 1; i < argc; ++i)
-        named = named || argv[i][0] != '-';
-    QVector<char *> args(argv, argv + argc);
-    char survey[] = "survey";
-    if (!named)
-        args << survey;
-    // The table has a line a case, and the program's own log stays out of it.
-    char maxWarnings[] = "-maxwarnings";
-    char unlimited[] = "0";
-    args << maxWarnings << unlimited;
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.info=false"));
-    return testutil::execInProgramLoop(application, tc, args.size(), args.data());
+    return testutil::walkMain<TstPressWalk>(argc, argv);
 }
 
 #include "tst_presswalk.moc"

@@ -242,6 +242,16 @@ inline QString entryText(const QObject *entry)
     return entry->property("text").toString().remove(QLatin1Char('&'));
 }
 
+// The texts of the entries a menu offers (shown, enabled, with a text), in the menu's order.
+inline QStringList entryTexts(QObject *menu)
+{
+    QStringList out;
+    for (QObject *entry : usableEntries(menu))
+        if (!entryText(entry).isEmpty())
+            out << entryText(entry);
+    return out;
+}
+
 // A click on the entry's item in the window the menu shows it in; false when it shows nowhere.
 inline bool clickMenuEntry(QObject *entry)
 {
