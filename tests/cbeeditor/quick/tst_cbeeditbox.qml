@@ -1,10 +1,12 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "qrc:/qml/controls"
 import "qrc:/qml/pages"
 
 // The editing box over the program's keypad object: clicks on the keypad buttons and keys change
 // the expression line; ENTER, Enter, Escape and the two tool buttons; the error colours and the
-// information message; the table cell. The box is also rendered to PNGs.
+// information message; the table cell; the edit of a built formula, which lasts while the box is in
+// sight. The box is also rendered to PNGs.
 Rectangle {
     id: appWnd
 
@@ -50,6 +52,7 @@ Rectangle {
     SignalSpy { id: enterSpy; target: box; signalName: "cbeBoxEnterClicked" }
     SignalSpy { id: quitSpy; target: box; signalName: "cbeBoxQuitClicked" }
     SignalSpy { id: cellSpy; target: cell; signalName: "cbeClicked" }
+    SignalSpy { id: refusedSpy; target: ZDEdits; signalName: "refused" }
 
     TestCase {
         name: "CbeEditBox"
@@ -91,6 +94,7 @@ Rectangle {
             enterSpy.clear()
             quitSpy.clear()
             cellSpy.clear()
+            refusedSpy.clear()
             mouseMove(appWnd, 5, 555)
         }
 
@@ -242,6 +246,44 @@ Rectangle {
             compare(enter.opacity, 0.6)
             tap(enter)
             compare(enterSpy.count, 0)
+        }
+
+        function test_editLastsWhileInSight_data() {
+            return [
+                { tag: "a formula built", keys: [Qt.Key_G, Qt.Key_1], entered: ["(G1)"], quits: 0, word: [] },
+                { tag: "an unfinished formula", keys: [Qt.Key_G], entered: [], quits: 1,
+                  word: ["The formula is not complete: it cannot be stored yet."] },
+            ]
+        }
+
+        // A formula built is the window's pending edit while the box is in sight, wherever the keys
+        // go; the box going out of sight stores it as ENTER does, or drops it with the keypad's word
+        // while ENTER is off.
+        function test_editLastsWhileInSight(data) {
+            open(true, "")
+            for (const key of data.keys)
+                keyClick(key)
+            const built = expression.text
+            compare(ZDEdits.pending, box)
+            cell.forceActiveFocus()
+            verify(!box.activeFocus)
+            wait(0)
+            compare(ZDEdits.pending, box)
+            compare(expression.text, built)
+            compare(enterSpy.count, 0)
+            compare(quitSpy.count, 0)
+            frame.visible = false
+            wait(0)
+            frame.visible = true
+            compare(enterSpy.count, data.entered.length)
+            if (data.entered.length > 0)
+                compare(enterSpy.signalArguments[0][0], data.entered[0])
+            compare(quitSpy.count, data.quits)
+            compare(refusedSpy.count, data.word.length)
+            if (data.word.length > 0)
+                compare(refusedSpy.signalArguments[0][0], data.word[0])
+            compare(ZDEdits.pending, null)
+            ZDEdits.clearRefusal()
         }
 
         function test_cell() {
