@@ -5,7 +5,8 @@ import "qrc:/qml/pages"
 
 // The editing box over the program's keypad object: clicks on the keypad buttons and keys change
 // the expression line; ENTER, Enter, Escape and the two tool buttons; the error colours and the
-// information message; the table cell. The box is also rendered to PNGs.
+// information message, also the word on an unfinished formula that a press outside the box refused;
+// the table cell. The box is also rendered to PNGs.
 Rectangle {
     id: appWnd
 
@@ -31,8 +32,9 @@ Rectangle {
         }
     }
 
-    // A press outside the box ends its edit as the window's guard ends it; the word of a refusal
-    // is said as the window's information bar says it, and goes with its cause.
+    // A press outside the box ends its edit as the window's guard ends it (over this whole area,
+    // which stands for the window); the word of a refusal is said as the window's information bar
+    // says it, and goes with its cause.
     ZDEditGuard { parent: appWnd }
     property string refusal: ""
     Connections {
