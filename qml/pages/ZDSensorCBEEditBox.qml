@@ -78,6 +78,10 @@ Item {
             clearInfo()
             errorStat = false
         }
+        // The edit protocol's word on this formula (ENTER off as a press or a command ended the
+        // edit) goes as soon as ENTER takes the formula, however it became so.
+        if (ZDEdits.refusedEditor === root && enterRefusal() === "")
+            ZDEdits.clearRefusal()
     }
 
     function refreshTyped() {

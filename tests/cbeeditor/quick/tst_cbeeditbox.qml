@@ -5,8 +5,9 @@ import "qrc:/qml/pages"
 
 // The editing box over the program's keypad object: clicks on the keypad buttons and keys change
 // the expression line; ENTER, Enter, Escape and the two tool buttons; the error colours and the
-// information message; the table cell; the edit of a built formula, which lasts while the box is in
-// sight. The box is also rendered to PNGs.
+// information message, also the word on an unfinished formula that a press outside the box refused;
+// the table cell; the edit of a built formula, which lasts while the box is in sight. The box is
+// also rendered to PNGs.
 Rectangle {
     id: appWnd
 
@@ -32,6 +33,31 @@ Rectangle {
         }
     }
 
+    // A press outside the box ends its edit as the window's guard ends it (over this whole area,
+    // which stands for the window); the word of a refusal is said as the window's information bar
+    // says it, and goes with its cause.
+    ZDEditGuard { parent: appWnd }
+    property string refusal: ""
+    Connections {
+        target: ZDEdits
+        function onRefused(message) {
+            appWnd.refusal = message
+            appWnd.showInfoMsg(message)
+        }
+        function onRefusalGone() {
+            if (appWnd.infoMsg === appWnd.refusal)
+                appWnd.clearInfoMsg()
+            appWnd.refusal = ""
+        }
+    }
+    MouseArea {
+        id: elsewhere
+        x: 300
+        y: 510
+        width: 200
+        height: 40
+    }
+
     Text {
         id: info
         y: 510
@@ -53,6 +79,7 @@ Rectangle {
     SignalSpy { id: quitSpy; target: box; signalName: "cbeBoxQuitClicked" }
     SignalSpy { id: cellSpy; target: cell; signalName: "cbeClicked" }
     SignalSpy { id: refusedSpy; target: ZDEdits; signalName: "refused" }
+    SignalSpy { id: elsewhereSpy; target: elsewhere; signalName: "pressed" }
 
     TestCase {
         name: "CbeEditBox"
@@ -90,7 +117,22 @@ Rectangle {
             cbeEditor.init(direct, text)
         }
 
+        // The box shown anew on a stored formula, as its page shows it: the keypad object init
+        // first, the edit before it ended.
+        function show(direct, text) {
+            box.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            box.visible = false
+            cbeEditor.init(direct, text)
+            box.visible = true
+            box.forceActiveFocus()
+            appWnd.infoMsg = "-"
+            enterSpy.clear()
+            quitSpy.clear()
+        }
+
         function init() {
+            elsewhereSpy.clear()
             enterSpy.clear()
             quitSpy.clear()
             cellSpy.clear()
@@ -316,6 +358,61 @@ Rectangle {
             render("logic_light")
             theThemeModel.clicked(0)
             appWnd.color = "#1d2733"
+        }
+
+        function test_unfinishedWordGoesWithItsCause_data() {
+            return [
+                // Refused by a press outside the box, which the refusal stops.
+                { tag: "press; cut short, then cleared", direct: true, stored: "(G1)", keys: [Qt.Key_Left, Qt.Key_Backspace],
+                  built: "(G)", then: ["clear"], shown: "()", gone: true },
+                { tag: "press; the number typed", direct: true, stored: "", keys: [Qt.Key_G],
+                  built: "(G)", then: [Qt.Key_4], shown: "(G4)", gone: true },
+                { tag: "press; the unfinished part removed", direct: false, stored: "AND(G1)", keys: [Qt.Key_Space, Qt.Key_O],
+                  built: "AND(G1) OR()", then: [Qt.Key_Backspace], shown: "AND(G1) ", gone: true },
+                { tag: "press; a key that leaves it unfinished", direct: false, stored: "", keys: [Qt.Key_X],
+                  built: "XGRP()", then: [Qt.Key_G], shown: "XGRP(G)", gone: false },
+                { tag: "press; the cursor moved", direct: true, stored: "", keys: [Qt.Key_G],
+                  built: "(G)", then: [Qt.Key_Left], shown: "(G)", gone: false },
+                // Refused by Return.
+                { tag: "Return; cut short, then cleared", direct: true, stored: "(G1)", keys: [Qt.Key_Left, Qt.Key_Backspace],
+                  built: "(G)", then: ["clear"], shown: "()", gone: true, byReturn: true },
+                { tag: "Return; the number typed", direct: true, stored: "", keys: [Qt.Key_G],
+                  built: "(G)", then: [Qt.Key_4], shown: "(G4)", gone: true, byReturn: true },
+            ]
+        }
+
+        // An unfinished formula refused (a press outside the box, Return) is said in the
+        // information bar; the word goes at once when the formula is complete again, whatever makes
+        // it so (the clear button, a key, a removal), and stays while it is not.
+        function test_unfinishedWordGoesWithItsCause(data) {
+            const word = "The formula is not complete: it cannot be stored yet."
+            show(data.direct, data.stored)
+            for (const key of data.keys)
+                keyClick(key)
+            compare(expression.text, data.built)
+            verify(!button(46).enabledStat)
+            if (data.byReturn) {
+                keyClick(Qt.Key_Return)
+            } else {
+                tap(elsewhere)
+                compare(elsewhereSpy.count, 0)
+            }
+            compare(appWnd.infoMsg, word)
+            compare(enterSpy.count, 0)
+            for (const step of data.then) {
+                if (step === "clear")
+                    tap(findChild(box, "clearButton"))
+                else
+                    keyClick(step)
+            }
+            compare(expression.text, data.shown)
+            compare(button(46).enabledStat, data.gone)
+            compare(appWnd.infoMsg, data.gone ? "" : word)
+            // Escape drops the formula, and any word left with it.
+            keyClick(Qt.Key_Escape)
+            compare(quitSpy.count, 1)
+            compare(appWnd.infoMsg, "")
+            compare(enterSpy.count, 0)
         }
     }
 }
