@@ -2,12 +2,21 @@
 // annunciators page) walked in pairs of one kind: page A shown, then page B straight after it, as
 // the user reaches them (a click on the node of the plant tree, a picture of the CPUs page, the
 // search window), then every item of B that takes a press pressed with nothing typed: a click, a
-// list box or a choice box opened and another entry chosen, a row menu's entries. Every press goes
-// through the window, so its guard of an open edit sees it first. After each press the whole plant
-// is compared with what it held before it: every field that changed must be one of the element B
-// shows (CPU b with its loops and points, loop b, CPU b's viewers and annunciators); a press that
-// changes nothing is fine. A page that keeps some part of A where it shows B acts on A, and the case
-// names the field. Each case opens the plant file anew. A table of every case goes to the log.
+// list box or a choice box opened and each of its other entries chosen (of a long list the first,
+// the last and those next to the one shown), a row menu's entries. Every press goes through the
+// window, so its guard of an open edit sees it first. Each case opens the plant file anew.
+//
+// Each press is judged on the whole plant: every field that changed must be one of the element B
+// shows (CPU b with its loops and points, loop b, CPU b's viewers and annunciators), and the press
+// must have done what its item means (kEffects: a switch flips, a link toggles, a list's entry is
+// taken, a row menu's entry does its work), or be one that the table lists as changing nothing,
+// with the reason. Pages A and B hold different values in every field a press writes, so that a
+// press that writes A, or writes B with A's value, changes no field of B. A question the press asks
+// is asked once, and one that offers a refusal is answered both ways, in two cases: agreeing, the
+// change is made; refusing, B keeps the fields the question guards (kQuestions) and the list shows
+// the plant's value again. A QML warning the press brings fails its case. What B shows is counted
+// against the plant (loop boxes, rows), and a row menu must open where a row holds an element. A
+// table of every case goes to the log.
 //
 // Items that repeat are pressed one of a kind: a table's cells one per column and kind of item, its
 // header once, the members of a repeated set (loop boxes, CPU rows, tabs) the first two. The items
@@ -167,8 +176,9 @@ struct PairWay {
     QString way() const { return wayName(wayA) + QStringLiteral(", ") + wayName(wayB); }
 };
 
-// A group of pairs walked in parts: each pair of the group in `slices` parts of its items. The
-// first pair's parts are CI's share (tests/app/CMakeLists.txt names the same parts).
+// A group of pairs walked in parts: each pair of the group in `slices` parts of its items. The first
+// parts of a group are CI's share (tests/app/CMakeLists.txt names how many): the first pairs end on
+// a CPU other than CPU 1 and a loop other than loop 1 of CPU 1, and reach B by each way.
 struct Group {
     QString name;
     QList<PairWay> pairs;
@@ -463,12 +473,21 @@ const Effect kEffects[] = {
     {"^ZDTableMouse in ", nullptr, "the table's ground below its rows: a press there selects nothing"},
     {"tab\\b", nullptr, "a tab shows its table"},
     {" header$", nullptr, "the header of a table"},
-    {"^\\S+ row '", nullptr, "a press on a row that is not selected selects it"},
     {" menu 'Copy'$", nullptr, "the row is remembered for a paste"},
     {"selected row '(#|\\d*)' ", nullptr, "a column that shows the row's address or mark"},
+    {"selected row '[^']*' ZDTableMouse in ", nullptr,
+     "a cell of the selected row that shows no editor: an address without a point, a field the point's type lacks"},
     {"selected row 'CBE formula' ", nullptr, "the formula box opens; a formula is stored only by its ENTER"},
     // The viewers page.
     {"^MouseArea in viewerTree$", nullptr, "the tree's ground below its rows"},
+    {"^viewerTree (selected )?row 'State' .*enable$", "^viewer \\d+ ", "the unit enabled or disabled"},
+    {"^viewerTree selected row '[^']*' MouseArea in viewerTree$", nullptr,
+     "a cell of the selected row that shows no editor: a row without a unit, the zone page of a viewer that is no mimic panel"},
+    {"^viewerTree selected row 'Type' .*viewerType entry$", "^viewer \\d+ type$", "the viewer's type chosen"},
+    {"^viewerTree menu 'Add filter'$", nullptr, "the viewer model's filter commands do nothing (a viewer keeps no filters), though its menu offers the entry"},
+    {" menu 'Remove'$", "", "the element removed"},
+    // Any table.
+    {"^\\S+ row '", nullptr, "a press on a row that is not selected selects it"},
 };
 // clang-format on
 
@@ -967,6 +986,70 @@ void TstPressWalk::collect(QQuickItem *root, const Setting &setting, QHash<QStri
     }
 }
 
+// What page B shows of its element, counted against the plant: a CPU page's loop boxes (one a
+// loop), a loop page's rows (one an address of the loop), a viewers page's rows (at least up to the
+// last viewer). A note of what is missing; empty when nothing is.
+QString missingItems(const PageRef &page, QQuickItem *root)
+{
+    const CPUDevice *cpu = app()->plant()->cpuSystem.cpu(page.cpu - 1);
+    if (!cpu)
+        return QStringLiteral("the plant has no CPU %1").arg(page.cpu);
+    const auto rows = [root](const QString &name) {
+        QQuickItem *view = shownItem(name, root);
+        QQuickItem *list = view ? listViewOf(findItem(view, QStringLiteral("pointTable")) ? findItem(view, QStringLiteral("pointTable")) : view)
+                                : nullptr;
+        return list ? list->property("count").toInt() : -1;
+    };
+    QStringList missing;
+    switch (page.kind) {
+    case Kind::Cpu: {
+        static const QRegularExpression box(QStringLiteral("^loopBox\\d+$"));
+        int boxes = 0;
+        for (QQuickItem *item : shownItems(root))
+            boxes += box.match(item->objectName()).hasMatch() ? 1 : 0;
+        if (boxes < ZDPlantModel::loopCount(*cpu))
+            missing << QStringLiteral("%1 loop boxes for %2 loops").arg(boxes).arg(ZDPlantModel::loopCount(*cpu));
+        break;
+    }
+    case Kind::Loop: {
+        const ZDLoop *loop = cpu->loop(page.loop - 1);
+        if (!loop)
+            return QStringLiteral("the plant has no loop %1 on CPU %2").arg(page.loop).arg(page.cpu);
+        for (const auto &table : {qMakePair(QStringLiteral("sensorTable"), loop->sensors().size()),
+                                  qMakePair(QStringLiteral("moduleTable"), loop->modules().size())}) {
+            // The table of the tab shown.
+            const int shown = rows(table.first);
+            if (shown >= 0 && shown < int(table.second))
+                missing << QStringLiteral("%1 rows of %2 for %3 addresses").arg(shown).arg(table.first).arg(table.second);
+        }
+        break;
+    }
+    case Kind::Viewers: {
+        const QVector<int> units = cpu->viewers().indexes();
+        const int last = units.isEmpty() ? 0 : *std::max_element(units.cbegin(), units.cend());
+        if (rows(QStringLiteral("viewerTree")) < last)
+            missing << QStringLiteral("%1 rows of the viewer tree for viewer %2").arg(rows(QStringLiteral("viewerTree"))).arg(last);
+        break;
+    }
+    }
+    return missing.join(QStringLiteral("; "));
+}
+
+// The row of the table (its name path in page B) shows an element of the plant: a configured point
+// of the loop (the rows are the addresses, from 1), a viewer of the CPU (the rows are its units).
+bool rowHoldsElement(const PageRef &page, const QString &view, int row)
+{
+    const CPUDevice *cpu = app()->plant()->cpuSystem.cpu(page.cpu - 1);
+    if (!cpu)
+        return false;
+    if (view.endsWith(QLatin1String("viewerTree")))
+        return cpu->viewers().indexes().contains(row + 1);
+    const ZDLoop *loop = page.kind == Kind::Loop ? cpu->loop(page.loop - 1) : nullptr;
+    const bool modules = view.contains(QLatin1String("moduleTable"));
+    const ZDGenericPoint *point = loop ? loop->point(row, modules ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR) : nullptr;
+    return point && point->isValid();
+}
+
 QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
 {
     QList<Action> out;
@@ -976,6 +1059,9 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
     if (!note->isEmpty())
         return out;
     QQuickItem *root = pageRoot(pw.b);
+    *note = missingItems(pw.b, root);
+    if (!note->isEmpty())
+        return out;
     // The page's tabs that take a click: each a state of its own, the first as the page opens.
     QList<Setting> tabs{Setting()};
     for (QQuickItem *item : shownItems(root)) {
@@ -995,6 +1081,7 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
     }
     // The right clicks on a selected row of each table.
     QList<Action> rightClicks;
+    QList<QPointer<QQuickItem>> menus;
     for (int t = 0; t < tabs.size(); ++t) {
         if (t > 0) {
             *note = showPair(pw);
@@ -1033,7 +1120,9 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
                 right.kind = Step::RightClick;
                 right.at = click.at;
                 const QList<QQuickItem *> rightTakers = testutil::pressTakersAt(window(), right.at, Qt::RightButton);
-                if (row == 0 && !rightTakers.isEmpty()) {
+                // A right click on the first of the two rows that shows an element opens its menu.
+                if (!menus.contains(view) && rowHoldsElement(pw.b, selected.view, row) && !rightTakers.isEmpty()) {
+                    menus << view;
                     right.acting = itemToken(rightTakers.first(), false);
                     Action menu;
                     menu.steps = selected.steps;
@@ -1070,18 +1159,14 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
     }
     // Each entry of each list to choose, read from the list opened on the pair shown anew.
     QList<Action> all;
-    bool shownAnew = false;
     for (const Action &a : qAsConst(out)) {
         if (!a.list) {
             all << a;
             continue;
         }
-        if (!shownAnew) {
-            *note = showPair(pw);
-            if (!note->isEmpty())
-                return out;
-            shownAnew = true;
-        }
+        *note = showPair(pw);
+        if (!note->isEmpty())
+            return out;
         int shown = -1;
         const QStringList entries = listEntries(a.steps.mid(0, a.steps.size() - 1), &shown);
         const int wanted = entriesWanted(pw.b, a.kind);
@@ -1130,6 +1215,8 @@ QStringList TstPressWalk::listEntries(const QList<Step> &opening, int *shown)
             QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QVariant, text), Q_ARG(QVariant, i));
             out << text.toString();
         }
+        // The list opens in the window: Escape closes it.
+        QTest::keyClick(window(), Qt::Key_Escape);
     } else if (QObject *menu = testutil::shownMenu(window())) {
         if (!testutil::isEditMenu(menu)) {
             for (QObject *entry : testutil::usableEntries(menu))
@@ -1347,6 +1434,7 @@ CaseRow TstPressWalk::runCase(const PairWay &pw, const Action &action, bool agre
         row.item += QStringLiteral(", answered ") + prompt.answers.join(QLatin1Char('/'));
     if (!prompt.asked.isEmpty())
         row.detail += (row.detail.isEmpty() ? QString() : QStringLiteral("; ")) + QStringLiteral("asked: ") + prompt.asked.join(QStringLiteral(" / "));
+    row.detail += (row.detail.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("[%1]").arg(action.kind);
     if (!faults.isEmpty()) {
         row.outcome = QStringLiteral("FAIL");
         row.detail = faults.join(QStringLiteral("; ")) + (row.detail.isEmpty() ? QString() : QStringLiteral(" | ") + row.detail);
