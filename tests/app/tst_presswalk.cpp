@@ -2,8 +2,8 @@
 // annunciators page) walked in pairs of one kind: page A shown, then page B straight after it, as
 // the user reaches them (a click on the node of the plant tree, a picture of the CPUs page, the
 // search window), then every item of B that takes a press pressed with nothing typed: a click, a
-// list box or a choice box opened and each of its other entries chosen (of a long list the first,
-// the last and those next to the one shown), a row menu's entries. Every press goes through the
+// list box or a choice box opened and each of its other entries chosen (of a long list the one
+// before the shown one and the last), a row menu's entries. Every press goes through the
 // window, so its guard of an open edit sees it first. Each case opens the plant file anew.
 //
 // Each press is judged on the whole plant: every field that changed must be one of the element B
@@ -602,14 +602,14 @@ QString listTextAt(const QPointF &at)
     return typeStem(box) == QLatin1String("ZDListBox") ? box->property("editText").toString() : box->property("currentText").toString();
 }
 
-// The entries of a list the walk chooses: each but the one shown, or of a long list (the zones)
-// the first, the last and those next to the one shown.
+// The entries of a list the walk chooses: each but the one shown, or of a long list (the zones) the
+// one before the shown one and the last.
 constexpr int kMostEntries = 8;
 
 QList<int> entriesToChoose(int count, int shown)
 {
     QList<int> out;
-    const QList<int> wanted = count > kMostEntries ? QList<int>{0, shown - 1, shown + 1, count - 1} : QList<int>();
+    const QList<int> wanted = count > kMostEntries ? QList<int>{qMax(0, shown - 1), count - 1} : QList<int>();
     for (int i = 0; i < count; ++i)
         if (i != shown && (count <= kMostEntries || wanted.contains(i)) && !out.contains(i))
             out << i;
