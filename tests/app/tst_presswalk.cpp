@@ -2,12 +2,21 @@
 // annunciators page) walked in pairs of one kind: page A shown, then page B straight after it, as
 // the user reaches them (a click on the node of the plant tree, a picture of the CPUs page, the
 // search window), then every item of B that takes a press pressed with nothing typed: a click, a
-// list box or a choice box opened and another entry chosen, a row menu's entries. Every press goes
-// through the window, so its guard of an open edit sees it first. After each press the whole plant
-// is compared with what it held before it: every field that changed must be one of the element B
-// shows (CPU b with its loops and points, loop b, CPU b's viewers and annunciators); a press that
-// changes nothing is fine. A page that keeps some part of A where it shows B acts on A, and the case
-// names the field. Each case opens the plant file anew. A table of every case goes to the log.
+// list box or a choice box opened and each of its other entries chosen (of a long list the one
+// before the shown one and the last), a row menu's entries. Every press goes through the
+// window, so its guard of an open edit sees it first. Each case opens the plant file anew.
+//
+// Each press is judged on the whole plant: every field that changed must be one of the element B
+// shows (CPU b with its loops and points, loop b, CPU b's viewers and annunciators), and the press
+// must have done what its item means (kEffects: a switch flips, a link toggles, a list's entry is
+// taken, a row menu's entry does its work), or be one that the table lists as changing nothing,
+// with the reason. Pages A and B hold different values in every field a press writes, so that a
+// press that writes A, or writes B with A's value, changes no field of B. A question the press asks
+// is asked once, and one that offers a refusal is answered both ways, in two cases: agreeing, the
+// change is made; refusing, B keeps the fields the question guards (kQuestions) and the list shows
+// the plant's value again. A QML warning the press brings fails its case. What B shows is counted
+// against the plant (loop boxes, rows), and a row menu must open where a row holds an element. A
+// table of every case goes to the log.
 //
 // Items that repeat are pressed one of a kind: a table's cells one per column and kind of item, its
 // header once, the members of a repeated set (loop boxes, CPU rows, tabs) the first two. The items
@@ -28,6 +37,7 @@
 
 #include <algorithm>
 
+#include "configuration.h"
 #include "cpudevice.h"
 #include "plant.h"
 #include "plantbuilder.h"
@@ -37,6 +47,7 @@
 #include "sceneitems.h"
 #include "scriptedprompt.h"
 #include "walkprogram.h"
+#include "warningcollector.h"
 #include "zdannunciator.h"
 #include "zdloop.h"
 #include "zdplantmodel.h"
@@ -76,6 +87,9 @@ enum class Kind { Cpu, Loop, Viewers };
 constexpr int kWait = 10000;
 // The cases one part may take: about 20 s in the plain build.
 constexpr int kMostCasesPerPart = 18;
+// The two boards of the walk's preset: VT-J2 of one LIB, VT-Q0 of two to four.
+constexpr int kBoardJ2 = 7;
+constexpr int kBoardQ0 = 8;
 
 // A page of a kind the window has more than one of; numbers from 1.
 struct PageRef {
@@ -162,8 +176,9 @@ struct PairWay {
     QString way() const { return wayName(wayA) + QStringLiteral(", ") + wayName(wayB); }
 };
 
-// A group of pairs walked in parts: each pair of the group in `slices` parts of its items. The
-// first pair's parts are CI's share (tests/app/CMakeLists.txt names the same parts).
+// A group of pairs walked in parts: each pair of the group in `slices` parts of its items. The first
+// parts of a group are CI's share (tests/app/CMakeLists.txt names how many): the first pairs end on
+// a CPU other than CPU 1 and a loop other than loop 1 of CPU 1, and reach B by each way.
 struct Group {
     QString name;
     QList<PairWay> pairs;
@@ -178,22 +193,21 @@ QList<Group> groupPlan()
     const auto picture = [](PageRef a, PageRef b) { return PairWay{a, b, Way::Picture, Way::Tree}; };
     const auto search = [](PageRef a, PageRef b) { return PairWay{a, b, Way::Tree, Way::Search}; };
     return {
+        // Pairs of CPU 2 and CPU 3 are left out: of three CPUs two hold the same value in a switch.
         {QStringLiteral("cpus"),
-         {tree(cpuPage(3), cpuPage(1)), tree(cpuPage(1), cpuPage(3)), tree(cpuPage(2), cpuPage(3)),
-          tree(cpuPage(3), cpuPage(2)), tree(cpuPage(1), cpuPage(2)), tree(cpuPage(2), cpuPage(1)),
-          picture(cpuPage(3), cpuPage(1)), picture(cpuPage(1), cpuPage(2)), search(cpuPage(2), cpuPage(1)),
-          search(cpuPage(1), cpuPage(3))},
+         {tree(cpuPage(1), cpuPage(2)), picture(cpuPage(1), cpuPage(3)), search(cpuPage(1), cpuPage(2)), tree(cpuPage(3), cpuPage(1)),
+          tree(cpuPage(1), cpuPage(3)), tree(cpuPage(2), cpuPage(1)), picture(cpuPage(3), cpuPage(1)), search(cpuPage(2), cpuPage(1))},
          1},
         {QStringLiteral("loops"),
-         {tree(loopPage(1, 2), loopPage(1, 1)), tree(loopPage(1, 1), loopPage(1, 2)), tree(loopPage(3, 1), loopPage(3, 2)),
-          search(loopPage(1, 2), loopPage(1, 1)), search(loopPage(2, 1), loopPage(2, 2))},
+         {tree(loopPage(2, 1), loopPage(2, 2)), tree(loopPage(1, 2), loopPage(1, 1)), tree(loopPage(1, 1), loopPage(1, 2)),
+          tree(loopPage(3, 1), loopPage(3, 2)), search(loopPage(1, 2), loopPage(1, 1))},
          3},
         {QStringLiteral("loopcpus"),
-         {tree(loopPage(2, 1), loopPage(1, 1)), tree(loopPage(1, 1), loopPage(2, 1)), tree(loopPage(3, 2), loopPage(1, 2)),
-          search(loopPage(1, 1), loopPage(3, 1)), search(loopPage(3, 2), loopPage(1, 2))},
+         {search(loopPage(3, 2), loopPage(1, 2)), tree(loopPage(2, 1), loopPage(1, 1)), tree(loopPage(1, 1), loopPage(2, 1)),
+          tree(loopPage(3, 2), loopPage(1, 2)), search(loopPage(1, 1), loopPage(3, 1))},
          3},
         {QStringLiteral("viewers"),
-         {tree(viewersPage(2), viewersPage(1)), tree(viewersPage(1), viewersPage(2)), tree(viewersPage(3), viewersPage(1)),
+         {tree(viewersPage(1), viewersPage(2)), tree(viewersPage(2), viewersPage(1)), tree(viewersPage(3), viewersPage(1)),
           tree(viewersPage(1), viewersPage(3))},
          2},
     };
@@ -404,19 +418,92 @@ QString reach(const PageRef &page, Way way)
 
 // ---- the items of page B ----
 
-// What a press does: a click, a right click, an entry of the menu shown chosen; after a click, the
-// entry after the one shown chosen in the list the click opened (a list box's, a choice box's menu,
-// the point type's drop-down), when it opened one.
+// What a press does: a click, a right click, an entry of the menu shown chosen; after a click, an
+// entry chosen in the list the click opened (a list box's, a choice box's menu, the point type's
+// drop-down), when it opened one.
 struct Step {
     enum Kind { Click, RightClick, MenuEntry, Choose } kind = Click;
     QPointF at;
     QString acting; // the item that takes the press there, as the walk found it
     QString entry;
+    // Choose: the entry of the list to take (a list box's row, a menu's usable entry); -1 for the
+    // first type after the shown one in the type drop-down.
+    int index = -1;
 };
 
 struct Action {
     QString label;
+    // The kind of item pressed, the key of the table of effects (kEffects): where the item stands
+    // (a table's column and row state, a menu's entry, or its names in the page), without numbers.
+    QString kind;
     QList<Step> steps; // the tab and row the item needs first, then its press
+    // The press opens a list (a list box, a choice box): the entry taken, and the text the list
+    // shows for it.
+    bool list = false;
+    QString entryText;
+    // The steps from this one on are the press; those before set the page's state (a tab, a row).
+    int pressFrom = 0;
+};
+
+// ---- what each press must do ----
+
+// The effect of a kind of item of page B. A press of an item the table does not name must change a
+// field of B's element; one it names must change a field of B that `field` matches, or, when
+// `field` is null, must change nothing, for the reason given. The first entry whose pattern matches
+// the kind counts.
+struct Effect {
+    const char *kind;   // a pattern of Action::kind
+    const char *field;  // a pattern of the field of B's element the press changes (plantfields.h)
+    const char *reason; // what the press does
+};
+
+// clang-format off
+const Effect kEffects[] = {
+    // The CPU page.
+    {"^Flickable in ", nullptr, "the page's scroll area: a press there moves nothing"},
+    {"cpuPicture", nullptr, "the CPU's picture selects the CPU on the CPUs page, a choice no field of the plant holds"},
+    {"TextInputWithHandles in ", nullptr, "a click in a text field puts the caret there; what is typed is the edit walk's"},
+    {"cpuBoardType/combo entry$", "^board$", "the board chosen"},
+    {"cpuLibCount/combo entry$", "^libs$", "the LIB count chosen"},
+    {" one entry$", nullptr, "the list offers the entry shown alone"},
+    {"loopBox/loopWiring$", "^loop \\d+ open$", "the loop's wiring switched"},
+    // The loop page.
+    {"titleBand/wiringSwitch$", "^loop \\d+ open$", "the loop's wiring switched"},
+    {"titleBand/(voidFilterSwitch|errorFilterSwitch)$", nullptr, "a filter of the rows shown, not of the plant"},
+    {"^ZDTableMouse in ", nullptr, "the table's ground below its rows: a press there selects nothing"},
+    {"tab\\b", nullptr, "a tab shows its table"},
+    {" header$", nullptr, "the header of a table"},
+    {" menu 'Copy'$", nullptr, "the row is remembered for a paste"},
+    {"selected row '(#|\\d*)' ", nullptr, "a column that shows the row's address or mark"},
+    {"selected row '[^']*' ZDTableMouse in ", nullptr,
+     "a cell of the selected row that shows no editor: an address without a point, a field the point's type lacks"},
+    {"selected row 'CBE formula' ", nullptr, "the formula box opens; a formula is stored only by its ENTER"},
+    // The viewers page.
+    {"^MouseArea in viewerTree$", nullptr, "the tree's ground below its rows"},
+    {"^viewerTree (selected )?row 'State' .*enable$", "^viewer \\d+ ", "the unit enabled or disabled"},
+    {"^viewerTree selected row '[^']*' MouseArea in viewerTree$", nullptr,
+     "a cell of the selected row that shows no editor: a row without a unit, the zone page of a viewer that is no mimic panel"},
+    {"^viewerTree selected row 'Type' .*viewerType entry$", "^viewer \\d+ type$", "the viewer's type chosen"},
+    {"^viewerTree menu 'Add filter'$", nullptr, "the viewer model's filter commands do nothing (a viewer keeps no filters), though its menu offers the entry"},
+    {" menu 'Remove'$", "", "the element removed"},
+    // Any table.
+    {"^\\S+ row '", nullptr, "a press on a row that is not selected selects it"},
+};
+// clang-format on
+
+// The questions a press may ask before it changes B's element, and what a refusal (Cancel, No)
+// leaves: `guards` matches the fields of B a refusal keeps as the plant held them; null when the
+// refusal still changes the element, in its own way.
+struct Question {
+    const char *text;   // the box's text, as the English translation has it
+    const char *guards; // a pattern of the fields of B's element
+};
+
+const Question kQuestions[] = {
+    {"This command could remove some plant data.", "."},
+    {"Change loop protocol", "^loop \\d+ "},
+    // No keeps the new type without the old settings.
+    {"Keep the settings of the old type?", nullptr},
 };
 
 // A repeated set of items named with their number (loopBox1, cpuRow3, tab1) the item lies in: the
@@ -479,6 +566,56 @@ bool clickableTab(QQuickItem *tab)
     return std::any_of(inside.begin(), inside.end(), [](QQuickItem *i) { return i->inherits("QQuickMouseArea") && i->isEnabled(); });
 }
 
+// The list box or choice box an item belongs to; null for none.
+QQuickItem *listBoxOf(QQuickItem *item)
+{
+    for (QQuickItem *i = item; i; i = i->parentItem()) {
+        const QString type = typeStem(i);
+        if (type == QLatin1String("ZDListBox") || type == QLatin1String("CComboBox") || type == QLatin1String("ComboBox"))
+            return i;
+    }
+    return nullptr;
+}
+
+// A press on the item opens a list: any press on a choice box, the arrow of a list box.
+bool isListOpener(QQuickItem *acting)
+{
+    QQuickItem *box = listBoxOf(acting);
+    return box && (typeStem(box) != QLatin1String("ZDListBox") || acting->objectName().startsWith(QLatin1String("listBoxButton")));
+}
+
+// The list box or choice box that takes a press at the point; null for none.
+QQuickItem *listBoxAt(const QPointF &at)
+{
+    for (QQuickItem *taker : testutil::pressTakersAt(window(), at, Qt::LeftButton))
+        if (QQuickItem *box = listBoxOf(taker))
+            return box;
+    return nullptr;
+}
+
+// The text the list box or choice box at the point shows; a null string for none.
+QString listTextAt(const QPointF &at)
+{
+    QQuickItem *box = listBoxAt(at);
+    if (!box)
+        return QString();
+    return typeStem(box) == QLatin1String("ZDListBox") ? box->property("editText").toString() : box->property("currentText").toString();
+}
+
+// The entries of a list the walk chooses: each but the one shown, or of a long list (the zones) the
+// one before the shown one and the last.
+constexpr int kMostEntries = 8;
+
+QList<int> entriesToChoose(int count, int shown)
+{
+    QList<int> out;
+    const QList<int> wanted = count > kMostEntries ? QList<int>{qMax(0, shown - 1), count - 1} : QList<int>();
+    for (int i = 0; i < count; ++i)
+        if (i != shown && (count <= kMostEntries || wanted.contains(i)) && !out.contains(i))
+            out << i;
+    return out;
+}
+
 // A page's state the walk finds items in: a tab clicked, a table's row clicked.
 struct Setting {
     QList<Step> steps;
@@ -488,38 +625,129 @@ struct Setting {
     int row = -1;
 };
 
+// The kind of an item for the table of effects: in a table "<table> header", "<table> row
+// '<column>' <item>" or "<table> selected row '<column>' <item>", elsewhere its type in the names
+// around it ("MouseArea in loopBox/loopWiring"); without the numbers of rows and members.
+QString effectKind(QQuickItem *acting, QQuickItem *item, QQuickItem *root, const Setting &setting, const QPointF &at)
+{
+    static const QRegularExpression numbers(QStringLiteral("_?\\d+"));
+    int row = -1;
+    if (QQuickItem *view = rowViewOf(item, &row)) {
+        const QString table = namePath(view, root).section(QLatin1Char('/'), -2);
+        if (row < 0)
+            return table + QStringLiteral(" header");
+        const bool selected = row == setting.row && namePath(view, root) == setting.view;
+        QString name = acting->objectName().isEmpty() ? itemLabel(acting, root) : acting->objectName();
+        return QStringLiteral("%1 %2 '%3' %4")
+            .arg(table, selected ? QStringLiteral("selected row") : QStringLiteral("row"), columnAt(view, at), name.remove(numbers));
+    }
+    return itemLabel(acting, root).remove(numbers);
+}
+
 // ---- the answers to the program's questions ----
 
-// Agrees to whatever a press asks (Yes, else OK, else its first own button), so that the press
-// does what it offers; each box asked is recorded.
-class AgreeingPrompt : public ZDPrompt
+// Answers every question one way: agreeing (Yes, else OK, else its first own button), or refusing
+// (Cancel, else No, else as agreeing for a box that offers no refusal). Each box asked is recorded.
+class AnsweringPrompt : public ZDPrompt
 {
 public:
-    AgreeingPrompt() { m_previous = ZDPrompt::install(this); }
-    ~AgreeingPrompt() override { ZDPrompt::install(m_previous); }
-    AgreeingPrompt(const AgreeingPrompt &) = delete;
-    AgreeingPrompt &operator=(const AgreeingPrompt &) = delete;
+    explicit AnsweringPrompt(bool agree) : m_agree(agree) { m_previous = ZDPrompt::install(this); }
+    ~AnsweringPrompt() override { ZDPrompt::install(m_previous); }
+    AnsweringPrompt(const AnsweringPrompt &) = delete;
+    AnsweringPrompt &operator=(const AnsweringPrompt &) = delete;
 
     int ask(const PromptRequest &request) override
     {
         asked << request.describe();
+        const bool refusable = request.buttons & (PromptRequest::Cancel | PromptRequest::No);
+        if (refusable)
+            questions << request.text();
+        if (!m_agree && (request.buttons & PromptRequest::Cancel))
+            return answer(PromptRequest::Cancel, QStringLiteral("Cancel"));
+        if (!m_agree && (request.buttons & PromptRequest::No))
+            return answer(PromptRequest::No, QStringLiteral("No"));
         if (request.buttons & PromptRequest::Yes)
-            return PromptRequest::Yes;
+            return answer(PromptRequest::Yes, QStringLiteral("Yes"));
         if (request.buttons & PromptRequest::Ok)
-            return PromptRequest::Ok;
-        return request.choices.isEmpty() ? int(PromptClosed) : int(PromptChoice);
+            return answer(PromptRequest::Ok, QStringLiteral("OK"));
+        return request.choices.isEmpty() ? answer(PromptClosed, QStringLiteral("closed"))
+                                         : answer(PromptChoice, request.choices.first());
     }
 
-    QStringList asked;
+    QStringList asked;     // one describe() line per box, in order
+    QStringList questions; // the texts of the boxes that offered a refusal
+    QStringList answers;   // the answer to each box
 
 private:
+    int answer(int value, const QString &name)
+    {
+        answers << name;
+        return value;
+    }
+
+    bool m_agree = true;
     ZDPrompt *m_previous = nullptr;
 };
 
 struct CaseRow {
     QString pair, way, item, outcome, detail;
     bool failed = false;
+    // The press asked a question that offers a refusal.
+    bool refusable = false;
 };
+
+// The effect the table gives the kind of item; null when it names none.
+const Effect *effectOf(const QString &kind)
+{
+    for (const Effect &e : kEffects)
+        if (QRegularExpression(QString::fromLatin1(e.kind)).match(kind).hasMatch())
+            return &e;
+    return nullptr;
+}
+
+const Question *questionOf(const QString &text)
+{
+    for (const Question &q : kQuestions)
+        if (text == QLatin1String(q.text))
+            return &q;
+    return nullptr;
+}
+
+// The fields of B's element among those changed, named without their CPU ("loop 2 open",
+// "viewer 1 type").
+QStringList ownFields(const QStringList &changed, const PageRef &page)
+{
+    QStringList out;
+    const QString cpu = QStringLiteral("CPU %1 ").arg(page.cpu);
+    const QStringList owners = page.owners();
+    for (const QString &key : changed)
+        if (std::any_of(owners.cbegin(), owners.cend(), [&key](const QString &o) { return key.startsWith(o); }))
+            out << key.mid(cpu.size());
+    return out;
+}
+
+QStringList matching(const QStringList &fields, const char *pattern)
+{
+    const QRegularExpression re(QString::fromLatin1(pattern));
+    QStringList out;
+    for (const QString &f : fields)
+        if (re.match(f).hasMatch())
+            out << f;
+    return out;
+}
+
+// How many entries a list of page B must offer, from the plant; -1 where the walk does not know.
+int entriesWanted(const PageRef &page, const QString &kind)
+{
+    const Plant *plant = app()->plant();
+    if (page.kind != Kind::Cpu || !plant)
+        return -1;
+    if (kind.contains(QLatin1String("cpuLibCount")))
+        return plant->getNLIbMax(page.cpu - 1) - plant->getNLIbMin(page.cpu - 1) + 1;
+    if (kind.contains(QLatin1String("cpuBoardType")))
+        return int(Configuration::instance()->cpuTypeList().size());
+    return -1;
+}
 
 } // namespace
 
@@ -547,8 +775,15 @@ private:
     QStringList menuEntries(const QList<Step> &opening);
     // The steps done through the window; a note of a step that could not be done.
     QString perform(const QList<Step> &steps);
-    // The entry after the one shown chosen in the list the last click opened, if it opened one.
-    QString chooseNext();
+    // The entry chosen in the list the last click opened, if it opened one: a list box's row or a
+    // choice box's entry by its index, in the point type's drop-down the type after the shown one;
+    // a list opened where none is to be chosen (index -1) closed.
+    QString choose(int index);
+    // The entries of the list the steps open, and the one it shows (-1 for none).
+    QStringList listEntries(const QList<Step> &opening, int *shown);
+    // One case: the pair shown, the action's press with every question answered agreeing or
+    // refusing, and the whole plant judged.
+    CaseRow runCase(const PairWay &pw, const Action &action, bool agree);
     // The windows and menus the case opened closed, the keys back at the working area.
     void endCase();
 
@@ -566,30 +801,58 @@ void TstPressWalk::initTestCase()
     reopen();
 }
 
-// Three CPUs, "Main", "Annex" and "Tower", of one LIB of two loops each; detectors and modules on
-// every loop, loop 2 of CPU 1 and loop 1 of CPU 3 open; viewers on every CPU.
+// The loops the pairs of the plan show one after the other fall into two sides, and each pair joins
+// a loop of one side to a loop of the other: the sides differ in every field a press on a loop page
+// writes (open or closed, the points' flags and zones), so that a press that writes page A's loop,
+// or writes B's loop with A's value, cannot pass as a press that wrote B's. CPU n's loop l is side
+// kLoopSide[n - 1][l - 1].
+constexpr bool kLoopSide[3][2] = {{false, true}, {true, false}, {true, false}};
+
+// Three CPUs, "Main", "Annex" and "Tower": CPU 1 on the VT-Q0 board with 3 LIBs (a LIB list with a
+// lower and a higher count), CPU 2 on VT-Q0 with 4, CPU 3 on VT-J2 with its one LIB (a board list
+// whose other board asks first). Detectors and a module on the first two loops of each CPU, the loops
+// and points of one side (kLoopSide) open, with their flags on and other zones; viewers in rows that
+// differ from CPU 1's on the other CPUs.
 void TstPressWalk::writeFixture()
 {
     Plant source;
     QVERIFY(testutil::networkedPlant(source, QStringLiteral("Quarry")));
     QVERIFY(testutil::mainCpuWithLoop(source));
     const char *names[] = {"Main", "Annex", "Tower"};
-    const char *viewers[][2] = {{"Desk A", "Desk B"}, {"Desk C", nullptr}, {"Desk D", "Desk E"}};
+    const int boards[] = {kBoardQ0, kBoardQ0, kBoardJ2};
+    const int libs[] = {3, 4, 1};
+    // Row and description of each viewer.
+    const QList<QPair<int, const char *>> viewers[] = {{{1, "Desk A"}, {3, "Desk B"}},
+                                                       {{2, "Desk C"}},
+                                                       {{2, "Desk D"}, {4, "Desk E"}}};
     for (int c = 0; c < 3; ++c) {
         CPUDevice *cpu = source.cpuSystem.cpu(c);
         QVERIFY(cpu);
         cpu->setEnabled(true);
         if (!cpu->loop(0))
             cpu->setLibCount(1);
+        {
+            // A board whose fewest LIBs differ from the CPU's asks first.
+            testutil::ScriptedPrompt agree({PromptRequest::Ok});
+            source.setCPUType(c, boards[c]);
+        }
+        source.setCPULibCount(c, libs[c]);
+        QCOMPARE(int(cpu->boardType()), boards[c]);
+        QCOMPARE(source.getCPULibCount(c), libs[c]);
         cpu->setDescription(QString::fromLatin1(names[c]));
         QVERIFY2(cpu->loop(1), "a CPU of the preset has fewer than two loops");
         for (int l = 0; l < 2; ++l) {
+            const bool side = kLoopSide[c][l];
             ZDLoop line = cpu->getLoop(l);
-            line.open = (c == 0 && l == 1) || (c == 2 && l == 0);
-            const auto named = [c, l](const char *what, int zone) {
+            line.open = side;
+            const auto named = [c, l, side](const char *what, int zone) {
                 return [=](ZDGenericPoint &p) {
                     p.description = QStringLiteral("%1 %2.%3").arg(QLatin1String(what)).arg(c + 1).arg(l + 1);
-                    p.zone = zone;
+                    p.zone = side ? zone + 10 : zone;
+                    p.audit = side;
+                    p.tracking = side;
+                    p.flashing = side;
+                    p.silenceMod = side;
                 };
             };
             for (int address : {1, 2})
@@ -603,9 +866,8 @@ void TstPressWalk::writeFixture()
                                            named("Bell", 1)));
             cpu->setLoop(line);
         }
-        for (int v = 0; v < 2; ++v)
-            if (viewers[c][v])
-                cpu->viewers().insert(v + 1, testutil::unit(QString::fromLatin1(viewers[c][v])));
+        for (const auto &viewer : viewers[c])
+            cpu->viewers().insert(viewer.first, testutil::unit(QString::fromLatin1(viewer.second)));
     }
     QCOMPARE(source.saveToFile(m_files.fixture()), APP_ERR_NONE);
 }
@@ -618,8 +880,11 @@ void TstPressWalk::reopen()
 
 QString TstPressWalk::showPair(const PairWay &pw)
 {
+    // A case that failed before (a QML warning) leaves the test failed: the opening is judged by
+    // its own failure.
+    const bool failed = QTest::currentTestFailed();
     reopen();
-    if (QTest::currentTestFailed())
+    if ((!failed && QTest::currentTestFailed()) || app()->plantFileName() != m_files.work() || !plantTree())
         return QStringLiteral("the plant file did not open");
     const QString a = reach(pw.a, pw.wayA);
     if (!a.isEmpty())
@@ -707,6 +972,9 @@ void TstPressWalk::collect(QQuickItem *root, const Setting &setting, QHash<QStri
         seen.insert(seenKey);
         Action action;
         action.steps = setting.steps;
+        action.pressFrom = int(setting.steps.size());
+        action.kind = effectKind(acting, item, root, setting, at);
+        action.list = isListOpener(acting);
         Step step;
         step.at = at;
         step.acting = itemToken(acting, false);
@@ -718,6 +986,70 @@ void TstPressWalk::collect(QQuickItem *root, const Setting &setting, QHash<QStri
     }
 }
 
+// What page B shows of its element, counted against the plant: a CPU page's loop boxes (one a
+// loop), a loop page's rows (one an address of the loop), a viewers page's rows (at least up to the
+// last viewer). A note of what is missing; empty when nothing is.
+QString missingItems(const PageRef &page, QQuickItem *root)
+{
+    const CPUDevice *cpu = app()->plant()->cpuSystem.cpu(page.cpu - 1);
+    if (!cpu)
+        return QStringLiteral("the plant has no CPU %1").arg(page.cpu);
+    const auto rows = [root](const QString &name) {
+        QQuickItem *view = shownItem(name, root);
+        QQuickItem *list = view ? listViewOf(findItem(view, QStringLiteral("pointTable")) ? findItem(view, QStringLiteral("pointTable")) : view)
+                                : nullptr;
+        return list ? list->property("count").toInt() : -1;
+    };
+    QStringList missing;
+    switch (page.kind) {
+    case Kind::Cpu: {
+        static const QRegularExpression box(QStringLiteral("^loopBox\\d+$"));
+        int boxes = 0;
+        for (QQuickItem *item : shownItems(root))
+            boxes += box.match(item->objectName()).hasMatch() ? 1 : 0;
+        if (boxes < ZDPlantModel::loopCount(*cpu))
+            missing << QStringLiteral("%1 loop boxes for %2 loops").arg(boxes).arg(ZDPlantModel::loopCount(*cpu));
+        break;
+    }
+    case Kind::Loop: {
+        const ZDLoop *loop = cpu->loop(page.loop - 1);
+        if (!loop)
+            return QStringLiteral("the plant has no loop %1 on CPU %2").arg(page.loop).arg(page.cpu);
+        for (const auto &table : {qMakePair(QStringLiteral("sensorTable"), loop->sensors().size()),
+                                  qMakePair(QStringLiteral("moduleTable"), loop->modules().size())}) {
+            // The table of the tab shown.
+            const int shown = rows(table.first);
+            if (shown >= 0 && shown < int(table.second))
+                missing << QStringLiteral("%1 rows of %2 for %3 addresses").arg(shown).arg(table.first).arg(table.second);
+        }
+        break;
+    }
+    case Kind::Viewers: {
+        const QVector<int> units = cpu->viewers().indexes();
+        const int last = units.isEmpty() ? 0 : *std::max_element(units.cbegin(), units.cend());
+        if (rows(QStringLiteral("viewerTree")) < last)
+            missing << QStringLiteral("%1 rows of the viewer tree for viewer %2").arg(rows(QStringLiteral("viewerTree"))).arg(last);
+        break;
+    }
+    }
+    return missing.join(QStringLiteral("; "));
+}
+
+// The row of the table (its name path in page B) shows an element of the plant: a configured point
+// of the loop (the rows are the addresses, from 1), a viewer of the CPU (the rows are its units).
+bool rowHoldsElement(const PageRef &page, const QString &view, int row)
+{
+    const CPUDevice *cpu = app()->plant()->cpuSystem.cpu(page.cpu - 1);
+    if (!cpu)
+        return false;
+    if (view.endsWith(QLatin1String("viewerTree")))
+        return cpu->viewers().indexes().contains(row + 1);
+    const ZDLoop *loop = page.kind == Kind::Loop ? cpu->loop(page.loop - 1) : nullptr;
+    const bool modules = view.contains(QLatin1String("moduleTable"));
+    const ZDGenericPoint *point = loop ? loop->point(row, modules ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR) : nullptr;
+    return point && point->isValid();
+}
+
 QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
 {
     QList<Action> out;
@@ -727,6 +1059,9 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
     if (!note->isEmpty())
         return out;
     QQuickItem *root = pageRoot(pw.b);
+    *note = missingItems(pw.b, root);
+    if (!note->isEmpty())
+        return out;
     // The page's tabs that take a click: each a state of its own, the first as the page opens.
     QList<Setting> tabs{Setting()};
     for (QQuickItem *item : shownItems(root)) {
@@ -746,6 +1081,7 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
     }
     // The right clicks on a selected row of each table.
     QList<Action> rightClicks;
+    QList<QPointer<QQuickItem>> menus;
     for (int t = 0; t < tabs.size(); ++t) {
         if (t > 0) {
             *note = showPair(pw);
@@ -784,10 +1120,14 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
                 right.kind = Step::RightClick;
                 right.at = click.at;
                 const QList<QQuickItem *> rightTakers = testutil::pressTakersAt(window(), right.at, Qt::RightButton);
-                if (row == 0 && !rightTakers.isEmpty()) {
+                // A right click on the first of the two rows that shows an element opens its menu.
+                if (!menus.contains(view) && rowHoldsElement(pw.b, selected.view, row) && !rightTakers.isEmpty()) {
+                    menus << view;
                     right.acting = itemToken(rightTakers.first(), false);
                     Action menu;
                     menu.steps = selected.steps;
+                    menu.pressFrom = int(menu.steps.size());
+                    menu.kind = selected.view.section(QLatin1Char('/'), -2) + QStringLiteral(" menu");
                     menu.steps << right;
                     menu.label = selected.label + QStringLiteral(": its row menu");
                     rightClicks << menu;
@@ -801,18 +1141,91 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
         *note = showPair(pw);
         if (!note->isEmpty())
             return out;
-        for (const QString &entry : menuEntries(opener.steps)) {
+        const QStringList entries = menuEntries(opener.steps);
+        if (entries.isEmpty()) {
+            *note = opener.label + QStringLiteral(": the menu did not open on a right click");
+            return out;
+        }
+        for (const QString &entry : entries) {
             Action chosen = opener;
             Step step;
             step.kind = Step::MenuEntry;
             step.entry = entry;
             chosen.steps << step;
             chosen.label = opener.label + QStringLiteral(" '%1'").arg(entry);
+            chosen.kind = opener.kind + QStringLiteral(" '%1'").arg(entry);
             out << chosen;
+        }
+    }
+    // Each entry of each list to choose, read from the list opened on the pair shown anew.
+    QList<Action> all;
+    for (const Action &a : qAsConst(out)) {
+        if (!a.list) {
+            all << a;
+            continue;
+        }
+        *note = showPair(pw);
+        if (!note->isEmpty())
+            return out;
+        int shown = -1;
+        const QStringList entries = listEntries(a.steps.mid(0, a.steps.size() - 1), &shown);
+        const int wanted = entriesWanted(pw.b, a.kind);
+        if (entries.isEmpty() || (wanted >= 0 && entries.size() < wanted)) {
+            *note = a.label + QStringLiteral(": the list offers %1 entries, the plant %2").arg(entries.size()).arg(wanted);
+            return out;
+        }
+        if (entries.size() < 2) {
+            Action one = a;
+            one.list = false;
+            one.kind += QStringLiteral(" one entry");
+            all << one;
+            continue;
+        }
+        for (int k : entriesToChoose(int(entries.size()), shown)) {
+            Action chosen = a;
+            chosen.steps.last().index = k;
+            chosen.entryText = entries.at(k);
+            chosen.kind += QStringLiteral(" entry");
+            chosen.label += QStringLiteral(", entry %1 '%2' of %3 chosen (shown: %4)")
+                                .arg(k + 1)
+                                .arg(entries.at(k))
+                                .arg(entries.size())
+                                .arg(shown >= 0 ? QStringLiteral("'%1'").arg(entries.at(shown)) : QStringLiteral("none"));
+            all << chosen;
         }
     }
     endCase();
     note->clear();
+    return all;
+}
+
+QStringList TstPressWalk::listEntries(const QList<Step> &opening, int *shown)
+{
+    QStringList out;
+    *shown = -1;
+    if (opening.isEmpty() || !perform(opening).isEmpty())
+        return out;
+    QCoreApplication::processEvents();
+    nextFrame();
+    QQuickItem *box = listBoxAt(opening.last().at);
+    if (shownItem(QStringLiteral("listBoxPopup")) && box && typeStem(box) == QLatin1String("ZDListBox")) {
+        *shown = box->property("currentIndex").toInt();
+        for (int i = 0; i < box->property("count").toInt(); ++i) {
+            QVariant text;
+            QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QVariant, text), Q_ARG(QVariant, i));
+            out << text.toString();
+        }
+        // The list opens in the window: Escape closes it.
+        QTest::keyClick(window(), Qt::Key_Escape);
+    } else if (QObject *menu = testutil::shownMenu(window())) {
+        if (!testutil::isEditMenu(menu)) {
+            for (QObject *entry : testutil::usableEntries(menu))
+                out << testutil::entryText(entry);
+            const int selected = menu->property("__selectedIndex").toInt();
+            *shown = selected >= 0 && selected < out.size() ? selected : -1;
+        }
+    }
+    endCase();
     return out;
 }
 
@@ -832,23 +1245,20 @@ QStringList TstPressWalk::menuEntries(const QList<Step> &opening)
     return out;
 }
 
-QString TstPressWalk::chooseNext()
+QString TstPressWalk::choose(int index)
 {
     QCoreApplication::processEvents();
     nextFrame();
     // A list box's list, opened in the window.
     if (QQuickItem *popup = shownItem(QStringLiteral("listBoxPopup"))) {
         QQuickItem *list = findItem(popup, QStringLiteral("listBoxList"));
-        const int count = list ? list->property("count").toInt() : 0;
-        if (count < 2) {
+        if (index < 0) {
             QTest::keyClick(window(), Qt::Key_Escape);
             return QString();
         }
-        const int row = (list->property("currentIndex").toInt() + 1) % count;
-        QQuickItem *rowItem = testutil::listRowInSight(list, row);
+        QQuickItem *rowItem = testutil::listRowInSight(list, index);
         if (!rowItem)
-            return QStringLiteral("the list box's row %1 is not in sight").arg(row + 1);
-        m_chosen = QStringLiteral("list row %1").arg(row + 1);
+            return QStringLiteral("the list box's row %1 is not in sight").arg(index + 1);
         testutil::clickOn(rowItem);
         return QString();
     }
@@ -857,14 +1267,11 @@ QString TstPressWalk::chooseNext()
         if (testutil::isEditMenu(menu))
             return QString();
         const QList<QObject *> usable = testutil::usableEntries(menu);
-        if (usable.size() < 2) {
+        if (index < 0 || index >= usable.size()) {
             testutil::closeMenu(menu, window());
-            return QString();
+            return index < 0 ? QString() : QStringLiteral("the choice box has no entry %1").arg(index + 1);
         }
-        const int shown = menu->property("__selectedIndex").toInt();
-        QObject *entry = usable.at(shown >= 0 && shown + 1 < usable.size() ? shown + 1 : 0);
-        m_chosen = QStringLiteral("entry '%1'").arg(testutil::entryText(entry));
-        if (!testutil::clickMenuEntry(entry))
+        if (!testutil::clickMenuEntry(usable.at(index)))
             return QStringLiteral("the choice box's entry cannot be clicked");
         return QString();
     }
@@ -917,7 +1324,7 @@ QString TstPressWalk::perform(const QList<Step> &steps)
             break;
         }
         case Step::Choose: {
-            const QString note = chooseNext();
+            const QString note = choose(step.index);
             if (!note.isEmpty())
                 return note;
             break;
@@ -926,6 +1333,114 @@ QString TstPressWalk::perform(const QList<Step> &steps)
         QCoreApplication::processEvents();
     }
     return QString();
+}
+
+CaseRow TstPressWalk::runCase(const PairWay &pw, const Action &action, bool agree)
+{
+    CaseRow row{pw.pair(), pw.way(), action.label, QString(), QString(), false, false};
+    const QString shown = showPair(pw);
+    if (!shown.isEmpty()) {
+        row.outcome = QStringLiteral("FAIL");
+        row.detail = shown;
+        row.failed = true;
+        endCase();
+        return row;
+    }
+    const PlantFields before = plantFields(*app()->plant());
+    AnsweringPrompt prompt(agree);
+    m_chosen.clear();
+    QStringList faults;
+    // The page's state the press needs, then the press, the QML warnings it brings collected.
+    QString done = perform(action.steps.mid(0, action.pressFrom));
+    const QPointF at = action.steps.value(action.pressFrom).at;
+    nextFrame();
+    const QString listBefore = action.list ? listTextAt(at) : QString();
+    QStringList warnings;
+    if (done.isEmpty()) {
+        WarningCollector collector;
+        done = perform(action.steps.mid(action.pressFrom));
+        nextFrame();
+        QCoreApplication::processEvents();
+        nextFrame();
+        warnings = collector.qmlWarnings();
+    }
+    const QString listAfter = action.list ? listTextAt(at) : QString();
+    const PlantFields after = plantFields(*app()->plant());
+    endCase();
+    const PlantFields left = plantFields(*app()->plant());
+    if (!done.isEmpty())
+        faults << done;
+    for (const QString &w : warnings)
+        faults << QStringLiteral("QML warning: ") + w;
+    // The fields the press changed, and those the case's end then stored.
+    QStringList changed = differingFields(before, after);
+    for (const QString &key : differingFields(after, left))
+        if (!changed.contains(key))
+            changed << key;
+    QStringList foreign;
+    const QStringList owners = pw.b.owners();
+    for (const QString &key : changed)
+        if (std::none_of(owners.cbegin(), owners.cend(), [&key](const QString &o) { return key.startsWith(o); }))
+            foreign << QStringLiteral("%1: '%2' -> '%3'").arg(key, fieldValue(before, key), fieldValue(left, key));
+    if (!foreign.isEmpty())
+        faults << QStringLiteral("changed outside %1: %2").arg(pw.b.name(), foreign.join(QStringLiteral("; ")));
+    // Each question once a press.
+    QStringList once;
+    for (const QString &box : prompt.asked)
+        if (prompt.asked.count(box) > 1 && !once.contains(box))
+            once << box;
+    for (const QString &box : once)
+        faults << QStringLiteral("asked %1 times: %2").arg(prompt.asked.count(box)).arg(box);
+    // What the press must have done to B's element.
+    const QStringList own = ownFields(changed, pw.b);
+    const QString ownText = own.mid(0, 3).join(QStringLiteral(", ")) + (own.size() > 3 ? QStringLiteral(" ...") : QString());
+    const Question *question = nullptr;
+    for (const QString &text : prompt.questions) {
+        const Question *q = questionOf(text);
+        if (!q)
+            faults << QStringLiteral("a question the walk's table does not know: '%1'").arg(text);
+        else if (!question)
+            question = q;
+    }
+    row.refusable = agree && !prompt.questions.isEmpty();
+    const Effect *effect = effectOf(action.kind);
+    if (!agree && question && question->guards) {
+        const QStringList kept = matching(own, question->guards);
+        if (!kept.isEmpty())
+            faults << QStringLiteral("refused, yet changed %1").arg(kept.join(QStringLiteral(", ")));
+        if (action.list && listAfter != listBefore)
+            faults << QStringLiteral("refused, the list shows '%1', not the plant's '%2'").arg(listAfter, listBefore);
+        row.outcome = QStringLiteral("OK-refused");
+    } else if (effect && !effect->field) {
+        if (!own.isEmpty())
+            faults << QStringLiteral("changed %1, though the walk's table has the press change nothing (%2)")
+                          .arg(ownText, QLatin1String(effect->reason));
+        row.outcome = QStringLiteral("OK-unchanged");
+        row.detail = QLatin1String(effect->reason);
+    } else {
+        if (own.isEmpty())
+            faults << QStringLiteral("changed nothing of %1 (%2)")
+                          .arg(pw.b.name(), effect ? QLatin1String(effect->reason) : QStringLiteral("the walk's table lists no reason"));
+        else if (effect && matching(own, effect->field).isEmpty())
+            faults << QStringLiteral("changed %1, not %2 (%3)").arg(ownText, QLatin1String(effect->field), QLatin1String(effect->reason));
+        if (action.list && !own.isEmpty() && listAfter != action.entryText)
+            faults << QStringLiteral("the list shows '%1', not the entry taken").arg(listAfter);
+        row.outcome = QStringLiteral("OK-own");
+        row.detail = ownText;
+    }
+    if (!m_chosen.isEmpty())
+        row.item += QStringLiteral(", ") + m_chosen + QStringLiteral(" chosen");
+    if (!prompt.asked.isEmpty())
+        row.item += QStringLiteral(", answered ") + prompt.answers.join(QLatin1Char('/'));
+    if (!prompt.asked.isEmpty())
+        row.detail += (row.detail.isEmpty() ? QString() : QStringLiteral("; ")) + QStringLiteral("asked: ") + prompt.asked.join(QStringLiteral(" / "));
+    row.detail += (row.detail.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("[%1]").arg(action.kind);
+    if (!faults.isEmpty()) {
+        row.outcome = QStringLiteral("FAIL");
+        row.detail = faults.join(QStringLiteral("; ")) + (row.detail.isEmpty() ? QString() : QStringLiteral(" | ") + row.detail);
+        row.failed = true;
+    }
+    return row;
 }
 
 void TstPressWalk::survey()
@@ -999,57 +1514,13 @@ void TstPressWalk::walk()
                             .arg(last - first)
                             .arg(kMostCasesPerPart)
                             .arg(enough)));
+    QVERIFY2(last > first, qPrintable(QStringLiteral("group %1 part %2: no case").arg(group).arg(part)));
     QList<CaseRow> rows;
     for (int i = first; i < last; ++i) {
-        const Action &action = actions.at(i);
-        CaseRow row{pw.pair(), pw.way(), action.label, QString(), QString(), false};
-        const QString shown = showPair(pw);
-        if (!shown.isEmpty()) {
-            row.outcome = QStringLiteral("FAIL");
-            row.detail = shown;
-            row.failed = true;
-            rows << row;
-            endCase();
-            continue;
-        }
-        const PlantFields before = plantFields(*app()->plant());
-        AgreeingPrompt prompt;
-        m_chosen.clear();
-        const QString done = perform(action.steps);
-        nextFrame();
-        QCoreApplication::processEvents();
-        const PlantFields after = plantFields(*app()->plant());
-        endCase();
-        const PlantFields left = plantFields(*app()->plant());
-        // The fields the press changed, and those the case's end then stored.
-        QStringList changed = differingFields(before, after);
-        for (const QString &key : differingFields(after, left))
-            if (!changed.contains(key))
-                changed << key;
-        QStringList foreign;
-        for (const QString &key : changed) {
-            const QStringList owners = pw.b.owners();
-            if (std::none_of(owners.cbegin(), owners.cend(), [&key](const QString &o) { return key.startsWith(o); }))
-                foreign << QStringLiteral("%1: '%2' -> '%3'").arg(key, fieldValue(before, key), fieldValue(left, key));
-        }
-        if (!done.isEmpty() || !foreign.isEmpty()) {
-            row.outcome = QStringLiteral("FAIL");
-            QStringList detail;
-            if (!done.isEmpty())
-                detail << done;
-            if (!foreign.isEmpty())
-                detail << QStringLiteral("changed outside %1: %2").arg(pw.b.name(), foreign.join(QStringLiteral("; ")));
-            row.detail = detail.join(QStringLiteral("; "));
-            row.failed = true;
-        } else {
-            row.outcome = changed.isEmpty() ? QStringLiteral("OK-unchanged") : QStringLiteral("OK-own");
-            row.detail = changed.isEmpty() ? QString() : changed.mid(0, 3).join(QStringLiteral(", ")) + (changed.size() > 3 ? QStringLiteral(" ...") : QString());
-        }
-        if (!m_chosen.isEmpty())
-            row.item += QStringLiteral(", ") + m_chosen + QStringLiteral(" chosen");
-        if (!prompt.asked.isEmpty())
-            row.detail += (row.detail.isEmpty() ? QString() : QStringLiteral("; ")) + QStringLiteral("asked: ") + prompt.asked.join(QStringLiteral(" / "));
-        rows << row;
+        rows << runCase(pw, actions.at(i), true);
+        // A question that offers a refusal is refused in a case of its own.
+        if (rows.constLast().refusable)
+            rows << runCase(pw, actions.at(i), false);
     }
     QStringList failures;
     for (const CaseRow &r : rows) {

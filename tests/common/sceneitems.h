@@ -102,8 +102,10 @@ inline void pressTakers(QQuickItem *item, const QPointF &at, Qt::MouseButton but
     std::stable_sort(children.begin(), children.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
     for (int i = children.size() - 1; i >= 0; --i)
         pressTakers(children.at(i), at, button, out);
-    // A text takes a press only on a link it shows; no page shows one.
-    if (item->isEnabled() && (item->acceptedMouseButtons() & button) && item->contains(local) && !item->inherits("QQuickText"))
+    // A text takes a press only on a link it shows; no page shows one. A mouse area's own `enabled`
+    // (which hides the item's) off lets the press on.
+    if (item->isEnabled() && item->property("enabled").toBool() && (item->acceptedMouseButtons() & button) && item->contains(local)
+        && !item->inherits("QQuickText"))
         out << item;
 }
 
