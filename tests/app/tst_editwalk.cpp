@@ -6,10 +6,18 @@
 // and the window's keys (those of its menu bar, and Tab). Every press goes through the window, so
 // its guard of an open edit sees it first, as it sees the user's. After each case the plant is
 // read and the case classified: the typed text stored on the editor's own rows, or replaced there
-// by what the item did; a refused text kept in its editor with the information bar's word and
-// nothing done; with nothing typed, what the item did stands, the editor shows its row as the plant
-// holds it and leaving it stores nothing. One case of each part is read back from the file Ctrl+S
-// saves. A table of every case goes to the log; the rows that fail fail the run.
+// by what the item did; where that store changed what the press met (the items there, the state a
+// check box shows, the element a view's row shows, as the store alone finds them before and after
+// it), the press stopped with the information bar's word and nothing of the item done; a refused
+// text kept in its editor with the information bar's word and nothing done; with nothing typed,
+// what the item did stands, the editor shows its row as the plant holds it and leaving it stores
+// nothing. A QML warning, or a question asked again right after its answer, fails the case it comes
+// in. One case of each part is read back from the file Ctrl+S saves. A table of every case goes to
+// the log; the rows that fail fail the run.
+//
+// The plant has rows on every page and both boards of the preset, CPU 1's with a LIB count that
+// goes either way; on the CPU pages each entry of a choice box's list (a board, a LIB count) is an
+// item of its own. A number typed goes halfway to the far end of its box's range.
 //
 // Items that repeat are walked one of a kind: a table's cells one per column on the editor's own
 // row and two on other rows, the rows of a repeated set (CPU rows, tabs, loop boxes) and another
