@@ -30,6 +30,27 @@ ComboBox {
     onAccepted: endEditing(false)
     Keys.onTabPressed: endEditing(true)
 
+    // A choice is reported once. The box reports an entry taken from its list when its index next
+    // becomes that entry's, and forgets the entry only after every handler of the report has run:
+    // a handler that shows the plant again (a list made anew, the index put back after a question
+    // answered Cancel) would have its own change of the index reported as the user's choice once
+    // more, and again from there. The entry is forgotten as the report begins (this handler runs
+    // before those of the box's users), and an entry taken that was already shown, which changes
+    // no index, is forgotten once the list has closed.
+    onActivated: __popup.triggeredIndex = -1
+
+    Connections {
+        target: root.__popup
+        function onTriggeredIndexChanged() {
+            if (root.__popup.triggeredIndex >= 0)
+                Qt.callLater(root.forgetTakenEntry)
+        }
+    }
+
+    function forgetTakenEntry() {
+        __popup.triggeredIndex = -1
+    }
+
     ZDWheelGuard {}
 
 

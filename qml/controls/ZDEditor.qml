@@ -8,7 +8,9 @@ import QtQuick.Window 2.15
 // `typed` while the edit is open and the text differs, ends the edit as the keys leave (a refused
 // text gives way, or stays without the keys where they left for outside `home`), as the editor goes
 // out of sight and as it is destroyed (stored, or refused with a word), and tells whether a row's
-// value shown anew goes into the editor (follows). The editor keeps how it reads, shows, compares
+// value shown anew goes into the editor (follows). An editor whose edit lasts while it is in sight
+// (`whileInSight`: the formula box, whose keypad is pressed as well as typed on) begins it as it
+// comes in sight, and the keys leaving end nothing. The editor keeps how it reads, shows, compares
 // and stores its value; what ZDEdits and the pages call on it is checked as it is made, and a duty
 // it lacks is named in a warning.
 Item {
@@ -25,6 +27,9 @@ Item {
     // Where a refused text gives way when the keys go there (a table); everywhere when null. Where
     // they leave for outside it (another window), the text stays for the command that took them.
     property Item home: null
+    // The edit is open while the editor is in sight, whoever holds the keys: only its own keys, a
+    // press elsewhere, a command or its going out of sight end it.
+    property bool whileInSight: false
 
     // The edit is open: the keys are in `input`, or a refused text is held without them.
     property bool open: false
@@ -99,6 +104,8 @@ Item {
     }
 
     onFocusedChanged: {
+        if (whileInSight)
+            return
         if (focused) {
             begin()
             return
@@ -117,7 +124,7 @@ Item {
     onInSightChanged: {
         if (!inSight)
             gone()
-        else if (focused)
+        else if (focused || whileInSight)
             begin()
     }
     // A held text given way (put back, or its row now showing it) closes the edit.
@@ -126,7 +133,7 @@ Item {
         if (now === typed)
             return
         typed = now
-        if (!now && !focused)
+        if (!now && !focused && !whileInSight)
             open = false
     }
     onOpenChanged: settle()
@@ -141,5 +148,7 @@ Item {
                                       ? typeof editor[duty.slice(0, -2)] !== "function" : !(duty in editor))
         if (missing.length > 0)
             console.warn("ZDEditor: " + editor + " lacks " + missing.join(", "))
+        if (whileInSight && inSight)
+            begin()
     }
 }

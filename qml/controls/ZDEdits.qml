@@ -38,6 +38,9 @@ QtObject {
     // Whether `editor` holds typed text not stored.
     function track(editor, typed) {
         if (typed) {
+            // A press after text typed anew is the user's next one, not the rest of a double
+            // click whose first press was stopped.
+            stoppedRest = 0
             pending = editor
         } else {
             if (pending === editor)
@@ -230,14 +233,19 @@ QtObject {
         return pressTakers(root, x, y, guard, button, []).map(it => pressedItemText(it, root, x, y)).join("\n")
     }
 
-    // The spot and time of the last press stopped because the store moved what lay under it: a
-    // press there within the double-click interval (the rest of a double click) is stopped too.
+    // The spot and time of the last press stopped because the store moved what lay under it: the
+    // rest of a double click begun there (its second press and the double click itself, within
+    // the double-click interval) is stopped too, and nothing after it.
     property point stoppedAt: Qt.point(-1, -1)
     property double stoppedTime: 0
+    property int stoppedRest: 0
 
     function stoppedBefore(x, y) {
-        return Math.abs(stoppedAt.x - x) <= 4 && Math.abs(stoppedAt.y - y) <= 4
-                && Date.now() - stoppedTime <= Qt.styleHints.mouseDoubleClickInterval
+        if (stoppedRest <= 0 || Math.abs(stoppedAt.x - x) > 4 || Math.abs(stoppedAt.y - y) > 4
+                || Date.now() - stoppedTime > Qt.styleHints.mouseDoubleClickInterval)
+            return false
+        --stoppedRest
+        return true
     }
 
     // The window's guard: whether a press at the window point (x, y) may reach the items there. A
@@ -267,6 +275,7 @@ QtObject {
             return true
         stoppedAt = Qt.point(x, y)
         stoppedTime = Date.now()
+        stoppedRest = 2
         refuse(null, qsTrId("PRESS_MOVED"))
         return false
     }

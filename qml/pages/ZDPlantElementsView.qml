@@ -51,6 +51,12 @@ Rectangle {
         return -1
     }
 
+    // The list's current row on `row`, scrolled into sight: the node made current is always seen.
+    function showCurrentRow(row) {
+        treeView.__listView.currentIndex = row
+        treeView.__listView.positionViewAtIndex(row, ListView.Contain)
+    }
+
     // The current row back on the selected node once the rows have moved, without a page
     // request. The list moves its current row by itself when rows go or come (off rows that went,
     // onto the row that took their place), at its next layout: that layout is made here, while
@@ -83,7 +89,7 @@ Rectangle {
             return
         treeView.ignoreSelChange = true
         selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
-        treeView.__listView.currentIndex = rowOf(index)
+        showCurrentRow(rowOf(index))
         treeView.ignoreSelChange = false
         root.elementClicked(index)
     }
@@ -99,7 +105,7 @@ Rectangle {
         selectionModel.setCurrentIndex(index, ItemSelectionModel.ClearAndSelect)
         const row = rowOf(index)
         if (row >= 0)
-            treeView.__listView.currentIndex = row
+            showCurrentRow(row)
         treeView.ignoreSelChange = false
     }
 

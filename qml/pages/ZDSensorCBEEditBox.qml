@@ -9,11 +9,11 @@ import "../controls"
 // shown in the window's information bar until the next edit. While the keypad object shows the
 // stored text it could not take and the user has edited nothing, Return and ENTER close the box
 // as Escape does: the stored formula stays.
-// The box is an editor of the window's edit protocol (ZDEdits): while its formula differs from the
-// one it opened on, a press elsewhere, a command or the box going out of sight ends the edit as
-// ENTER would (the formula stored on the rows the box was opened on, which closes it), or is
-// refused with the keypad's word while ENTER is off (the box stays open with the formula and the
-// keys). Escape drops the formula.
+// The box is an editor of the window's edit protocol (ZDEdits), on its core (ZDEditor): while its
+// formula differs from the one it opened on, a press elsewhere, a command or the box going out of
+// sight ends the edit as ENTER would (the formula stored on the rows the box was opened on, which
+// closes it), or is refused with the keypad's word while ENTER is off (the box stays open with the
+// formula and the keys). Escape and the close button drop the formula.
 Item {
     id: root
 
@@ -25,7 +25,7 @@ Item {
     // The formula the keypad showed as the box opened; what it shows now differs from it (and is
     // no stored text on show): a formula built and not confirmed.
     property string openedText: ""
-    property bool typed: false
+    readonly property alias typed: edit.typed
     // The rows the formula is stored on (the page's selection), asked as the box opens.
     property var rowsOf: null
     property var editRows: null
@@ -78,17 +78,21 @@ Item {
             clearInfo()
             errorStat = false
         }
+        // The edit protocol's word on this formula (ENTER off as a press or a command ended the
+        // edit) goes as soon as ENTER takes the formula, however it became so.
+        if (ZDEdits.refusedEditor === root && enterRefusal() === "")
+            ZDEdits.clearRefusal()
     }
 
     function refreshTyped() {
-        typed = visible && editor !== null && !editor.showsStoredText() && expressionText() !== openedText
+        edit.differs = editor !== null && !editor.showsStoredText() && expressionText() !== openedText
     }
 
     // The edit ends (stored or dropped) before the page closes the box: what the keypad shows is
     // no longer a formula to store.
     function settle() {
         openedText = expressionText()
-        typed = false
+        edit.differs = false
     }
 
     // Closes the box without storing: the stored formula stays.
@@ -100,20 +104,22 @@ Item {
     anchors.fill: parent
 
     // The page inits the keypad object before it shows the box: its error is shown with it, and
-    // the edit begins on the page's rows. Out of sight or gone, a formula built is stored as ENTER
-    // would, or refused with a word and dropped.
+    // the edit begins on the page's rows.
     onVisibleChanged: {
         if (visible) {
             openedText = expressionText()
-            ZDEdits.begin(root)
             refreshError()
-        } else {
-            ZDEdits.gone(root)
+            refreshTyped()
         }
-        refreshTyped()
     }
-    onTypedChanged: ZDEdits.track(root, typed)
-    Component.onDestruction: ZDEdits.gone(root)
+
+    // The edit protocol's side: the edit lasts while the box is in sight (the keypad is pressed as
+    // well as typed on); out of sight or gone, a formula built is stored as ENTER would, or refused
+    // with a word and dropped.
+    ZDEditor {
+        id: edit
+        whileInSight: true
+    }
 
     // What ENTER confirms: the edited expression, or nothing while the stored text is on show.
     function confirm() {
@@ -149,7 +155,11 @@ Item {
         quit()
     }
     function keepKeys() {
-        root.forceActiveFocus()
+        edit.keepKeys()
+    }
+    // Ends the edit as ENTER does; false, with the formula and the keys kept, while ENTER is off.
+    function endEdit() {
+        return edit.end()
     }
 
     // Enter and Return do what the keypad's ENTER does: while it is disabled (an unfinished

@@ -271,12 +271,12 @@ QString ZDFileCommands::selectFolderDialog()
 
 // ---- the save question ----
 
-bool ZDFileCommands::askToSave(int flag, bool editRefused)
+bool ZDFileCommands::askToSave(int flag)
 {
     if (!plant())
         return true;
     const uint mask = plant()->getModificationStat();
-    if (!editRefused && (mask == 0 || mask == uint(flag)))
+    if (mask == 0 || mask == uint(flag))
         return true;
     PromptRequest box;
     box.icon = PromptRequest::Question;
@@ -287,9 +287,6 @@ bool ZDFileCommands::askToSave(int flag, bool editRefused)
     box.defaultAnswer = PromptRequest::Save;
     switch (promptAsk(box)) {
     case PromptRequest::Save: {
-        // The window says why the text was refused; nothing is saved without it.
-        if (editRefused)
-            return false;
         const bool saved = saveFile(false);
         if (!saved && m_lastFileError != 0)
             showWriteError(QString(), m_lastWriteInfo);

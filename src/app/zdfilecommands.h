@@ -47,7 +47,7 @@ public:
     static void cleanFileName(QString &name);
     // Whether a command that replaces the plant may go on; asks to save a modified plant. flag 1
     // lets a new plant that was not edited pass without a question.
-    bool askToSave(int flag, bool editRefused = false);
+    bool askToSave(int flag);
     int lastFileError() const { return m_lastFileError; }
     // True while the compile writes the image: the window refuses input, commands and closing.
     bool isCompiling() const { return m_compiling; }

@@ -326,13 +326,13 @@ void ZDQkApp::checkProgrammingErrors()
 
 // ---- window ----
 
-bool ZDQkApp::onQuitRequest(bool editRefused)
+bool ZDQkApp::onQuitRequest()
 {
     // The compile's worker still writes the image.
     if (m_files->isCompiling())
         return false;
     qDebug(">>>");
-    const bool quit = m_files->askToSave(1, editRefused);
+    const bool quit = m_files->askToSave(1);
     m_geometry.save();
     qDebug("<<<");
     return quit;

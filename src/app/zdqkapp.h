@@ -117,9 +117,9 @@ public slots:
     void setWndWidth(int val) { m_geometry.setWidth(val); }
     void setWndHeight(int val) { m_geometry.setHeight(val); }
     void setWndMaximized(bool val) { m_geometry.setMaximized(val); }
-    // Whether the program may end; saves the window geometry in every case. editRefused: the window
-    // holds a typed text it could not store, so the question is asked whatever the plant holds.
-    bool onQuitRequest(bool editRefused = false);
+    // Whether the program may end; saves the window geometry in every case. The window ends its
+    // pending edit before it asks.
+    bool onQuitRequest();
     // An editor of the window holds typed text not stored yet: the title counts it as a change.
     void setEditPending(bool pending) { m_title->setEditPending(pending); }
     // Whether a dragged file may be dropped on the window: a plant file, ".bin" or ".txt", or a

@@ -76,7 +76,6 @@ const char *const kExpected[] = {
     "slot public bool isWndMaximized()",
     "slot public bool lendFirstLoop(bool lend)",
     "slot public bool onQuitRequest()",
-    "slot public bool onQuitRequest(bool editRefused)",
     "slot public int getLastSearchTargetType()",
     "slot public int getMouseXPosition()",
     "slot public int getMouseYPosition()",

@@ -35,6 +35,9 @@
 #include "zdqkapp.h"
 
 using testutil::activate;
+using testutil::BoxPrompt;
+using testutil::keysTakenByAnotherWindow;
+using testutil::readPlantFile;
 using testutil::app;
 using testutil::clickOn;
 using testutil::fileBytes;
@@ -134,12 +137,6 @@ QQuickItem *waitShown(const QString &name, const QString &scope = QString())
     }) ? found : nullptr;
 }
 
-// The plant a plant file holds; false when it cannot be read.
-bool readPlantFile(const QString &path, Plant &plant)
-{
-    return plant.loadFromFile(path) == APP_ERR_NONE && plant.copyFrom() == APP_ERR_NONE;
-}
-
 // The rows of the page that a case edits and clicks, one line each (with viewer 2 between).
 QString rowsText(Page page, const Plant &plant)
 {
@@ -233,34 +230,6 @@ QQuickWindow *searchWindow()
             return qobject_cast<QQuickWindow *>(w);
     return nullptr;
 }
-
-// Another window (a message box, another program) shown and made active: it takes the keys from
-// the window while `meanwhile` runs, and gives them back as it closes.
-void keysTakenByAnotherWindow(const std::function<void()> &meanwhile)
-{
-    QWindow other;
-    other.resize(240, 120);
-    other.show();
-    activate(&other);
-    meanwhile();
-    other.close();
-    activate(window());
-}
-
-// A prompt that takes the keys from the window while it asks, as the program's message box does,
-// and gives them back once it has its answer.
-class BoxPrompt : public ScriptedPrompt
-{
-public:
-    using ScriptedPrompt::ScriptedPrompt;
-
-    int ask(const PromptRequest &request) override
-    {
-        int answer = PromptClosed;
-        keysTakenByAnotherWindow([&] { answer = ScriptedPrompt::ask(request); });
-        return answer;
-    }
-};
 
 // The value the plant holds for the box's row: viewer 2's starting zone (-1 while it is off), the
 // invalid response time.

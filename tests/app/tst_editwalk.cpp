@@ -25,7 +25,8 @@
 // left the window as a fresh page shows it (the same fingerprint of plant, page and views).
 //
 // Without an argument the program surveys the pages: their editors, that each page with editors
-// has parts, and that each page shows the editors the plant it shows asks for. The walk of a part
+// has parts, that each page shows the editors the plant it shows asks for, and that the formula box
+// a table's formula cell opens is found as an editor there. The walk of a part
 // of a page (walk:<page>-<k>of<n>) is one ctest entry; a part fails when the page lacks editors or an
 // editor has no item to press, when it has no case, and when the page's cases outgrow its parts,
 // saying how many it needs. Built once per program.
@@ -724,6 +725,9 @@ private:
     // The editors of a page: those shown, those of each tab, those of the first rows of each table.
     QList<EditorRef> findEditors(const PageOpening &page, int *duplicates);
     QQuickItem *findShownEditor(QQuickItem *root, const EditorRef &ref);
+    // The formula box a click on the formula cell of a table's first row opens, found as an
+    // editor: the fault where it is not; empty where it is, or where the page has no such cell.
+    QString formulaBoxFault(const PageOpening &page);
     // The page opened (`navigate`: else it is shown as the last case left it), the editor's tab and
     // row shown, the editor found and given the keys.
     QQuickItem *prepare(const PageOpening &page, const EditorRef &ref, bool navigate = true);
@@ -932,6 +936,41 @@ QQuickItem *TstEditWalk::findShownEditor(QQuickItem *root, const EditorRef &ref)
             return item;
     }
     return nullptr;
+}
+
+QString TstEditWalk::formulaBoxFault(const PageOpening &page)
+{
+    QQuickItem *root = openPage(page);
+    if (!root)
+        return QString();
+    QList<QPointer<QQuickItem>> views;
+    for (QQuickItem *item : shownItems(root))
+        if (listViewOf(item) && inSight(item))
+            views << item;
+    static const QRegularExpression formulaCell(QStringLiteral("^(?:cbeCell|formulaCell)0$"));
+    for (const QPointer<QQuickItem> &view : views) {
+        QPointF at;
+        if (!view || !rowSpot(view, 0, &at))
+            continue;
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        nextFrame();
+        QQuickItem *cell = nullptr;
+        for (QQuickItem *item : shownItems(view))
+            if (formulaCell.match(item->objectName()).hasMatch() && inSight(item))
+                cell = item;
+        if (!cell)
+            continue;
+        testutil::clickOn(cell);
+        QQuickItem *box = nullptr;
+        const bool shown =
+            QTest::qWaitFor([&] { return (box = shownItem(QStringLiteral("cbeEditBox"), root)) != nullptr && inSight(box); }, 2000);
+        const bool found = shown && editorKind(box) != EditorKind::None;
+        QTest::keyClick(window(), Qt::Key_Escape);
+        qCInfo(walkLog, "page %s: the formula box of %s's first row %s", qPrintable(page.name), qPrintable(namePath(view, root)),
+               !shown ? "does not open" : found ? "is found as an editor" : "is no editor the walk finds");
+        return found ? QString() : QStringLiteral("page %1: the formula box of %2's first row is not found as an editor").arg(page.name, namePath(view, root));
+    }
+    return QString();
 }
 
 QList<EditorRef> TstEditWalk::findEditors(const PageOpening &page, int *duplicates)
@@ -1733,6 +1772,10 @@ void TstEditWalk::survey()
         if (!planned && !expectedEditors(page.name, *app()->plant()).isEmpty())
             faults << QStringLiteral("page %1 shows what the plant asks editors for, and has no parts").arg(page.name);
         faults << missingEditors(page.name, planned, editors, *app()->plant());
+        endCase();
+        const QString formula = formulaBoxFault(page);
+        if (!formula.isEmpty())
+            faults << formula;
         endCase();
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -5,21 +5,27 @@
 // of the page shown current and highlighted, its branch open; a node the type takes away gives its
 // place to the nearest node above it, with its page. A plant opened or made shows no page and no
 // node, also once nodes are opened and closed above the list's current row. No page is ever shown
-// without its node highlighted. Plant types and CPUs changed write no QML warning.
+// without its node highlighted. Plant types and CPUs changed write no QML warning. On a plant
+// whose tree is longer than the window, whatever makes a node current (a search, a CPU's picture, a
+// branch closed above it, the tree built anew for another plant type) scrolls the tree so that its
+// row is in sight.
 #include <QtTest>
 
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <optional>
 
 #include "configuration.h"
 #include "cpudevice.h"
+#include "largestplant.h"
 #include "plant.h"
 #include "programloop.h"
 #include "programwindow.h"
@@ -342,6 +348,96 @@ QString writeSite(const QString &path, bool networked)
     return source.saveToFile(path) == APP_ERR_NONE ? QString() : QStringLiteral("not saved");
 }
 
+// The CPUs of the long site, whose tree is longer than the window.
+constexpr int kLongSiteCpus = 16;
+
+// A plant file of kLongSiteCpus networked CPUs, each with a loop board; CPU 1 with every board it
+// takes, for a long branch of loops of its own.
+QString writeLongSite(const QString &path)
+{
+    Plant source;
+    source.newPlant();
+    source.setPlantType(ZDPlantType::NETWORKED, false);
+    for (int c = 0; c < kLongSiteCpus; ++c) {
+        CPUDevice *cpu = source.cpuSystem.cpu(c);
+        if (!cpu)
+            return QStringLiteral("no CPU %1").arg(c + 1);
+        cpu->setEnabled(true);
+        if (c == 0)
+            cpu->setBoardType(largest_plant::kBoardOf4Libs);
+        cpu->setLibCount(c == 0 ? CPUDevice::kMaxLibs : 1);
+        cpu->setDescription(QStringLiteral("CPU %1").arg(c + 1));
+        if (!cpu->loop(0))
+            return QStringLiteral("CPU %1 has no loop").arg(c + 1);
+    }
+    return source.saveToFile(path) == APP_ERR_NONE ? QString() : QStringLiteral("not saved");
+}
+
+// The node of CPU `cpu` (1-based), or of its loop `loop` (1-based) when not 0.
+QModelIndex cpuNode(int cpu, int loop = 0)
+{
+    const CPUDevice *device = app()->plant()->cpuSystem.cpu(cpu - 1);
+    const TreeItem *item = !device ? nullptr : loop > 0 ? static_cast<const TreeItem *>(tree()->findLoopItem(cpu, loop))
+                                                        : tree()->findCPUItem(*device);
+    return item ? tree()->indexFromItem(item) : QModelIndex();
+}
+
+// The model's current node.
+QModelIndex currentNode()
+{
+    const ZDModelItem *current = tree()->currentItem();
+    return current ? tree()->indexFromItem(current) : QModelIndex();
+}
+
+QQuickItem *rowList()
+{
+    return treeView()->property("__listView").value<QQuickItem *>();
+}
+
+// Where the node's row lies in the tree's visible area: empty when the whole row is in sight, else
+// what is seen of it.
+QString outOfSight(const QModelIndex &index)
+{
+    QQuickItem *list = rowList();
+    const int row = rowOf(index);
+    if (row < 0)
+        return QStringLiteral("its branch is closed");
+    QQuickItem *rowItem = rowItemOf(index);
+    if (!rowItem)
+        return QStringLiteral("row %1 is not made: out of sight").arg(row);
+    const QRectF at = list->mapRectFromItem(rowItem, QRectF(0, 0, rowItem->width(), rowItem->height()));
+    if (at.top() < 0 || at.bottom() > list->height())
+        return QStringLiteral("row %1 lies at %2 to %3 of a visible height of %4")
+            .arg(row)
+            .arg(at.top())
+            .arg(at.bottom())
+            .arg(list->height());
+    return QString();
+}
+
+// The search window, while it is open.
+QQuickWindow *searchWindow()
+{
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (w != window() && w->isVisible() && w->title() == qtTrId("SearchDlg"))
+            return qobject_cast<QQuickWindow *>(w);
+    return nullptr;
+}
+
+// Digits typed into a field of the search window, after a click into it.
+bool typeInto(QQuickWindow *in, const QString &name, const QString &digits)
+{
+    QQuickItem *field = findItem(in->contentItem(), name);
+    if (!field || !field->isVisible())
+        return false;
+    clickOn(field, 12);
+    if (!field->hasActiveFocus())
+        field->forceActiveFocus(Qt::MouseFocusReason);
+    for (const QChar c : digits)
+        QTest::keyClick(in, c.toLatin1());
+    return field->property("text").toString() == digits;
+}
+
 } // namespace
 
 // What builds the tree anew under the page shown, as the user does it: a plant type chosen on the
@@ -350,9 +446,16 @@ QString writeSite(const QString &path, bool networked)
 // under any other page (the type box is on the plant's page alone).
 enum class Rebuild { Networked, StandAlone, StandAloneSet, Open, New };
 
+// What makes a node current on the long site: a detector searched (Ctrl+F, its CPU, loop and
+// address, Search), the CPU's picture clicked on the CPUs' page, the arrow of the node clicked
+// while its row stands partly above the tree's top (a node below it current), the plant set
+// stand-alone (the tree built anew, the node of the page shown kept).
+enum class Jump { Search, Picture, Collapse, StandAlone };
+
 Q_DECLARE_METATYPE(Node)
 Q_DECLARE_METATYPE(std::optional<Node>)
 Q_DECLARE_METATYPE(Rebuild)
+Q_DECLARE_METATYPE(Jump)
 
 class TstTreeCollapse : public QObject
 {
@@ -368,6 +471,8 @@ private slots:
     void arrowsAfterRebuild_data();
     void arrowsAfterRebuild();
     void typesAndCpusWithoutQmlWarning();
+    void currentNodeInSight_data();
+    void currentNodeInSight();
 
 private:
     // The site written and opened through the application, as init opens it.
@@ -633,6 +738,134 @@ void TstTreeCollapse::typesAndCpusWithoutQmlWarning()
     buildAnew(Rebuild::StandAlone);
     QCOMPARE(app()->plant()->getPlantType(), int(ZDPlantType::STAND_ALONE));
     QCOMPARE(warnings.qmlWarnings().join(QLatin1Char('\n')), QString());
+}
+
+// Each row opens the long site in a window too low for its tree, every CPU's branch open, shows the
+// page of loop `shownLoop` of CPU `shownCpu` (CPU 0: the CPUs' page) with the tree scrolled to its
+// top or, `atEnd`, to its end, then makes the node of CPU `cpu` (its loop `loop` when not 0)
+// current as `jump` says: that node, out of sight until then, is current and its whole row in the
+// tree's sight. A loop -1 is the CPU's last.
+void TstTreeCollapse::currentNodeInSight_data()
+{
+    QTest::addColumn<Jump>("jump");
+    QTest::addColumn<int>("shownCpu");
+    QTest::addColumn<int>("shownLoop");
+    QTest::addColumn<bool>("atEnd");
+    QTest::addColumn<int>("cpu");
+    QTest::addColumn<int>("loop");
+    const int last = kLongSiteCpus;
+    QTest::newRow("search: detector 1 of loop 1 of the last CPU") << Jump::Search << 1 << 1 << false << last << 1;
+    QTest::newRow("search: detector 1 of loop 1 of CPU 1, the tree at its end")
+        << Jump::Search << last << 1 << true << 1 << 1;
+    QTest::newRow("picture of the last CPU") << Jump::Picture << 0 << 0 << false << last << 0;
+    QTest::newRow("picture of CPU 2, the tree at its end") << Jump::Picture << 0 << 0 << true << 2 << 0;
+    QTest::newRow("CPU 8 closed over its loop") << Jump::Collapse << 8 << 1 << false << 8 << 0;
+    QTest::newRow("stand-alone set on the last loop of CPU 1") << Jump::StandAlone << 1 << -1 << false << 1 << -1;
+}
+
+void TstTreeCollapse::currentNodeInSight()
+{
+    QFETCH(Jump, jump);
+    QFETCH(int, shownCpu);
+    QFETCH(int, shownLoop);
+    QFETCH(bool, atEnd);
+    QFETCH(int, cpu);
+    QFETCH(int, loop);
+
+    const QSize size = window()->size();
+    window()->resize(1280, 640);
+    const auto back = qScopeGuard([size] { window()->resize(size); });
+    const QString path =
+        m_dir.filePath(QStringLiteral("long%1%2").arg(++m_opened).arg(ZDParametersReference().getDefaultFileExtensione()));
+    const QString written = writeLongSite(path);
+    QVERIFY2(written.isEmpty(), qPrintable(written));
+    {
+        ScriptedPrompt prompt({PromptRequest::Discard});
+        app()->openFile(path);
+    }
+    QCOMPARE(app()->plantFileName(), path);
+    settle();
+    if (shownLoop < 0)
+        shownLoop = loopsOf(shownCpu - 1);
+    if (loop < 0)
+        loop = loopsOf(cpu - 1);
+    QVERIFY2(loopsOf(0) > 2, "CPU 1 has a short branch");
+
+    // The page shown: its node clicked, every CPU's branch open, the tree scrolled as asked.
+    const QModelIndex shown = shownCpu > 0 ? cpuNode(shownCpu, shownLoop) : nodeIndex(Node::Cpus);
+    QVERIFY(shown.isValid());
+    for (int c = 1; c <= kLongSiteCpus; ++c)
+        expandTo(cpuNode(c, 1));
+    expandTo(shown);
+    scrollTo(shown);
+    QQuickItem *row = rowItemOf(shown);
+    QVERIFY2(row, "the node shown is not in sight");
+    clickOn(findItem(row, QStringLiteral("nodeTitle")));
+    settle();
+    QVERIFY2(currentNode() == shown, "the node clicked is not current");
+    QQmlExpression(qmlContext(treeView()), treeView(),
+                   atEnd ? QStringLiteral("__listView.positionViewAtEnd()") : QStringLiteral("__listView.positionViewAtBeginning()"))
+        .evaluate();
+    settle();
+
+    QModelIndex target = cpuNode(cpu, loop);
+    QVERIFY(target.isValid());
+    QVERIFY2(!outOfSight(target).isEmpty(), "the node is in sight already");
+    switch (jump) {
+    case Jump::Search: {
+        QTest::keyClick(window(), Qt::Key_F, Qt::ControlModifier);
+        QQuickWindow *search = nullptr;
+        QVERIFY2(QTest::qWaitFor([&] { return (search = searchWindow()) != nullptr; }), "Ctrl+F shows no search window");
+        QVERIFY(testutil::activate(search));
+        QQuickItem *detector = findItem(search->contentItem(), QStringLiteral("target2"));
+        QVERIFY(detector);
+        clickOn(detector, 8);
+        QVERIFY(typeInto(search, QStringLiteral("cpuField"), QString::number(cpu)));
+        QVERIFY(typeInto(search, QStringLiteral("loopField"), QString::number(loop)));
+        QVERIFY(typeInto(search, QStringLiteral("numberField"), QStringLiteral("1")));
+        clickOn(findItem(search->contentItem(), QStringLiteral("searchButton")));
+        QTRY_VERIFY2(!searchWindow(), "the detector is not found");
+        QVERIFY(testutil::activate(window()));
+        break;
+    }
+    case Jump::Picture: {
+        QQuickItem *page = shownItem(QStringLiteral("cpuGenInfo"));
+        QVERIFY2(page, "the CPUs' page is not shown");
+        // The main CPU has a box of its own; the others a row each, from CPU 2.
+        QQuickItem *box = shownItem(cpu == 1 ? QStringLiteral("mainCpuBox") : QStringLiteral("cpuRow%1").arg(cpu - 2), page);
+        QQuickItem *picture = box ? shownItem(QStringLiteral("cpuPicture"), box) : nullptr;
+        QVERIFY2(picture, "the CPU shows no picture");
+        testutil::scrollIntoView(picture);
+        clickOn(picture);
+        break;
+    }
+    case Jump::Collapse: {
+        // The node's row a third above the tree's top, its arrow still in sight.
+        scrollTo(target);
+        QQuickItem *list = rowList();
+        QQuickItem *targetRow = rowItemOf(target);
+        QVERIFY(targetRow);
+        const qreal top = list->mapRectFromItem(targetRow, QRectF(0, 0, 1, 1)).top();
+        list->setProperty("contentY", list->property("contentY").toReal() + top + targetRow->height() / 3);
+        nextFrame();
+        QVERIFY2(!outOfSight(target).isEmpty(), "the node's row is whole in sight");
+        QQuickItem *arrow = findItem(rowItemOf(target), QStringLiteral("branchMark"));
+        QVERIFY2(arrow && arrow->isVisible(), "the node shows no arrow");
+        clickOn(arrow);
+        QVERIFY(!isOpen(target));
+        break;
+    }
+    case Jump::StandAlone:
+        QVERIFY(app()->plant()->setPlantType(ZDPlantType::STAND_ALONE, true));
+        target = cpuNode(cpu, loop);
+        break;
+    }
+    settle();
+
+    QVERIFY(target.isValid());
+    QVERIFY2(currentNode() == target, "the node is not current");
+    const QString missed = outOfSight(target);
+    QVERIFY2(missed.isEmpty(), qPrintable(missed));
 }
 
 int main(int argc, char **argv)

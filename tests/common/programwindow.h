@@ -11,11 +11,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include "cpudevice.h"
 #include "plant.h"
 #include "quickitems.h"
+#include "scriptedprompt.h"
 #include "zdqkapp.h"
 
 namespace testutil {
@@ -112,6 +114,40 @@ inline bool activate(QWindow *w)
     w->requestActivate();
     return QTest::qWaitForWindowActive(w);
 }
+
+// The plant a plant file holds; false when it cannot be read.
+inline bool readPlantFile(const QString &path, Plant &plant)
+{
+    return plant.loadFromFile(path) == APP_ERR_NONE && plant.copyFrom() == APP_ERR_NONE;
+}
+
+// Another window (a message box, another program) shown and made active: it takes the keys from
+// the window while `meanwhile` runs, and gives them back as it closes.
+inline void keysTakenByAnotherWindow(const std::function<void()> &meanwhile)
+{
+    QWindow other;
+    other.resize(240, 120);
+    other.show();
+    activate(&other);
+    meanwhile();
+    other.close();
+    activate(window());
+}
+
+// A prompt that takes the keys from the window while it asks, as the program's message box does,
+// and gives them back once it has its answer.
+class BoxPrompt : public ScriptedPrompt
+{
+public:
+    using ScriptedPrompt::ScriptedPrompt;
+
+    int ask(const PromptRequest &request) override
+    {
+        int answer = PromptClosed;
+        keysTakenByAnotherWindow([&] { answer = ScriptedPrompt::ask(request); });
+        return answer;
+    }
+};
 
 // Qt.quit() of the window counted instead of ending the program's loop, so that a case may quit and
 // the next one go on.

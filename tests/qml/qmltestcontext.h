@@ -59,7 +59,6 @@ public:
     bool maximized = false;
     bool mayQuit = true;
     int quitRequests = 0;
-    bool quitWithRefusedEdit = false;
     bool editPending = false;
     int lastSearchTargetType = -1;
     bool searchFinds = false;
@@ -91,10 +90,9 @@ public slots:
     bool isDragValid(const QString &) const { return false; }
     // No loop to lend: the loop page makes no rows ahead.
     bool lendFirstLoop(bool) { return false; }
-    bool onQuitRequest(bool editRefused = false)
+    bool onQuitRequest()
     {
         ++quitRequests;
-        quitWithRefusedEdit = editRefused;
         return mayQuit;
     }
     void setEditPending(bool pending) { editPending = pending; }

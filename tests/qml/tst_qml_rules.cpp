@@ -8,15 +8,17 @@
 // unknown signals only in main.qml, over the page it loads, and a command that reads, writes or
 // replaces the plant or changes the page runs through command() (main.qml's, or ZDEdits.command),
 // which ends the edit first (the commands are read from the program's meta-objects and the
-// declarations of their headers; what the rule refuses is listed at "Commands past command()").
-// Each rule is shown refusing a bad line and letting its good form pass; the command rule also over
-// commands planted in copies of real files.
+// declarations of their headers; what the rule refuses is listed at "Commands past command()"), and
+// an editor of the plant keeps its typed text in the edit core, ZDEditor ("Editors on the core").
+// Each rule is shown refusing a bad line and letting its good form pass; the command and editor
+// rules also over commands and editors planted in copies of real files.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -157,12 +159,14 @@ QString readFile(const QString &name)
 //   app.doSearch(...)");
 // - the writers of the plant and of the published models that hold it (the public slots and
 //   invokables of their meta-objects that their headers do not declare const, whatever their names,
-//   but the few that change the model alone: kModelOnly), and the QML functions that run one, in
-//   every handler that no press goes before and that is no editor's store (pressOrStore): keys (Keys,
-//   a Shortcut's activation), menu entries and actions (a menu is a window of its own), timers,
-//   Connections, the mouse hovering, a property that changed, the object made or going
-//   (Component.onCompleted, Component.onDestruction), a choice of a combo box, and the handlers of a
-//   signal of ours that is sent on such a path (the row menu's entries, a check box flipped by a key).
+//   but the few that change the model alone: kModelOnly; and their properties QML may write, an
+//   assignment being its writer's call, also through a name bound to the plant), and the QML
+//   functions that run one, in every handler that no press goes before and that is no editor's
+//   store (pressOrStore): keys (Keys, a Shortcut's activation), menu entries and actions (a menu is a
+//   window of its own), timers, Connections, the mouse hovering, a property that changed, the
+//   object made or going (Component.onCompleted, Component.onDestruction), a choice of a combo box,
+//   the handlers of a signal of ours that is sent on such a path (the row menu's entries, a check
+//   box flipped by a key), and every binding, which runs whenever what it reads changes.
 //   A press on a mouse area or a button, a Connections to a mouse area and a signal of ours sent only
 //   from those or inside command() are seen by the window's guard first; an editor's store (a signal
 //   sent from its take(), which the edit protocol runs) is the edit's end itself; a handler of the
@@ -217,13 +221,18 @@ const QStringList kModelOnly = {
     QStringLiteral("ZDPointModel::select"),
 };
 
-// The text with its comments and the insides of its strings blanked (lines and columns kept), so
-// that brackets and names are read from the code alone.
+// The text with its comments and the insides of its strings and regular expressions blanked (lines
+// and columns kept), so that brackets and names are read from the code alone. A '/' where a value
+// begins (after a bracket, an operator or a binding's ':') opens a regular expression.
 QString codeOf(const QString &text)
 {
     QString code = text;
-    enum { Code, LineComment, BlockComment, Text } state = Code;
+    enum { Code, LineComment, BlockComment, Text, RegExp } state = Code;
     QChar quote;
+    // Inside a class of a regular expression ("[/]"), where '/' ends nothing.
+    bool inClass = false;
+    // The last character of the code that is not blank.
+    QChar last;
     for (int i = 0; i < code.size(); ++i) {
         const QChar c = code.at(i);
         const QChar next = i + 1 < code.size() ? code.at(i + 1) : QChar();
@@ -238,6 +247,28 @@ QString codeOf(const QString &text)
             } else if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`')) {
                 state = Text;
                 quote = c;
+            } else if (c == QLatin1Char('/') && (last.isNull() || QStringLiteral("(,=:[!&|?{};").contains(last))) {
+                state = RegExp;
+                inClass = false;
+            }
+            if (state == Code && !c.isSpace())
+                last = c;
+            break;
+        case RegExp:
+            if (c == QLatin1Char('\\') && i + 1 < code.size() && next != QLatin1Char('\n')) {
+                code[i] = code[i + 1] = QLatin1Char(' ');
+                ++i;
+            } else if (c == QLatin1Char('\n')) {
+                state = Code;
+            } else if (c == QLatin1Char('/') && !inClass) {
+                state = Code;
+                last = c;
+            } else {
+                if (c == QLatin1Char('['))
+                    inClass = true;
+                else if (c == QLatin1Char(']'))
+                    inClass = false;
+                code[i] = QLatin1Char(' ');
             }
             break;
         case LineComment:
@@ -263,6 +294,7 @@ QString codeOf(const QString &text)
                 ++i;
             } else if (c == quote || (c == QLatin1Char('\n') && quote != QLatin1Char('`'))) {
                 state = Code;
+                last = c;
             } else if (c != QLatin1Char('\n')) {
                 code[i] = QLatin1Char(' ');
             }
@@ -326,7 +358,9 @@ struct Frame {
 };
 
 // A handler of a QML object ("onX: ...", "Keys.onX: ...", a function of a Connections) and what it
-// runs: [from, to) of the code; `object` is the frame of the object it belongs to.
+// runs: [from, to) of the code; `object` is the frame of the object it belongs to. A binding
+// ("text: ...", "property int n: ...") is read as a handler too: its expression runs whenever what
+// it reads changes, with no press before it.
 struct Handler {
     QString name;
     QString objectType;
@@ -334,6 +368,7 @@ struct Handler {
     int line = 0;
     int from = 0;
     int to = 0;
+    bool binding = false;
 };
 
 // A function and its body, [from, to) of the code; `object` is the frame of the object that
@@ -345,13 +380,15 @@ struct Function {
     int object = -1;
 };
 
-// A name called ("f(", "root.f(") or a member named without a call ("theApp.checkCBE").
+// A name called ("f(", "root.f(") or a member named without a call ("theApp.checkCBE"); a member
+// written ("activePlant.description = t", "n.count++") is `assigned`.
 struct Use {
     QString name;
     QStringList receiver;
     int at = 0;
     int line = 0;
     bool called = true;
+    bool assigned = false;
 };
 
 const QStringList kNotCalls = {QStringLiteral("if"),       QStringLiteral("for"),    QStringLiteral("while"),
@@ -393,6 +430,12 @@ struct QmlCode {
     QSet<QString> drawing;
     // The target of each Connections, by its frame: the names it is bound to ("appWnd", "plant").
     QHash<int, QStringList> targets;
+    // The inline components of the file ("component PwdField: CTextField"), with the type each is
+    // made from and the frame of its object.
+    QHash<QString, QString> inlineTypes;
+    QHash<QString, int> inlineFrames;
+    // The frame of the file's root object; -1 for none.
+    int rootFrame = -1;
 
     bool mainWindow() const { return path == QLatin1String("main.qml"); }
 
@@ -453,9 +496,10 @@ QmlCode readQml(const QString &path, const QString &text)
         }
         q.inside[i] = open.isEmpty() ? -1 : open.last();
     }
-    for (const Frame &f : qAsConst(q.frames)) {
-        if (!f.type.isEmpty()) {
-            q.rootType = f.type;
+    for (int f = 0; f < q.frames.size(); ++f) {
+        if (!q.frames.at(f).type.isEmpty()) {
+            q.rootType = q.frames.at(f).type;
+            q.rootFrame = f;
             break;
         }
     }
@@ -502,6 +546,48 @@ QmlCode readQml(const QString &path, const QString &text)
         q.handlers << Handler{m.captured(1), object, q.inside.at(m.capturedStart()), q.lineAt.at(m.capturedStart()), from,
                               statementEnd(from)};
     }
+    // The bindings: a property's name (or a declared property) where a statement of an object begins,
+    // but an id, a handler, an object given as the value ("delegate: Item {") and a function given
+    // as the value ("rowsOf: () => ...", which runs when it is called, not as the binding is read).
+    static const QRegularExpression bindingStart(QStringLiteral(
+        "(?<![\\w$.])(?:(?:readonly|default)\\s+)*(?:property\\s+[\\w$.]+(?:<[\\w$.]+>)?\\s+)?"
+        "((?:[A-Za-z_$][\\w$]*\\.)*[a-z_$][\\w$]*)\\s*:(?!:)"));
+    static const QRegularExpression notRun(QStringLiteral(
+        "^(?:function\\b|\\([^()]*\\)\\s*=>|[A-Za-z_$][\\w$]*\\s*=>|(?:[A-Z][\\w$]*\\.)*[A-Z][\\w$]*\\s*\\{)"));
+    auto bd = bindingStart.globalMatch(code);
+    while (bd.hasNext()) {
+        const QRegularExpressionMatch m = bd.next();
+        const QString name = m.captured(1);
+        const QString last = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
+        const QString object = objectAt(int(m.capturedStart()));
+        if (object.isEmpty() || object == QLatin1String("(") || object == QLatin1String("{") || name == QLatin1String("id")
+            || QRegularExpression(QStringLiteral("^on[A-Z]")).match(last).hasMatch())
+            continue;
+        // Where a statement of the object begins: after a line's start, its '{' or a ';'.
+        int before = int(m.capturedStart());
+        while (before > 0 && (code.at(before - 1) == QLatin1Char(' ') || code.at(before - 1) == QLatin1Char('\t')))
+            --before;
+        if (before > 0 && code.at(before - 1) != QLatin1Char('\n') && code.at(before - 1) != QLatin1Char('{')
+            && code.at(before - 1) != QLatin1Char(';'))
+            continue;
+        int from = int(m.capturedEnd());
+        while (from < code.size() && (code.at(from) == QLatin1Char(' ') || code.at(from) == QLatin1Char('\t')))
+            ++from;
+        if (notRun.match(code.midRef(from)).hasMatch())
+            continue;
+        Handler h{name, object, q.inside.at(m.capturedStart()), q.lineAt.at(m.capturedStart()), from, statementEnd(from)};
+        h.binding = true;
+        q.handlers << h;
+    }
+    static const QRegularExpression inlineComponent(
+        QStringLiteral("(?<![\\w$.])component\\s+([A-Z][\\w$]*)\\s*:\\s*((?:[A-Za-z_$][\\w$]*\\.)*[A-Z][\\w$]*)\\s*\\{"));
+    auto ic = inlineComponent.globalMatch(code);
+    while (ic.hasNext()) {
+        const QRegularExpressionMatch m = ic.next();
+        const QString made = m.captured(2);
+        q.inlineTypes.insert(m.captured(1), made.mid(made.lastIndexOf(QLatin1Char('.')) + 1));
+        q.inlineFrames.insert(m.captured(1), frameAt.value(int(m.capturedEnd()) - 1, -1));
+    }
     static const QRegularExpression function(QStringLiteral("(?<![\\w$.])function\\s+([A-Za-z_$][\\w$]*)\\s*\\("));
     auto fn = function.globalMatch(code);
     while (fn.hasNext()) {
@@ -539,8 +625,16 @@ QmlCode readQml(const QString &path, const QString &text)
         const QStringList before = chainBefore(code, chain.start).names;
         if (!before.isEmpty() && kDeclaring.contains(before.last()))
             continue;
+        // Written: "=" (not "==" or "=>"), a compound assignment, or a step before or after it.
+        static const QRegularExpression writes(
+            QStringLiteral("^(?:=(?![=>])|(?:\\+|-|\\*\\*?|/|%|&&?|\\|\\|?|\\^|<<|>>>?|\\?\\?)=|\\+\\+|--)"));
+        int ahead = chain.start;
+        while (ahead > 0 && code.at(ahead - 1).isSpace())
+            --ahead;
+        const bool stepped = ahead >= 2 && (code.midRef(ahead - 2, 2) == QLatin1String("++") || code.midRef(ahead - 2, 2) == QLatin1String("--"));
+        const bool assigned = !called && (writes.match(code.midRef(after)).hasMatch() || stepped);
         if (called || !receiver.isEmpty())
-            q.uses << Use{m.captured(), receiver, int(m.capturedStart()), q.lineAt.at(m.capturedStart()), called};
+            q.uses << Use{m.captured(), receiver, int(m.capturedStart()), q.lineAt.at(m.capturedStart()), called, assigned};
     }
     for (const Use &use : qAsConst(q.uses)) {
         int innermost = -1;
@@ -614,6 +708,9 @@ struct CommandNames {
     // name each is published under.
     QSet<QString> writers;
     QHash<QString, QSet<QString>> writersOf;
+    // Their properties QML may write (a Q_PROPERTY with WRITE): an assignment is a writer's call.
+    QSet<QString> writable;
+    QHash<QString, QSet<QString>> writableOf;
     // The entries of kModelOnly found among those methods.
     QSet<QString> modelOnly;
     // The names a command is reached through: theApp, appWnd and every published name.
@@ -776,6 +873,13 @@ CommandNames deriveCommandNames()
                 names.writersOf[published] << name;
             }
         }
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (property.isWritable()) {
+                names.writable << QString::fromLatin1(property.name());
+                names.writableOf[published] << QString::fromLatin1(property.name());
+            }
+        }
     }
     names.roots << QStringLiteral("theApp") << QStringLiteral("appWnd");
     return names;
@@ -900,7 +1004,9 @@ struct Callee {
     QList<FunctionRef> functions;
 };
 
-// What the call `use` of file `f` reaches, by its receiver:
+// What the call `use` of file `f` reaches, by its receiver (for a member written, `use.assigned`, a
+// writable property of the plant or a model that holds it stands for a writer, and no function is
+// run):
 // - none: a function of the file (or of its root object's type), else a method of the object it
 //   lies in (a text field's selectAll()): no writer;
 // - a published name, or a name bound to one: a writer by its name;
@@ -912,15 +1018,20 @@ struct Callee {
 Callee calleeOf(const QmlTree &tree, int f, const Use &use)
 {
     const QmlCode &q = tree.files.at(f);
-    const bool writerName = commandNames().writers.contains(use.name);
+    const CommandNames &names = commandNames();
+    const bool writerName = use.assigned ? names.writable.contains(use.name) : names.writers.contains(use.name);
+    const auto writerOf = [&names, &use](const QString &root) {
+        return (use.assigned ? names.writableOf : names.writersOf).value(root).contains(use.name);
+    };
     Callee callee;
     if (use.receiver.isEmpty()) {
-        callee.functions = tree.functionsOf(f, use.name);
+        if (!use.assigned)
+            callee.functions = tree.functionsOf(f, use.name);
         return callee;
     }
     const QString root = rootOf(q, use.receiver);
     if (!root.isEmpty()) {
-        callee.writer = commandNames().writersOf.value(root).contains(use.name);
+        callee.writer = writerOf(root);
         return callee;
     }
     QString last = use.receiver.last();
@@ -928,7 +1039,7 @@ Callee calleeOf(const QmlTree &tree, int f, const Use &use)
     const QStringList either = use.receiver.size() == 1 ? q.either.value(last) : QStringList();
     if (!either.isEmpty() && !rootOf(q, {either.first()}).isEmpty() && !rootOf(q, {either.last()}).isEmpty()) {
         for (const QString &name : either)
-            callee.writer = callee.writer || commandNames().writersOf.value(rootOf(q, {name})).contains(use.name);
+            callee.writer = callee.writer || writerOf(rootOf(q, {name}));
         return callee;
     }
     // A canvas's drawing context, and a view's own selection (TableView.selection, whose select()
@@ -938,6 +1049,9 @@ Callee calleeOf(const QmlTree &tree, int f, const Use &use)
         return callee;
     if (q.properties.value(last) == QLatin1String("alias") && q.ids.contains(q.bound.value(last)))
         last = q.bound.value(last);
+    // A property of one of our objects written: no writer.
+    if (use.assigned && (q.ids.contains(last) || tree.fileOfType.contains(q.properties.value(last))))
+        return callee;
     if (q.ids.contains(last)) {
         const int object = q.ids.value(last);
         for (int i = 0; i < q.functions.size(); ++i) {
@@ -952,6 +1066,8 @@ Callee calleeOf(const QmlTree &tree, int f, const Use &use)
     const QString type = q.properties.value(last);
     if (type == QLatin1String("QtObject") || type == QLatin1String("var")) {
         callee.writer = writerName;
+    } else if (use.assigned) {
+        callee.writer = writerName && (type.isEmpty() || !type.at(0).isUpper());
     } else if (tree.fileOfType.contains(type)) {
         callee.functions = tree.functionsOf(tree.fileOfType.value(type), use.name);
     } else if (!type.isEmpty() && type.at(0).isUpper()) {
@@ -963,30 +1079,42 @@ Callee calleeOf(const QmlTree &tree, int f, const Use &use)
     return callee;
 }
 
+// The QML files read together, with what each call (or member written) reaches, by file and use.
+struct ReadTree {
+    QmlTree tree;
+    QVector<QVector<Callee>> callees;
+};
+
+ReadTree readTogether(const QMap<QString, QString> &files)
+{
+    // The files read before, by path, with their text: a copy of the tree with one file changed
+    // reads that file alone.
+    static QHash<QString, QPair<QString, QmlCode>> read;
+    ReadTree r;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        auto known = read.find(it.key());
+        if (known == read.end() || known->first != it.value())
+            known = read.insert(it.key(), {it.value(), readQml(it.key(), it.value())});
+        r.tree.files << known->second;
+        r.tree.fileOfType.insert(r.tree.files.last().type, r.tree.files.size() - 1);
+    }
+    r.callees.resize(r.tree.files.size());
+    for (int f = 0; f < r.tree.files.size(); ++f) {
+        for (const Use &use : r.tree.files.at(f).uses)
+            r.callees[f] << (use.called || use.assigned ? calleeOf(r.tree, f, use) : Callee());
+    }
+    return r;
+}
+
 // The lines (0-based) of each file where a command runs past command(), by path. The files are read
 // together: a function that runs a writer, and a signal sent only on a path no press goes before,
 // are followed across them.
 QHash<QString, QList<int>> pastCommandLines(const QMap<QString, QString> &files)
 {
-    // The files read before, by path, with their text: a copy of the tree with one file changed
-    // reads that file alone.
-    static QHash<QString, QPair<QString, QmlCode>> read;
-    QmlTree tree;
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        auto known = read.find(it.key());
-        if (known == read.end() || known->first != it.value())
-            known = read.insert(it.key(), {it.value(), readQml(it.key(), it.value())});
-        tree.files << known->second;
-        tree.fileOfType.insert(tree.files.last().type, tree.files.size() - 1);
-    }
+    const ReadTree read = readTogether(files);
+    const QmlTree &tree = read.tree;
     const QList<QmlCode> &code = tree.files;
-
-    // What each call reaches, by file and use.
-    QVector<QVector<Callee>> callees(code.size());
-    for (int f = 0; f < code.size(); ++f) {
-        for (const Use &use : code.at(f).uses)
-            callees[f] << (use.called ? calleeOf(tree, f, use) : Callee());
-    }
+    const QVector<QVector<Callee>> &callees = read.callees;
     // The functions that run a writer past command(), through one another.
     QSet<FunctionRef> running;
     const auto runs = [&running](const Callee &callee) {
@@ -1031,6 +1159,8 @@ QHash<QString, QList<int>> pastCommandLines(const QMap<QString, QString> &files)
         return false;
     };
     const auto followsApp = [&](const QmlCode &q, const Handler &h) {
+        if (h.binding)
+            return false;
         if (h.objectType == QLatin1String("Connections"))
             return rootOf(q, q.targets.value(h.object)) == QLatin1String("theApp");
         return sentOnly(followingApp, h);
@@ -1038,7 +1168,7 @@ QHash<QString, QList<int>> pastCommandLines(const QMap<QString, QString> &files)
     // A Connections to a mouse area follows its presses, which the window's guard sees first.
     const auto followsPress = [&](const QmlCode &q, const Handler &h) {
         const int f = tree.fileOfType.value(q.type, -1);
-        return h.objectType == QLatin1String("Connections") && f >= 0
+        return !h.binding && h.objectType == QLatin1String("Connections") && f >= 0
                && tree.isA(tree.typeOf(f, q.targets.value(h.object)), QStringLiteral("MouseArea"));
     };
     // Grows the signals of each type of ours whose every send lies where `accepted` (a file, a
@@ -1128,6 +1258,8 @@ QHash<QString, QList<int>> pastCommandLines(const QMap<QString, QString> &files)
         return declared;
     };
     const auto pressOrStore = [&](const QmlCode &q, const Handler &h) {
+        if (h.binding)
+            return false;
         if (followsApp(q, h) || followsPress(q, h))
             return true;
         const int dot = int(h.name.indexOf(QLatin1Char('.')));
@@ -1217,6 +1349,17 @@ QHash<QString, QList<int>> pastCommandLines(const QMap<QString, QString> &files)
         }
     }
     const auto presslessPath = [&](const QmlCode &q, const Handler &h) { return !pressOrStore(q, h); };
+    // A use within a binding's statement that lies in an object given as its value (a list of
+    // states) is that object's own.
+    const auto ownStatement = [](const QmlCode &q, const Handler &h, int at) {
+        if (!h.binding)
+            return true;
+        for (int frame = q.inside.value(at, -1); frame >= 0; frame = q.frames.at(frame).parent) {
+            if (!q.frames.at(frame).type.isEmpty())
+                return frame == h.object;
+        }
+        return false;
+    };
 
     const CommandNames &names = commandNames();
     static const QRegularExpression windowOnly(kWindowOnly);
@@ -1249,7 +1392,8 @@ QHash<QString, QList<int>> pastCommandLines(const QMap<QString, QString> &files)
                                      && !followsApp(q, h);
             for (int u = 0; u < q.uses.size() && (runsCommands || tabSwitches); ++u) {
                 const Use &use = q.uses.at(u);
-                if (!use.called || use.at < h.from || use.at >= h.to || q.guarded(use.at))
+                if ((!use.called && !use.assigned) || use.at < h.from || use.at >= h.to || q.guarded(use.at)
+                    || !ownStatement(q, h, use.at))
                     continue;
                 if ((runsCommands && runs(callees.at(f).at(u))) || (tabSwitches && use.name == QLatin1String("showTab")))
                     found << use.line;
@@ -1273,12 +1417,186 @@ QHash<QString, QList<int>> pastCommandLines(const QMap<QString, QString> &files)
     return lines;
 }
 
+// ---- Editors on the core ------------------------------------------------------------------------
+//
+// An editor of the plant keeps its typed text in the edit protocol's core: a ZDEditor declared in
+// it, in an object it lies in, or in the type of ours it is made from. An editor of the plant is an
+// object that takes typed text (a TextInput, TextField, TextEdit, TextArea, SpinBox or editable
+// ComboBox, or a type of ours made from one) or joins the edit protocol with a take() of its own,
+// and whose text reaches a writer of the plant, inside command() or not, from its take() or from a
+// handler of its but those of Return and Enter: a text stored only by Return is taken by an OK of
+// its own (a password), which no press elsewhere ends. What reaches a writer is followed through
+// functions and through the signals of ours sent to the handlers of the files that make the type.
+
+const QStringList kTextTakers = {QStringLiteral("TextInput"), QStringLiteral("TextField"), QStringLiteral("TextEdit"),
+                                 QStringLiteral("TextArea"), QStringLiteral("SpinBox")};
+const QStringList kReturnHandlers = {QStringLiteral("onAccepted"), QStringLiteral("Keys.onReturnPressed"),
+                                     QStringLiteral("Keys.onEnterPressed")};
+
+// The lines (0-based) of each file where an editor of the plant without the core begins, by path.
+QHash<QString, QList<int>> editorsOffTheCore(const QMap<QString, QString> &files)
+{
+    const ReadTree read = readTogether(files);
+    const QmlTree &tree = read.tree;
+    const QList<QmlCode> &code = tree.files;
+    // A type of file f: an inline component stands for the type it is made from.
+    const auto isA = [&](int f, const QString &type, const QString &base) {
+        return tree.isA(code.at(f).inlineTypes.value(type, type), base);
+    };
+    // The object a frame lies in (itself for an object's own); -1 for none.
+    const auto objectOf = [&code](int f, int frame) {
+        while (frame >= 0 && code.at(f).frames.at(frame).type.isEmpty())
+            frame = code.at(f).frames.at(frame).parent;
+        return frame;
+    };
+
+    // What reaches a writer of the plant: functions, and the signals of each type of ours.
+    QSet<FunctionRef> reaching;
+    QHash<QString, QSet<QString>> reachingSignals;
+    const auto rangeReaches = [&](int f, int from, int to) {
+        const QmlCode &q = code.at(f);
+        for (int u = 0; u < q.uses.size(); ++u) {
+            const Use &use = q.uses.at(u);
+            if (use.at < from || use.at >= to)
+                continue;
+            const Callee &callee = read.callees.at(f).at(u);
+            if (callee.writer)
+                return true;
+            for (const FunctionRef &fn : callee.functions) {
+                if (reaching.contains(fn))
+                    return true;
+            }
+            const bool sent = use.called && q.declaredSignals.contains(use.name)
+                              && (use.receiver.isEmpty() || (use.receiver.size() == 1 && q.ids.contains(use.receiver.first())));
+            if (sent && reachingSignals.value(q.type).contains(use.name))
+                return true;
+        }
+        return false;
+    };
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (int f = 0; f < code.size(); ++f) {
+            const QmlCode &q = code.at(f);
+            for (int i = 0; i < q.functions.size(); ++i) {
+                const Function &fn = q.functions.at(i);
+                if (!reaching.contains(FunctionRef(f, i)) && rangeReaches(f, fn.from, fn.to)) {
+                    reaching << FunctionRef(f, i);
+                    grown = true;
+                }
+            }
+            for (const Handler &h : q.handlers) {
+                if (h.binding || h.name.contains(QLatin1Char('.')) || h.objectType == QLatin1String("Connections"))
+                    continue;
+                const QString signal = h.name.at(2).toLower() + h.name.mid(3);
+                QString type = q.inlineTypes.value(h.objectType, h.objectType);
+                for (int step = 0; step < 8 && tree.fileOfType.contains(type); ++step) {
+                    const QmlCode &of = code.at(tree.fileOfType.value(type));
+                    if (of.declaredSignals.contains(signal)) {
+                        if (!reachingSignals.value(type).contains(signal) && rangeReaches(f, h.from, h.to)) {
+                            reachingSignals[type] << signal;
+                            grown = true;
+                        }
+                        break;
+                    }
+                    type = of.rootType;
+                }
+            }
+        }
+    }
+
+    // Whether the object `frame` of file f declares a ZDEditor itself.
+    const auto holdsCore = [&](int f, int frame) {
+        const QmlCode &q = code.at(f);
+        for (int z = 0; z < q.frames.size(); ++z) {
+            if (!q.frames.at(z).type.isEmpty() && isA(f, q.frames.at(z).type, QStringLiteral("ZDEditor"))
+                && objectOf(f, q.frames.at(z).parent) == frame)
+                return true;
+        }
+        return false;
+    };
+    // Whether the object `frame` of file f lies on a core: its own, one of an object it lies in, or
+    // one of the type it is made from.
+    const auto onCore = [&](int f, int frame) {
+        for (int object = frame; object >= 0; object = objectOf(f, code.at(f).frames.at(object).parent)) {
+            if (holdsCore(f, object))
+                return true;
+        }
+        QString type = code.at(f).frames.at(frame).type;
+        if (code.at(f).inlineFrames.contains(type) && holdsCore(f, code.at(f).inlineFrames.value(type)))
+            return true;
+        type = code.at(f).inlineTypes.value(type, type);
+        for (int step = 0; step < 8 && tree.fileOfType.contains(type); ++step) {
+            const int of = tree.fileOfType.value(type);
+            if (code.at(of).rootFrame >= 0 && holdsCore(of, code.at(of).rootFrame))
+                return true;
+            type = code.at(of).rootType;
+        }
+        return false;
+    };
+    // Whether a combo box object is editable: as it says, else as the type of ours it is made from
+    // says; Qt's is not.
+    const auto editable = [&](int f, int frame) {
+        static const QRegularExpression said(QStringLiteral("(?<![\\w$.])editable\\s*:\\s*(true|false)\\b"));
+        for (int step = 0; step < 8 && f >= 0 && frame >= 0; ++step) {
+            const QmlCode &q = code.at(f);
+            auto it = said.globalMatch(q.code);
+            while (it.hasNext()) {
+                const QRegularExpressionMatch m = it.next();
+                if (q.inside.value(int(m.capturedStart()), -1) == frame)
+                    return m.captured(1) == QLatin1String("true");
+            }
+            const QString type = q.inlineTypes.value(q.frames.at(frame).type, q.frames.at(frame).type);
+            if (q.inlineFrames.contains(q.frames.at(frame).type)) {
+                frame = q.inlineFrames.value(q.frames.at(frame).type);
+                continue;
+            }
+            f = tree.fileOfType.value(type, -1);
+            frame = f >= 0 ? code.at(f).rootFrame : -1;
+        }
+        return false;
+    };
+
+    QHash<QString, QList<int>> lines;
+    for (int f = 0; f < code.size(); ++f) {
+        const QmlCode &q = code.at(f);
+        QList<int> found;
+        for (int x = 0; x < q.frames.size(); ++x) {
+            const QString &type = q.frames.at(x).type;
+            if (type.isEmpty())
+                continue;
+            bool stores = false;
+            bool joins = false;
+            for (int i = 0; i < q.functions.size(); ++i) {
+                if (q.functions.at(i).object == x && q.functions.at(i).name == QLatin1String("take")) {
+                    joins = true;
+                    stores = stores || reaching.contains(FunctionRef(f, i));
+                }
+            }
+            const bool takesText = std::any_of(kTextTakers.cbegin(), kTextTakers.cend(), [&](const QString &base) { return isA(f, type, base); })
+                                   || (isA(f, type, QStringLiteral("ComboBox")) && editable(f, x));
+            if (!takesText && !joins)
+                continue;
+            for (const Handler &h : q.handlers) {
+                if (h.object == x && !h.binding && !kReturnHandlers.contains(h.name) && rangeReaches(f, h.from, h.to))
+                    stores = true;
+            }
+            if (stores && !onCore(f, x))
+                found << q.lineAt.at(q.frames.at(x).open);
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        lines.insert(q.path, found);
+    }
+    return lines;
+}
+
 // The rules a file breaks, one "<path>:<line>: <rule>" each; path is relative to the QML folder
 // ("main.qml", "controls/<name>.qml", "pages/<name>.qml"). Comments are not read. `published` are
 // the names the program publishes to QML; `pastCommand` the lines of the file where a command runs
-// past command(), as pastCommandLines finds them over the files read with it.
+// past command(), as pastCommandLines finds them over the files read with it, and `offCore` those
+// where an editor of the plant without the edit core begins (editorsOffTheCore).
 QStringList breaches(const QString &path, const QString &text, const QStringList &pages, const QStringList &published,
-                     const QList<int> &pastCommand)
+                     const QList<int> &pastCommand, const QList<int> &offCore = {})
 {
     const bool inPages = path.startsWith(QLatin1String("pages/"));
     const bool inControls = path.startsWith(QLatin1String("controls/"));
@@ -1342,6 +1660,8 @@ QStringList breaches(const QString &path, const QString &text, const QStringList
             found << at + QStringLiteral("a guard over a published name");
         if (pastCommand.contains(i))
             found << at + QStringLiteral("a plant command past command()");
+        if (offCore.contains(i))
+            found << at + QStringLiteral("an editor of the plant outside the edit core (ZDEditor)");
         if ((inPages || inControls) && ignoring.match(line).hasMatch())
             found << at + QStringLiteral("a connection ignoring unknown signals outside main.qml");
         if (inControls) {
@@ -1355,7 +1675,8 @@ QStringList breaches(const QString &path, const QString &text, const QStringList
 // Every rule over one file read alone.
 QStringList breaches(const QString &path, const QString &text, const QStringList &pages, const QStringList &published)
 {
-    return breaches(path, text, pages, published, pastCommandLines({{path, text}}).value(path));
+    return breaches(path, text, pages, published, pastCommandLines({{path, text}}).value(path),
+                    editorsOffTheCore({{path, text}}).value(path));
 }
 
 // The QML files of a folder and its subfolders, by path relative to it.
@@ -1374,9 +1695,11 @@ QMap<QString, QString> readTree(const QDir &dir)
 QStringList treeBreaches(const QMap<QString, QString> &files, const QStringList &pages)
 {
     const QHash<QString, QList<int>> pastCommand = pastCommandLines(files);
+    const QHash<QString, QList<int>> offCore = editorsOffTheCore(files);
     QStringList found;
     for (auto it = files.cbegin(); it != files.cend(); ++it)
-        found << breaches(it.key(), it.value(), pages, QmlTestContext::publishedNames(), pastCommand.value(it.key()));
+        found << breaches(it.key(), it.value(), pages, QmlTestContext::publishedNames(), pastCommand.value(it.key()),
+                          offCore.value(it.key()));
     found.sort();
     return found;
 }
@@ -1435,6 +1758,29 @@ private slots:
         const bool found = published == QLatin1String("theApp") ? names.application.contains(method)
                                                                  : names.writersOf.value(published).contains(method);
         QCOMPARE(found, command);
+    }
+
+    // The properties of the plant and of the models that hold it that an assignment writes: those
+    // QML may write (a WRITE of their Q_PROPERTY), but QObject's own.
+    void writablePropertiesFromTheMetaObjects_data()
+    {
+        QTest::addColumn<QString>("published");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<bool>("writer");
+
+        QTest::newRow("plant's description") << "activePlant" << "description" << true;
+        QTest::newRow("plant's property declared over two lines") << "activePlant" << "sirenInstantActivation" << true;
+        QTest::newRow("plant's mark of a change") << "activePlant" << "dataModified" << true;
+        QTest::newRow("plant's object name") << "activePlant" << "objectName" << false;
+        QTest::newRow("plant tree's description, read only") << "elementTreeViewModel" << "plantDescription" << false;
+    }
+
+    void writablePropertiesFromTheMetaObjects()
+    {
+        QFETCH(QString, published);
+        QFETCH(QString, property);
+        QFETCH(bool, writer);
+        QCOMPARE(commandNames().writableOf.value(published).contains(property), writer);
     }
 
     // Each method kModelOnly names is one of the models' methods not declared const.
@@ -1795,6 +2141,59 @@ private slots:
             << "pages/PlantDescriptionBox.qml" << "    ZDDescriptionField { onTextChanged: root.plant.setDescription(text) }"
             << QList<int>{0};
 
+        // A writable property of the plant written: the writer it names runs, as a call would run it.
+        QTest::newRow("plant's description written by a key")
+            << "pages/PlantDescriptionBox.qml" << "    Keys.onReturnPressed: activePlant.description = field.text" << QList<int>{0};
+        QTest::newRow("plant's relay written through a property holding the plant, by a timer")
+            << "pages/PlantReleEditBox.qml" << "    Timer { interval: 10; onTriggered: root.plant.plantReleAll = 0 }" << QList<int>{0};
+        QTest::newRow("plant's volume stepped as a property changes")
+            << "pages/PlantReleEditBox.qml" << "    onWidthChanged: root.plant.sirenVolume++" << QList<int>{0};
+        QTest::newRow("plant's volume added to by a key")
+            << "pages/PlantReleEditBox.qml" << "    Keys.onUpPressed: root.plant.sirenVolume += 1" << QList<int>{0};
+        QTest::newRow("plant's walk test written through a name bound to the plant, in a function a key runs")
+            << "pages/PwdEditBox.qml"
+            << "    function clearWalk() {\n        const p = activePlant\n        p.walkTest = 0\n    }\n    Keys.onDeletePressed: clearWalk()"
+            << QList<int>{4};
+        QTest::newRow("plant marked changed through a property bound to the plant, as the object is made")
+            << "pages/WalkBox.qml" << "    readonly property QtObject held: activePlant\n    Component.onCompleted: held.dataModified = true"
+            << QList<int>{1};
+        QTest::newRow("plant's description written by a press")
+            << "pages/PlantDescriptionBox.qml" << "    MouseArea { anchors.fill: parent; onClicked: activePlant.description = \"\" }" << none;
+        QTest::newRow("plant's description written by a key through command()")
+            << "pages/PlantDescriptionBox.qml" << "    Keys.onReturnPressed: ZDEdits.command(() => { activePlant.description = field.text })"
+            << none;
+        QTest::newRow("plant's description compared by a key")
+            << "pages/PlantDescriptionBox.qml" << "    Keys.onReturnPressed: console.log(activePlant.description === field.text, activePlant.walkTest <= 1)"
+            << none;
+        QTest::newRow("property of the page written by a key")
+            << "pages/PwdEditBox.qml" << "    Keys.onReturnPressed: root.level = 2" << none;
+        QTest::newRow("property of an object of the page named as the plant's, written by a key")
+            << "pages/PlantDescriptionBox.qml" << "    Keys.onReturnPressed: field.storedText = activePlant.description" << none;
+
+        // A binding runs whenever what it reads changes, with no press before it.
+        QTest::newRow("writer called by a binding")
+            << "pages/PlantDescriptionBox.qml" << "    readonly property bool cleared: activePlant.setDescription(\"\")" << QList<int>{0};
+        QTest::newRow("writer called by a binding of an object of the page")
+            << "pages/PwdEditBox.qml" << "    Text {\n        text: root.plant.setPassword(root.level, 0) ? \"set\" : \"\"\n    }" << QList<int>{1};
+        QTest::newRow("binding over several lines")
+            << "pages/PwdEditBox.qml" << "    visible: {\n        root.plant.setPassword(root.level, 0)\n        return true\n    }" << QList<int>{1};
+        QTest::newRow("function that writes, run by a binding")
+            << "pages/ZDGroupsListPage.qml"
+            << "    function clearRows() {\n        groupModel.resetGroups(selectedRows())\n        return 0\n    }\n    readonly property int cleared: clearRows()"
+            << QList<int>{4};
+        QTest::newRow("signal of ours sent by a binding, whose handler writes")
+            << "pages/PlantDescriptionBox.qml"
+            << "    signal emptied()\n    readonly property bool empty: field.text === \"\" && (emptied() || true)\n    onEmptied: root.plant.setDescription(\"\")"
+            << QList<int>{2};
+        QTest::newRow("plant's property written by a binding")
+            << "pages/PlantDescriptionBox.qml" << "    width: (activePlant.walkTest = 0) + 420" << QList<int>{0};
+        QTest::newRow("binding reading the plant")
+            << "pages/PlantDescriptionBox.qml" << "    readonly property bool changed: activePlant.isModified() && activePlant.description !== \"\"" << none;
+        QTest::newRow("object given as a binding's value, its writer run by a press")
+            << "pages/PlantDescriptionBox.qml" << "    property Item wiper: MouseArea {\n        onClicked: activePlant.setDescription(\"\")\n    }" << none;
+        QTest::newRow("regular expression given as a binding's value")
+            << "pages/PlantDescriptionBox.qml" << "    property var allowed: /[(:;'\\[]*/\n    onWidthChanged: console.log(allowed)" << none;
+
         // Writers whose names say no change: what the models and the plant declare other than
         // const, whatever its name.
         QTest::newRow("network board turned off by a key")
@@ -1884,8 +2283,114 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, planted);
         QFETCH(QList<int>, expected);
+        static const QHash<QString, QList<int>> before = pastCommandLines(sourceTree());
+        comparePlanted(path, planted, expected, pastCommandLines, before);
+    }
+
+    // An editor planted in a copy of a real file, at the end of its root object, read with the rest
+    // of the tree: the lines of what was planted (0-based) where an editor of the plant without the
+    // edit core begins.
+    void editorPlantedInAFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<QList<int>>("expected");
+        const QList<int> none;
+
+        QTest::newRow("text field storing as its edit ends, through command()")
+            << "pages/PlantDescriptionBox.qml" << "    CTextField {\n        onEditingFinished: ZDEdits.command(() => root.store(text))\n    }"
+            << QList<int>{0};
+        QTest::newRow("text input storing on every change")
+            << "pages/PlantDescriptionBox.qml" << "    TextInput { onTextChanged: ZDEdits.command(() => activePlant.setDescription(text)) }"
+            << QList<int>{0};
+        QTest::newRow("text input storing as the keys leave, by a property written")
+            << "pages/PlantDescriptionBox.qml"
+            << "    Item {\n        TextInput {\n            onActiveFocusChanged: ZDEdits.command(() => { activePlant.description = text })\n        }\n    }"
+            << QList<int>{1};
+        QTest::newRow("spin box storing its value")
+            << "pages/ZDAreasDataPage.qml" << "    SpinBox { onValueChanged: ZDEdits.command(() => root.areaModel.setCorrelation([0], value)) }"
+            << QList<int>{0};
+        QTest::newRow("editable combo box storing its text")
+            << "pages/PlantDescriptionBox.qml"
+            << "    CComboBox {\n        model: []\n        onEditTextChanged: ZDEdits.command(() => activePlant.setDescription(editText))\n    }"
+            << QList<int>{0};
+        QTest::newRow("editor joining the edit protocol by hand")
+            << "pages/PlantDescriptionBox.qml"
+            << "    Item {\n        id: keypad\n        property bool typed: false\n        property var editRows: null\n"
+               "        function take() {\n            root.store(\"\")\n            return \"\"\n        }\n"
+               "        onTypedChanged: ZDEdits.track(keypad, typed)\n    }"
+            << QList<int>{0};
+        QTest::newRow("text field in an editor on the core")
+            << "pages/PlantDescriptionBox.qml"
+            << "    Item {\n        CTextField { onEditingFinished: ZDEdits.command(() => root.store(text)) }\n        ZDEditor { differs: false }\n    }"
+            << none;
+        QTest::newRow("description field, on the core of its type")
+            << "pages/PlantDescriptionBox.qml" << "    ZDDescriptionField { onCommitted: root.store(text) }" << none;
+        QTest::newRow("text stored by Return alone, an OK of its own")
+            << "pages/PlantDescriptionBox.qml" << "    CTextField { onAccepted: ZDEdits.command(() => root.store(text)) }" << none;
+        QTest::newRow("text field whose text reaches no writer")
+            << "pages/PlantDescriptionBox.qml" << "    CTextField { onEditingFinished: console.log(text, activePlant.description) }" << none;
+        QTest::newRow("combo box that takes no typed text")
+            << "pages/PlantDescriptionBox.qml"
+            << "    CComboBox {\n        editable: false\n        onActivated: ZDEdits.command(() => activePlant.setDescription(currentText))\n    }"
+            << none;
+    }
+
+    void editorPlantedInAFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, planted);
+        QFETCH(QList<int>, expected);
+        static const QHash<QString, QList<int>> before = editorsOffTheCore(sourceTree());
+        comparePlanted(path, planted, expected, editorsOffTheCore, before);
+    }
+
+    // A control of ours holding a text field whose edit ends by sending `noted`, made in another
+    // file whose handler of it writes the plant (itself, or through a function of the file) or not:
+    // the lines (0-based) of the control where an editor of the plant without the core begins.
+    void editorFollowsItsSignals_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QList<int>>("expected");
+        const QString field = QStringLiteral("    TextField { onEditingFinished: root.noted(text) }\n");
+
+        QTest::newRow("the user stores the text") << field << "activePlant.setDescription(text)" << QList<int>{3};
+        QTest::newRow("the user stores it through a function of its own")
+            << field << "root.keep(text)" << QList<int>{3};
+        QTest::newRow("the user only shows the text") << field << "console.log(text)" << QList<int>{};
+        QTest::newRow("the control on the core")
+            << field + "    ZDEditor { input: root; differs: false }\n" << "activePlant.setDescription(text)" << QList<int>{};
+    }
+
+    void editorFollowsItsSignals()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, handler);
+        QFETCH(QList<int>, expected);
+        const QMap<QString, QString> files = {
+            {QStringLiteral("controls/ZDNote.qml"), "Item {\n    id: root\n    signal noted(string text)\n" + control + "}\n"},
+            {QStringLiteral("pages/NoteUser.qml"),
+             "Item {\n    id: root\n    function keep(t) { activePlant.description = t }\n    ZDNote { onNoted: " + handler + " }\n}\n"},
+        };
+        QCOMPARE(editorsOffTheCore(files).value(QStringLiteral("controls/ZDNote.qml")), expected);
+    }
+
+private:
+    static const QMap<QString, QString> &sourceTree()
+    {
         static const QMap<QString, QString> tree = readTree(QDir(QStringLiteral(TESSIVO_QML_SOURCE_DIR)));
-        static const QHash<QString, QList<int>> before = pastCommandLines(tree);
+        return tree;
+    }
+
+    // `planted` put at the end of the root object of a copy of the real file `path`, read with the
+    // rest of the tree: what `find` reports in the lines planted (0-based) is `expected`, and
+    // elsewhere what it reported before.
+    static void comparePlanted(const QString &path, const QString &planted, const QList<int> &expected,
+                               QHash<QString, QList<int>> (*find)(const QMap<QString, QString> &),
+                               const QHash<QString, QList<int>> &before)
+    {
+        const QMap<QString, QString> &tree = sourceTree();
         QVERIFY2(tree.contains(path), qPrintable(path));
         const QString text = tree.value(path);
         const int end = int(text.lastIndexOf(QLatin1Char('}')));
@@ -1896,7 +2401,7 @@ private slots:
         QMap<QString, QString> copy = tree;
         copy.insert(path, text.left(lineStart) + planted + QLatin1Char('\n') + text.mid(lineStart));
 
-        QHash<QString, QList<int>> after = pastCommandLines(copy);
+        QHash<QString, QList<int>> after = find(copy);
         // The lines of the file outside what was planted, as they were before.
         QList<int> inPlanted;
         QList<int> outside;

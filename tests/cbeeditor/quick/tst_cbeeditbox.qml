@@ -1,10 +1,13 @@
 import QtQuick 2.15
 import QtTest 1.15
+import "qrc:/qml/controls"
 import "qrc:/qml/pages"
 
 // The editing box over the program's keypad object: clicks on the keypad buttons and keys change
 // the expression line; ENTER, Enter, Escape and the two tool buttons; the error colours and the
-// information message; the table cell. The box is also rendered to PNGs.
+// information message, also the word on an unfinished formula that a press outside the box refused;
+// the table cell; the edit of a built formula, which lasts while the box is in sight. The box is
+// also rendered to PNGs.
 Rectangle {
     id: appWnd
 
@@ -30,6 +33,31 @@ Rectangle {
         }
     }
 
+    // A press outside the box ends its edit as the window's guard ends it (over this whole area,
+    // which stands for the window); the word of a refusal is said as the window's information bar
+    // says it, and goes with its cause.
+    ZDEditGuard { parent: appWnd }
+    property string refusal: ""
+    Connections {
+        target: ZDEdits
+        function onRefused(message) {
+            appWnd.refusal = message
+            appWnd.showInfoMsg(message)
+        }
+        function onRefusalGone() {
+            if (appWnd.infoMsg === appWnd.refusal)
+                appWnd.clearInfoMsg()
+            appWnd.refusal = ""
+        }
+    }
+    MouseArea {
+        id: elsewhere
+        x: 300
+        y: 510
+        width: 200
+        height: 40
+    }
+
     Text {
         id: info
         y: 510
@@ -50,6 +78,8 @@ Rectangle {
     SignalSpy { id: enterSpy; target: box; signalName: "cbeBoxEnterClicked" }
     SignalSpy { id: quitSpy; target: box; signalName: "cbeBoxQuitClicked" }
     SignalSpy { id: cellSpy; target: cell; signalName: "cbeClicked" }
+    SignalSpy { id: refusedSpy; target: ZDEdits; signalName: "refused" }
+    SignalSpy { id: elsewhereSpy; target: elsewhere; signalName: "pressed" }
 
     TestCase {
         name: "CbeEditBox"
@@ -87,10 +117,26 @@ Rectangle {
             cbeEditor.init(direct, text)
         }
 
+        // The box shown anew on a stored formula, as its page shows it: the keypad object init
+        // first, the edit before it ended.
+        function show(direct, text) {
+            box.forceActiveFocus()
+            keyClick(Qt.Key_Escape)
+            box.visible = false
+            cbeEditor.init(direct, text)
+            box.visible = true
+            box.forceActiveFocus()
+            appWnd.infoMsg = "-"
+            enterSpy.clear()
+            quitSpy.clear()
+        }
+
         function init() {
+            elsewhereSpy.clear()
             enterSpy.clear()
             quitSpy.clear()
             cellSpy.clear()
+            refusedSpy.clear()
             mouseMove(appWnd, 5, 555)
         }
 
@@ -244,6 +290,44 @@ Rectangle {
             compare(enterSpy.count, 0)
         }
 
+        function test_editLastsWhileInSight_data() {
+            return [
+                { tag: "a formula built", keys: [Qt.Key_G, Qt.Key_1], entered: ["(G1)"], quits: 0, word: [] },
+                { tag: "an unfinished formula", keys: [Qt.Key_G], entered: [], quits: 1,
+                  word: ["The formula is not complete: it cannot be stored yet."] },
+            ]
+        }
+
+        // A formula built is the window's pending edit while the box is in sight, wherever the keys
+        // go; the box going out of sight stores it as ENTER does, or drops it with the keypad's word
+        // while ENTER is off.
+        function test_editLastsWhileInSight(data) {
+            open(true, "")
+            for (const key of data.keys)
+                keyClick(key)
+            const built = expression.text
+            compare(ZDEdits.pending, box)
+            cell.forceActiveFocus()
+            verify(!box.activeFocus)
+            wait(0)
+            compare(ZDEdits.pending, box)
+            compare(expression.text, built)
+            compare(enterSpy.count, 0)
+            compare(quitSpy.count, 0)
+            frame.visible = false
+            wait(0)
+            frame.visible = true
+            compare(enterSpy.count, data.entered.length)
+            if (data.entered.length > 0)
+                compare(enterSpy.signalArguments[0][0], data.entered[0])
+            compare(quitSpy.count, data.quits)
+            compare(refusedSpy.count, data.word.length)
+            if (data.word.length > 0)
+                compare(refusedSpy.signalArguments[0][0], data.word[0])
+            compare(ZDEdits.pending, null)
+            ZDEdits.clearRefusal()
+        }
+
         function test_cell() {
             cell.cellValue = ""
             const text = findChild(cell, "cellText")
@@ -274,6 +358,61 @@ Rectangle {
             render("logic_light")
             theThemeModel.clicked(0)
             appWnd.color = "#1d2733"
+        }
+
+        function test_unfinishedWordGoesWithItsCause_data() {
+            return [
+                // Refused by a press outside the box, which the refusal stops.
+                { tag: "press; cut short, then cleared", direct: true, stored: "(G1)", keys: [Qt.Key_Left, Qt.Key_Backspace],
+                  built: "(G)", then: ["clear"], shown: "()", gone: true },
+                { tag: "press; the number typed", direct: true, stored: "", keys: [Qt.Key_G],
+                  built: "(G)", then: [Qt.Key_4], shown: "(G4)", gone: true },
+                { tag: "press; the unfinished part removed", direct: false, stored: "AND(G1)", keys: [Qt.Key_Space, Qt.Key_O],
+                  built: "AND(G1) OR()", then: [Qt.Key_Backspace], shown: "AND(G1) ", gone: true },
+                { tag: "press; a key that leaves it unfinished", direct: false, stored: "", keys: [Qt.Key_X],
+                  built: "XGRP()", then: [Qt.Key_G], shown: "XGRP(G)", gone: false },
+                { tag: "press; the cursor moved", direct: true, stored: "", keys: [Qt.Key_G],
+                  built: "(G)", then: [Qt.Key_Left], shown: "(G)", gone: false },
+                // Refused by Return.
+                { tag: "Return; cut short, then cleared", direct: true, stored: "(G1)", keys: [Qt.Key_Left, Qt.Key_Backspace],
+                  built: "(G)", then: ["clear"], shown: "()", gone: true, byReturn: true },
+                { tag: "Return; the number typed", direct: true, stored: "", keys: [Qt.Key_G],
+                  built: "(G)", then: [Qt.Key_4], shown: "(G4)", gone: true, byReturn: true },
+            ]
+        }
+
+        // An unfinished formula refused (a press outside the box, Return) is said in the
+        // information bar; the word goes at once when the formula is complete again, whatever makes
+        // it so (the clear button, a key, a removal), and stays while it is not.
+        function test_unfinishedWordGoesWithItsCause(data) {
+            const word = "The formula is not complete: it cannot be stored yet."
+            show(data.direct, data.stored)
+            for (const key of data.keys)
+                keyClick(key)
+            compare(expression.text, data.built)
+            verify(!button(46).enabledStat)
+            if (data.byReturn) {
+                keyClick(Qt.Key_Return)
+            } else {
+                tap(elsewhere)
+                compare(elsewhereSpy.count, 0)
+            }
+            compare(appWnd.infoMsg, word)
+            compare(enterSpy.count, 0)
+            for (const step of data.then) {
+                if (step === "clear")
+                    tap(findChild(box, "clearButton"))
+                else
+                    keyClick(step)
+            }
+            compare(expression.text, data.shown)
+            compare(button(46).enabledStat, data.gone)
+            compare(appWnd.infoMsg, data.gone ? "" : word)
+            // Escape drops the formula, and any word left with it.
+            keyClick(Qt.Key_Escape)
+            compare(quitSpy.count, 1)
+            compare(appWnd.infoMsg, "")
+            compare(enterSpy.count, 0)
         }
     }
 }
