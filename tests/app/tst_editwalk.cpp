@@ -731,6 +731,9 @@ private:
     // The page opened (`navigate`: else it is shown as the last case left it), the editor's tab and
     // row shown, the editor found and given the keys.
     QQuickItem *prepare(const PageOpening &page, const EditorRef &ref, bool navigate = true);
+    // The same from a fresh page: the plant opened anew unless the window, as the last step left it
+    // (endCase()), shows what a fresh page for the editor's row state shows (its reference).
+    QQuickItem *prepareFresh(const PageOpening &page, const EditorRef &ref);
     // The items of the page with an editor of that row state prepared, the plant tree's nodes and
     // arrows, the window's keys.
     QList<Action> findActions(const PageOpening &page, const EditorRef &ref, int *duplicates);
@@ -1110,6 +1113,15 @@ QQuickItem *TstEditWalk::prepare(const PageOpening &page, const EditorRef &ref, 
     return editor;
 }
 
+QQuickItem *TstEditWalk::prepareFresh(const PageOpening &page, const EditorRef &ref)
+{
+    const QString key = page.name + QLatin1Char('|') + ref.rowState();
+    const bool clean = m_references.contains(key) && fingerprint(page) == m_references.value(key);
+    if (!clean)
+        m_files.reopen();
+    return prepare(page, ref, !clean);
+}
+
 QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef &ref, int *duplicates)
 {
     QList<Action> out;
@@ -1235,6 +1247,8 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
             rightClicks << action;
         }
     }
+    // The menus are opened each on a page left as a case leaves it.
+    endCase();
     for (Action &action : out)
         action.label = unique(QStringLiteral("click ") + action.label);
     // On a page whose every choice counts, each entry of a choice box's list, chosen after the
@@ -1276,8 +1290,8 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
         }
     }
     // The plant tree: each node shown and each arrow, found with the page as prepared.
-    m_files.reopen();
-    prepare(page, ref);
+    endCase();
+    prepareFresh(page, ref);
     if (QQuickItem *tree = plantTree()) {
         QQuickItem *list = listViewOf(tree);
         const int count = list ? list->property("count").toInt() : 0;
@@ -1335,14 +1349,17 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
 QStringList TstEditWalk::menuEntries(const PageOpening &page, const EditorRef &ref, const Step &opener)
 {
     QStringList out;
-    m_files.reopen();
-    if (!prepare(page, ref))
+    if (!prepareFresh(page, ref)) {
+        endCase();
         return out;
+    }
     nextFrame();
     const Qt::MouseButton button = opener.kind == Step::RightClick ? Qt::RightButton : Qt::LeftButton;
     const QList<QQuickItem *> takers = pressTakersAt(window(), opener.at, button);
-    if (spotSignature(takers) != opener.signature)
+    if (spotSignature(takers) != opener.signature) {
+        endCase();
         return out;
+    }
     QTest::mouseClick(window(), button, Qt::NoModifier, opener.at.toPoint());
     // The menu shows as the click's events are done (popup() shows it at once), or not at all.
     QCoreApplication::processEvents();
@@ -1700,10 +1717,11 @@ TstEditWalk::PageWalk TstEditWalk::walkPage(const PageOpening &page)
     endCase();
     for (const EditorRef &e : w.editors)
         if (!w.actions.contains(e.rowState())) {
+            // The reference first: the menus and the tree are read on a page as fresh as it.
+            takeReference(page, e);
             int duplicates = 0;
             w.actions.insert(e.rowState(), findActions(page, e, &duplicates));
             w.actionDuplicates += duplicates;
-            takeReference(page, e);
         }
     for (int e = 0; e < w.editors.size(); ++e) {
         const EditorRef &ref = w.editors.at(e);
