@@ -6,10 +6,18 @@
 // and the window's keys (those of its menu bar, and Tab). Every press goes through the window, so
 // its guard of an open edit sees it first, as it sees the user's. After each case the plant is
 // read and the case classified: the typed text stored on the editor's own rows, or replaced there
-// by what the item did; a refused text kept in its editor with the information bar's word and
-// nothing done; with nothing typed, what the item did stands, the editor shows its row as the plant
-// holds it and leaving it stores nothing. One case of each part is read back from the file Ctrl+S
-// saves. A table of every case goes to the log; the rows that fail fail the run.
+// by what the item did; where that store changed what the press met (the items there, the state a
+// check box shows, the element a view's row shows, as the store alone finds them before and after
+// it), the press stopped with the information bar's word and nothing of the item done; a refused
+// text kept in its editor with the information bar's word and nothing done; with nothing typed,
+// what the item did stands, the editor shows its row as the plant holds it and leaving it stores
+// nothing. A QML warning, or a question asked again right after its answer, fails the case it comes
+// in. One case of each part is read back from the file Ctrl+S saves. A table of every case goes to
+// the log; the rows that fail fail the run.
+//
+// The plant has rows on every page and both boards of the preset, CPU 1's with a LIB count that
+// goes either way; on the CPU pages each entry of a choice box's list (a board, a LIB count) is an
+// item of its own. A number typed goes halfway to the far end of its box's range.
 //
 // Items that repeat are walked one of a kind: a table's cells one per column on the editor's own
 // row and two on other rows, the rows of a repeated set (CPU rows, tabs, loop boxes) and another
@@ -49,6 +57,7 @@
 #include "scriptedfiledialogs.h"
 #include "scriptedprompt.h"
 #include "walkprogram.h"
+#include "warningcollector.h"
 #include "zdannunciator.h"
 #include "zdloop.h"
 #include "zdplantmodel.h"
@@ -94,6 +103,11 @@ namespace {
 // a: a text the editor takes typed; b: a text it refuses typed; c: the keys given, nothing typed.
 enum class Mode { Taken, Refused, Keys };
 enum class EditorKind { None, Description, ListBox, SpinBox, Unknown };
+
+// The boards of the walk's preset: "VT-J2" of one LIB, "VT-Q0" of two to four; CPU 1 uses three.
+constexpr int kBoardOfOneLib = 7;
+constexpr int kBoardOfFourLibs = 8;
+constexpr int kMainCpuLibs = 3;
 
 // Rows of each table opened by the walk to find the editors of a selected row.
 constexpr int kRowsOpened = 3;
@@ -214,6 +228,9 @@ struct PageOpening {
     // What a run of the page costs against one of the other pages (the loop page makes its
     // tables' rows anew at each opening of the plant).
     int weight = 1;
+    // Each entry of the page's choice boxes is an item of its own: on the CPU pages a board or a
+    // LIB count chosen remakes the CPU's loops, the page and the plant tree, or asks first.
+    bool everyChoice = false;
 };
 
 QList<PageOpening> pageOpenings()
@@ -230,7 +247,7 @@ QList<PageOpening> pageOpenings()
          [] { app()->onGeneralGroupsPageSelected(); }},
         {QStringLiteral("boosters"), QStringLiteral("PLANT_REPEATERS_DATA_PAGE_SELECTED"),
          [] { app()->onRepeatersPageSelected(); }},
-        {QStringLiteral("cpus"), QStringLiteral("PLANT_ACTIVE_CPU_GEN_PAGE"), [] { app()->onGeneralCPUsPageSelected(); }},
+        {QStringLiteral("cpus"), QStringLiteral("PLANT_ACTIVE_CPU_GEN_PAGE"), [] { app()->onGeneralCPUsPageSelected(); }, 1, true},
         {QStringLiteral("cpu"), QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE"),
          [tree] {
              if (ZDPlantModel *t = tree()) {
@@ -238,7 +255,8 @@ QList<PageOpening> pageOpenings()
                  t->selectLoopItem(1, 0);
              }
              app()->onCpuPageSelected(0);
-         }},
+         },
+         1, true},
         {QStringLiteral("loop"), QStringLiteral("PLANT_ACTIVE_CPU_DATA_PAGE"),
          [tree] {
              if (ZDPlantModel *t = tree())
@@ -261,8 +279,8 @@ struct Part {
 QList<Part> partPlan()
 {
     return {{QStringLiteral("plant"), 1},  {QStringLiteral("parameters"), 33}, {QStringLiteral("zones"), 4},
-            {QStringLiteral("groups"), 5}, {QStringLiteral("boosters"), 1},    {QStringLiteral("cpus"), 2},
-            {QStringLiteral("cpu"), 2},    {QStringLiteral("loop"), 38},       {QStringLiteral("viewers"), 4}};
+            {QStringLiteral("groups"), 5}, {QStringLiteral("boosters"), 1},    {QStringLiteral("cpus"), 3},
+            {QStringLiteral("cpu"), 2},    {QStringLiteral("loop"), 41},       {QStringLiteral("viewers"), 4}};
 }
 
 // ---- items of the scene ----
@@ -356,13 +374,79 @@ struct Action {
     QString key;       // the same action, whatever the editor
     QString takerPath; // name path of the item that takes the press, within the page
     QList<Step> steps;
+    bool choiceBox = false; // a click on a choice box, which opens its list
 };
 
 // What a step could not do.
 struct Performed {
     QString note;         // a step that could not be taken: the item was not where the walk found it
-    bool noMenu = false; // the right click opened no menu, so its entry could not be chosen
+    bool noMenu = false; // the click opened no menu (a row menu, a choice box's list), so its entry could not be chosen
 };
+
+// The word of a menu that did not open for an action's entry.
+QString noMenuWord(const Action &action)
+{
+    return action.steps.first().kind == Step::RightClick ? QStringLiteral("the row menu did not open")
+                                                         : QStringLiteral("the choice box's list did not open");
+}
+
+// The choice box (a Controls 1 combo box, or a type made from one) the item lies in; null for none.
+QQuickItem *choiceBoxOf(QQuickItem *item)
+{
+    for (QQuickItem *i = item; i; i = i->parentItem())
+        for (const QMetaObject *meta = i->metaObject(); meta; meta = meta->superClass())
+            if (QString::fromLatin1(meta->className()).section(QLatin1String("_QML"), 0, 0) == QLatin1String("ComboBox"))
+                return i;
+    return nullptr;
+}
+
+// The element of a view's row at its point (x, y), for a table or tree of the pages (their
+// functions of QML): what the view names by elementAt() (a group by its number, a point by its
+// address), else the table's row, else the place of the tree's node among its parents' rows; empty
+// for an item that is no such view.
+QString viewElement(QQuickItem *view, const QPointF &p)
+{
+    const QMetaObject *meta = view->metaObject();
+    QVariant answer;
+    for (const char *name : {"elementAt", "rowAt"}) {
+        if (meta->indexOfMethod(QByteArray(name) + "(QVariant,QVariant)") < 0)
+            continue;
+        QMetaObject::invokeMethod(view, name, Q_RETURN_ARG(QVariant, answer), Q_ARG(QVariant, p.x()), Q_ARG(QVariant, p.y()));
+        return QStringLiteral("=") + answer.toString();
+    }
+    if (meta->indexOfMethod("indexAt(QVariant,QVariant)") < 0)
+        return QString();
+    QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(QVariant, answer), Q_ARG(QVariant, p.x()), Q_ARG(QVariant, p.y()));
+    QStringList path;
+    for (QModelIndex index = answer.toModelIndex(); index.isValid(); index = index.parent())
+        path.prepend(QString::number(index.row()));
+    return QStringLiteral("=") + path.join(QLatin1Char('.'));
+}
+
+// What a press of `button` at the scene point meets, as far as it decides what the press does:
+// each item that takes it, with the types of the items it lies in, the state a check box or a
+// switch among them shows, and the element a view among them shows at that point. A store that
+// changes it has moved what lay under the pointer.
+QString pressPicture(const QPointF &at, Qt::MouseButton button)
+{
+    QStringList out;
+    for (QQuickItem *taker : pressTakersAt(window(), at, button)) {
+        QStringList chain;
+        for (QQuickItem *i = taker; i && i != window()->contentItem(); i = i->parentItem()) {
+            QString part = typeStem(i);
+            for (const char *state : {"ctrlChecked", "checkedStat", "checked"}) {
+                const QVariant value = i->property(state);
+                if (value.userType() == QMetaType::Bool) {
+                    part += value.toBool() ? QStringLiteral(":on") : QStringLiteral(":off");
+                    break;
+                }
+            }
+            chain << part + viewElement(i, i->mapFromScene(at));
+        }
+        out << chain.join(QStringLiteral(" < "));
+    }
+    return out.join(QLatin1Char('\n'));
+}
 
 // What a moment of a case shows: the plant, the editor, the information bar, the page.
 struct Observed {
@@ -476,12 +560,45 @@ struct Run {
     // The press landed on the editor's own box (a spin box's box may stand out of its item, over
     // the mouse area of its cell): a press on the editor, which ends nothing.
     bool onEditor = false;
+    // The page's state after the action (after the store, without one).
+    QStringList scene;
+    // By action key: what the action's press met before the store (as Return stores the typed
+    // text) and right after it, for the actions a run of the store alone was given.
+    QHash<QString, QPair<QString, QString>> pictures;
 };
 
 struct CaseRow {
     QString page, editor, item, mode, outcome, detail;
     bool failed = false;
 };
+
+// The lines one state of the page has and the other lacks, the first three.
+QString sceneDifference(const QStringList &before, const QStringList &after)
+{
+    QStringList change;
+    for (const QString &line : after)
+        if (!before.contains(line))
+            change << QStringLiteral("+") + line;
+    for (const QString &line : before)
+        if (!after.contains(line))
+            change << QStringLiteral("-") + line;
+    return change.mid(0, 3).join(QStringLiteral(", "));
+}
+
+// What a press met before the store and not after it, and what it met after: the first item of
+// each, with the two items it lies in.
+QString pictureChange(const QString &before, const QString &after)
+{
+    const QStringList was = before.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList now = after.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const auto first = [](const QStringList &lines, const QStringList &other) {
+        for (const QString &line : lines)
+            if (!other.contains(line))
+                return line.split(QStringLiteral(" < ")).mid(0, 3).join(QStringLiteral(" < "));
+        return QStringLiteral("nothing else");
+    };
+    return QStringLiteral("under the pointer '%1', then '%2'").arg(first(was, now), first(now, was));
+}
 
 // The information bar's text.
 QString barText()
@@ -614,11 +731,15 @@ private:
     // The page opened (`navigate`: else it is shown as the last case left it), the editor's tab and
     // row shown, the editor found and given the keys.
     QQuickItem *prepare(const PageOpening &page, const EditorRef &ref, bool navigate = true);
+    // The same from a fresh page: the plant opened anew unless the window, as the last step left it
+    // (endCase()), shows what a fresh page for the editor's row state shows (its reference).
+    QQuickItem *prepareFresh(const PageOpening &page, const EditorRef &ref);
     // The items of the page with an editor of that row state prepared, the plant tree's nodes and
     // arrows, the window's keys.
     QList<Action> findActions(const PageOpening &page, const EditorRef &ref, int *duplicates);
-    // The entries of the menu a right click at the spot opens, in a page prepared anew.
-    QStringList menuEntries(const PageOpening &page, const EditorRef &ref, const Step &rightClick);
+    // The entries of the menu a click at the spot opens (a row menu, a choice box's list), in a
+    // page prepared anew.
+    QStringList menuEntries(const PageOpening &page, const EditorRef &ref, const Step &opener);
     Performed perform(const Action &action);
     QString typedText(QQuickItem *editor, EditorKind kind, Mode mode);
     void type(const QString &text);
@@ -632,8 +753,10 @@ private:
     // One run: the plant opened, the editor prepared, the text of the mode typed, the action done;
     // what that left, then what leaving the editor left. EndFirst: the edit ended as Return ends
     // it before the action; DropFocus: the editor left before the action. `save`: Ctrl+S at the
-    // end, and the file read back.
-    Run run(const PageOpening &page, const EditorRef &ref, const Action *action, Mode mode, Flow flow, bool save = false);
+    // end, and the file read back. `pictured` (EndFirst): what the press of each of these actions
+    // meets before the edit ends and right after (Run::pictures).
+    Run run(const PageOpening &page, const EditorRef &ref, const Action *action, Mode mode, Flow flow, bool save = false,
+            const QList<Action> *pictured = nullptr);
     QStringList fingerprint(const PageOpening &page);
     // The fingerprint of the page prepared for the editor's row state in a plant opened anew, then
     // left as a case leaves it.
@@ -658,6 +781,11 @@ void TstEditWalk::initTestCase()
     writeFixture();
     m_files.reopen();
     m_opened = plantFields(*app()->plant());
+    // The plant as the window opened it keeps both boards and CPU 1's LIBs.
+    const Plant &opened = *app()->plant();
+    QCOMPARE(opened.getCPUType(0), kBoardOfFourLibs);
+    QCOMPARE(opened.getCPULibCount(0), kMainCpuLibs);
+    QCOMPARE(opened.getCPUType(1), kBoardOfOneLib);
 }
 
 void TstEditWalk::cleanup()
@@ -665,16 +793,25 @@ void TstEditWalk::cleanup()
     endCase();
 }
 
-// A networked plant whose every page has rows: CPU 1 "Main" with loop 1 holding two detectors and
-// two modules in named zones, CPU 2 "Annex" enabled; zones 1 to 5 named but 4; ten direct groups,
-// formulas on groups 1 and 12, the low and high sensitivity groups 13 and 15; boosters 1 and 2;
-// viewers 1 "Desk A" and 2 "Desk B" of CPU 1.
+// A networked plant whose every page has rows, on both boards of the preset: CPU 1 "Main" on the
+// board of two to four LIBs with three in use (so that its LIB count goes either way), loop 1
+// holding two detectors and two modules in named zones, CPU 2 "Annex" enabled on the board of one
+// LIB; zones 1 to 5 named but 4; ten direct groups, formulas on groups 1 and 12, the low and high
+// sensitivity groups 13 and 15; boosters 1 and 2; viewers 1 "Desk A" and 2 "Desk B" of CPU 1.
 void TstEditWalk::writeFixture()
 {
     Plant source;
     QVERIFY(testutil::networkedPlant(source, QStringLiteral("Harbour")));
     CPUDevice *cpu = testutil::mainCpuWithLoop(source);
     QVERIFY(cpu);
+    {
+        // The board's question about the plant's data answered OK, as the CPU page's user does.
+        ScriptedPrompt confirm({PromptRequest::Ok, PromptRequest::Ok});
+        source.setCPUType(0, kBoardOfFourLibs);
+        source.setCPULibCount(0, kMainCpuLibs);
+    }
+    QCOMPARE(source.getCPUType(0), kBoardOfFourLibs);
+    QCOMPARE(source.getCPULibCount(0), kMainCpuLibs);
     const char *zones[] = {"Hall", "Cellar", "Roof", "", "Yard"};
     for (int i = 0; i < 5; ++i)
         source.areas.area(i)->description = QString::fromLatin1(zones[i]);
@@ -706,6 +843,11 @@ void TstEditWalk::writeFixture()
     QVERIFY(annex);
     annex->setEnabled(true);
     annex->setDescription(QStringLiteral("Annex"));
+    {
+        ScriptedPrompt confirm({PromptRequest::Ok});
+        source.setCPUType(1, kBoardOfOneLib);
+    }
+    QCOMPARE(source.getCPUType(1), kBoardOfOneLib);
     source.groups.setDirectGroupsCount(10);
     source.groups.group(0)->setCBE(QStringLiteral("(Z1)"));
     source.groups.group(11)->setCBE(QStringLiteral("AND(Z1 Z2)"));
@@ -971,6 +1113,15 @@ QQuickItem *TstEditWalk::prepare(const PageOpening &page, const EditorRef &ref, 
     return editor;
 }
 
+QQuickItem *TstEditWalk::prepareFresh(const PageOpening &page, const EditorRef &ref)
+{
+    const QString key = page.name + QLatin1Char('|') + ref.rowState();
+    const bool clean = m_references.contains(key) && fingerprint(page) == m_references.value(key);
+    if (!clean)
+        m_files.reopen();
+    return prepare(page, ref, !clean);
+}
+
 QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef &ref, int *duplicates)
 {
     QList<Action> out;
@@ -1051,6 +1202,7 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
             action.steps << step;
             action.key = QStringLiteral("%1|%2|%3|%4,%5").arg(int(button)).arg(place.where, signature).arg(at.x()).arg(at.y());
             action.takerPath = name;
+            action.choiceBox = choiceBoxOf(acting) != nullptr;
             // A tab by its text; else its name, or its type in the nearest named item.
             QQuickItem *tab = acting;
             while (tab && tab != root && !QRegularExpression(QStringLiteral("^tab\\d+$")).match(tab->objectName()).hasMatch())
@@ -1059,7 +1211,7 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
                 name = QStringLiteral("tab '%1'").arg(tabText(tab));
             else if (acting->objectName().isEmpty())
                 name = typeStem(acting).remove(QRegularExpression(QStringLiteral("^QQuick"))) + QStringLiteral(" in ")
-                    + (name.isEmpty() ? typeStem(root) : name.section(QLatin1Char('/'), -1));
+                    + (name.isEmpty() ? typeStem(root) : name.section(QLatin1Char('/'), -2));
             else
                 name = name.section(QLatin1Char('/'), -2);
             action.label = name + (place.where.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(place.where));
@@ -1095,8 +1247,29 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
             rightClicks << action;
         }
     }
+    // The menus are opened each on a page left as a case leaves it.
+    endCase();
     for (Action &action : out)
         action.label = unique(QStringLiteral("click ") + action.label);
+    // On a page whose every choice counts, each entry of a choice box's list, chosen after the
+    // click that opens it.
+    if (page.everyChoice) {
+        const QList<Action> clicks = out;
+        for (const Action &opener : clicks) {
+            if (!opener.choiceBox)
+                continue;
+            for (const QString &text : menuEntries(page, ref, opener.steps.first())) {
+                Action chosen = opener;
+                Step step;
+                step.kind = Step::MenuEntry;
+                step.entry = text;
+                chosen.steps << step;
+                chosen.key = opener.key + QStringLiteral("|entry ") + text;
+                chosen.label = unique(opener.label + QStringLiteral(", choice '%1'").arg(text));
+                out << chosen;
+            }
+        }
+    }
     // Only a right click that opens a menu is an item of its own: its menu, and each entry.
     for (const Action &opener : rightClicks) {
         const QStringList entries = menuEntries(page, ref, opener.steps.first());
@@ -1117,8 +1290,8 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
         }
     }
     // The plant tree: each node shown and each arrow, found with the page as prepared.
-    m_files.reopen();
-    prepare(page, ref);
+    endCase();
+    prepareFresh(page, ref);
     if (QQuickItem *tree = plantTree()) {
         QQuickItem *list = listViewOf(tree);
         const int count = list ? list->property("count").toInt() : 0;
@@ -1173,17 +1346,21 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
     return out;
 }
 
-QStringList TstEditWalk::menuEntries(const PageOpening &page, const EditorRef &ref, const Step &rightClick)
+QStringList TstEditWalk::menuEntries(const PageOpening &page, const EditorRef &ref, const Step &opener)
 {
     QStringList out;
-    m_files.reopen();
-    if (!prepare(page, ref))
+    if (!prepareFresh(page, ref)) {
+        endCase();
         return out;
+    }
     nextFrame();
-    const QList<QQuickItem *> takers = pressTakersAt(window(), rightClick.at, Qt::RightButton);
-    if (spotSignature(takers) != rightClick.signature)
+    const Qt::MouseButton button = opener.kind == Step::RightClick ? Qt::RightButton : Qt::LeftButton;
+    const QList<QQuickItem *> takers = pressTakersAt(window(), opener.at, button);
+    if (spotSignature(takers) != opener.signature) {
+        endCase();
         return out;
-    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, rightClick.at.toPoint());
+    }
+    QTest::mouseClick(window(), button, Qt::NoModifier, opener.at.toPoint());
     // The menu shows as the click's events are done (popup() shows it at once), or not at all.
     QCoreApplication::processEvents();
     QObject *menu = shownMenu(window());
@@ -1274,7 +1451,14 @@ QString TstEditWalk::typedText(QQuickItem *editor, EditorKind kind, Mode mode)
             stored = editor->property("value").toInt();
         if (mode == Mode::Refused)
             return minimum > 0 ? QString::number(minimum - 1) : QStringLiteral("\b");
-        return QString::number(stored + 1 <= maximum ? stored + 1 : stored - 1);
+        // Halfway to the farther end of its range, at least a step: a number that moves a border
+        // past the numbers beside it (the direct groups' limit past the sensitivity groups) as
+        // well as one a step away does.
+        const int farEnd = maximum - stored >= stored - minimum ? maximum : minimum;
+        if (farEnd == stored)
+            return QString::number(stored + 1);
+        const int half = (farEnd - stored) / 2;
+        return QString::number(stored + (half != 0 ? half : farEnd - stored));
     }
     default:
         return QString();
@@ -1402,9 +1586,12 @@ QStringList TstEditWalk::fingerprint(const PageOpening &page)
     return out;
 }
 
-Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action *action, Mode mode, Flow flow, bool save)
+Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action *action, Mode mode, Flow flow, bool save,
+                     const QList<Action> *pictured)
 {
     Run r;
+    // A QML warning written during the run is the run's fault (it fails the walk besides).
+    const WarningCollector warnings;
     // The plant opened anew, unless the last case left everything as a fresh page shows it.
     const bool fresh = !m_clean;
     if (fresh)
@@ -1430,8 +1617,30 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
             r.note = QStringLiteral("typed '%1', the editor shows '%2'").arg(r.typed, t.editorText);
     }
     if (flow == Flow::EndFirst) {
+        // What each press would meet as the window's guard sees it: as the press comes (after a
+        // frame, as perform() presses), and at once after the store it makes first.
+        const auto pressed = [](const Action &a, QString *picture) {
+            const Step &first = a.steps.first();
+            if (first.kind != Step::Click && first.kind != Step::RightClick)
+                return false;
+            *picture = pressPicture(first.at, first.kind == Step::Click ? Qt::LeftButton : Qt::RightButton);
+            return true;
+        };
+        if (pictured) {
+            nextFrame();
+            QString picture;
+            for (const Action &a : *pictured)
+                if (pressed(a, &picture))
+                    r.pictures[a.key].first = picture;
+        }
         QVariant taken;
         QMetaObject::invokeMethod(editor, "endEdit", Q_RETURN_ARG(QVariant, taken));
+        if (pictured) {
+            QString picture;
+            for (const Action &a : *pictured)
+                if (pressed(a, &picture))
+                    r.pictures[a.key].second = picture;
+        }
     }
     if (flow != Flow::Edit)
         leaveEditor();
@@ -1446,17 +1655,10 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
     }
     r.after = observe(editor, ref.kind);
     const QStringList scene = sceneState(root);
+    r.scene = scene;
     r.sceneChanged = scene != before;
-    if (r.sceneChanged) {
-        QStringList change;
-        for (const QString &line : scene)
-            if (!before.contains(line))
-                change << QStringLiteral("+") + line;
-        for (const QString &line : before)
-            if (!scene.contains(line))
-                change << QStringLiteral("-") + line;
-        r.sceneChange = change.mid(0, 3).join(QStringLiteral(", "));
-    }
+    if (r.sceneChanged)
+        r.sceneChange = sceneDifference(before, scene);
     // The windows the item opened (a menu, the search window) closed, then the editor left.
     closeOtherWindows(window());
     testutil::activate(window());
@@ -1473,6 +1675,16 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
         }
     }
     endCase();
+    // Each question answered once: the same box asked again at once after its answer (Close, as
+    // the prompt answers) asks the user twice for one choice.
+    for (int i = 1; i < prompt.asked.size(); ++i)
+        if (prompt.asked.at(i) == prompt.asked.at(i - 1)) {
+            r.note += QStringLiteral("the question '%1' asked again after its answer; ").arg(prompt.asked.at(i).section(QLatin1Char('|'), 2, 2));
+            break;
+        }
+    const QStringList qml = warnings.qmlWarnings();
+    if (!qml.isEmpty())
+        r.note += QStringLiteral("QML warning: ") + qml.first() + (qml.size() > 1 ? QStringLiteral(" (and %1 more)").arg(qml.size() - 1) : QString());
     // A menu's entry may leave what no fingerprint shows (a row copied): the next case opens anew.
     const bool entry = action && action->steps.last().kind == Step::MenuEntry;
     m_clean = !entry && !save && m_references.contains(page.name + QLatin1Char('|') + ref.rowState())
@@ -1505,10 +1717,11 @@ TstEditWalk::PageWalk TstEditWalk::walkPage(const PageOpening &page)
     endCase();
     for (const EditorRef &e : w.editors)
         if (!w.actions.contains(e.rowState())) {
+            // The reference first: the menus and the tree are read on a page as fresh as it.
+            takeReference(page, e);
             int duplicates = 0;
             w.actions.insert(e.rowState(), findActions(page, e, &duplicates));
             w.actionDuplicates += duplicates;
-            takeReference(page, e);
         }
     for (int e = 0; e < w.editors.size(); ++e) {
         const EditorRef &ref = w.editors.at(e);
@@ -1610,9 +1823,9 @@ void TstEditWalk::walk()
     const int first = int(qint64(w.pairs.size()) * (part - 1) / parts);
     const int last = int(qint64(w.pairs.size()) * part / parts);
     qCInfo(walkLog, "page %s part %d of %d: pairs %d to %d of %d (%d editors, %d more of a kind per column left out; "
-                    "%d items more of a kind left out)",
+                    "%d items more of a kind left out), found in %lld ms",
            qPrintable(page), part, parts, first + 1, last, int(w.pairs.size()), int(w.editors.size()), w.editorDuplicates,
-           w.actionDuplicates);
+           w.actionDuplicates, clock.elapsed());
     for (auto it = w.actions.cbegin(); it != w.actions.cend(); ++it) {
         QStringList labels;
         for (const Action &a : it.value())
@@ -1652,6 +1865,21 @@ void TstEditWalk::walk()
     // What each item does alone, with its editor's row selected: by row state and item.
     QHash<QString, Run> alone;
     bool fileChecked = false;
+    // The word of a press that the store moved what lay under.
+    const QString pressMoved = qtTrId("PRESS_MOVED");
+    // The file Ctrl+S saved holds what the plant held as the editor was left.
+    const auto checkSaved = [&](const Run &r, QStringList &wrong) {
+        QStringList lost;
+        if (!r.saved)
+            lost << QStringLiteral("no plant file could be read back");
+        for (const QString &key : differingFields(baseline, r.left.fields))
+            if (!setupKeys.contains(key) && fieldValue(r.file, key) != fieldValue(r.left.fields, key))
+                lost << QStringLiteral("%1: file '%2', plant '%3'").arg(key, fieldValue(r.file, key), fieldValue(r.left.fields, key));
+        if (!lost.isEmpty())
+            wrong << QStringLiteral("the saved file differs: ") + lost.join(QStringLiteral("; "));
+        else
+            fileChecked = true;
+    };
     // The pairs of each editor run mode by mode: the cases that leave the plant as it was follow
     // each other without opening it anew.
     for (int from = first; from < last;) {
@@ -1661,8 +1889,12 @@ void TstEditWalk::walk()
             ++to;
         const EditorRef &ref = w.editors.at(e);
         const QList<Action> &actions = w.actions.value(ref.rowState());
-        // The editor's own store (as Return stores it), and the word of a refused text.
-        const Run own = run(opening, ref, nullptr, Mode::Taken, Flow::EndFirst);
+        // The editor's own store (as Return stores it), with what each of its items' presses
+        // meets before and after it; and the word of a refused text.
+        QList<Action> pressed;
+        for (int p = from; p < to; ++p)
+            pressed << actions.at(w.pairs.at(p).second);
+        const Run own = run(opening, ref, nullptr, Mode::Taken, Flow::EndFirst, false, &pressed);
         const QStringList footprint = differingFields(baseline, own.left.fields);
         bool broken = false;
         if (!own.note.isEmpty() || footprint.isEmpty()) {
@@ -1721,19 +1953,43 @@ void TstEditWalk::walk()
                 if (!actionAlone.note.isEmpty() || actionAlone.performed.noMenu || !actionAlone.performed.note.isEmpty()) {
                     if (mode == Mode::Refused || (mode == Mode::Keys && ref.kind == EditorKind::Description))
                         add(ref, p, action.label, QStringLiteral("(the item alone)"), QStringLiteral("FAIL"),
-                            actionAlone.performed.noMenu ? QStringLiteral("the row menu did not open")
+                            actionAlone.performed.noMenu ? noMenuWord(action)
                                                          : actionAlone.note + actionAlone.performed.note,
                             true);
                     continue;
                 }
                 const PlantFields &aloneFields = actionAlone.after.fields;
                 const bool save = mode == Mode::Taken && !fileChecked;
+                // What the press met before the store and after it, found by the store alone.
+                const QPair<QString, QString> picture = own.pictures.value(action.key);
+                const bool moved = own.pictures.contains(action.key) && picture.first != picture.second;
                 const Run r = run(opening, ref, &action, mode, Flow::Edit, save);
                 QStringList wrong;
                 QString outcome;
                 QString detail = save ? QStringLiteral("read back from the saved file") : QString();
                 if (!r.note.isEmpty() || !r.performed.note.isEmpty()) {
                     wrong << r.note + r.performed.note;
+                } else if (mode == Mode::Taken && moved) {
+                    // The store moved what lay under the pointer: stored as Return stores it, the
+                    // press not delivered, the word in the information bar.
+                    const QString change = pictureChange(picture.first, picture.second);
+                    if (!differingFields(own.left.fields, r.after.fields).isEmpty())
+                        wrong << QStringLiteral("the store moved what lay under the pointer (%1), yet the press acted: against the store alone: %2")
+                                     .arg(change, fieldChanges(own.left.fields, r.after.fields));
+                    else if (r.scene != own.scene)
+                        wrong << QStringLiteral("the store moved what lay under the pointer (%1), yet the item acted on the page (%2)")
+                                     .arg(change, sceneDifference(own.scene, r.scene));
+                    if (r.after.bar != pressMoved)
+                        wrong << QStringLiteral("the store moved what lay under the pointer (%1), and the information bar says '%2'")
+                                     .arg(change, r.after.bar);
+                    if (r.after.pending)
+                        wrong << QStringLiteral("the edit is still open after the press");
+                    if (!differingFields(r.after.fields, r.left.fields).isEmpty())
+                        wrong << QStringLiteral("leaving the editor then stored: ") + fieldChanges(r.after.fields, r.left.fields);
+                    if (save)
+                        checkSaved(r, wrong);
+                    outcome = QStringLiteral("OK-stopped");
+                    detail = (save ? detail + QStringLiteral("; ") : QString()) + change;
                 } else if (mode == Mode::Taken) {
                     // The store as Return gives it on the editor's rows, then the item on the same
                     // plant: what the item did to those fields stands.
@@ -1746,7 +2002,9 @@ void TstEditWalk::walk()
                             expected[key] = fieldValue(own.left.fields, key);
                     }
                     if (r.performed.noMenu)
-                        wrong << QStringLiteral("the row menu did not open");
+                        wrong << noMenuWord(action);
+                    if (r.after.bar == pressMoved)
+                        wrong << QStringLiteral("the press was stopped, though the store left what lay under the pointer as it was");
                     if (!differingFields(expected, r.after.fields).isEmpty()) {
                         // What Return then the item give, run as such (the store may move what
                         // lies under the pointer).
@@ -1760,19 +2018,8 @@ void TstEditWalk::walk()
                         wrong << QStringLiteral("the edit is still open after the item");
                     if (!differingFields(r.after.fields, r.left.fields).isEmpty())
                         wrong << QStringLiteral("leaving the editor then stored: ") + fieldChanges(r.after.fields, r.left.fields);
-                    if (save) {
-                        QStringList lost;
-                        if (!r.saved)
-                            lost << QStringLiteral("no plant file could be read back");
-                        for (const QString &key : differingFields(baseline, r.left.fields))
-                            if (!setupKeys.contains(key) && fieldValue(r.file, key) != fieldValue(r.left.fields, key))
-                                lost << QStringLiteral("%1: file '%2', plant '%3'")
-                                            .arg(key, fieldValue(r.file, key), fieldValue(r.left.fields, key));
-                        if (!lost.isEmpty())
-                            wrong << QStringLiteral("the saved file differs: ") + lost.join(QStringLiteral("; "));
-                        else
-                            fileChecked = true;
-                    }
+                    if (save)
+                        checkSaved(r, wrong);
                     outcome = replaced ? QStringLiteral("OK-replaced") : QStringLiteral("OK-stored");
                 } else if (mode == Mode::Refused) {
                     // The press or the key stopped: nothing stored, nothing done, the text and the
@@ -1798,7 +2045,7 @@ void TstEditWalk::walk()
                     // Nothing typed: what the item did stands, the editor shows its row, leaving
                     // it stores nothing.
                     if (r.performed.noMenu)
-                        wrong << QStringLiteral("the row menu did not open");
+                        wrong << noMenuWord(action);
                     if (!differingFields(aloneFields, r.after.fields).isEmpty())
                         wrong << QStringLiteral("against the item alone: ") + fieldChanges(aloneFields, r.after.fields);
                     QString rowShown;

@@ -45,12 +45,18 @@ inline QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The shown item of that name in the window or within `scope` (a hidden page may hold another).
+// The shown item of that name in the window or within `scope` (a hidden page may hold another):
+// the first in tree order. Whatever lies in a hidden item is hidden too, so the search leaves it.
 inline QQuickItem *shownItem(const QString &name, QQuickItem *scope = nullptr)
 {
-    for (QQuickItem *item : findItems(scope ? scope : window()->contentItem(), name))
-        if (item->isVisible())
-            return item;
+    QQuickItem *from = scope ? scope : window()->contentItem();
+    if (!from || !from->isVisible())
+        return nullptr;
+    if (from->objectName() == name)
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = shownItem(name, child))
+            return found;
     return nullptr;
 }
 
