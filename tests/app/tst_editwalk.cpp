@@ -758,15 +758,14 @@ private:
     Run run(const PageOpening &page, const EditorRef &ref, const Action *action, Mode mode, Flow flow, bool save = false,
             const QList<Action> *pictured = nullptr);
     QStringList fingerprint(const PageOpening &page);
-    // The fingerprint of the page prepared for the editor's row state in a plant opened anew, then
-    // left as a case leaves it.
-    void takeReference(const PageOpening &page, const EditorRef &ref);
     static int runsOf(const PageWalk &w, int first, int last);
 
     testutil::WalkFiles m_files;
     PlantFields m_opened;
     // The last case left the window as a fresh page for its row state shows it.
     bool m_clean = false;
+    // By page and row state: the fingerprint of the page prepared for that row state in a plant
+    // opened anew, then left as a case leaves it (taken as its items are found).
     QHash<QString, QStringList> m_references;
     int m_runs = 0;
     int m_opens = 0;
@@ -1148,13 +1147,18 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
     // the first two of each are walked besides the one of the editor's own row.
     QHash<QString, int> ofKind;
     QSet<QString> actingSeen;
+    QHash<QString, QList<QQuickItem *>> takersAt;
     for (QQuickItem *item : shownItems(root)) {
         if (!inSight(item))
             continue;
         const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         {
             const Qt::MouseButton button = Qt::LeftButton;
-            const QList<QQuickItem *> takers = pressTakersAt(window(), at, button);
+            // Items that fill one another share their middle: the takers there found once.
+            const QString spot = QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
+            if (!takersAt.contains(spot))
+                takersAt.insert(spot, pressTakersAt(window(), at, button));
+            const QList<QQuickItem *> takers = takersAt.value(spot);
             // A press on the editor itself, or on a scroll bar, ends no edit.
             if (takers.isEmpty() || editorRect.contains(at) || within(takers.first(), editor) || inScrollBar(takers.first()))
                 continue;
@@ -1247,8 +1251,12 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
             rightClicks << action;
         }
     }
-    // The menus are opened each on a page left as a case leaves it.
+    // The page left as a case leaves it: the reference of the row state (nothing above changed
+    // it), on which the menus are opened.
     endCase();
+    const QString referenceKey = page.name + QLatin1Char('|') + ref.rowState();
+    if (!m_references.contains(referenceKey))
+        m_references.insert(referenceKey, fingerprint(page));
     for (Action &action : out)
         action.label = unique(QStringLiteral("click ") + action.label);
     // On a page whose every choice counts, each entry of a choice box's list, chosen after the
@@ -1692,17 +1700,6 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
     return r;
 }
 
-void TstEditWalk::takeReference(const PageOpening &page, const EditorRef &ref)
-{
-    const QString key = page.name + QLatin1Char('|') + ref.rowState();
-    if (m_references.contains(key))
-        return;
-    m_files.reopen();
-    prepare(page, ref);
-    endCase();
-    m_references.insert(key, fingerprint(page));
-}
-
 TstEditWalk::PageWalk TstEditWalk::walkPage(const PageOpening &page)
 {
     PageWalk w;
@@ -1717,8 +1714,6 @@ TstEditWalk::PageWalk TstEditWalk::walkPage(const PageOpening &page)
     endCase();
     for (const EditorRef &e : w.editors)
         if (!w.actions.contains(e.rowState())) {
-            // The reference first: the menus and the tree are read on a page as fresh as it.
-            takeReference(page, e);
             int duplicates = 0;
             w.actions.insert(e.rowState(), findActions(page, e, &duplicates));
             w.actionDuplicates += duplicates;
