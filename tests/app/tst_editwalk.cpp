@@ -377,6 +377,19 @@ struct Action {
     bool choiceBox = false; // a click on a choice box, which opens its list
 };
 
+// The opener's press, then the entry of that text chosen in the menu or list it opens.
+Action entryChosen(const Action &opener, const QString &text, const QString &label)
+{
+    Action chosen = opener;
+    Step step;
+    step.kind = Step::MenuEntry;
+    step.entry = text;
+    chosen.steps << step;
+    chosen.key = opener.key + QStringLiteral("|entry ") + text;
+    chosen.label = label;
+    return chosen;
+}
+
 // What a step could not do.
 struct Performed {
     QString note;         // a step that could not be taken: the item was not where the walk found it
@@ -1266,16 +1279,8 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
         for (const Action &opener : clicks) {
             if (!opener.choiceBox)
                 continue;
-            for (const QString &text : menuEntries(page, ref, opener.steps.first())) {
-                Action chosen = opener;
-                Step step;
-                step.kind = Step::MenuEntry;
-                step.entry = text;
-                chosen.steps << step;
-                chosen.key = opener.key + QStringLiteral("|entry ") + text;
-                chosen.label = unique(opener.label + QStringLiteral(", choice '%1'").arg(text));
-                out << chosen;
-            }
+            for (const QString &text : menuEntries(page, ref, opener.steps.first()))
+                out << entryChosen(opener, text, unique(opener.label + QStringLiteral(", choice '%1'").arg(text)));
         }
     }
     // Only a right click that opens a menu is an item of its own: its menu, and each entry.
@@ -1286,16 +1291,9 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
         Action menu = opener;
         menu.label = unique(QStringLiteral("right click ") + opener.label + QStringLiteral(", its row menu"));
         out << menu;
-        for (const QString &text : entries) {
-            Action chosen = opener;
-            Step step;
-            step.kind = Step::MenuEntry;
-            step.entry = text;
-            chosen.steps << step;
-            chosen.key = opener.key + QStringLiteral("|entry ") + text;
-            chosen.label = unique(QStringLiteral("right click ") + opener.label + QStringLiteral(", row menu '%1'").arg(text));
-            out << chosen;
-        }
+        for (const QString &text : entries)
+            out << entryChosen(opener, text,
+                               unique(QStringLiteral("right click ") + opener.label + QStringLiteral(", row menu '%1'").arg(text)));
     }
     // The plant tree: each node shown and each arrow, found with the page as prepared.
     endCase();
