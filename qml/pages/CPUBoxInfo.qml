@@ -1,11 +1,12 @@
 import QtQuick 2.15
 import "../controls"
 
-// One row of the CPU table ("cpusModelData"): a CPU after the main one. Enable state, LIB count,
+// One row of the CPU table ("cpusModelData"): a CPU after the main one. Enable state,
 // description and power alert are written into the row, which takes them to the plant (or
-// refuses them); the board type goes to the plant directly. A click on the picture selects the
-// CPU in the plant tree. The editors of a disabled CPU are not shown, so they are made only while
-// the CPU is enabled.
+// refuses them); the board type and the LIB count go to the plant directly, as on the CPU's own
+// page, so that a change that could remove plant data asks the same question there. A click on
+// the picture selects the CPU in the plant tree. The editors of a disabled CPU are not shown, so
+// they are made only while the CPU is enabled.
 Rectangle {
     id: root
 
@@ -179,8 +180,8 @@ Rectangle {
                 comboWidth: parent.width
                 choices: root.libChoices
                 onCodeChosen: {
-                    if (root.cpuModel && code !== root.cpuModel.itemLibCount)
-                        root.cpuModel.itemLibCount = code
+                    if (root.plant && code !== root.plant.getCPULibCount(root.cpuIndex))
+                        root.plant.setCPULibCount(root.cpuIndex, code, true)
                     root.refresh()
                 }
             }

@@ -554,7 +554,9 @@ public slots:
     bool setCPULoopType(uint cpuIndex, uint loopIndex, uint type);
 
     // Board code and LIB count. Both ask before plant data could be lost and end with MOD_CPU_SYSTEM,
-    // cpuLibCountChanged and cpuDataChanged(cpuIndex), also when the user cancels.
+    // cpuLibCountChanged and cpuDataChanged(cpuIndex), also when the user cancels. A board asks
+    // only where the CPU would end with fewer LIBs than it has (the LIBs that go take their loops
+    // and points); a lower count always asks.
     void setCPUType(int cpuIndex, int type);
     // With checkUsrError a count over the plant type's loop limit is refused with a box, followed
     // by cpuDataChanged(cpuIndex) alone.

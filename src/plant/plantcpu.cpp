@@ -79,12 +79,14 @@ int boardLibLimit(int cpuIndex, bool maximum)
     return packed & 0xFF;
 }
 
-// Minimum LIB count of a board code, the code taken as the record stores it.
-int boardMinLibs(int board)
+// The LIB count a CPU takes from the record with a new board code: the record's count fitted to
+// the board (0 without the record, as the change itself leaves it).
+int libsOnBoard(int cpuIndex, int board)
 {
+    if (!hasCpuRecord(cpuIndex))
+        return 0;
     const ReadAccess<IF_KrxProg> record(krxBlock());
-    const uint8_t code = KRData::clamp_to<uint8_t>(board) & krx::CPU_BOARD_MASK;
-    return record ? record->get_board_ll_min(code) & 0xFF : 0;
+    return record ? record->get_cpu_ll_count_on_board(cpuIndex, board) : 0;
 }
 
 // The address and netmask valid and the gateway none or on their subnet, as the pages require.
@@ -274,10 +276,12 @@ void Plant::updateCPU(const CPUDevice &device)
 
 void Plant::setCPUType(int cpuIndex, int type)
 {
-    // A board whose minimum LIB count is not the CPU's LIB count changes the CPU's LIBs.
+    // The CPU takes its LIB count from the record fitted to the new board. Only LIBs that go take
+    // plant data with them (every board of a family holds the same loops and points per LIB), so
+    // the question comes only where the CPU would end with fewer LIBs than it has.
     const CPUDevice *current = cpuSystem.cpu(cpuIndex);
     const bool confirmed =
-        !current || boardMinLibs(type) == current->getActiveLibCount() || askConfirmPlantDataLoss();
+        !current || libsOnBoard(cpuIndex, type) >= current->getActiveLibCount() || askConfirmPlantDataLoss();
     if (confirmed) {
         int libs = 0;
         {

@@ -1,6 +1,7 @@
-// A CPU's board type and LIB count chosen in the real window, once per program: on a CPU's page and
-// in the main CPU box of the CPUs page, from the box's list, as the user chooses them. A choice that
-// could remove plant data asks its question once, through a prompt that takes the keys as the
+// A CPU's board type and LIB count chosen in the real window, once per program: on a CPU's page, in
+// the main CPU box of the CPUs page and in a row of its CPU table, from the box's list, as the user
+// chooses them. A choice that could remove plant data (fewer LIBs) asks its question once, in each
+// of those places alike, through a prompt that takes the keys as the
 // program's message box does. Cancel is final: the CPU stays as the plant held it and the list shows
 // it; OK applies the change once. A choice that asks nothing applies at once. No case writes a QML
 // warning (the program's loop fails a test on one), and the saved file holds what the page shows.
@@ -62,6 +63,13 @@ QString cpuText(const Plant &plant, int cpu)
         .arg(int(device->boardType()))
         .arg(device->getActiveLibCount())
         .arg(loops.join(QLatin1Char(' ')));
+}
+
+// The board and LIBs of CPU `cpu` in the plant each case opens.
+QString openedCpu(int cpu)
+{
+    return cpu == 4 ? QStringLiteral("board %1, 1 LIBs").arg(kOneLibBoard)
+                    : QStringLiteral("board %1, %2 LIBs").arg(kManyLibBoard).arg(cpu + 1);
 }
 
 // The choice box of that list on the page shown.
@@ -154,8 +162,8 @@ void TstCpuQuestions::initTestCase()
     QVERIFY(testutil::activate(window()));
 }
 
-// A networked plant of three CPUs on the board of two to four LIBs: CPU 1 with two, CPU 2 with
-// three, CPU 3 with four; a detector on each loop; saved and opened.
+// A networked plant of four CPUs: on the board of two to four LIBs CPU 1 with two, CPU 2 with
+// three, CPU 3 with four; CPU 4 on the board of one LIB; a detector on each loop; saved and opened.
 void TstCpuQuestions::init()
 {
     m_path = m_dir.filePath(QStringLiteral("cpus%1%2").arg(++m_opened).arg(ZDParametersReference().getDefaultFileExtensione()));
@@ -165,14 +173,16 @@ void TstCpuQuestions::init()
         QCOMPARE(source.setPlantType(ZDPlantType::NETWORKED, false), 1);
         // The board's question on the LIBs answered OK, however often the board and the count ask.
         testutil::ScriptedPrompt agree(QVector<int>(8, PromptRequest::Ok).toList());
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < 4; ++c) {
             CPUDevice *cpu = source.cpuSystem.cpu(c);
             QVERIFY(cpu);
             cpu->setEnabled(true);
-            source.setCPUType(c, kManyLibBoard);
-            source.setCPULibCount(c, c + 2);
-            QCOMPARE(int(cpu->boardType()), kManyLibBoard);
-            QCOMPARE(cpu->getActiveLibCount(), c + 2);
+            const int board = c < 3 ? kManyLibBoard : kOneLibBoard;
+            const int libs = c < 3 ? c + 2 : 1;
+            source.setCPUType(c, board);
+            source.setCPULibCount(c, libs);
+            QCOMPARE(int(cpu->boardType()), board);
+            QCOMPARE(cpu->getActiveLibCount(), libs);
             cpu->setDescription(QStringLiteral("Panel %1").arg(c + 1));
             for (int l = 0; cpu->loop(l); ++l) {
                 ZDLoop line = cpu->getLoop(l);
@@ -234,8 +244,10 @@ void TstCpuQuestions::chosenFromTheList_data()
     QTest::newRow("CPUs page, main CPU board chosen again, raised to three") << Where::CpusPage << 1 << List::Libs << 3 << ok << 0
                                                                              << QStringLiteral("board 8, 3 LIBs, points by loop 1 1 1 1 0 0") << true;
     QTest::newRow("CPU 2 page, three LIBs lowered to two, OK") << Where::CpuPage << 2 << List::Libs << 2 << ok << 1 << two << false;
-    // The CPU table takes a lower count as it is, without a question.
-    QTest::newRow("CPUs page, CPU 3's row, four LIBs lowered to two") << Where::CpuRow << 3 << List::Libs << 2 << cancel << 0 << two << false;
+    // A row of the CPU table asks as the CPU's page does.
+    QTest::newRow("CPUs page, CPU 3's row, four LIBs lowered to two, Cancel") << Where::CpuRow << 3 << List::Libs << 2 << cancel << 1 << four << false;
+    QTest::newRow("CPUs page, CPU 3's row, four LIBs lowered to two, OK") << Where::CpuRow << 3 << List::Libs << 2 << ok << 1 << two << false;
+    QTest::newRow("CPUs page, CPU 2's row, three LIBs lowered to two, OK") << Where::CpuRow << 2 << List::Libs << 2 << ok << 1 << two << false;
     QTest::newRow("CPUs page, CPU 2's row, three LIBs raised to four") << Where::CpuRow << 2 << List::Libs << 4 << ok << 0
                                                                        << QStringLiteral("board 8, 4 LIBs, points by loop 1 1 1 1 1 1 0 0") << false;
     QTest::newRow("CPUs page, CPU 3's row, board of one LIB, Cancel") << Where::CpuRow << 3 << List::Board << kOneLibBoard << cancel << 1 << four << false;
@@ -244,6 +256,12 @@ void TstCpuQuestions::chosenFromTheList_data()
     QTest::newRow("CPU 3 page, board of one LIB, Cancel") << Where::CpuPage << 3 << List::Board << kOneLibBoard << cancel << 1 << four << false;
     QTest::newRow("CPU 3 page, board of one LIB, OK") << Where::CpuPage << 3 << List::Board << kOneLibBoard << ok << 1
                                                       << QStringLiteral("board 7, 1 LIBs, points by loop 1 1") << false;
+    // A board that gives the CPU more LIBs removes nothing and asks nothing.
+    const QString raised = QStringLiteral("board 8, 2 LIBs, points by loop 1 1 0 0");
+    QTest::newRow("CPUs page, CPU 4's row, board of one LIB to two to four") << Where::CpuRow << 4 << List::Board << kManyLibBoard
+                                                                             << cancel << 0 << raised << false;
+    QTest::newRow("CPU 4 page, board of one LIB to two to four") << Where::CpuPage << 4 << List::Board << kManyLibBoard << cancel << 0
+                                                                 << raised << false;
 }
 
 void TstCpuQuestions::chosenFromTheList()
@@ -257,7 +275,7 @@ void TstCpuQuestions::chosenFromTheList()
     QFETCH(QString, after);
     QFETCH(bool, boardAgain);
 
-    QCOMPARE(cpuText(*app()->plant(), cpu).section(QLatin1Char(','), 0, 1), QStringLiteral("board 8, %1 LIBs").arg(cpu + 1));
+    QCOMPARE(cpuText(*app()->plant(), cpu).section(QLatin1Char(','), 0, 1), openedCpu(cpu));
     if (where != Where::CpuPage)
         app()->onGeneralCPUsPageSelected();
     else

@@ -832,7 +832,7 @@ void TstPressWalk::writeFixture()
         if (!cpu->loop(0))
             cpu->setLibCount(1);
         {
-            // A board whose fewest LIBs differ from the CPU's asks first.
+            // A board that would leave the CPU fewer LIBs than it has asks first.
             testutil::ScriptedPrompt agree({PromptRequest::Ok});
             source.setCPUType(c, boards[c]);
         }

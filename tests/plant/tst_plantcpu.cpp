@@ -5,12 +5,16 @@
 #include <functional>
 
 #include "KRData/KRConf.h"
+#include "KRData/blockaccess.h"
+#include "KRData/krxprog.h"
 #include "cputext.h"
 #include "englishtranslation.h"
 #include "plant.h"
 #include "plantbuilder.h"
 #include "scriptedprompt.h"
 #include "signalrecorder.h"
+#include "zdlib.h"
+#include "zdloop.h"
 
 using PlantOp = std::function<void(Plant &)>;
 Q_DECLARE_METATYPE(PlantOp)
@@ -322,57 +326,103 @@ void TstPlantCpu::libLimits()
 
 void TstPlantCpu::cpuType_data()
 {
-    QTest::addColumn<int>("libs");
+    QTest::addColumn<int>("board"); // CPU 1's board before
+    QTest::addColumn<int>("libs"); // and its LIB count, a detector on each loop
+    QTest::addColumn<int>("recordLibs"); // the LIBs the image's record holds for it (-1: the same)
     QTest::addColumn<int>("cpuIndex");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("asked");
-    QTest::addColumn<int>("boardAfter");
-    QTest::addColumn<QString>("signalsText");
+    QTest::addColumn<QString>("after"); // CPU 1 afterwards
 
-    const QString cpu = QStringLiteral("plantDataModified() plantDataChanged(16) cpuLibCountChanged(#1 on libs=%1 "
-                                       "ups=0 sib=0 '') cpuDataChanged(0)");
-    // A new board whose minimum LIB count is the CPU's count is taken without a question.
-    QTest::newRow("same minimum") << 1 << 0 << 7 << 0 << QString() << 7 << cpu.arg(1);
-    QTest::newRow("bigger board, Ok") << 1 << 0 << 8 << int(PromptRequest::Ok) << kConfirm << 8 << cpu.arg(2);
-    QTest::newRow("bigger board, Cancel") << 1 << 0 << 8 << int(PromptRequest::Cancel) << kConfirm << 7 << cpu.arg(1);
-    QTest::newRow("bigger board, closed") << 1 << 0 << 8 << int(PromptClosed) << kConfirm << 7 << cpu.arg(1);
-    QTest::newRow("smaller board, Ok") << 3 << 0 << 7 << int(PromptRequest::Ok) << kConfirm << 7 << cpu.arg(1);
-    QTest::newRow("smaller board, Cancel") << 3 << 0 << 7 << int(PromptRequest::Cancel) << kConfirm << 8 << cpu.arg(3);
-    QTest::newRow("beyond the list") << 1 << 70 << 8 << 0 << QString() << 7
-                                     << QStringLiteral("plantDataModified() plantDataChanged(16) cpuLibCountChanged(#0 "
-                                                       "off libs=0 ups=0 sib=0 '') cpuDataChanged(70)");
+    const int ok = PromptRequest::Ok;
+    const int cancel = PromptRequest::Cancel;
+    const int closed = PromptClosed;
+    // "VT-J2" holds one LIB, "VT-Q0" two to four; the stand-alone plant takes four.
+    const int j2 = 7;
+    const int q0 = 8;
+    const QString one = QStringLiteral("board 7, 1 LIBs, points by loop 1 1");
+    const QString two = QStringLiteral("board 8, 2 LIBs, points by loop 1 1 1 1");
+    const QString three = QStringLiteral("board 8, 3 LIBs, points by loop 1 1 1 1 1 1");
+    const QString four = QStringLiteral("board 8, 4 LIBs, points by loop 1 1 1 1 1 1 1 1");
+
+    // A board that leaves the CPU its LIBs, or gives it more, removes nothing and asks nothing.
+    QTest::newRow("one LIB, same board") << j2 << 1 << -1 << 0 << j2 << cancel << QString() << one;
+    QTest::newRow("one LIB, board of two to four") << j2 << 1 << -1 << 0 << q0 << cancel << QString()
+                                                   << QStringLiteral("board 8, 2 LIBs, points by loop 1 1 0 0");
+    QTest::newRow("two LIBs, same board") << q0 << 2 << -1 << 0 << q0 << cancel << QString() << two;
+    QTest::newRow("three LIBs, same board") << q0 << 3 << -1 << 0 << q0 << cancel << QString() << three;
+    QTest::newRow("four LIBs, same board") << q0 << 4 << -1 << 0 << q0 << cancel << QString() << four;
+    // A board that leaves fewer LIBs asks; only OK takes the board and the LIBs that go.
+    QTest::newRow("two LIBs, board of one, Ok") << q0 << 2 << -1 << 0 << j2 << ok << kConfirm << one;
+    QTest::newRow("two LIBs, board of one, Cancel") << q0 << 2 << -1 << 0 << j2 << cancel << kConfirm << two;
+    QTest::newRow("four LIBs, board of one, Ok") << q0 << 4 << -1 << 0 << j2 << ok << kConfirm << one;
+    QTest::newRow("four LIBs, board of one, Cancel") << q0 << 4 << -1 << 0 << j2 << cancel << kConfirm << four;
+    QTest::newRow("three LIBs, board of one, closed") << q0 << 3 << -1 << 0 << j2 << closed << kConfirm << three;
+    // The CPU takes its count from the record: the same board asks where the record holds fewer.
+    QTest::newRow("four LIBs, the record two, same board, Ok") << q0 << 4 << 2 << 0 << q0 << ok << kConfirm << two;
+    QTest::newRow("four LIBs, the record two, same board, Cancel")
+        << q0 << 4 << 2 << 0 << q0 << cancel << kConfirm << four;
+    QTest::newRow("beyond the list") << j2 << 1 << -1 << 70 << q0 << ok << QString() << one;
 }
 
 void TstPlantCpu::cpuType()
 {
+    QFETCH(int, board);
     QFETCH(int, libs);
+    QFETCH(int, recordLibs);
     QFETCH(int, cpuIndex);
     QFETCH(int, type);
     QFETCH(int, answer);
     QFETCH(QString, asked);
-    QFETCH(int, boardAfter);
-    QFETCH(QString, signalsText);
+    QFETCH(QString, after);
     QVERIFY(testutil::useModel(kModelVTJ2, false));
 
+    // CPU 1 with the board and count asked for, a detector on each of its loops.
     Plant plant;
-    if (libs > 1) {
-        const testutil::ScriptedPrompt setupPrompt({PromptRequest::Ok});
-        plant.setCPUType(0, 8);
+    const auto text = [&plant] {
+        const CPUDevice &cpu = *plant.cpuSystem.cpu(0);
+        QStringList loops;
+        for (int l = 0; l < cpu.getActiveLibCount() * ZDLib::loopsPerBoard(); ++l)
+            loops << QString::number(cpu.getLoop(l).countPoints(~0, ~0, ~0));
+        return QStringLiteral("board %1, %2 LIBs, points by loop %3")
+            .arg(plant.getCPUType(0))
+            .arg(cpu.getActiveLibCount())
+            .arg(loops.join(QLatin1Char(' ')));
+    };
+    {
+        const testutil::ScriptedPrompt setupPrompt({PromptRequest::Ok, PromptRequest::Ok});
+        plant.setCPUType(0, board);
         plant.setCPULibCount(0, libs, true);
     }
-    QCOMPARE(plant.getCPULibCount(0), libs);
+    CPUDevice *cpu = plant.cpuSystem.cpu(0);
+    QVERIFY(cpu);
+    for (int l = 0; cpu->loop(l) && l < libs * ZDLib::loopsPerBoard(); ++l) {
+        ZDLoop line = cpu->getLoop(l);
+        QVERIFY(testutil::typePoint(line, ZD_FAMILY_SENSOR, 1, testutil::detectorType(ZD_PROTOCOL_ZEFA, 0x4003)));
+        cpu->setLoop(line);
+    }
+    if (recordLibs >= 0) {
+        const KRData::WriteAccess<KRData::IF_KrxProg> record(KRConf::instance()->krx_block());
+        QVERIFY(record);
+        QCOMPARE(record->set_cpu_ll_num(0, recordLibs), 0);
+    }
+    QCOMPARE(text().section(QLatin1Char(','), 0, 1), QStringLiteral("board %1, %2 LIBs").arg(board).arg(libs));
     settle(plant);
     testutil::ScriptedPrompt prompt({answer});
 
     testutil::SignalRecorder recorder(&plant);
     plant.setCPUType(cpuIndex, type);
     QCOMPARE(prompt.asked.join('\n'), asked);
-    QCOMPARE(recorder.text(), signalsText);
-    QCOMPARE(plant.getCPUType(0), boardAfter);
-    // The CPU takes the code only when the change went through (a new CPU's own code is 0).
-    if (cpuIndex == 0 && boardAfter == type)
+    QCOMPARE(text(), after);
+    // The CPU takes the code only when the change went through (a new CPU's own code is 0); the
+    // mark and both signals come all the same.
+    if (cpuIndex == 0 && after.startsWith(QStringLiteral("board %1,").arg(type)))
         QCOMPARE(plant.cpuSystem.cpu(0)->boardType(), uint8_t(type));
+    const QString changed = cpuIndex == 0 ? testutil::cpuText(*plant.cpuSystem.cpu(0)) : QStringLiteral("#0 off libs=0 ups=0 sib=0 ''");
+    QCOMPARE(recorder.text(), QStringLiteral("plantDataModified() plantDataChanged(16) cpuLibCountChanged(%1) cpuDataChanged(%2)")
+                                  .arg(changed)
+                                  .arg(cpuIndex));
     QCOMPARE(plant.getModificationStat(), uint(Plant::MOD_CPU_SYSTEM));
 }
 

@@ -217,6 +217,18 @@ int set_installed_at(uint8_t *cpuRec, const uint8_t *image, int index, bool on)
     return LIB_OK;
 }
 
+// Stores the board code in the CPU record `cpuRec`, which stands for CPU `index` of `image` (it
+// may be a copy), and fits its LIBs to the board (cpu_set_board).
+int set_board_at(uint8_t *cpuRec, const uint8_t *image, int index, uint8_t board)
+{
+    const uint8_t code = board & CPU_BOARD_MASK;
+    const bool same = board_of(cpuRec) == code;
+    cpuRec[CPU_OFF_FLAGS] = uint8_t((cpuRec[CPU_OFF_FLAGS] & ~(CPU_BOARD_MASK << CPU_BOARD_SHIFT)) |
+                                    (code << CPU_BOARD_SHIFT));
+    const int fit = fit_ll(cpuRec, image, index);
+    return same && fit != LIB_OK ? LIB_NOCHANGE : LIB_OK;
+}
+
 uint8_t prot_shift(uint32_t side)
 {
     return side == 0 ? LL_PROT_SIDE0_SHIFT : LL_PROT_SIDE1_SHIFT;
@@ -282,12 +294,7 @@ int cpu_fit_ll(uint8_t *cpuRec, uint8_t *image)
 
 int cpu_set_board(uint8_t *cpuRec, uint8_t *image, uint8_t board)
 {
-    const uint8_t code = board & CPU_BOARD_MASK;
-    const bool same = board_of(cpuRec) == code;
-    cpuRec[CPU_OFF_FLAGS] = uint8_t((cpuRec[CPU_OFF_FLAGS] & ~(CPU_BOARD_MASK << CPU_BOARD_SHIFT)) |
-                                    (code << CPU_BOARD_SHIFT));
-    const int fit = cpu_fit_ll(cpuRec, image);
-    return same && fit != LIB_OK ? LIB_NOCHANGE : LIB_OK;
+    return set_board_at(cpuRec, image, cpu_index(cpuRec, image), board);
 }
 
 int set_installed(uint8_t *cpuRec, uint8_t *image, bool on)
@@ -741,6 +748,16 @@ uint8_t IF_KrxProg::get_cpu_ll_count(uint32_t cpu) const
     if (!CPU_OK(cpu))
         return 0;
     return cpu_ll_count(cpu_record(cpu));
+}
+
+uint8_t IF_KrxProg::get_cpu_ll_count_on_board(uint32_t cpu, uint8_t board) const
+{
+    if (!CPU_OK(cpu))
+        return 0;
+    uint8_t copy[CPU_SIZE];
+    std::memcpy(copy, cpu_record(cpu), CPU_SIZE);
+    set_board_at(copy, image(), int(cpu), board);
+    return cpu_ll_count(copy);
 }
 
 int IF_KrxProg::set_cpu_ll_num(uint8_t cpu, uint8_t count)

@@ -311,6 +311,15 @@ public:
     uint16_t get_board_ll_max(uint32_t board) const;
     uint16_t get_cpu_last_ll(uint32_t cpu) const;
     uint8_t get_cpu_ll_count(uint32_t cpu) const;
+    // The installed LIBs set_cpu_type(cpu, board) would leave, the record untouched: its count
+    // fitted to the board's limits where the plant's capacity lets it; 0 for an uninstalled CPU or
+    // a CPU out of range.
+    uint8_t get_cpu_ll_count_on_board(uint32_t cpu, uint8_t board) const;
+    template <typename C, typename B, if_integral<C, B> = 0>
+    uint8_t get_cpu_ll_count_on_board(C cpu, B board) const
+    {
+        return get_cpu_ll_count_on_board(clamp_to<uint32_t>(cpu), clamp_to<uint8_t>(board));
+    }
     int set_cpu_ll_num(uint8_t cpu, uint8_t count);
     template <typename C, typename N, if_integral<C, N> = 0>
     int set_cpu_ll_num(C cpu, N count) { return set_cpu_ll_num(clamp_to<uint8_t>(cpu), clamp_to<uint8_t>(count)); }

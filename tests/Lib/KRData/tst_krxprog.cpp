@@ -112,6 +112,8 @@ private slots:
     void setters();
     void getters_data();
     void getters();
+    void llCountOnBoard_data();
+    void llCountOnBoard();
     void texts();
     void recordNamesAndBlocks();
     void gatewayBlockFields_data();
@@ -634,6 +636,53 @@ void TstKrxProg::getters()
     if (setup)
         setup(r.krx());
     QCOMPARE(getter(r.krx()), expected);
+}
+
+void TstKrxProg::llCountOnBoard_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<Op>("setup");
+    QTest::addColumn<int>("cpu");
+    QTest::addColumn<int>("board");
+    QTest::addColumn<int>("expected");
+
+    const Op none;
+    const auto libs = [](int count) { return Op([count](IF_KrxProg &k) { k.set_cpu_ll_num(0, count); }); };
+    // Stand-alone (4 LIBs at most) with CPU 0 on 1 LIB and CPU 1, installed while networked, on 3.
+    const Op full = [](IF_KrxProg &k) {
+        k.set_canloop_enable(true);
+        k.set_cpu_installed(1, true);
+        k.set_cpu_ll_num(1, 3);
+        k.set_canloop_enable(false);
+    };
+    QTest::newRow("same board keeps 4 LIBs") << 0 << libs(4) << 0 << 1 << 4;
+    QTest::newRow("board 7 cuts 4 LIBs to 1") << 0 << libs(4) << 0 << 7 << 1;
+    QTest::newRow("board 8 raises 1 LIB to 2") << 0 << none << 0 << 8 << 2;
+    QTest::newRow("board 8 keeps 3 LIBs") << 0 << libs(3) << 0 << 8 << 3;
+    QTest::newRow("board 8 over the plant's LIBs keeps 1") << 0 << full << 0 << 8 << 1;
+    QTest::newRow("uninstalled CPU") << 0 << Op([](IF_KrxProg &k) { k.set_canloop_enable(true); }) << 1 << 8 << 0;
+    QTest::newRow("CPU 64") << 0 << none << 64 << 8 << 0;
+}
+
+// What a board would leave is what set_cpu_type leaves, and asking changes no byte.
+void TstKrxProg::llCountOnBoard()
+{
+    QFETCH(int, model);
+    QFETCH(Op, setup);
+    QFETCH(int, cpu);
+    QFETCH(int, board);
+    QFETCH(int, expected);
+
+    Record r(model);
+    if (setup)
+        setup(r.krx());
+    const QByteArray before = r.image();
+    const size_t events = r.block.events.size();
+    QCOMPARE(int(r.krx().get_cpu_ll_count_on_board(cpu, board)), expected);
+    QVERIFY2(r.image() == before, qPrintable(diffText(r.image(), before)));
+    QCOMPARE(r.block.events.size(), events);
+    r.krx().set_cpu_type(cpu, board);
+    QCOMPARE(int(r.krx().get_cpu_ll_count(uint32_t(cpu))), expected);
 }
 
 void TstKrxProg::texts()
