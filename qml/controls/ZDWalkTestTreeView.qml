@@ -46,9 +46,41 @@ FocusScope {
         }
     }
 
+    // The tree opened as a click on the field opens it: rebuilt, with the keys.
+    function open() {
+        if (currentState === "dropDown")
+            return
+        if (wtMdl)
+            wtMdl.rebuildModel()
+        refreshText()
+        currentState = "dropDown"
+        clickToActive()
+    }
+
     width: 240
     height: 26
     onActiveFocusChanged: if (!activeFocus) currentState = "base"
+    // The keys go to the open tree, and come back to the picker as it closes (Escape, a choice), so
+    // that the next key is the picker's, never the page's or the plant tree's.
+    onCurrentStateChanged: {
+        if (currentState === "dropDown")
+            tree.forceActiveFocus()
+        else if (tree.activeFocus)
+            forceActiveFocus()
+    }
+
+    // While open, every key stays with the picker (its tree takes Up, Down, Page Up and Down, Home,
+    // End, Return and Escape); closed, Down, Space and F4 open it.
+    Keys.onPressed: {
+        if (currentState === "dropDown") {
+            if (event.key === Qt.Key_Escape)
+                currentState = "base"
+            event.accepted = true
+        } else if (event.key === Qt.Key_Down || event.key === Qt.Key_Space || event.key === Qt.Key_F4) {
+            open()
+            event.accepted = true
+        }
+    }
     onWtMdlChanged: refreshText()
     Component.onCompleted: refreshText()
 
@@ -68,15 +100,10 @@ FocusScope {
         onClicked: {
             root.forceActiveFocus()
             root.comboClicked()
-            if (root.currentState === "base") {
-                if (root.wtMdl)
-                    root.wtMdl.rebuildModel()
-                root.refreshText()
-                root.currentState = "dropDown"
-                root.clickToActive()
-            } else {
+            if (root.currentState === "base")
+                root.open()
+            else
                 root.currentState = "base"
-            }
             mouse.accepted = !root.ignoreMouseEvent
         }
     }
@@ -101,17 +128,43 @@ FocusScope {
             model: root.wtMdl
             selection: ItemSelectionModel { id: selectionModel; model: root.wtMdl }
 
+            // Opens with every CPU and loop open, so that the keys step from output to output, on
+            // its first row, highlighted and current.
             onVisibleChanged: {
                 if (!visible || !root.wtMdl)
                     return
-                for (let row = 0; row < root.wtMdl.rowCount(); ++row)
-                    expand(root.wtMdl.index(row, 0))
+                for (let row = 0; row < root.wtMdl.rowCount(); ++row) {
+                    const cpu = root.wtMdl.index(row, 0)
+                    expand(cpu)
+                    for (let loop = 0; loop < root.wtMdl.rowCount(cpu); ++loop)
+                        expand(root.wtMdl.index(loop, 0, cpu))
+                }
+                __listView.currentIndex = 0
+                __listView.positionViewAtBeginning()
                 selectionModel.setCurrentIndex(root.wtMdl.getFirstIndex(), ItemSelectionModel.ClearAndSelect)
             }
             onClicked: root.choose(index)
             // A key is seen by no guard: the choice runs once the pending edit has ended.
             Keys.onReturnPressed: ZDEdits.command(() => root.choose(currentIndex))
+            Keys.onEnterPressed: ZDEdits.command(() => root.choose(currentIndex))
             Keys.onEscapePressed: root.currentState = "base"
+            Keys.onPressed: {
+                const rows = __listView.count
+                let row = -1
+                if (event.key === Qt.Key_Home)
+                    row = 0
+                else if (event.key === Qt.Key_End)
+                    row = rows - 1
+                else if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
+                    const page = Math.max(1, Math.floor(__listView.height / 24) - 1)
+                    row = Math.max(0, Math.min(rows - 1, __listView.currentIndex + (event.key === Qt.Key_PageDown ? page : -page)))
+                }
+                if (row < 0 || rows <= 0)
+                    return
+                __listView.currentIndex = row
+                selectionModel.setCurrentIndex(__model.mapRowToModelIndex(row), ItemSelectionModel.ClearAndSelect)
+                event.accepted = true
+            }
         }
     }
 }
