@@ -48,7 +48,14 @@ constexpr int kManyLibBoard = 8;
 constexpr int kOutputs[] = {3, 5, 7};
 
 // The list the keys are pressed in.
-enum class Kind { GeneralChoice, CpuLibs, PointType, ZoneBox, WalkPicker };
+// The point-type list of detector 1's row, or of detector 2's row, where no detector is set yet.
+enum class Kind { GeneralChoice, CpuLibs, PointType, EmptyPointType, ZoneBox, WalkPicker };
+
+// The loop row whose lists the kind opens.
+int loopRow(Kind kind)
+{
+    return kind == Kind::EmptyPointType ? 1 : 0;
+}
 // How the open list is left: Down twice and Return, or Escape and then Down.
 enum class Ending { TakeTwoBelow, EscapeThenDown };
 
@@ -91,13 +98,14 @@ QString storedText(Kind kind, const Plant &plant)
 {
     const CPUDevice *cpu = plant.cpuSystem.cpu(0);
     const ZDLoop *loop = cpu ? cpu->loop(0) : nullptr;
-    const ZDGenericPoint *detector = loop ? loop->point(0, ZD_FAMILY_SENSOR) : nullptr;
+    const ZDGenericPoint *detector = loop ? loop->point(loopRow(kind), ZD_FAMILY_SENSOR) : nullptr;
     switch (kind) {
     case Kind::GeneralChoice:
         return QStringLiteral("relay FU1 %1").arg(plant.plantReleFU1);
     case Kind::CpuLibs:
         return QStringLiteral("%1 LIBs").arg(plant.getCPULibCount(0));
     case Kind::PointType:
+    case Kind::EmptyPointType:
         return detector ? pointTypeName(detector->family, detector->protocol, detector->series, detector->hwType, detector->subType)
                         : QStringLiteral("no detector");
     case Kind::ZoneBox:
@@ -134,6 +142,24 @@ void press(Qt::Key key)
     if (in)
         QTest::keyRelease(in, key);
     QCoreApplication::processEvents();
+}
+
+// Whether the list of that kind is open.
+bool listShown(Kind kind, QQuickItem *box)
+{
+    switch (kind) {
+    case Kind::GeneralChoice:
+    case Kind::CpuLibs:
+        return testutil::shownMenu(window()) != nullptr;
+    case Kind::PointType:
+    case Kind::EmptyPointType:
+        return shownItem(QStringLiteral("typeDropDown")) != nullptr;
+    case Kind::ZoneBox:
+        return box->property("listShown").toBool();
+    case Kind::WalkPicker:
+        return box->property("currentState").toString() == QLatin1String("dropDown");
+    }
+    return false;
 }
 
 // A click as the user's hand makes it: the pointer moved there, the button pressed and let go a
@@ -236,6 +262,7 @@ void TstListKeys::init()
         source.walkTest = 2;
         QCOMPARE(source.saveToFile(m_path), APP_ERR_NONE);
     }
+    QFile::copy(m_path, QStringLiteral("/tmp/ky_plant") + ZDParametersReference().getDefaultFileExtensione()); // KYTEMP
     testutil::ScriptedPrompt discard({PromptRequest::Discard});
     app()->openFile(m_path);
     QCOMPARE(app()->plantFileName(), m_path);
@@ -283,15 +310,16 @@ QQuickItem *TstListKeys::reachBox(Kind kind)
         return shown(QStringLiteral("cpuLibCount"), shownItem(QStringLiteral("cpuBox"), page));
     }
     case Kind::PointType:
+    case Kind::EmptyPointType:
     case Kind::ZoneBox: {
         if (!clickNode(model->findLoopItem(1, 1)))
             return nullptr;
         QQuickItem *table = shown(QStringLiteral("sensorTable"));
-        QQuickItem *index = table ? shown(QStringLiteral("indexCell0"), table) : nullptr;
+        QQuickItem *index = table ? shown(QStringLiteral("indexCell%1").arg(loopRow(kind)), table) : nullptr;
         if (!index)
             return nullptr;
         clickOn(index);
-        return kind == Kind::PointType ? shown(QStringLiteral("sensorTable"))
+        return kind != Kind::ZoneBox ? shown(QStringLiteral("sensorTable"))
                                        : shown(QStringLiteral("areaCombo0"), shownItem(QStringLiteral("sensorTable")));
     }
     }
@@ -317,8 +345,9 @@ QString TstListKeys::openList(Kind kind, QQuickItem *box)
         const int code = choices.at(shown + 2).toMap().value(QStringLiteral("code")).toInt();
         return kind == Kind::GeneralChoice ? QStringLiteral("relay FU1 %1").arg(code) : QStringLiteral("%1 LIBs").arg(code);
     }
-    case Kind::PointType: {
-        QQuickItem *cell = shownItem(QStringLiteral("typeCell0"), box);
+    case Kind::PointType:
+    case Kind::EmptyPointType: {
+        QQuickItem *cell = shownItem(QStringLiteral("typeCell%1").arg(loopRow(kind)), box);
         if (!cell)
             return QStringLiteral("! no type cell");
         userClick(cell);
@@ -372,6 +401,7 @@ void TstListKeys::keysStayWithTheList_data()
     const std::pair<const char *, Kind> kinds[] = {{"general parameters' choice box", Kind::GeneralChoice},
                                                    {"CPU page's LIB list", Kind::CpuLibs},
                                                    {"loop row's point-type list", Kind::PointType},
+                                                   {"empty loop row's point-type list", Kind::EmptyPointType},
                                                    {"loop row's zone list box", Kind::ZoneBox},
                                                    {"walk-test picker", Kind::WalkPicker}};
     for (const auto &kind : kinds) {
@@ -392,13 +422,22 @@ void TstListKeys::keysStayWithTheList()
     const QString before = storedText(kind, *app()->plant());
     testutil::ScriptedPrompt prompt({PromptRequest::Ok});
 
-    const QString taken = openList(kind, box);
+    QString taken;
+    if (ending == Ending::TakeTwoBelow) {
+        // Opened and closed with Escape once before, as the user looks and closes it.
+        taken = openList(kind, box);
+        QVERIFY2(!taken.startsWith(QLatin1Char('!')), qPrintable(taken));
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!listShown(kind, box));
+        QCOMPARE(storedText(kind, *app()->plant()), before);
+    }
+    taken = openList(kind, box);
     QVERIFY2(!taken.startsWith(QLatin1Char('!')), qPrintable(taken));
     QVERIFY2(taken != before, qPrintable(taken));
 
     if (ending == Ending::EscapeThenDown) {
         press(Qt::Key_Escape);
-        QTRY_VERIFY(!testutil::shownMenu(window()));
+        QTRY_VERIFY(!listShown(kind, box));
         QCOMPARE(storedText(kind, *app()->plant()), before);
         press(Qt::Key_Down);
         nextFrame();
@@ -414,7 +453,7 @@ void TstListKeys::keysStayWithTheList()
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     press(Qt::Key_Return);
-    QTRY_VERIFY(!testutil::shownMenu(window()));
+    QTRY_VERIFY(!listShown(kind, box));
     QTRY_COMPARE(storedText(kind, *app()->plant()), taken);
     QVERIFY2(prompt.asked.size() == (kind == Kind::PointType ? 1 : 0), qPrintable(prompt.asked.join(QStringLiteral(" / "))));
     QCOMPARE(pageShown(), page);
