@@ -70,14 +70,15 @@ FocusScope {
     }
 
     // While open, every key stays with the picker (its tree takes Up, Down, Page Up and Down, Home,
-    // End, Return and Escape); closed, Down, Space and F4 open it.
+    // End, a first character, Return and Escape); closed, Down, Space and F4 open it.
     Keys.onPressed: {
         if (currentState === "dropDown") {
             if (event.key === Qt.Key_Escape)
                 currentState = "base"
             event.accepted = true
         } else if (event.key === Qt.Key_Down || event.key === Qt.Key_Space || event.key === Qt.Key_F4) {
-            open()
+            // A key is seen by no guard: the tree is rebuilt once the pending edit has ended.
+            ZDEdits.command(() => open())
             event.accepted = true
         }
     }
@@ -128,17 +129,13 @@ FocusScope {
             model: root.wtMdl
             selection: ItemSelectionModel { id: selectionModel; model: root.wtMdl }
 
-            // Opens with every CPU and loop open, so that the keys step from output to output, on
-            // its first row, highlighted and current.
+            // Opens with every CPU open on its first row, highlighted and current: the keys move on
+            // from there.
             onVisibleChanged: {
                 if (!visible || !root.wtMdl)
                     return
-                for (let row = 0; row < root.wtMdl.rowCount(); ++row) {
-                    const cpu = root.wtMdl.index(row, 0)
-                    expand(cpu)
-                    for (let loop = 0; loop < root.wtMdl.rowCount(cpu); ++loop)
-                        expand(root.wtMdl.index(loop, 0, cpu))
-                }
+                for (let row = 0; row < root.wtMdl.rowCount(); ++row)
+                    expand(root.wtMdl.index(row, 0))
                 __listView.currentIndex = 0
                 __listView.positionViewAtBeginning()
                 selectionModel.setCurrentIndex(root.wtMdl.getFirstIndex(), ItemSelectionModel.ClearAndSelect)
@@ -148,23 +145,6 @@ FocusScope {
             Keys.onReturnPressed: ZDEdits.command(() => root.choose(currentIndex))
             Keys.onEnterPressed: ZDEdits.command(() => root.choose(currentIndex))
             Keys.onEscapePressed: root.currentState = "base"
-            Keys.onPressed: {
-                const rows = __listView.count
-                let row = -1
-                if (event.key === Qt.Key_Home)
-                    row = 0
-                else if (event.key === Qt.Key_End)
-                    row = rows - 1
-                else if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
-                    const page = Math.max(1, Math.floor(__listView.height / 24) - 1)
-                    row = Math.max(0, Math.min(rows - 1, __listView.currentIndex + (event.key === Qt.Key_PageDown ? page : -page)))
-                }
-                if (row < 0 || rows <= 0)
-                    return
-                __listView.currentIndex = row
-                selectionModel.setCurrentIndex(__model.mapRowToModelIndex(row), ItemSelectionModel.ClearAndSelect)
-                event.accepted = true
-            }
         }
     }
 }

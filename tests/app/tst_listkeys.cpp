@@ -1,9 +1,12 @@
 // The keys of a list opened with a click, in the real window, once per program: a choice box of the
-// general parameters, a CPU page's LIB list, the point-type drop-down and the zone list box of a
-// loop row, the walk-test picker. The open list holds the keys: Down twice and Return take the entry
-// two below the one it opened on, once, as a click takes it (the plant, the page and the saved file
-// show it); Escape closes it with nothing taken and leaves the keys with the list's box, so that
-// the next Down stays there: the page shown and the plant tree's current node stay.
+// general parameters, a CPU page's LIB list, the point-type drop-down of a loop row (with a device
+// and without), the zone list box of a loop row, the walk-test picker. Each list is opened and
+// closed with Escape once first. The open list holds the keys: Down twice and Return (End and
+// Return, a first letter and Return) take the entry two below the one it opened on (the last, the
+// next with that letter), once, as a click takes it (the plant, the page and the saved file show
+// it; the walk-test picker's Return on a loop opens it, and the output below is taken); Escape
+// closes it with nothing taken and leaves the keys with the list's box, so that the next
+// Down stays there: the page shown and the plant tree's current node stay.
 #include <QtTest>
 
 #include <QPointer>
@@ -56,8 +59,9 @@ int loopRow(Kind kind)
 {
     return kind == Kind::EmptyPointType ? 1 : 0;
 }
-// How the open list is left: Down twice and Return, or Escape and then Down.
-enum class Ending { TakeTwoBelow, EscapeThenDown };
+// How the open list is left: Down twice and Return, End and Return, the first letter of the entry
+// two below and Return, or Escape and then Down.
+enum class Ending { TakeTwoBelow, TakeLast, TakeByLetter, EscapeThenDown };
 
 ZDPlantModel *plantModel()
 {
@@ -205,9 +209,9 @@ private:
     // The page of the list reached with a click on its node of the plant tree (a loop row's lists:
     // the row selected with a click); the item that keeps the keys once the list is closed.
     QQuickItem *reachBox(Kind kind);
-    // The list opened with a click, as the user opens it; the entry that Down twice and Return take
-    // from it, as the plant stores it, or a note starting with "!" of what went wrong.
-    QString openList(Kind kind, QQuickItem *box);
+    // The list opened with a click, as the user opens it; the entry that the ending's keys (put in
+    // `keys`) take from it, as the plant stores it, or a note starting with "!" of what went wrong.
+    QString openList(Kind kind, QQuickItem *box, Ending ending, QList<Qt::Key> &keys);
 
     QTemporaryDir m_dir;
     QString m_path;
@@ -262,7 +266,6 @@ void TstListKeys::init()
         source.walkTest = 2;
         QCOMPARE(source.saveToFile(m_path), APP_ERR_NONE);
     }
-    QFile::copy(m_path, QStringLiteral("/tmp/ky_plant") + ZDParametersReference().getDefaultFileExtensione()); // KYTEMP
     testutil::ScriptedPrompt discard({PromptRequest::Discard});
     app()->openFile(m_path);
     QCOMPARE(app()->plantFileName(), m_path);
@@ -326,8 +329,9 @@ QQuickItem *TstListKeys::reachBox(Kind kind)
     return nullptr;
 }
 
-QString TstListKeys::openList(Kind kind, QQuickItem *box)
+QString TstListKeys::openList(Kind kind, QQuickItem *box, Ending ending, QList<Qt::Key> &keys)
 {
+    keys = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return};
     switch (kind) {
     case Kind::GeneralChoice:
     case Kind::CpuLibs: {
@@ -342,7 +346,24 @@ QString TstListKeys::openList(Kind kind, QQuickItem *box)
         const int shown = combo->property("currentIndex").toInt();
         if (shown < 0 || shown + 2 >= choices.size())
             return QStringLiteral("! the box shows entry %1 of %2").arg(shown).arg(choices.size());
-        const int code = choices.at(shown + 2).toMap().value(QStringLiteral("code")).toInt();
+        const auto textOf = [&choices](int i) { return choices.at(i).toMap().value(QStringLiteral("text")).toString(); };
+        int target = shown + 2;
+        if (ending == Ending::TakeLast) {
+            keys = {Qt::Key_End, Qt::Key_Return};
+            target = choices.size() - 1;
+        } else if (ending == Ending::TakeByLetter) {
+            // The next entry after the shown one that starts with the letter.
+            const QChar letter = textOf(shown + 2).at(0).toUpper();
+            if (letter < QLatin1Char('A') || letter > QLatin1Char('Z'))
+                return QStringLiteral("! the entry's text does not start with a letter");
+            keys = {Qt::Key(letter.unicode()), Qt::Key_Return};
+            for (int step = 1; step <= choices.size(); ++step) {
+                target = (shown + step) % choices.size();
+                if (textOf(target).startsWith(letter, Qt::CaseInsensitive))
+                    break;
+            }
+        }
+        const int code = choices.at(target).toMap().value(QStringLiteral("code")).toInt();
         return kind == Kind::GeneralChoice ? QStringLiteral("relay FU1 %1").arg(code) : QStringLiteral("%1 LIBs").arg(code);
     }
     case Kind::PointType:
@@ -361,12 +382,14 @@ QString TstListKeys::openList(Kind kind, QQuickItem *box)
             return QStringLiteral("! the drop-down has no types");
         QObject *rows = tree->property("__model").value<QObject *>();
         QPersistentModelIndex below;
-        QMetaObject::invokeMethod(rows, "mapRowToModelIndex", Q_RETURN_ARG(QPersistentModelIndex, below),
-                                  Q_ARG(int, list->property("currentIndex").toInt() + 2));
+        if (ending == Ending::TakeLast)
+            keys = {Qt::Key_End, Qt::Key_Return};
+        const int target = ending == Ending::TakeLast ? list->property("count").toInt() - 1 : list->property("currentIndex").toInt() + 2;
+        QMetaObject::invokeMethod(rows, "mapRowToModelIndex", Q_RETURN_ARG(QPersistentModelIndex, below), Q_ARG(int, target));
         bool selectable = false;
         QMetaObject::invokeMethod(types, "canBeSelected", Q_RETURN_ARG(bool, selectable), Q_ARG(QModelIndex, below));
         if (!selectable)
-            return QStringLiteral("! the row two below the shown type is not a type");
+            return QStringLiteral("! the row to take is not a type");
         return typeRowText(types, below);
     }
     case Kind::ZoneBox: {
@@ -386,7 +409,9 @@ QString TstListKeys::openList(Kind kind, QQuickItem *box)
         QQuickItem *popup = findItem(box, QStringLiteral("popup"));
         if (!popup || !QTest::qWaitFor([&] { return popup->isVisible(); }))
             return QStringLiteral("! a click on the field opens no list");
-        // The picker opens on its first row, the CPU; two below it, past loop 1, the loop's first output.
+        // The picker opens on its first row, the CPU, with the CPU's loops shown: Down to loop 1,
+        // Return opens it, Down to its first output, which Return takes.
+        keys = {Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return};
         return QStringLiteral("walk test 2 on CPU 1 loop 1 module %1").arg(kOutputs[0]);
     }
     }
@@ -405,9 +430,16 @@ void TstListKeys::keysStayWithTheList_data()
                                                    {"loop row's zone list box", Kind::ZoneBox},
                                                    {"walk-test picker", Kind::WalkPicker}};
     for (const auto &kind : kinds) {
-        QTest::addRow("%s, Down twice and Return", kind.first) << kind.second << Ending::TakeTwoBelow;
+        if (kind.second == Kind::WalkPicker)
+            QTest::addRow("%s, Down and Return to open loop 1, Down and Return", kind.first) << kind.second << Ending::TakeTwoBelow;
+        else
+            QTest::addRow("%s, Down twice and Return", kind.first) << kind.second << Ending::TakeTwoBelow;
         QTest::addRow("%s, Escape then Down", kind.first) << kind.second << Ending::EscapeThenDown;
     }
+    // The keys that move further.
+    QTest::newRow("general parameters' choice box, End and Return") << Kind::GeneralChoice << Ending::TakeLast;
+    QTest::newRow("general parameters' choice box, a first letter and Return") << Kind::GeneralChoice << Ending::TakeByLetter;
+    QTest::newRow("empty loop row's point-type list, End and Return") << Kind::EmptyPointType << Ending::TakeLast;
 }
 
 void TstListKeys::keysStayWithTheList()
@@ -423,15 +455,16 @@ void TstListKeys::keysStayWithTheList()
     testutil::ScriptedPrompt prompt({PromptRequest::Ok});
 
     QString taken;
-    if (ending == Ending::TakeTwoBelow) {
+    QList<Qt::Key> keys;
+    if (ending != Ending::EscapeThenDown) {
         // Opened and closed with Escape once before, as the user looks and closes it.
-        taken = openList(kind, box);
+        taken = openList(kind, box, ending, keys);
         QVERIFY2(!taken.startsWith(QLatin1Char('!')), qPrintable(taken));
         press(Qt::Key_Escape);
         QTRY_VERIFY(!listShown(kind, box));
         QCOMPARE(storedText(kind, *app()->plant()), before);
     }
-    taken = openList(kind, box);
+    taken = openList(kind, box, ending, keys);
     QVERIFY2(!taken.startsWith(QLatin1Char('!')), qPrintable(taken));
     QVERIFY2(taken != before, qPrintable(taken));
 
@@ -450,9 +483,8 @@ void TstListKeys::keysStayWithTheList()
         return;
     }
 
-    press(Qt::Key_Down);
-    press(Qt::Key_Down);
-    press(Qt::Key_Return);
+    for (Qt::Key key : keys)
+        press(key);
     QTRY_VERIFY(!listShown(kind, box));
     QTRY_COMPARE(storedText(kind, *app()->plant()), taken);
     QVERIFY2(prompt.asked.size() == (kind == Kind::PointType ? 1 : 0), qPrintable(prompt.asked.join(QStringLiteral(" / "))));
