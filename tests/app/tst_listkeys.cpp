@@ -50,8 +50,8 @@ constexpr int kManyLibBoard = 8;
 // The output modules of loop 1, in the order the walk-test picker lists them.
 constexpr int kOutputs[] = {3, 5, 7};
 
-// The list the keys are pressed in.
-// The point-type list of detector 1's row, or of detector 2's row, where no detector is set yet.
+// The list the keys are pressed in: the point-type list of detector 1's row, or of detector 2's
+// row, where no detector is set yet.
 enum class Kind { GeneralChoice, CpuLibs, PointType, EmptyPointType, ZoneBox, WalkPicker };
 
 // The loop row whose lists the kind opens.
@@ -59,6 +59,7 @@ int loopRow(Kind kind)
 {
     return kind == Kind::EmptyPointType ? 1 : 0;
 }
+
 // How the open list is left: Down twice and Return, End and Return, the first letter of the entry
 // two below and Return, or Escape and then Down.
 enum class Ending { TakeTwoBelow, TakeLast, TakeByLetter, EscapeThenDown };
@@ -399,6 +400,11 @@ QString TstListKeys::openList(Kind kind, QQuickItem *box, Ending ending, QList<Q
         clickOn(arrow);
         if (!QTest::qWaitFor([&] { return box->property("listShown").toBool(); }))
             return QStringLiteral("! a click on the arrow opens no list");
+        // A row reads "<zone>: <name>": its zone's first digit goes past the zones before it.
+        if (ending == Ending::TakeByLetter) {
+            keys = {Qt::Key_4, Qt::Key_Return};
+            return QStringLiteral("zone 4");
+        }
         return QStringLiteral("zone %1").arg(box->property("currentIndex").toInt() + 2);
     }
     case Kind::WalkPicker: {
@@ -440,6 +446,7 @@ void TstListKeys::keysStayWithTheList_data()
     QTest::newRow("general parameters' choice box, End and Return") << Kind::GeneralChoice << Ending::TakeLast;
     QTest::newRow("general parameters' choice box, a first letter and Return") << Kind::GeneralChoice << Ending::TakeByLetter;
     QTest::newRow("empty loop row's point-type list, End and Return") << Kind::EmptyPointType << Ending::TakeLast;
+    QTest::newRow("loop row's zone list box, a zone's first digit and Return") << Kind::ZoneBox << Ending::TakeByLetter;
 }
 
 void TstListKeys::keysStayWithTheList()
