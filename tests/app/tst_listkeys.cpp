@@ -167,20 +167,6 @@ bool listShown(Kind kind, QQuickItem *box)
     return false;
 }
 
-// A click as the user's hand makes it: the pointer moved there, the button pressed and let go a
-// moment later, the window's events handled in between.
-void userClick(QQuickItem *item)
-{
-    nextFrame(item->window());
-    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseMove(item->window(), at);
-    QCoreApplication::processEvents();
-    QTest::mousePress(item->window(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::qWait(20);
-    QTest::mouseRelease(item->window(), Qt::LeftButton, Qt::NoModifier, at);
-    QCoreApplication::processEvents();
-}
-
 // The text of a row of the point-type drop-down as the type cell shows it: a type, or its group's
 // name and its own.
 QString typeRowText(QAbstractItemModel *types, const QModelIndex &index)
@@ -372,7 +358,7 @@ QString TstListKeys::openList(Kind kind, QQuickItem *box, Ending ending, QList<Q
         QQuickItem *cell = shownItem(QStringLiteral("typeCell%1").arg(loopRow(kind)), box);
         if (!cell)
             return QStringLiteral("! no type cell");
-        userClick(cell);
+        clickOn(cell);
         QQuickItem *drop = nullptr;
         if (!QTest::qWaitFor([&] { return (drop = shownItem(QStringLiteral("typeDropDown"))) != nullptr; }))
             return QStringLiteral("! a click on the type cell opens no list");
