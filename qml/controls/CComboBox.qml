@@ -53,6 +53,48 @@ ComboBox {
 
     ZDWheelGuard {}
 
+    // The keys. A click gives the box the keys, as Tab does: its list, shown in a window of its own,
+    // takes every key while it is open, and once Escape (or a choice) has closed it the keys are
+    // back with the box, never with what had them before the click (the plant tree, a table). In the
+    // open list Up and Down move the highlight, Return and Enter take the highlighted entry as a
+    // click does, Escape closes it with nothing taken; the list's frame adds Page Up and Page Down,
+    // Home and End and a first letter (listKey).
+    activeFocusOnPress: true
+
+    // A key the open list does not know itself, the list `shownHeight` high; whether it moved the
+    // highlight.
+    function listKey(key, text, shownHeight) {
+        const menu = __popup
+        const count = menu.items.length
+        if (count <= 0)
+            return false
+        const at = Math.max(0, Math.min(count - 1, menu.__currentIndex))
+        let to = -1
+        if (key === Qt.Key_Home) {
+            to = 0
+        } else if (key === Qt.Key_End) {
+            to = count - 1
+        } else if (key === Qt.Key_PageUp || key === Qt.Key_PageDown) {
+            const shown = menu.items[at].__visualItem
+            const rowHeight = shown && shown.height > 0 ? shown.height : 23
+            const page = Math.max(1, Math.floor(shownHeight / rowHeight) - 1)
+            to = Math.max(0, Math.min(count - 1, at + (key === Qt.Key_PageDown ? page : -page)))
+        } else if (text.length === 1 && text.trim() !== "") {
+            // The next entry after the highlighted one that starts with the letter, from the top
+            // again after the last.
+            const letter = text.toLowerCase()
+            for (let step = 1; step <= count && to < 0; ++step) {
+                const i = (at + step) % count
+                if (String(menu.items[i].text).toLowerCase().indexOf(letter) === 0)
+                    to = i
+            }
+        }
+        if (to < 0)
+            return false
+        menu.__currentIndex = to
+        return true
+    }
+
 
     style: ComboBoxStyle {
         textColor: ZDTheme.editTextColor
@@ -108,6 +150,10 @@ ComboBox {
             frame: Rectangle {
                 color: ZDTheme.boxFillColor
                 border.color: ZDTheme.boxBorderColor
+                // The open list's keys come here first; what listKey does not take goes on to the
+                // list's own (Up, Down, Return, Enter, Escape).
+                focus: true
+                Keys.onPressed: event.accepted = root.listKey(event.key, event.text, height)
             }
         }
         // The ground of the edited text (the style's own is white in both themes).

@@ -73,10 +73,17 @@ FocusScope {
     }
 
     // While open, every key stays with the picker: a key its tree does not take (Down on the last
-    // row) would move the rows of the view around it, which takes the focus and closes it.
+    // row) would move the rows of the view around it, which takes the focus and closes it. Closed
+    // (by Escape, with the keys still here), Down, Space and F4 open it where a click would.
     Keys.onPressed: {
-        if (currentState !== "dropDown")
+        if (currentState !== "dropDown") {
+            if (!ignoreMouseEvent && (event.key === Qt.Key_Down || event.key === Qt.Key_Space || event.key === Qt.Key_F4)) {
+                // A key is seen by no guard: the tree is rebuilt once the pending edit has ended.
+                ZDEdits.command(() => toggle())
+                event.accepted = true
+            }
             return
+        }
         if (event.key === Qt.Key_Escape)
             currentState = "base"
         event.accepted = true

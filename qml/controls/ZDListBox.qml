@@ -330,6 +330,17 @@ FocusScope {
                     currentIndex = Math.max(0, Math.min(count - 1, currentIndex + (event.key === Qt.Key_PageDown ? page : -page)))
                 } else if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
                     currentIndex = event.key === Qt.Key_Home ? 0 : count - 1
+                } else if (event.text.length === 1 && event.text.trim() !== "" && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
+                    // The next row after the current one whose text starts with the character, from
+                    // the top again after the last.
+                    const typed = event.text.toLowerCase()
+                    for (let step = 1; step <= count; ++step) {
+                        const row = (currentIndex + step) % count
+                        if (root.textAt(row).toLowerCase().indexOf(typed) === 0) {
+                            currentIndex = row
+                            break
+                        }
+                    }
                 } else {
                     return
                 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4
+import QtQml.Models 2.15
 
 // The tree of a selector's drop-down: each row's icon and description in the theme's colours, one
 // row selected at a time. Rows are made when they come into view, never in steps ahead of it, so
@@ -15,6 +16,39 @@ TreeView {
         target: tree.__listView
         property: "cacheBuffer"
         value: 0
+    }
+
+    // Up and Down are the view's own; Page Up and Page Down, Home and End and a first character
+    // (the start of a row's description: an output's address) move the current, selected row as
+    // far, the next row with that start from the current one on, from the top again after the last.
+    Keys.onPressed: {
+        const rows = __listView.count
+        let row = -1
+        if (event.key === Qt.Key_Home) {
+            row = 0
+        } else if (event.key === Qt.Key_End) {
+            row = rows - 1
+        } else if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
+            const page = Math.max(1, Math.floor(__listView.height / 24) - 1)
+            row = Math.max(0, Math.min(rows - 1, __listView.currentIndex + (event.key === Qt.Key_PageDown ? page : -page)))
+        } else if (event.text.length === 1 && event.text.trim() !== "" && model
+                   && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
+            const typed = event.text.toLowerCase()
+            const role = model.role("itemDescription")
+            for (let step = 1; step <= rows && row < 0; ++step) {
+                const at = (Math.max(0, __listView.currentIndex) + step) % rows
+                const text = model.data(__model.mapRowToModelIndex(at), role)
+                if (String(text === undefined || text === null ? "" : text).toLowerCase().indexOf(typed) === 0)
+                    row = at
+            }
+        }
+        if (row < 0 || rows <= 0)
+            return
+        __listView.currentIndex = row
+        __listView.positionViewAtIndex(row, ListView.Contain)
+        if (selection)
+            selection.setCurrentIndex(__model.mapRowToModelIndex(row), ItemSelectionModel.ClearAndSelect)
+        event.accepted = true
     }
 
 

@@ -46,9 +46,42 @@ FocusScope {
         }
     }
 
+    // The tree opened as a click on the field opens it: rebuilt, with the keys.
+    function open() {
+        if (currentState === "dropDown")
+            return
+        if (wtMdl)
+            wtMdl.rebuildModel()
+        refreshText()
+        currentState = "dropDown"
+        clickToActive()
+    }
+
     width: 240
     height: 26
     onActiveFocusChanged: if (!activeFocus) currentState = "base"
+    // The keys go to the open tree, and come back to the picker as it closes (Escape, a choice), so
+    // that the next key is the picker's, never the page's or the plant tree's.
+    onCurrentStateChanged: {
+        if (currentState === "dropDown")
+            tree.forceActiveFocus()
+        else if (tree.activeFocus)
+            forceActiveFocus()
+    }
+
+    // While open, every key stays with the picker (its tree takes Up, Down, Page Up and Down, Home,
+    // End, a first character, Return and Escape); closed, Down, Space and F4 open it.
+    Keys.onPressed: {
+        if (currentState === "dropDown") {
+            if (event.key === Qt.Key_Escape)
+                currentState = "base"
+            event.accepted = true
+        } else if (event.key === Qt.Key_Down || event.key === Qt.Key_Space || event.key === Qt.Key_F4) {
+            // A key is seen by no guard: the tree is rebuilt once the pending edit has ended.
+            ZDEdits.command(() => open())
+            event.accepted = true
+        }
+    }
     onWtMdlChanged: refreshText()
     Component.onCompleted: refreshText()
 
@@ -68,15 +101,10 @@ FocusScope {
         onClicked: {
             root.forceActiveFocus()
             root.comboClicked()
-            if (root.currentState === "base") {
-                if (root.wtMdl)
-                    root.wtMdl.rebuildModel()
-                root.refreshText()
-                root.currentState = "dropDown"
-                root.clickToActive()
-            } else {
+            if (root.currentState === "base")
+                root.open()
+            else
                 root.currentState = "base"
-            }
             mouse.accepted = !root.ignoreMouseEvent
         }
     }
@@ -101,16 +129,21 @@ FocusScope {
             model: root.wtMdl
             selection: ItemSelectionModel { id: selectionModel; model: root.wtMdl }
 
+            // Opens with every CPU open on its first row, highlighted and current: the keys move on
+            // from there.
             onVisibleChanged: {
                 if (!visible || !root.wtMdl)
                     return
                 for (let row = 0; row < root.wtMdl.rowCount(); ++row)
                     expand(root.wtMdl.index(row, 0))
+                __listView.currentIndex = 0
+                __listView.positionViewAtBeginning()
                 selectionModel.setCurrentIndex(root.wtMdl.getFirstIndex(), ItemSelectionModel.ClearAndSelect)
             }
             onClicked: root.choose(index)
             // A key is seen by no guard: the choice runs once the pending edit has ended.
             Keys.onReturnPressed: ZDEdits.command(() => root.choose(currentIndex))
+            Keys.onEnterPressed: ZDEdits.command(() => root.choose(currentIndex))
             Keys.onEscapePressed: root.currentState = "base"
         }
     }

@@ -63,8 +63,13 @@ Item {
 
     // The keys to the table itself, not to an editor of one of its cells.
     function focusTable() {
-        // A cell's editor keeps the focus inside the list's scopes until it lets it go.
-        for (let f = root.Window.activeFocusItem; f && f !== view.__listView; f = f.parent)
+        // A cell's editor keeps the focus inside the list's scopes until it lets it go. Only a
+        // holder inside the list lets go so: the type drop-down beside it keeps the focus of its
+        // own parts (its tree's key handlers), and has its keys again when it opens next.
+        let inList = root.Window.activeFocusItem
+        while (inList && inList !== view.__listView)
+            inList = inList.parent
+        for (let f = inList ? root.Window.activeFocusItem : null; f && f !== view.__listView; f = f.parent)
             f.focus = false
         view.__listView.forceActiveFocus()
         // The current row hands the keys to the cell that last had them in it: they stay here.
