@@ -116,7 +116,11 @@ QString storedText(Kind kind, const Plant &plant)
     case Kind::ZoneBox:
         return detector ? QStringLiteral("zone %1").arg(detector->zone) : QStringLiteral("no detector");
     case Kind::WalkPicker:
-        // The output's channel is left out: the file keeps a module of one output as its channel 1.
+        // The output's channel is left out. A module of one output is chosen as channel 0, the
+        // module itself; the panel-wide record keeps the channel as (channel - 1), a channel below 1
+        // counting as 1, since the panel addresses such a module as channel 1 (its device record
+        // holds sub-address 0 too). The file thus opens with channel 1, which names the same
+        // output; a channel of a module of several comes back as chosen.
         return QStringLiteral("walk test %1 on CPU %2 loop %3 module %4")
             .arg(plant.walkTest)
             .arg(plant.walkTestCPUID)
