@@ -1,0 +1,318 @@
+// The choice lists of the real window show the value the plant holds, once per program: the alarm
+// level list of a loop row after the row's detector took a type of another level scale through the
+// row's type list (the question on the old type's settings answered either way) and after a
+// switch of the language. The list shows the stored level by the row's scale, and a level taken
+// from it is stored once, whichever entry it is (the first one too); the saved file holds it.
+#include <QtTest>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include "choicelistmodels.h"
+#include "configuration.h"
+#include "cpudevice.h"
+#include "plant.h"
+#include "plantbuilder.h"
+#include "programloop.h"
+#include "programwindow.h"
+#include "quickitems.h"
+#include "sceneitems.h"
+#include "scriptedprompt.h"
+#include "zdloop.h"
+#include "zdparametersreference.h"
+#include "zdplantmodel.h"
+#include "zdplanttype.h"
+#include "zdpointmodel.h"
+#include "zdqkapp.h"
+
+using testutil::app;
+using testutil::BoxPrompt;
+using testutil::clickOn;
+using testutil::fileBytes;
+using testutil::findItem;
+using testutil::nextFrame;
+using testutil::published;
+using testutil::readPlantFile;
+using testutil::shownItem;
+using testutil::window;
+
+namespace {
+
+constexpr int kPreset = ConfigurationCommon::VTJ2_02;
+// Detectors of the loop: the ION and the PHOT have no alarm level, the MULTI has one.
+constexpr int kIon = 0x4002;
+constexpr int kPhot = 0x4003;
+constexpr int kMulti = 0x4004;
+constexpr int kIonSubType = 1;
+constexpr int kMultiSubType = 4;
+// The addresses of the fixture's detectors.
+constexpr int kIonAt = 1;
+constexpr int kPhotAt = 2;
+constexpr int kMultiAt = 3;
+
+// A detector of CPU 1's first loop as the cases compare it: its hardware type and alarm level.
+QString detectorText(const Plant &plant, int address)
+{
+    const CPUDevice *cpu = plant.cpuSystem.cpu(0);
+    const ZDLoop *loop = cpu ? cpu->loop(0) : nullptr;
+    const ZDGenericPoint *p = loop ? loop->point(address - 1, ZD_FAMILY_SENSOR) : nullptr;
+    return p ? QStringLiteral("type %1, level %2").arg(p->hwType).arg(p->alarmLevel) : QStringLiteral("none");
+}
+
+int storedLevel(int address)
+{
+    const ZDLoop *loop = app()->plant()->cpuSystem.cpu(0)->loop(0);
+    return loop->point(address - 1, ZD_FAMILY_SENSOR)->alarmLevel;
+}
+
+ZDPointModel *pointModel()
+{
+    QQuickItem *table = shownItem(QStringLiteral("sensorTable"));
+    return table ? qobject_cast<ZDPointModel *>(table->property("sensorModelData").value<QObject *>()) : nullptr;
+}
+
+SensorAllarmLevelModel *levels()
+{
+    return qobject_cast<SensorAllarmLevelModel *>(published("sensorAllarmLevelModel"));
+}
+
+// The name of a stored level (1-based) by the scale of the detector at that address.
+QString levelName(int address, int level)
+{
+    ZDPointModel *model = pointModel();
+    if (!model)
+        return QStringLiteral("no loop table");
+    return levels()->getLevelName(level - 1, model->getAllarmLevelMdlType(model->index(address - 1, 0)));
+}
+
+// The loop page of CPU 1's first loop shown, and the row of the detector at that address selected
+// with a click on its number.
+bool selectRow(int address)
+{
+    auto *tree = qobject_cast<ZDPlantModel *>(published("elementTreeViewModel"));
+    if (!tree)
+        return false;
+    if (!shownItem(QStringLiteral("sensorTable"))) {
+        tree->selectLoopItem(1, 1);
+        app()->onLoopPageSelected(0, 0);
+    }
+    const QString name = QStringLiteral("indexCell%1").arg(address - 1);
+    QQuickItem *index = nullptr;
+    if (!QTest::qWaitFor([&] { return (index = shownItem(name, shownItem(QStringLiteral("sensorTable")))) != nullptr; }))
+        return false;
+    clickOn(index);
+    return true;
+}
+
+// The row's level list once it shows; null when it does not.
+QQuickItem *levelBox(int address)
+{
+    const QString name = QStringLiteral("alertCombo%1").arg(address - 1);
+    QQuickItem *box = nullptr;
+    return QTest::qWaitFor([&] { return (box = shownItem(name, shownItem(QStringLiteral("sensorTable")))) != nullptr; }) ? box : nullptr;
+}
+
+// The selected row's type list opened with a click on its type cell and the type of that name
+// clicked; what went wrong, empty when the type was clicked.
+QString chooseType(int address, const QString &typeName)
+{
+    QQuickItem *cell = shownItem(QStringLiteral("typeCell%1").arg(address - 1), shownItem(QStringLiteral("sensorTable")));
+    if (!cell)
+        return QStringLiteral("the row shows no type cell");
+    clickOn(cell);
+    QQuickItem *drop = nullptr;
+    if (!QTest::qWaitFor([&] { return (drop = shownItem(QStringLiteral("typeDropDown"))) != nullptr; }))
+        return QStringLiteral("a click on the type cell opens no type list");
+    QQuickItem *entry = nullptr;
+    if (!QTest::qWaitFor([&] { return (entry = shownItem(QStringLiteral("typeName_") + typeName, drop)) != nullptr; }))
+        return QStringLiteral("the type list shows no %1").arg(typeName);
+    clickOn(entry);
+    return QTest::qWaitFor([&] { return !drop->isVisible(); }) ? QString() : QStringLiteral("the type list took no type");
+}
+
+// The list of a row's cell brought into sight as the table's scroll bar would, opened with a click
+// and its entry clicked; what went wrong, empty when it was clicked.
+QString chooseEntry(QQuickItem *box, int entry)
+{
+    QQuickItem *cell = box->parentItem();
+    while (cell && !cell->objectName().startsWith(QLatin1String("alertCell")))
+        cell = cell->parentItem();
+    QMetaObject::invokeMethod(shownItem(QStringLiteral("sensorTable")), "revealCell", Q_ARG(QVariant, QVariant::fromValue(cell)));
+    nextFrame();
+    if (!testutil::inSight(box))
+        return QStringLiteral("the list is not in sight");
+    clickOn(box);
+    QObject *menu = nullptr;
+    if (!QTest::qWaitFor([&] { return (menu = testutil::shownMenu(window())) != nullptr; }))
+        return QStringLiteral("a click on the list opens no menu");
+    const QList<QObject *> entries = testutil::usableEntries(menu);
+    if (entry >= entries.size())
+        return QStringLiteral("the list shows %1 entries").arg(entries.size());
+    return testutil::clickMenuEntry(entries.at(entry)) ? QString() : QStringLiteral("the entry cannot be clicked");
+}
+
+} // namespace
+
+class TstShownChoices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void levelAfterTypeChange_data();
+    void levelAfterTypeChange();
+    void levelAfterLanguage();
+
+private:
+    // Ctrl+S, and the detector at that address as the saved file holds it.
+    QString savedDetector(int address);
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    int m_opened = 0;
+};
+
+void TstShownChoices::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(window());
+    QVERIFY(Configuration::instance()->setConfig(kPreset, true));
+    testutil::countQuits();
+    window()->resize(1400, 1000);
+    QVERIFY(testutil::activate(window()));
+}
+
+// A networked plant of one CPU with a ZEFA loop: an ION at 1, a PHOT at 2, a MULTI of level 5 at 3;
+// saved and opened.
+void TstShownChoices::init()
+{
+    m_path = m_dir.filePath(QStringLiteral("levels%1%2").arg(++m_opened).arg(ZDParametersReference().getDefaultFileExtensione()));
+    {
+        Plant source;
+        source.newPlant();
+        QCOMPARE(source.setPlantType(ZDPlantType::NETWORKED, false), 1);
+        CPUDevice *cpu = testutil::mainCpuWithLoop(source);
+        QVERIFY(cpu);
+        cpu->setLoopType(0, ZD_LOOP_ZEFA);
+        ZDLoop line = cpu->getLoop(0);
+        QVERIFY(testutil::typePoint(line, ZD_FAMILY_SENSOR, kIonAt, testutil::detectorType(ZD_PROTOCOL_ZEFA, kIon, kIonSubType)));
+        QVERIFY(testutil::typePoint(line, ZD_FAMILY_SENSOR, kPhotAt, testutil::detectorType(ZD_PROTOCOL_ZEFA, kPhot)));
+        QVERIFY(testutil::typePoint(line, ZD_FAMILY_SENSOR, kMultiAt, testutil::detectorType(ZD_PROTOCOL_ZEFA, kMulti, kMultiSubType),
+                                    [](ZDGenericPoint &p) { p.alarmLevel = 5; }));
+        cpu->setLoop(line);
+        QCOMPARE(source.saveToFile(m_path), APP_ERR_NONE);
+    }
+    testutil::ScriptedPrompt discard({PromptRequest::Discard});
+    app()->openFile(m_path);
+    QCOMPARE(app()->plantFileName(), m_path);
+    QCOMPARE(detectorText(*app()->plant(), kIonAt), QStringLiteral("type %1, level 0").arg(kIon));
+    QCOMPARE(detectorText(*app()->plant(), kPhotAt), QStringLiteral("type %1, level 0").arg(kPhot));
+    QCOMPARE(detectorText(*app()->plant(), kMultiAt), QStringLiteral("type %1, level 5").arg(kMulti));
+    QTRY_VERIFY(shownItem(QStringLiteral("plantTree")));
+}
+
+void TstShownChoices::cleanup()
+{
+    testutil::closeOtherWindows(window());
+    testutil::activate(window());
+    app()->onSelectLanguage(QStringLiteral("zdq7_en.qm"));
+    app()->onPlantInfoPageSelected();
+    app()->plant()->clearModified(~0u);
+    app()->plant()->modifyPlantData(false);
+}
+
+QString TstShownChoices::savedDetector(int address)
+{
+    const QByteArray before = fileBytes(m_path);
+    QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
+    if (!QTest::qWaitFor([&] { return fileBytes(m_path) != before; }, 3000))
+        qInfo("Ctrl+S left the plant file as it was");
+    Plant saved;
+    return readPlantFile(m_path, saved) ? detectorText(saved, address) : QStringLiteral("unreadable");
+}
+
+void TstShownChoices::levelAfterTypeChange_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("answer"); // to "Keep the settings of the old type?"
+    QTest::addColumn<int>("level"); // the level the new type holds
+    QTest::addColumn<int>("entry"); // the entry then taken from the list
+
+    const int yes = PromptRequest::Yes;
+    const int no = PromptRequest::No;
+    // The ION and the PHOT have no level: the MULTI takes its own, whatever the answer.
+    QTest::newRow("ION to MULTI, Yes, Level 1 taken") << kIonAt << yes << 4 << 0;
+    QTest::newRow("ION to MULTI, No, Level 1 taken") << kIonAt << no << 4 << 0;
+    QTest::newRow("ION to MULTI, No, Level 2 taken") << kIonAt << no << 4 << 1;
+    QTest::newRow("PHOT to MULTI, Yes, Level 5 taken") << kPhotAt << yes << 4 << 4;
+    QTest::newRow("PHOT to MULTI, No, Level 1 taken") << kPhotAt << no << 4 << 0;
+    // The level shown taken again changes nothing.
+    QTest::newRow("ION to MULTI, Yes, Level 4 taken again") << kIonAt << yes << 4 << 3;
+}
+
+void TstShownChoices::levelAfterTypeChange()
+{
+    QFETCH(int, address);
+    QFETCH(int, answer);
+    QFETCH(int, level);
+    QFETCH(int, entry);
+
+    QVERIFY(selectRow(address));
+    BoxPrompt prompt({answer});
+    const QString note = chooseType(address, QStringLiteral("MULTI"));
+    QVERIFY2(note.isEmpty(), qPrintable(note));
+    QCOMPARE(prompt.asked.size(), 1);
+    QCOMPARE(detectorText(*app()->plant(), address), QStringLiteral("type %1, level %2").arg(kMulti).arg(level));
+
+    // The list shows the stored level by the MULTI's scale.
+    QQuickItem *box = levelBox(address);
+    QVERIFY(box);
+    QTRY_COMPARE(box->property("currentText").toString(), levelName(address, level));
+
+    // A level taken from it is stored once, and the list shows it.
+    const QString chosen = chooseEntry(box, entry);
+    QVERIFY2(chosen.isEmpty(), qPrintable(chosen));
+    QTRY_COMPARE(storedLevel(address), entry + 1);
+    QTRY_COMPARE(box->property("currentText").toString(), levelName(address, entry + 1));
+    QTest::qWait(50);
+    QCOMPARE(prompt.asked.size(), 1);
+    QCOMPARE(savedDetector(address), QStringLiteral("type %1, level %2").arg(kMulti).arg(entry + 1));
+}
+
+// The language switched with a MULTI's row selected: the list shows the stored level in the new
+// language, and its first entry taken is stored.
+void TstShownChoices::levelAfterLanguage()
+{
+    QVERIFY(selectRow(kMultiAt));
+    QQuickItem *box = levelBox(kMultiAt);
+    QVERIFY(box);
+    QTRY_COMPARE(box->property("currentText").toString(), levelName(kMultiAt, 5));
+    app()->onSelectLanguage(QStringLiteral("zdq7_it.qm"));
+    QTRY_VERIFY(levelName(kMultiAt, 5) != QStringLiteral("Level 5"));
+    box = levelBox(kMultiAt);
+    QVERIFY(box);
+    QTRY_COMPARE(box->property("currentText").toString(), levelName(kMultiAt, 5));
+
+    BoxPrompt prompt;
+    const QString chosen = chooseEntry(box, 0);
+    QVERIFY2(chosen.isEmpty(), qPrintable(chosen));
+    QTRY_COMPARE(storedLevel(kMultiAt), 1);
+    QTRY_COMPARE(box->property("currentText").toString(), levelName(kMultiAt, 1));
+    QCOMPARE(prompt.asked.size(), 0);
+    QCOMPARE(savedDetector(kMultiAt), QStringLiteral("type %1, level 1").arg(kMulti));
+}
+
+int main(int argc, char **argv)
+{
+    char *appArgv[] = {argv[0], nullptr};
+    int appArgc = 1;
+    ZDQkApp application(appArgc, appArgv);
+    TstShownChoices tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return testutil::execInProgramLoop(application, tc, argc, argv);
+}
+
+#include "tst_shownchoices.moc"
