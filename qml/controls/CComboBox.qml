@@ -44,29 +44,37 @@ ComboBox {
     property int valueIndex: -1
     // While the box itself puts the value back.
     property bool showingValue: false
+    // The list was made anew: Qt's control may keep the text of the list it replaced.
+    property bool listReplaced: false
 
     function showValue() {
         // A choice not yet forgotten is reported first; forgetTakenEntry shows the value after it.
         if (editable || __popup.triggeredIndex >= 0)
             return
-        const text = valueIndex >= 0 && valueIndex < count ? textAt(valueIndex) : null
-        if (currentIndex === valueIndex && (text === null || currentText === text))
+        if (currentIndex === valueIndex && !listReplaced)
             return
         // Through no entry, so that the text of a list replaced goes too.
+        listReplaced = false
         showingValue = true
         currentIndex = -1
         currentIndex = valueIndex
         showingValue = false
     }
 
+    function showValueLater(replaced) {
+        if (replaced)
+            listReplaced = true
+        Qt.callLater(showValue)
+    }
+
     onValueIndexChanged: showValue()
     onCurrentIndexChanged: {
         if (!showingValue && currentIndex !== valueIndex)
-            Qt.callLater(showValue)
+            showValueLater(false)
     }
-    onModelChanged: Qt.callLater(showValue)
-    onCountChanged: Qt.callLater(showValue)
-    Component.onCompleted: Qt.callLater(showValue)
+    onModelChanged: showValueLater(true)
+    onCountChanged: showValueLater(true)
+    Component.onCompleted: showValueLater(false)
 
     // A choice is reported once. Qt's control reports an entry taken from its list when its index
     // next becomes that entry's, and forgets the entry (`__popup.triggeredIndex`, a private

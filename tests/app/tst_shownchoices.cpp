@@ -1,11 +1,14 @@
 // The choice lists of the real window show the value the plant holds, once per program: the alarm
-// level list of a loop row after the row's detector took a type of another level scale through the
-// row's type list (the question on the old type's settings answered either way) and after a
-// switch of the language. The list shows the stored level by the row's scale, and a level taken
-// from it is stored once, whichever entry it is (the first one too); the saved file holds it.
+// level list of a loop row after the row's detector took a type with a level through the row's
+// type list (the question on the old type's settings answered either way), and in Tessivo a
+// viewer's type list after a switch of the language. The list shows the stored value, and an
+// entry taken from it is stored once, whichever it is (the first one too); the saved file holds
+// the level.
 #include <QtTest>
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QStyleHints>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -19,6 +22,7 @@
 #include "quickitems.h"
 #include "sceneitems.h"
 #include "scriptedprompt.h"
+#include "zdannunciator.h"
 #include "zdloop.h"
 #include "zdparametersreference.h"
 #include "zdplantmodel.h"
@@ -102,7 +106,12 @@ bool selectRow(int address)
     if (!QTest::qWaitFor([&] { return (index = shownItem(name, shownItem(QStringLiteral("sensorTable")))) != nullptr; }))
         return false;
     clickOn(index);
-    return true;
+    // Selected: its type cell offers the type list.
+    const QString typeName = QStringLiteral("typeCell%1").arg(address - 1);
+    return QTest::qWaitFor([&] {
+        QQuickItem *type = shownItem(typeName, shownItem(QStringLiteral("sensorTable")));
+        return type && type->property("editable").toBool();
+    });
 }
 
 // The row's level list once it shows; null when it does not.
@@ -113,6 +122,38 @@ QQuickItem *levelBox(int address)
     return QTest::qWaitFor([&] { return (box = shownItem(name, shownItem(QStringLiteral("sensorTable")))) != nullptr; }) ? box : nullptr;
 }
 
+// A cell of the loop table brought into sight as the table's scroll bar would; false when it is not.
+bool reveal(QQuickItem *cell)
+{
+    QMetaObject::invokeMethod(shownItem(QStringLiteral("sensorTable")), "revealCell", Q_ARG(QVariant, QVariant::fromValue(cell)));
+    nextFrame();
+    return testutil::inSight(cell);
+}
+
+// The type list of viewer 2's row once it shows; null when it does not.
+QQuickItem *viewerTypeBox()
+{
+    QQuickItem *box = nullptr;
+    return QTest::qWaitFor([&] { return (box = shownItem(QStringLiteral("viewerType_1"), shownItem(QStringLiteral("viewerTree")))) != nullptr; })
+        ? box
+        : nullptr;
+}
+
+// Viewer 2's type in the plant.
+int viewerType()
+{
+    const ZDAnnunciator *viewer = app()->plant()->cpuSystem.cpu(0)->viewers().unit(2);
+    return viewer ? viewer->viewerType : -1;
+}
+
+// The text of a list's entry.
+QString entryText(QQuickItem *box, int entry)
+{
+    QVariant text;
+    QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QVariant, text), Q_ARG(QVariant, entry));
+    return text.toString();
+}
+
 // The selected row's type list opened with a click on its type cell and the type of that name
 // clicked; what went wrong, empty when the type was clicked.
 QString chooseType(int address, const QString &typeName)
@@ -120,6 +161,10 @@ QString chooseType(int address, const QString &typeName)
     QQuickItem *cell = shownItem(QStringLiteral("typeCell%1").arg(address - 1), shownItem(QStringLiteral("sensorTable")));
     if (!cell)
         return QStringLiteral("the row shows no type cell");
+    if (!reveal(cell))
+        return QStringLiteral("the type cell is not in sight");
+    // Not the second click of a double click on the row.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     clickOn(cell);
     QQuickItem *drop = nullptr;
     if (!QTest::qWaitFor([&] { return (drop = shownItem(QStringLiteral("typeDropDown"))) != nullptr; }))
@@ -138,9 +183,7 @@ QString chooseEntry(QQuickItem *box, int entry)
     QQuickItem *cell = box->parentItem();
     while (cell && !cell->objectName().startsWith(QLatin1String("alertCell")))
         cell = cell->parentItem();
-    QMetaObject::invokeMethod(shownItem(QStringLiteral("sensorTable")), "revealCell", Q_ARG(QVariant, QVariant::fromValue(cell)));
-    nextFrame();
-    if (!testutil::inSight(box))
+    if ((cell && !reveal(cell)) || !testutil::inSight(box))
         return QStringLiteral("the list is not in sight");
     clickOn(box);
     QObject *menu = nullptr;
@@ -164,7 +207,9 @@ private slots:
     void cleanup();
     void levelAfterTypeChange_data();
     void levelAfterTypeChange();
-    void levelAfterLanguage();
+#ifndef TESSIVO_EDITION_XE
+    void viewerTypeAfterLanguage();
+#endif
 
 private:
     // Ctrl+S, and the detector at that address as the saved file holds it.
@@ -282,28 +327,41 @@ void TstShownChoices::levelAfterTypeChange()
     QCOMPARE(savedDetector(address), QStringLiteral("type %1, level %2").arg(kMulti).arg(entry + 1));
 }
 
-// The language switched with a MULTI's row selected: the list shows the stored level in the new
-// language, and its first entry taken is stored.
-void TstShownChoices::levelAfterLanguage()
+#ifndef TESSIVO_EDITION_XE
+// The language switched with a mimic viewer's row selected (TessivoXE has no viewer types): the
+// type list, whose names are made anew in the language, shows the mimic type still, and the plain
+// type then taken is stored.
+void TstShownChoices::viewerTypeAfterLanguage()
 {
-    QVERIFY(selectRow(kMultiAt));
-    QQuickItem *box = levelBox(kMultiAt);
+    app()->onAnnunciatorPageSelected(0);
+    // One click on viewer 2's switch selects the row and enables the viewer.
+    QQuickItem *state = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (state = shownItem(QStringLiteral("enable_1"), shownItem(QStringLiteral("viewerTree")))) != nullptr; }));
+    clickOn(state);
+    QQuickItem *box = viewerTypeBox();
     QVERIFY(box);
-    QTRY_COMPARE(box->property("currentText").toString(), levelName(kMultiAt, 5));
-    app()->onSelectLanguage(QStringLiteral("zdq7_it.qm"));
-    QTRY_VERIFY(levelName(kMultiAt, 5) != QStringLiteral("Level 5"));
-    box = levelBox(kMultiAt);
-    QVERIFY(box);
-    QTRY_COMPARE(box->property("currentText").toString(), levelName(kMultiAt, 5));
-
-    BoxPrompt prompt;
-    const QString chosen = chooseEntry(box, 0);
+    QTRY_COMPARE(viewerType(), int(ZDAnnunciator::VIEWER_PLAIN));
+    // The mimic type, of which the program says that the plant file does not keep it.
+    BoxPrompt prompt({PromptRequest::Ok});
+    QString chosen = chooseEntry(box, ZDAnnunciator::VIEWER_MIMIC);
     QVERIFY2(chosen.isEmpty(), qPrintable(chosen));
-    QTRY_COMPARE(storedLevel(kMultiAt), 1);
-    QTRY_COMPARE(box->property("currentText").toString(), levelName(kMultiAt, 1));
-    QCOMPARE(prompt.asked.size(), 0);
-    QCOMPARE(savedDetector(kMultiAt), QStringLiteral("type %1, level 1").arg(kMulti));
+    QTRY_COMPARE(viewerType(), int(ZDAnnunciator::VIEWER_MIMIC));
+    QCOMPARE(prompt.asked.size(), 1);
+    QTRY_COMPARE(box->property("currentText").toString(), entryText(box, ZDAnnunciator::VIEWER_MIMIC));
+
+    const QString english = entryText(box, ZDAnnunciator::VIEWER_MIMIC);
+    app()->onSelectLanguage(QStringLiteral("zdq7_it.qm"));
+    QTRY_VERIFY((box = viewerTypeBox()) && entryText(box, ZDAnnunciator::VIEWER_MIMIC) != english);
+    QTRY_COMPARE(box->property("currentText").toString(), entryText(box, ZDAnnunciator::VIEWER_MIMIC));
+
+    chosen = chooseEntry(box, ZDAnnunciator::VIEWER_PLAIN);
+    QVERIFY2(chosen.isEmpty(), qPrintable(chosen));
+    QTRY_COMPARE(viewerType(), int(ZDAnnunciator::VIEWER_PLAIN));
+    QTRY_COMPARE(box->property("currentText").toString(), entryText(box, ZDAnnunciator::VIEWER_PLAIN));
+    QTest::qWait(50);
+    QCOMPARE(prompt.asked.size(), 1);
 }
+#endif
 
 int main(int argc, char **argv)
 {
