@@ -34,13 +34,14 @@ ComboBox {
     //
     // The box shows the value the plant holds: its users bind `valueIndex` (the entry of that value,
     // -1 for none) and never `currentIndex`. Qt's control writes its index itself: to the first
-    // entry as it completes on none and as its list is made anew (another language, another list),
-    // and to the entry a key or the list takes. Such a write would end a binding of currentIndex
-    // for good, and the box would go on showing an entry the plant does not hold. Here the entry of
-    // the value is put back after every such write, once the handlers of a choice have run: a list
-    // made anew, a choice that is refused or answered Cancel, a row whose value came after the box
-    // was made all show the plant's value again. A box that takes typed text (editable) is left to
-    // its text.
+    // entry as it completes on none (a row's box made before the row's new value reached it) and as
+    // its list is made anew (a list of texts in another language), and to the entry a key or the
+    // list takes. Such a write ends a binding of currentIndex for good: the box would go on showing
+    // an entry the plant does not hold, and a choice of that entry would change no index and be
+    // reported to nobody. Here the entry of the value is put back after every such write, once the
+    // handlers of a choice have run: a list made anew, a value that came after the box was made, a
+    // choice refused or answered Cancel all show the plant's value again. A box that takes typed
+    // text (editable) is left to its text.
     property int valueIndex: -1
     // While the box itself puts the value back.
     property bool showingValue: false
@@ -83,10 +84,9 @@ ComboBox {
     // handler that shows the plant again (a list made anew, the index put back after a question
     // answered Cancel) would have its own change of the index reported as the user's choice once
     // more, and again from there. An entry taken that changed no index is forgotten once the list
-    // has closed; when it is not the entry of the value held (the index sat there while the value
-    // was put back), the box reports it itself, once. Without that property a choice is reported
-    // again or not at all: tst_cpuquestions(_xe), tst_shownchoices(_xe) and tst_presswalk(_xe)
-    // fail.
+    // has closed; when it is not the entry of the value held (the control's index stood on it
+    // already), the box reports it itself, once. Without that property a choice is reported again
+    // or not at all, and tst_cpuquestions(_xe), tst_shownchoices(_xe) and tst_presswalk(_xe) fail.
     onActivated: __popup.triggeredIndex = -1
 
     Connections {
