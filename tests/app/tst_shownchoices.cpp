@@ -325,6 +325,13 @@ void TstShownChoices::levelAfterTypeChange()
     QTest::qWait(50);
     QCOMPARE(prompt.asked.size(), 1);
     QCOMPARE(savedDetector(address), QStringLiteral("type %1, level %2").arg(kMulti).arg(entry + 1));
+
+    // The page shown again shows the same.
+    app()->onPlantInfoPageSelected();
+    QTRY_VERIFY(!shownItem(QStringLiteral("sensorTable")));
+    QVERIFY(selectRow(address));
+    QVERIFY((box = levelBox(address)));
+    QTRY_COMPARE(box->property("currentText").toString(), levelName(address, entry + 1));
 }
 
 #ifndef TESSIVO_EDITION_XE
