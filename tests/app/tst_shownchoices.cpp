@@ -1,9 +1,9 @@
 // The choice lists of the real window show the value the plant holds, once per program: the alarm
 // level list of a loop row after the row's detector took a type with a level through the row's
-// type list (the question on the old type's settings answered either way), and in Tessivo a
-// viewer's type list after a switch of the language. The list shows the stored value, and an
-// entry taken from it is stored once, whichever it is (the first one too); the saved file holds
-// the level.
+// type list (the question on the old type's settings answered either way) or by a paste, and with
+// the loop page shown again; in Tessivo a viewer's type list after a switch of the language. The
+// list shows the stored value, and an entry taken from it is stored once, whichever it is (the
+// first one too); the saved file holds the level.
 #include <QtTest>
 
 #include <QGuiApplication>
@@ -207,6 +207,7 @@ private slots:
     void cleanup();
     void levelAfterTypeChange_data();
     void levelAfterTypeChange();
+    void levelAfterPaste();
 #ifndef TESSIVO_EDITION_XE
     void viewerTypeAfterLanguage();
 #endif
@@ -332,6 +333,31 @@ void TstShownChoices::levelAfterTypeChange()
     QVERIFY(selectRow(address));
     QVERIFY((box = levelBox(address)));
     QTRY_COMPARE(box->property("currentText").toString(), levelName(address, entry + 1));
+}
+
+// The MULTI's row copied and pasted onto the ION's, selected (Ctrl+C, Ctrl+V): the level list the
+// row then shows holds the level pasted, and its first entry taken is stored.
+void TstShownChoices::levelAfterPaste()
+{
+    QVERIFY(selectRow(kMultiAt));
+    QTest::keyClick(window(), Qt::Key_C, Qt::ControlModifier);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QVERIFY(selectRow(kIonAt));
+    BoxPrompt prompt({PromptRequest::Yes, PromptRequest::Yes});
+    QTest::keyClick(window(), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(detectorText(*app()->plant(), kIonAt), QStringLiteral("type %1, level 5").arg(kMulti));
+    const int asked = prompt.asked.size();
+
+    QQuickItem *box = levelBox(kIonAt);
+    QVERIFY(box);
+    QTRY_COMPARE(box->property("currentText").toString(), levelName(kIonAt, 5));
+    const QString chosen = chooseEntry(box, 0);
+    QVERIFY2(chosen.isEmpty(), qPrintable(chosen));
+    QTRY_COMPARE(storedLevel(kIonAt), 1);
+    QTRY_COMPARE(box->property("currentText").toString(), levelName(kIonAt, 1));
+    QTest::qWait(50);
+    QCOMPARE(prompt.asked.size(), asked);
+    QCOMPARE(savedDetector(kIonAt), QStringLiteral("type %1, level 1").arg(kMulti));
 }
 
 #ifndef TESSIVO_EDITION_XE
