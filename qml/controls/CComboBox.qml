@@ -86,7 +86,8 @@ ComboBox {
     // more, and again from there. An entry taken that changed no index is forgotten once the list
     // has closed; when it is not the entry of the value held (the control's index stood on it
     // already), the box reports it itself, once. Without that property a choice is reported again
-    // or not at all, and tst_cpuquestions(_xe), tst_shownchoices(_xe) and tst_presswalk(_xe) fail.
+    // or not at all, and tst_qml_controls (SmallControls::test_choiceBoxShowsHeldValue),
+    // tst_cpuquestions(_xe), tst_shownchoices(_xe) and tst_presswalk(_xe) fail.
     onActivated: __popup.triggeredIndex = -1
 
     Connections {
