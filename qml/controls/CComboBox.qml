@@ -30,13 +30,64 @@ ComboBox {
     onAccepted: endEditing(false)
     Keys.onTabPressed: endEditing(true)
 
-    // A choice is reported once. The box reports an entry taken from its list when its index next
-    // becomes that entry's, and forgets the entry only after every handler of the report has run:
-    // a handler that shows the plant again (a list made anew, the index put back after a question
+    // ---- The value shown and the choice reported ----
+    //
+    // The box shows the value the plant holds: its users bind `valueIndex` (the entry of that value,
+    // -1 for none) and never `currentIndex`. Qt's control writes its index itself: to the first
+    // entry as it completes on none (a row's box made before the row's new value reached it) and as
+    // its list is made anew (a list of texts in another language), and to the entry a key or the
+    // list takes. Such a write ends a binding of currentIndex for good: the box would go on showing
+    // an entry the plant does not hold, and a choice of that entry would change no index and be
+    // reported to nobody. Here the entry of the value is put back after every such write, once the
+    // handlers of a choice have run: a list made anew, a value that came after the box was made, a
+    // choice refused or answered Cancel all show the plant's value again. A box that takes typed
+    // text (editable) is left to its text.
+    property int valueIndex: -1
+    // While the box itself puts the value back.
+    property bool showingValue: false
+    // The list was made anew: Qt's control may keep the text of the list it replaced.
+    property bool listReplaced: false
+
+    function showValue() {
+        // A choice not yet forgotten is reported first; forgetTakenEntry shows the value after it.
+        if (editable || __popup.triggeredIndex >= 0)
+            return
+        if (currentIndex === valueIndex && !listReplaced)
+            return
+        // Through no entry, so that the text of a list replaced goes too.
+        listReplaced = false
+        showingValue = true
+        currentIndex = -1
+        currentIndex = valueIndex
+        showingValue = false
+    }
+
+    function showValueLater(replaced) {
+        if (replaced)
+            listReplaced = true
+        Qt.callLater(showValue)
+    }
+
+    onValueIndexChanged: showValue()
+    onCurrentIndexChanged: {
+        if (!showingValue && currentIndex !== valueIndex)
+            showValueLater(false)
+    }
+    onModelChanged: showValueLater(true)
+    onCountChanged: showValueLater(true)
+    Component.onCompleted: showValueLater(false)
+
+    // A choice is reported once. Qt's control reports an entry taken from its list when its index
+    // next becomes that entry's, and forgets the entry (`__popup.triggeredIndex`, a private
+    // property of Qt's ComboBox, frozen with Qt Quick Controls 1 in Qt 5.15) only then. The box
+    // forgets it as the report begins (this handler runs before those of the box's users): a
+    // handler that shows the plant again (a list made anew, the index put back after a question
     // answered Cancel) would have its own change of the index reported as the user's choice once
-    // more, and again from there. The entry is forgotten as the report begins (this handler runs
-    // before those of the box's users), and an entry taken that was already shown, which changes
-    // no index, is forgotten once the list has closed.
+    // more, and again from there. An entry taken that changed no index is forgotten once the list
+    // has closed; when it is not the entry of the value held (the control's index stood on it
+    // already), the box reports it itself, once. Without that property a choice is reported again
+    // or not at all, and tst_qml_controls (SmallControls::test_choiceBoxShowsHeldValue),
+    // tst_cpuquestions(_xe), tst_shownchoices(_xe) and tst_presswalk(_xe) fail.
     onActivated: __popup.triggeredIndex = -1
 
     Connections {
@@ -48,7 +99,11 @@ ComboBox {
     }
 
     function forgetTakenEntry() {
+        const taken = __popup.triggeredIndex
         __popup.triggeredIndex = -1
+        if (taken >= 0 && taken !== valueIndex && !editable)
+            activated(taken)
+        showValue()
     }
 
     ZDWheelGuard {}

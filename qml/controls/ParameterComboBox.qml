@@ -27,15 +27,7 @@ Item {
 
     function show(code) {
         shownIndex = indexOfCode(code)
-        combo.currentIndex = shownIndex
-        // The box puts its index back to the first entry when its list changes or it completes,
-        // and may keep the text of a list it replaced: the entry is shown again afterwards.
-        Qt.callLater(showAgain)
-    }
-
-    function showAgain() {
-        combo.currentIndex = -1
-        combo.currentIndex = shownIndex
+        combo.showValue()
     }
 
     implicitWidth: 340
@@ -69,16 +61,15 @@ Item {
         editable: false
         model: root.choices
         textRole: "text"
+        valueIndex: root.shownIndex
         // A choice from the list or by a key is seen by no guard: it is taken once the pending edit
-        // has ended, and the box shows the entry it showed when that edit's text is refused.
+        // has ended; the box shows the entry it showed when that edit's text is refused.
         onActivated: {
-            const taken = ZDEdits.command(() => {
+            ZDEdits.command(() => {
                 root.shownIndex = index
                 if (index >= 0 && index < root.choices.length)
                     root.codeChosen(root.choices[index].code)
             })
-            if (!taken)
-                currentIndex = root.shownIndex
         }
     }
 }

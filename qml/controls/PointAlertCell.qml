@@ -48,7 +48,7 @@ PointCell {
                 textSize: alertCell.table.textSize
                 model: alertCell.levels
                 textRole: "levelName"
-                currentIndex: alertCell.level
+                valueIndex: alertCell.level
                 onPressedChanged: {
                     if (pressed && alertCell.levels && alertCell.table.sensorModelData)
                         alertCell.levels.setModelType(alertCell.table.sensorModelData.getAllarmLevelMdlType(alertCell.table.selectedIndexes()))
@@ -62,8 +62,6 @@ PointCell {
                     // pending edit has ended.
                     if (alertCell.selected && index >= 0)
                         ZDEdits.command(() => alertCell.levelChosen(index + 1))
-                    // The choice replaced the binding: the box follows the stored level again.
-                    currentIndex = Qt.binding(function() { return alertCell.level })
                 }
             }
         }

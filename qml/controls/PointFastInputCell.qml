@@ -29,8 +29,6 @@ PointCell {
         for (let r = 0; r < rows; ++r)
             texts.push(String(list.data(list.index(r, 0), list.role("deviceAddress"))))
         choices = texts
-        if (comboLoader.item)
-            comboLoader.item.currentIndex = Math.max(0, texts.indexOf(String(address)))
     }
 
     objectName: "fastInput" + device + "_" + root.cellRow
@@ -60,13 +58,13 @@ PointCell {
                 // The box takes Tab itself: the cell moves on from here.
                 Keys.onTabPressed: root.table.moveCellFocus(root.cellColumn, true)
                 model: root.choices
+                valueIndex: Math.max(0, root.choices.indexOf(String(root.address)))
                 // Seen by no guard (a choice from the list or by a key): taken once the pending edit
                 // has ended; the stored address is shown again when that edit's text is refused.
                 onActivated: {
                     if (root.cellSelected && index >= 0) {
                         const n = parseInt(root.choices[index], 10)
-                        if (!ZDEdits.command(() => root.chosen(isNaN(n) ? 0 : n)))
-                            currentIndex = Math.max(0, root.choices.indexOf(String(root.address)))
+                        ZDEdits.command(() => root.chosen(isNaN(n) ? 0 : n))
                     }
                 }
             }

@@ -64,6 +64,19 @@ TreeView {
         return modelData.getFilterType(modelData.index(index.row, 0, index.parent))
     }
 
+    // The row of the filter types' list that names a filter row's type, in the language shown;
+    // -1 for another row.
+    function filterTypeRow(index) {
+        const text = filterTypeText(index) + lang.empty()
+        const list = zdEvtFilterModel
+        const role = list ? list.role("filterName") : -1
+        for (let r = 0; list && r < list.rowCount(); ++r) {
+            if (list.data(list.index(r, 0), role) === text)
+                return r
+        }
+        return -1
+    }
+
     function selected() {
         return selectionModel.selectedIndexes
     }
@@ -613,13 +626,10 @@ TreeView {
                     textSize: root.editorTextSize
                     model: zdEvtFilterModel
                     textRole: "filterName"
-                    Component.onCompleted: currentIndex = find(root.filterTypeText(styleData.index))
+                    valueIndex: root.filterTypeRow(styleData.index)
                     // Seen by no guard (a choice from the list or by a key): taken once the pending
                     // edit has ended; the stored type is shown again when that edit's text is refused.
-                    onActivated: {
-                        if (!ZDEdits.command(() => root.modelData.setFilterType(root.selected(), index)))
-                            currentIndex = find(root.filterTypeText(styleData.index))
-                    }
+                    onActivated: ZDEdits.command(() => root.modelData.setFilterType(root.selected(), index))
                 }
             }
         }
@@ -650,11 +660,8 @@ TreeView {
                     editable: false
                     textSize: root.editorTextSize
                     model: typeLoader.parent.names
-                    currentIndex: styleData.value === 1 ? 1 : 0
-                    onActivated: {
-                        if (!ZDEdits.command(() => root.modelData.setViewerType(root.selected(), index)))
-                            currentIndex = styleData.value === 1 ? 1 : 0
-                    }
+                    valueIndex: styleData.value === 1 ? 1 : 0
+                    onActivated: ZDEdits.command(() => root.modelData.setViewerType(root.selected(), index))
                 }
             }
         }

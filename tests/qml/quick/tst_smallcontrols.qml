@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/qml/controls"
 
-// The buttons, the information bar with its clock, the editable combo box and the theme switch.
+// The buttons, the information bar with its clock, the editable combo box, a choice box bound to a
+// value and the theme switch.
 Item {
     id: appWnd
 
@@ -15,6 +16,20 @@ Item {
     ZDToolButton { id: tool; x: 130; y: 10; sourceDef: "openFile.png"; sourceOn: "openFileOn.png"; sourceOff: "openFileOff.png" }
     ZDInfoBar { id: info; x: 0; y: 80; width: 500 }
     CComboBox { id: combo; x: 10; y: 120; width: 200; model: ["one", "two"] }
+    // A choice box over a list of names showing a held value, which a choice stores.
+    QtObject {
+        id: held
+        property int value: 2
+        property var names: ["a", "b", "c"]
+    }
+    CComboBox {
+        id: valueBox
+        x: 250; y: 120; width: 200
+        editable: false
+        model: held.names
+        valueIndex: held.value
+        onActivated: held.value = index
+    }
     ZDTimeInfo { id: clock; x: 10; y: 200 }
     ListView { id: list; x: 250; y: 200; width: 100; height: 100; model: 20; delegate: Item { width: 100; height: 20 } }
     ScrollBar { id: bar; x: 352; y: 200; height: 100; scrollArea: list }
@@ -23,6 +38,7 @@ Item {
     SignalSpy { id: okSpy; target: ok.btnMouseAreaID; signalName: "clicked" }
     SignalSpy { id: toolSpy; target: tool; signalName: "zdButtonPressed" }
     SignalSpy { id: comboSpy; target: combo; signalName: "textAccepted" }
+    SignalSpy { id: choiceSpy; target: valueBox; signalName: "activated" }
     SignalSpy { id: clockSpy; target: clock; signalName: "timeChanged" }
     SignalSpy { id: themeSpy; target: theThemeModel; signalName: "themeChanged" }
 
@@ -82,6 +98,34 @@ Item {
             keyClick(data.key)
             compare(comboSpy.count, 1)
             compare(comboSpy.signalArguments[0][0], data.cont)
+        }
+
+        // The box shows the held value again wherever Qt's control moves its index itself (its list
+        // made anew, an index written to it), and an entry taken where the control's index stood
+        // already, which Qt's control does not report, is reported once when it is not the value.
+        function test_choiceBoxShowsHeldValue_data() {
+            return [{ tag: "list made anew", names: ["A", "B", "C"], moved: -1, taken: -1, value: 2, reports: 0 },
+                    { tag: "index moved to the first entry", names: null, moved: 0, taken: -1, value: 2, reports: 0 },
+                    { tag: "first entry taken where the index stood", names: null, moved: 0, taken: 0, value: 0, reports: 1 },
+                    { tag: "value's entry taken again", names: null, moved: -1, taken: 2, value: 2, reports: 0 }]
+        }
+
+        function test_choiceBoxShowsHeldValue(data) {
+            held.names = ["a", "b", "c"]
+            held.value = 2
+            tryCompare(valueBox, "currentText", "c")
+            choiceSpy.clear()
+            if (data.names)
+                held.names = data.names
+            if (data.moved >= 0)
+                valueBox.currentIndex = data.moved
+            if (data.taken >= 0)
+                valueBox.__popup.items[data.taken].trigger()
+            tryCompare(held, "value", data.value)
+            tryCompare(valueBox, "currentIndex", data.value)
+            tryCompare(valueBox, "currentText", held.names[data.value])
+            wait(20)
+            compare(choiceSpy.count, data.reports)
         }
 
         // The bar shows the visible part of the list: 5 of 20 rows, from the top to the end.
