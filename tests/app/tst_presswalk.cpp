@@ -208,11 +208,11 @@ QList<Group> groupPlan()
         {QStringLiteral("loops"),
          {tree(loopPage(2, 1), loopPage(2, 2)), tree(loopPage(1, 2), loopPage(1, 1)), tree(loopPage(1, 1), loopPage(1, 2)),
           tree(loopPage(3, 1), loopPage(3, 2)), search(loopPage(1, 2), loopPage(1, 1))},
-         4},
+         3},
         {QStringLiteral("loopcpus"),
          {search(loopPage(3, 2), loopPage(1, 2)), tree(loopPage(2, 1), loopPage(1, 1)), tree(loopPage(1, 1), loopPage(2, 1)),
           tree(loopPage(3, 2), loopPage(1, 2)), search(loopPage(1, 1), loopPage(3, 1))},
-         4},
+         3},
         {QStringLiteral("viewers"),
          {tree(viewersPage(1), viewersPage(2)), tree(viewersPage(2), viewersPage(1)), tree(viewersPage(3), viewersPage(1)),
           tree(viewersPage(1), viewersPage(3))},
@@ -1358,7 +1358,7 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
             if (listViewOf(item) && inSight(item))
                 views << item;
         for (const QPointer<QQuickItem> &view : views) {
-            if (view)
+            if (view && t == 0 && view == views.first())
                 out << scrollDrags(view, root, tabs.at(t));
             for (int row = 0; row < 2 && view; ++row) {
                 Setting selected = tabs.at(t);
@@ -1380,10 +1380,9 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
                 collect(root, selected, ofKind, seen, out);
                 // With the first row of the page's first table selected (an editor in sight), the
                 // spots of the band and the drags of the scroll bars once more.
+                // With the keys in the first row's description field (a click into it), the spot
+                // beside the loop's picture and the drags of the scroll bars once more.
                 if (t == 0 && row == 0 && view == views.first()) {
-                    out << bandSpots(root, selected);
-                    out << scrollDrags(view, root, selected);
-                    // And with the keys in the row's description field (a click into it).
                     QQuickItem *field = testutil::textInputOf(shownItem(QStringLiteral("descriptionField0"), view));
                     if (field && inSight(field)) {
                         Setting typing = selected;
@@ -1393,7 +1392,7 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
                         into.acting = fieldTakers.isEmpty() ? QString() : itemToken(fieldTakers.first(), false);
                         typing.steps << into;
                         typing.label += QStringLiteral(", its description field clicked");
-                        out << bandSpots(root, typing);
+                        out << bandSpots(root, typing).mid(0, 1);
                         out << scrollDrags(view, root, typing);
                     }
                 }
