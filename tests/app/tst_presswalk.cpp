@@ -8,15 +8,32 @@
 //
 // Each press is judged on the whole plant: every field that changed must be one of the element B
 // shows (CPU b with its loops and points, loop b, CPU b's viewers and annunciators), and the press
-// must have done what its item means (kEffects: a switch flips, a link toggles, a list's entry is
-// taken, a row menu's entry does its work), or be one that the table lists as changing nothing,
-// with the reason. Pages A and B hold different values in every field a press writes, so that a
-// press that writes A, or writes B with A's value, changes no field of B. A question the press asks
-// is asked once, and one that offers a refusal is answered both ways, in two cases: agreeing, the
-// change is made; refusing, B keeps the fields the question guards (kQuestions) and the list shows
-// the plant's value again. A QML warning the press brings fails its case. What B shows is counted
-// against the plant (loop boxes, rows), and a row menu must open where a row holds an element. A
-// table of every case goes to the log.
+// must have done what its item means (kEffects), or be one that the table lists as changing
+// nothing, with the reason. The table names the fields a kind of item writes, and nothing else may
+// change: a point's cell its own field of its own point, a row menu's Remove the fields of the
+// row's point, a viewer's cell its field; the field an item stands for comes from the one table of
+// shown items (pageshows.h) that also judges what a page shows. Pages A and B hold different values
+// in every field a press writes, so that a press that writes A, or writes B with A's value, changes
+// no field of B. After every press what B shows in sight (each list's entry, check box, switch and
+// value cell) is held against the plant's fields; a difference fails the case. A question the press
+// asks is asked once, and one that offers a refusal is answered both ways, in two cases: agreeing,
+// the change is made; refusing, B keeps the fields the question guards (kQuestions) and the list
+// shows the plant's value again. A choice the table says must ask (a lower LIB count, a board that
+// removes loops) fails when it asks nothing. A press the table has change nothing, and a refusal
+// that keeps the plant's fields, must leave the plant's changed mark (the title's "*", the save
+// question at Quit) as it was, but where the table names a refusal that marks the plant on
+// purpose. A QML warning the press brings fails its case. What B shows is counted against the plant
+// (loop boxes, rows), and a row menu must open where a row holds an element. A table of every case
+// goes to the log.
+//
+// Besides its items, B's scroll bars are dragged and the empty spots of its title band clicked
+// (also with the keys in a row's description field), all of them presses that change nothing. One
+// list of each kind (a choice box, a list box, a point's type list) is opened by a click and driven
+// by keys in two cases: Down and Return take the entry after the shown one, or Escape leaves it and
+// Down follows; the window must stay on page B with the plant tree on its node, and nothing but the
+// list's own field may change. On CPU 2's loop 2 the first detector (without an alarm level) is
+// made a MULTI detector through its row's type list, the question whether it keeps the old type's
+// settings answered both ways, and the first alarm level is then chosen: the plant must hold it.
 //
 // Items that repeat are pressed one of a kind: a table's cells one per column and kind of item, its
 // header once, the members of a repeated set (loop boxes, CPU rows, tabs) the first two. The items
