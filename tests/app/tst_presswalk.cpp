@@ -1818,6 +1818,9 @@ CaseRow TstPressWalk::runCase(const PairWay &pw, const Action &action, bool agre
     const QString stateAfterKeys = pageShown();
     const bool bShownAfterKeys = pageShows(pw.b);
     const QString nodeAfter = treeNode();
+    QQuickItem *keysAfter = window()->activeFocusItem();
+    const bool keysOnB = keysAfter && testutil::within(keysAfter, pageRoot(pw.b));
+    const QString keysAt = keysAfter ? namePath(keysAfter, window()->contentItem()) : QStringLiteral("no item");
     endCase();
     const PlantFields left = plantFields(*app()->plant());
     const QString markAfter = changedMark();
@@ -1854,6 +1857,10 @@ CaseRow TstPressWalk::runCase(const PairWay &pw, const Action &action, bool agre
             faults << QStringLiteral("the keys left page B: the window shows '%1'").arg(stateAfterKeys);
         if (nodeAfter != nodeBefore)
             faults << QStringLiteral("the keys moved the plant tree from node '%1' to '%2'").arg(nodeBefore, nodeAfter);
+        // The list closed, the keys stay on page B, where the list's box is: elsewhere (the
+        // plant tree) the next key acts there.
+        if (!keysOnB)
+            faults << QStringLiteral("the list closed, the keys are with '%1', not on page B").arg(keysAt);
         if (agree && !action.keysTake.isEmpty() && listAfter != action.keysTake)
             faults << QStringLiteral("the keys left the list showing '%1', not the entry after the shown one '%2'").arg(listAfter, action.keysTake);
     }
