@@ -847,17 +847,16 @@ QString changedMark()
                                                       quit ? QStringLiteral("asks to save") : QStringLiteral("asks nothing"));
 }
 
-// The node of the plant tree that is current: its text and row path.
+// The node of the plant tree that is current: its rows from the top ("/1/0").
 QString treeNode()
 {
     QQuickItem *tree = plantTree();
     if (!tree)
         return QString();
-    const QModelIndex index = tree->property("currentIndex").value<QModelIndex>();
     QString path;
-    for (QModelIndex at = index; at.isValid(); at = at.parent())
+    for (QModelIndex at = tree->property("currentIndex").value<QModelIndex>(); at.isValid(); at = at.parent())
         path.prepend(QStringLiteral("/%1").arg(at.row()));
-    return index.data().toString() + QLatin1Char(' ') + path;
+    return path;
 }
 
 // How many entries a list of page B must offer, from the plant; -1 where the walk does not know.
