@@ -514,8 +514,6 @@ struct Effect {
     const char *field;  // a pattern of the fields of B's element the press changes (plantfields.h)
     const char *reason; // what the press does
     Asks asks = Asks::Never;
-    // The press may also change nothing.
-    bool mayKeep = false;
 };
 
 // The question a choice that may remove plant data asks before it.
@@ -1913,7 +1911,8 @@ CaseRow TstPressWalk::runCase(const PairWay &pw, const Action &action, bool agre
         for (const QString &f : own)
             if (!matched.contains(f))
                 others << f;
-        const bool mayKeep = (effect && effect->mayKeep) || (action.keys && action.keysTake.isEmpty() && action.expectCell.first.isEmpty());
+        // Down after Escape may leave the list's field as it was.
+        const bool mayKeep = action.keys && action.keysTake.isEmpty() && action.expectCell.first.isEmpty();
         if (own.isEmpty() && !mayKeep)
             faults << QStringLiteral("changed nothing of %1 (%2)")
                           .arg(pw.b.name(), effect ? QLatin1String(effect->reason) : QStringLiteral("the walk's table lists no reason"));
