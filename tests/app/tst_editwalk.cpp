@@ -11,9 +11,12 @@
 // it), the press stopped with the information bar's word and nothing of the item done; a refused
 // text kept in its editor with the information bar's word and nothing done; with nothing typed,
 // what the item did stands, the editor shows its row as the plant holds it and leaving it stores
-// nothing. A QML warning, or a question asked again right after its answer, fails the case it comes
-// in. One case of each part is read back from the file Ctrl+S saves. A table of every case goes to
-// the log; the rows that fail fail the run.
+// nothing. A case that changes nothing in the plant (a refused text, an item that changes nothing
+// with nothing typed) leaves the plant's changed mark (the title's "*", the question Quit asks) as
+// it was before the case, or clear where the case wrote the plant's file. A QML warning, or a
+// question asked again right after its answer, fails the case it comes in. One case of each part
+// is read back from the file Ctrl+S saves. A table of every case goes to the log; the rows that
+// fail fail the run.
 //
 // The plant has rows on every page and both boards of the preset, CPU 1's with a LIB count that
 // goes either way; on the CPU pages each entry of a choice box's list (a board, a LIB count) is an
@@ -33,7 +36,10 @@
 #include <QtTest>
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLoggingCategory>
@@ -559,6 +565,57 @@ bool rowText(const RowField &field, EditorKind kind, const Observed &o, QString 
     return true;
 }
 
+// The plant's changed mark as the window shows it: the title's "*" for the plant (an open edit
+// shows one of its own), the question Quit asks before it lets the plant go (asked, answered
+// Cancel), the modification mask both read; and when the plant's file was last written.
+struct ChangedMark {
+    bool starred = false;
+    bool quitAsks = false;
+    uint mask = 0;
+    QDateTime written;
+};
+
+// The mark now; `start`: at a case's start, the file's time first set back to a time no save
+// gives, so that a save in the case shows (it may write the same bytes).
+ChangedMark changedMark(const QString &file, bool start)
+{
+    if (start) {
+        QFile f(file);
+        if (f.open(QIODevice::ReadWrite))
+            f.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000, Qt::UTC), QFileDevice::FileModificationTime);
+    }
+    ChangedMark m;
+    const Plant *plant = app()->plant();
+    m.mask = plant->getModificationStat();
+    m.starred = plant->isModified();
+    {
+        ScriptedPrompt cancel({PromptRequest::Cancel});
+        app()->askToSave(1);
+        m.quitAsks = !cancel.asked.isEmpty();
+    }
+    m.written = QFileInfo(file).lastModified();
+    return m;
+}
+
+// What a case that changes nothing in the plant did to its changed mark: empty where the mark is as
+// it was before the case, or clear where the case wrote the plant's file (a save).
+QString markChange(const ChangedMark &before, const ChangedMark &after)
+{
+    const bool saved = after.written != before.written;
+    const bool starred = saved ? false : before.starred;
+    const bool quitAsks = saved ? false : before.quitAsks;
+    if (after.starred == starred && after.quitAsks == quitAsks)
+        return QString();
+    const auto shown = [](const ChangedMark &m) {
+        return QStringLiteral("%1, Quit %2 (mask 0x%3)")
+            .arg(m.starred ? QStringLiteral("'*' in the title") : QStringLiteral("no '*' in the title"),
+                 m.quitAsks ? QStringLiteral("asks to save") : QStringLiteral("asks nothing"))
+            .arg(m.mask, 0, 16);
+    };
+    return QStringLiteral("the plant's changed mark went from %1 to %2%3, yet the case changes nothing in the plant")
+        .arg(shown(before), shown(after), saved ? QStringLiteral(" after its file was written") : QString());
+}
+
 // A case run: what the action left and what leaving the editor then left.
 struct Run {
     QString note;
@@ -578,6 +635,9 @@ struct Run {
     // By action key: what the action's press met before the store (as Return stores the typed
     // text) and right after it, for the actions a run of the store alone was given.
     QHash<QString, QPair<QString, QString>> pictures;
+    // The plant's changed mark with the editor prepared, and after the case left it.
+    ChangedMark markBefore;
+    ChangedMark markAfter;
 };
 
 struct CaseRow {
@@ -1614,6 +1674,7 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
         return r;
     }
     QQuickItem *root = pageRoot(page);
+    r.markBefore = changedMark(m_files.work(), true);
     if (mode != Mode::Keys) {
         const QString text = typedText(editor, ref.kind, mode);
         r.typed = QString(text).remove(QLatin1Char('\b'));
@@ -1671,6 +1732,7 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
     leaveEditor();
     nextFrame();
     r.left = observe(editor, ref.kind);
+    r.markAfter = changedMark(m_files.work(), false);
     if (save) {
         QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
         QCoreApplication::processEvents();
@@ -1850,10 +1912,11 @@ void TstEditWalk::walk()
     QList<CaseRow> rows;
     QHash<QString, CaseRow> byCase;
     const auto caseKey = [](int pair, const QString &mode) { return QStringLiteral("%1|%2").arg(pair).arg(mode); };
+    // `slot`: the place of the row among the pair's rows, where it is not the mode's own.
     const auto add = [&](const EditorRef &e, int pair, const QString &item, const QString &mode, const QString &outcome,
-                         const QString &detail, bool failed) {
-        byCase.insert(caseKey(pair, mode), CaseRow{page, QStringLiteral("%1 %2").arg(kindName(e.kind), e.label), item, mode,
-                                                   outcome, detail, failed});
+                         const QString &detail, bool failed, const QString &slot = QString()) {
+        byCase.insert(caseKey(pair, slot.isEmpty() ? mode : slot),
+                      CaseRow{page, QStringLiteral("%1 %2").arg(kindName(e.kind), e.label), item, mode, outcome, detail, failed});
     };
     // What each item does alone, with its editor's row selected: by row state and item.
     QHash<QString, Run> alone;
@@ -1913,7 +1976,10 @@ void TstEditWalk::walk()
             if (!m_clean)
                 m_files.reopen();
             ScriptedPrompt prompt;
-            if (QQuickItem *editor = prepare(opening, ref, !m_clean)) {
+            QQuickItem *editor = prepare(opening, ref, !m_clean);
+            const bool prepared = editor != nullptr;
+            const ChangedMark before = changedMark(m_files.work(), true);
+            if (prepared) {
                 type(typedText(editor, ref.kind, Mode::Refused));
                 QTest::keyClick(window(), Qt::Key_Return);
                 QCoreApplication::processEvents();
@@ -1921,6 +1987,11 @@ void TstEditWalk::walk()
             }
             endCase();
             m_clean = false;
+            // Refused, the text changed nothing in the plant.
+            const QString marked = prepared ? markChange(before, changedMark(m_files.work(), false)) : QString();
+            if (!marked.isEmpty())
+                add(ref, from, QStringLiteral("(its own store, Return)"), QLatin1String(modeName(Mode::Refused)), QStringLiteral("FAIL"),
+                    marked, true, QStringLiteral("(its own store, Return)"));
             if (refusal.isEmpty()) {
                 add(ref, from, QStringLiteral("(its own store, Return)"), QLatin1String(modeName(Mode::Refused)), QStringLiteral("FAIL"),
                     QStringLiteral("a text it refuses, ended by Return, leaves the information bar empty"), true);
@@ -2033,6 +2104,9 @@ void TstEditWalk::walk()
                         wrong << r.note + r.performed.note;
                     if (!differingFields(baseline, r.left.fields).isEmpty())
                         wrong << QStringLiteral("leaving the editor stored: ") + fieldChanges(baseline, r.left.fields);
+                    const QString marked = markChange(r.markBefore, r.markAfter);
+                    if (!marked.isEmpty())
+                        wrong << marked;
                     outcome = QStringLiteral("OK-refused");
                 } else {
                     // Nothing typed: what the item did stands, the editor shows its row, leaving
@@ -2054,6 +2128,12 @@ void TstEditWalk::walk()
                         wrong << QStringLiteral("an edit is open after the item");
                     if (!differingFields(r.after.fields, r.left.fields).isEmpty())
                         wrong << QStringLiteral("leaving the editor stored: ") + fieldChanges(r.after.fields, r.left.fields);
+                    // An item that changes nothing in the plant leaves it marked as it was.
+                    if (differingFields(baseline, aloneFields).isEmpty()) {
+                        const QString marked = markChange(r.markBefore, r.markAfter);
+                        if (!marked.isEmpty())
+                            wrong << marked;
+                    }
                     outcome = QStringLiteral("OK-follows");
                 }
                 const bool failed = !wrong.isEmpty();
