@@ -43,7 +43,7 @@ enum class Holder {
 
 // How an item's value is read and held against the field.
 enum class Reading {
-    Checked,     // `checkedStat`, against a field of 1/0 or true/false
+    Checked,     // `checkedStat` (a check box's `ctrlChecked`), against a field of 1/0 or true/false
     UnitShown,   // `checkedStat` of a unit row's switch: the unit exists (its type is a field)
     Text,        // the text shown, against the field's text
     WiringText,  // "Open" or "Closed", against the loop's open flag
@@ -225,7 +225,9 @@ inline bool shownAndHeld(QQuickItem *item, const ShownItem &s, const PlantFields
         return false;
     switch (s.reading) {
     case Reading::Checked:
-        *shown = item->property("checkedStat").toBool() ? QStringLiteral("on") : QStringLiteral("off");
+        // A switch shows its state as checkedStat, a check box (ZDCheckBox) as ctrlChecked.
+        *shown = item->property(item->property("checkedStat").isValid() ? "checkedStat" : "ctrlChecked").toBool() ? QStringLiteral("on")
+                                                                                                                 : QStringLiteral("off");
         *held = value == noField() ? value : isOn(value) ? QStringLiteral("on") : QStringLiteral("off");
         return true;
     case Reading::UnitShown:
