@@ -54,6 +54,7 @@
 
 #include "cpudevice.h"
 #include "menubar.h"
+#include "pageshows.h"
 #include "plant.h"
 #include "plantbuilder.h"
 #include "plantfields.h"
@@ -83,6 +84,7 @@ using testutil::listViewOf;
 using testutil::namePath;
 using testutil::nextFrame;
 using testutil::otherWindows;
+using testutil::pageShowsDifferences;
 using testutil::pageShown;
 using testutil::PlantFields;
 using testutil::plantFields;
@@ -93,6 +95,7 @@ using testutil::rowSpot;
 using testutil::rowViewOf;
 using testutil::ScriptedFileDialogs;
 using testutil::ScriptedPrompt;
+using testutil::ShownElement;
 using testutil::shownItem;
 using testutil::shownItems;
 using testutil::shownMenu;
@@ -616,6 +619,35 @@ QString markChange(const ChangedMark &before, const ChangedMark &after)
         .arg(shown(before), shown(after), saved ? QStringLiteral(" after its file was written") : QString());
 }
 
+// The parts of the page shown that show one element of the plant each, with that element: the page
+// of a CPU or of one of its loops, or of a CPU's viewers, whole; else each CPU's box in sight (the
+// CPUs page shows them all).
+QList<QPair<QQuickItem *, ShownElement>> shownElements()
+{
+    QList<QPair<QQuickItem *, ShownElement>> out;
+    QQuickItem *loader = shownItem(QStringLiteral("page_") + pageShown());
+    QQuickItem *root = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    if (!root)
+        return out;
+    const QVariant cpu = root->property("cpuIndex");
+    const QVariant loop = root->property("loopIndex");
+    const QVariant viewersCpu = root->property("selCPUindex");
+    if (cpu.isValid() && loop.isValid()) {
+        out << qMakePair(root, ShownElement{cpu.toInt() + 1, loop.toInt() >= 0 ? loop.toInt() + 1 : 0});
+        return out;
+    }
+    if (viewersCpu.isValid()) {
+        out << qMakePair(root, ShownElement{viewersCpu.toInt() + 1, 0});
+        return out;
+    }
+    for (QQuickItem *item : shownItems(root)) {
+        const QString type = typeStem(item);
+        if ((type == QLatin1String("MainCPUBox") || type == QLatin1String("CPUBoxInfo")) && inSight(item))
+            out << qMakePair(item, ShownElement{item->property("cpuIndex").toInt() + 1, 0});
+    }
+    return out;
+}
+
 // A case run: what the action left and what leaving the editor then left.
 struct Run {
     QString note;
@@ -638,6 +670,8 @@ struct Run {
     // The plant's changed mark with the editor prepared, and after the case left it.
     ChangedMark markBefore;
     ChangedMark markAfter;
+    // Where the case changed the plant: what the page shown then shows that the plant does not hold.
+    QStringList shows;
 };
 
 struct CaseRow {
@@ -827,9 +861,10 @@ private:
     // what that left, then what leaving the editor left. EndFirst: the edit ended as Return ends
     // it before the action; DropFocus: the editor left before the action. `save`: Ctrl+S at the
     // end, and the file read back. `pictured` (EndFirst): what the press of each of these actions
-    // meets before the edit ends and right after (Run::pictures).
+    // meets before the edit ends and right after (Run::pictures). `changedFrom`: where the plant
+    // the editor left differs from it, the page shown then held against the plant (Run::shows).
     Run run(const PageOpening &page, const EditorRef &ref, const Action *action, Mode mode, Flow flow, bool save = false,
-            const QList<Action> *pictured = nullptr);
+            const QList<Action> *pictured = nullptr, const PlantFields *changedFrom = nullptr);
     QStringList fingerprint(const PageOpening &page);
     static int runsOf(const PageWalk &w, int first, int last);
 
@@ -1653,7 +1688,7 @@ QStringList TstEditWalk::fingerprint(const PageOpening &page)
 }
 
 Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action *action, Mode mode, Flow flow, bool save,
-                     const QList<Action> *pictured)
+                     const QList<Action> *pictured, const PlantFields *changedFrom)
 {
     Run r;
     // A QML warning written during the run is the run's fault (it fails the walk besides).
@@ -1733,6 +1768,9 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
     nextFrame();
     r.left = observe(editor, ref.kind);
     r.markAfter = changedMark(m_files.work(), false);
+    if (changedFrom && !differingFields(*changedFrom, r.left.fields).isEmpty())
+        for (const auto &part : shownElements())
+            r.shows << pageShowsDifferences(part.first, part.second);
     if (save) {
         QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
         QCoreApplication::processEvents();
@@ -1950,8 +1988,14 @@ void TstEditWalk::walk()
         QList<Action> pressed;
         for (int p = from; p < to; ++p)
             pressed << actions.at(w.pairs.at(p).second);
-        const Run own = run(opening, ref, nullptr, Mode::Taken, Flow::EndFirst, false, &pressed);
+        const Run own = run(opening, ref, nullptr, Mode::Taken, Flow::EndFirst, false, &pressed, &baseline);
         const QStringList footprint = differingFields(baseline, own.left.fields);
+        // The rows of the editor's own store and refusal that leave its other cases to run.
+        const auto ownSlot = [](Mode mode) { return QStringLiteral("(its own store, Return) ") + QLatin1String(modeName(mode)); };
+        if (!own.shows.isEmpty())
+            add(ref, from, QStringLiteral("(its own store, Return)"), QLatin1String(modeName(Mode::Taken)), QStringLiteral("FAIL"),
+                QStringLiteral("the page shows what the plant does not hold: ") + own.shows.join(QStringLiteral("; ")), true,
+                ownSlot(Mode::Taken));
         bool broken = false;
         if (!own.note.isEmpty() || footprint.isEmpty()) {
             add(ref, from, QStringLiteral("(its own store, Return)"), QLatin1String(modeName(Mode::Taken)), QStringLiteral("FAIL"),
@@ -1991,7 +2035,7 @@ void TstEditWalk::walk()
             const QString marked = prepared ? markChange(before, changedMark(m_files.work(), false)) : QString();
             if (!marked.isEmpty())
                 add(ref, from, QStringLiteral("(its own store, Return)"), QLatin1String(modeName(Mode::Refused)), QStringLiteral("FAIL"),
-                    marked, true, QStringLiteral("(its own store, Return)"));
+                    marked, true, ownSlot(Mode::Refused));
             if (refusal.isEmpty()) {
                 add(ref, from, QStringLiteral("(its own store, Return)"), QLatin1String(modeName(Mode::Refused)), QStringLiteral("FAIL"),
                     QStringLiteral("a text it refuses, ended by Return, leaves the information bar empty"), true);
@@ -2027,8 +2071,10 @@ void TstEditWalk::walk()
                 // What the press met before the store and after it, found by the store alone.
                 const QPair<QString, QString> picture = own.pictures.value(action.key);
                 const bool moved = own.pictures.contains(action.key) && picture.first != picture.second;
-                const Run r = run(opening, ref, &action, mode, Flow::Edit, save);
+                const Run r = run(opening, ref, &action, mode, Flow::Edit, save, nullptr, &baseline);
                 QStringList wrong;
+                if (!r.shows.isEmpty())
+                    wrong << QStringLiteral("the page shows what the plant does not hold: ") + r.shows.join(QStringLiteral("; "));
                 QString outcome;
                 QString detail = save ? QStringLiteral("read back from the saved file") : QString();
                 if (!r.note.isEmpty() || !r.performed.note.isEmpty()) {
@@ -2145,7 +2191,10 @@ void TstEditWalk::walk()
         from = to;
     }
     // The table, pair by pair in the walk's order, each mode in turn.
-    const QStringList modes{QStringLiteral("(its own store, Return)"), QStringLiteral("(the item alone)"),
+    const QStringList modes{QStringLiteral("(its own store, Return)"),
+                            QStringLiteral("(its own store, Return) ") + QLatin1String(modeName(Mode::Taken)),
+                            QStringLiteral("(its own store, Return) ") + QLatin1String(modeName(Mode::Refused)),
+                            QStringLiteral("(the item alone)"),
                             QLatin1String(modeName(Mode::Taken)), QLatin1String(modeName(Mode::Refused)),
                             QLatin1String(modeName(Mode::Keys))};
     for (int p = first; p < last; ++p)
