@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include "cpudevice.h"
 #include "devicefields.h"
@@ -93,12 +94,19 @@ inline const ShownItem kShownItems[] = {
 inline const ShownItem *shownItemOf(const QQuickItem *item)
 {
     static const QRegularExpression row(QStringLiteral("\\d+$"));
+    // The table's names as patterns, made once: a page has many items to look up.
+    static const QVector<QRegularExpression> names = [] {
+        QVector<QRegularExpression> out;
+        for (const ShownItem &s : kShownItems)
+            out << QRegularExpression(QStringLiteral("^(%1)$").arg(QLatin1String(s.item)));
+        return out;
+    }();
     const QString name = item->objectName().remove(row);
     if (name.isEmpty())
         return nullptr;
-    for (const ShownItem &s : kShownItems)
-        if (QRegularExpression(QStringLiteral("^(%1)$").arg(QLatin1String(s.item))).match(name).hasMatch())
-            return &s;
+    for (int i = 0; i < names.size(); ++i)
+        if (names.at(i).match(name).hasMatch())
+            return &kShownItems[i];
     return nullptr;
 }
 
