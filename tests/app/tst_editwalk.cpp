@@ -13,8 +13,11 @@
 // what the item did stands, the editor shows its row as the plant holds it and leaving it stores
 // nothing. A case that changes nothing in the plant (a refused text, an item that changes nothing
 // with nothing typed) leaves the plant's changed mark (the title's "*", the question Quit asks) as
-// it was before the case, or clear where the case wrote the plant's file. A QML warning, or a
-// question asked again right after its answer, fails the case it comes in. One case of each part
+// it was before the case, or clear where the case wrote the plant's file. After a case that changes
+// the plant, each list, check box, switch and value cell in sight on the page shown (a CPU's page
+// or each CPU's box, a loop's page, a CPU's viewers) shows what the plant holds for its element's
+// field (pageshows.h). A QML warning, or a question asked again right after its answer, fails the
+// case it comes in. One case of each part
 // is read back from the file Ctrl+S saves. A table of every case goes to the log; the rows that
 // fail fail the run.
 //
