@@ -1771,9 +1771,16 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
     nextFrame();
     r.left = observe(editor, ref.kind);
     r.markAfter = changedMark(m_files.work(), false);
-    if (changedFrom && !differingFields(*changedFrom, r.left.fields).isEmpty())
-        for (const auto &part : shownElements())
-            r.shows << pageShowsDifferences(part.first, part.second);
+    if (changedFrom && !differingFields(*changedFrom, r.left.fields).isEmpty()) {
+        // A difference must outlast a frame more (a box shows its entry again a moment after).
+        for (int look = 0; look < 2 && (look == 0 || !r.shows.isEmpty()); ++look) {
+            if (look > 0)
+                nextFrame();
+            r.shows.clear();
+            for (const auto &part : shownElements())
+                r.shows << pageShowsDifferences(part.first, part.second);
+        }
+    }
     if (save) {
         QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
         QCoreApplication::processEvents();
