@@ -8,15 +8,32 @@
 //
 // Each press is judged on the whole plant: every field that changed must be one of the element B
 // shows (CPU b with its loops and points, loop b, CPU b's viewers and annunciators), and the press
-// must have done what its item means (kEffects: a switch flips, a link toggles, a list's entry is
-// taken, a row menu's entry does its work), or be one that the table lists as changing nothing,
-// with the reason. Pages A and B hold different values in every field a press writes, so that a
-// press that writes A, or writes B with A's value, changes no field of B. A question the press asks
-// is asked once, and one that offers a refusal is answered both ways, in two cases: agreeing, the
-// change is made; refusing, B keeps the fields the question guards (kQuestions) and the list shows
-// the plant's value again. A QML warning the press brings fails its case. What B shows is counted
-// against the plant (loop boxes, rows), and a row menu must open where a row holds an element. A
-// table of every case goes to the log.
+// must have done what its item means (kEffects), or be one that the table lists as changing
+// nothing, with the reason. The table names the fields a kind of item writes, and nothing else may
+// change: a point's cell its own field of its own point, a row menu's Remove the fields of the
+// row's point, a viewer's cell its field; the field an item stands for comes from the one table of
+// shown items (pageshows.h) that also judges what a page shows. Pages A and B hold different values
+// in every field a press writes, so that a press that writes A, or writes B with A's value, changes
+// no field of B. After every press what B shows in sight (each list's entry, check box, switch and
+// value cell) is held against the plant's fields; a difference fails the case. A question the press
+// asks is asked once, and one that offers a refusal is answered both ways, in two cases: agreeing,
+// the change is made; refusing, B keeps the fields the question guards (kQuestions) and the list
+// shows the plant's value again. A choice the table says must ask (a lower LIB count, a board that
+// removes loops) fails when it asks nothing. A press the table has change nothing, and a refusal
+// that keeps the plant's fields, must leave the plant's changed mark (the title's "*", the save
+// question at Quit) as it was, but where the table names a refusal that marks the plant on
+// purpose. A QML warning the press brings fails its case. What B shows is counted against the plant
+// (loop boxes, rows), and a row menu must open where a row holds an element. A table of every case
+// goes to the log.
+//
+// Besides its items, B's scroll bars are dragged and the empty spots of its title band clicked
+// (also with the keys in a row's description field), all of them presses that change nothing. One
+// list of each kind (a choice box, a list box, a point's type list) is opened by a click and driven
+// by keys in two cases: Down and Return take the entry after the shown one, or Escape leaves it and
+// Down follows; the window must stay on page B with the plant tree on its node, and nothing but the
+// list's own field may change. On CPU 2's loop 2 the first detector (without an alarm level) is
+// made a MULTI detector through its row's type list, the question whether it keeps the old type's
+// settings answered both ways, and the first alarm level is then chosen: the plant must hold it.
 //
 // Items that repeat are pressed one of a kind: a table's cells one per column and kind of item, its
 // header once, the members of a repeated set (loop boxes, CPU rows, tabs) the first two. The items
@@ -41,6 +58,7 @@
 #include "cpudevice.h"
 #include "plant.h"
 #include "plantbuilder.h"
+#include "pageshows.h"
 #include "plantfields.h"
 #include "programwindow.h"
 #include "quickitems.h"
@@ -145,6 +163,12 @@ PageRef loopPage(int cpu, int loop)
 PageRef viewersPage(int cpu)
 {
     return {Kind::Viewers, cpu, 0};
+}
+
+// The element the page shows, as the checker of what a page shows names it.
+testutil::ShownElement shownElement(const PageRef &page)
+{
+    return {page.cpu, page.kind == Kind::Loop ? page.loop : 0};
 }
 
 // How a page is reached: a click on its node of the plant tree, a click on its CPU's picture on
@@ -422,13 +446,21 @@ QString reach(const PageRef &page, Way way)
 // entry chosen in the list the click opened (a list box's, a choice box's menu, the point type's
 // drop-down), when it opened one.
 struct Step {
-    enum Kind { Click, RightClick, MenuEntry, Choose } kind = Click;
+    enum Kind { Click, RightClick, MenuEntry, Choose, Drag, Key, Reveal } kind = Click;
     QPointF at;
-    QString acting; // the item that takes the press there, as the walk found it
+    // The item that takes the press there, as the walk found it; empty for a spot that nothing of
+    // the page takes.
+    QString acting;
+    // MenuEntry: the entry's text; Choose: the type's name to take in the type drop-down; Reveal:
+    // the object name of a table's cell to bring into sight.
     QString entry;
     // Choose: the entry of the list to take (a list box's row, a menu's usable entry); -1 for the
     // first type after the shown one in the type drop-down.
     int index = -1;
+    // Drag: where the button is let go.
+    QPointF to;
+    // Key: the key pressed in the window that has the keys.
+    int key = 0;
 };
 
 struct Action {
@@ -443,32 +475,68 @@ struct Action {
     QString entryText;
     // The steps from this one on are the press; those before set the page's state (a tab, a row).
     int pressFrom = 0;
+    // The field the pressed item stands for (pageshows.h), and the first words of the fields of
+    // the element its table row shows; empty where it stands for none.
+    QString itemField;
+    QString rowElement;
+    // The list the press opens was driven by keys: the text it must show after them (empty where
+    // it keeps what it showed).
+    bool keys = false;
+    QString keysTake;
+    // The kind of the list's entries taken by the mouse, by which keys are judged.
+    QString entryKind;
+    // The entry taken comes before the one the list showed (a lower count).
+    bool lower = false;
+    // A cell of page B (its object name) and the text it must show after the case.
+    QPair<QString, QString> expectCell;
+    // Fields the case must leave with these values.
+    QList<QPair<QString, QString>> expect;
 };
 
 // ---- what each press must do ----
 
 // The effect of a kind of item of page B. A press of an item the table does not name must change a
-// field of B's element; one it names must change a field of B that `field` matches, or, when
-// `field` is null, must change nothing, for the reason given. The first entry whose pattern matches
-// the kind counts.
+// field of B's element; one it names must change fields of B that `field` matches, and none other,
+// or, when `field` is null, must change nothing (nor mark the plant changed), for the reason given.
+// A list driven by keys is judged as the entry of its list taken by the mouse (the kind of its
+// entries), but that after Escape the keys may change nothing.
+// In `field`, "=item" stands for the field the pressed item stands for (kShownItems, pageshows.h)
+// and "=row" for the fields of the element its table row shows; fields are named without their
+// CPU ("loop 2 open"). The first entry whose pattern matches the kind counts.
+enum class Asks {
+    Never,
+    Lower,    // the entry taken comes before the one shown (a lower count): the question comes first
+    Removing, // a press that removes a field of B asks first
+};
+
 struct Effect {
     const char *kind;   // a pattern of Action::kind
-    const char *field;  // a pattern of the field of B's element the press changes (plantfields.h)
+    const char *field;  // a pattern of the fields of B's element the press changes (plantfields.h)
     const char *reason; // what the press does
+    Asks asks = Asks::Never;
+    // The press may also change nothing.
+    bool mayKeep = false;
 };
+
+// The question a choice that may remove plant data asks before it.
+constexpr char kDataQuestion[] = "This command could remove some plant data.";
 
 // clang-format off
 const Effect kEffects[] = {
+    {"^(sensorTable|moduleTable) type then alarm level", "^=row", "the point's type chosen in its type list, then its alarm level"},
+    // Scroll bars and empty spots.
+    {" scroll bar drag$", nullptr, "a scroll bar moves the view alone"},
+    {" spot$", nullptr, "an empty spot of the page: a press there changes nothing"},
     // The CPU page.
     {"^Flickable in ", nullptr, "the page's scroll area: a press there moves nothing"},
     {"cpuPicture", nullptr, "the CPU's picture selects the CPU on the CPUs page, a choice no field of the plant holds"},
     {"TextInputWithHandles in ", nullptr, "a click in a text field puts the caret there; what is typed is the edit walk's"},
-    {"cpuBoardType/combo entry$", "^board$", "the board chosen"},
-    {"cpuLibCount/combo entry$", "^libs$", "the LIB count chosen"},
+    {"cpuBoardType/combo entry$", "^(=item|libs|loop \\d+ .*)$", "the board chosen; a board of fewer LIBs removes loops", Asks::Removing},
+    {"cpuLibCount/combo entry$", "^(=item|loop \\d+ .*)$", "the LIB count chosen; a lower count removes loops", Asks::Lower},
     {" one entry$", nullptr, "the list offers the entry shown alone"},
-    {"loopBox/loopWiring$", "^loop \\d+ open$", "the loop's wiring switched"},
+    {"loopBox/loopWiring$", "^=item$", "the loop's wiring switched"},
     // The loop page.
-    {"titleBand/wiringSwitch$", "^loop \\d+ open$", "the loop's wiring switched"},
+    {"titleBand/wiringSwitch$", "^=item$", "the loop's wiring switched"},
     {"titleBand/(voidFilterSwitch|errorFilterSwitch)$", nullptr, "a filter of the rows shown, not of the plant"},
     {"^ZDTableMouse in ", nullptr, "the table's ground below its rows: a press there selects nothing"},
     {"tab\\b", nullptr, "a tab shows its table"},
@@ -478,14 +546,17 @@ const Effect kEffects[] = {
     {"selected row '[^']*' ZDTableMouse in ", nullptr,
      "a cell of the selected row that shows no editor: an address without a point, a field the point's type lacks"},
     {"selected row 'CBE formula' ", nullptr, "the formula box opens; a formula is stored only by its ENTER"},
+    {"^(sensorTable|moduleTable)/pointTable selected row 'Type' ", "^=row", "the point's type chosen: its other fields kept or cleared"},
     // The viewers page.
     {"^MouseArea in viewerTree$", nullptr, "the tree's ground below its rows"},
-    {"^viewerTree (selected )?row 'State' .*enable$", "^viewer \\d+ ", "the unit enabled or disabled"},
+    {"^viewerTree (selected )?row 'State' .*enable$", "^=row", "the unit enabled or disabled"},
     {"^viewerTree selected row '[^']*' MouseArea in viewerTree$", nullptr,
      "a cell of the selected row that shows no editor: a row without a unit, the zone page of a viewer that is no mimic panel"},
-    {"^viewerTree selected row 'Type' .*viewerType entry$", "^viewer \\d+ type$", "the viewer's type chosen"},
+    {"^viewerTree selected row 'Type' .*viewerType entry$", "^=item$", "the viewer's type chosen"},
     {"^viewerTree menu 'Add filter'$", nullptr, "the viewer model's filter commands do nothing (a viewer keeps no filters), though its menu offers the entry"},
-    {" menu 'Remove'$", "", "the element removed"},
+    {" menu 'Remove'$", "^=row", "the element removed"},
+    // A cell of a point's row: its own field of its own point.
+    {"^(sensorTable|moduleTable)/pointTable selected row '", "^=item$", "the cell's field of the row's point"},
     // Any table.
     {"^\\S+ row '", nullptr, "a press on a row that is not selected selects it"},
 };
@@ -493,14 +564,17 @@ const Effect kEffects[] = {
 
 // The questions a press may ask before it changes B's element, and what a refusal (Cancel, No)
 // leaves: `guards` matches the fields of B a refusal keeps as the plant held them; null when the
-// refusal still changes the element, in its own way.
+// refusal still changes the element, in its own way. `marks`: a refusal marks the plant changed
+// all the same.
 struct Question {
     const char *text;   // the box's text, as the English translation has it
     const char *guards; // a pattern of the fields of B's element
+    bool marks = false;
 };
 
 const Question kQuestions[] = {
-    {"This command could remove some plant data.", "."},
+    // Cancel keeps the plant's data, and marks the plant changed all the same.
+    {kDataQuestion, ".", true},
     {"Change loop protocol", "^loop \\d+ "},
     // No keeps the new type without the old settings.
     {"Keep the settings of the old type?", nullptr},
@@ -726,14 +800,64 @@ QStringList ownFields(const QStringList &changed, const PageRef &page)
     return out;
 }
 
-QStringList matching(const QStringList &fields, const char *pattern)
+QStringList matching(const QStringList &fields, const QString &pattern)
 {
-    const QRegularExpression re(QString::fromLatin1(pattern));
+    const QRegularExpression re(pattern);
     QStringList out;
     for (const QString &f : fields)
         if (re.match(f).hasMatch())
             out << f;
     return out;
+}
+
+QStringList matching(const QStringList &fields, const char *pattern)
+{
+    return matching(fields, QString::fromLatin1(pattern));
+}
+
+// The effect's pattern of fields for the action: "=item" the pressed item's field, "=row" the
+// fields of its row's element, named without their CPU as ownFields() names them; a note where the
+// action stands for none.
+QString fieldPattern(const Effect &effect, const Action &action, const PageRef &page, QString *note)
+{
+    QString pattern = QLatin1String(effect.field);
+    const QString cpu = QStringLiteral("CPU %1 ").arg(page.cpu);
+    const auto own = [&cpu](const QString &key) { return key.startsWith(cpu) ? key.mid(cpu.size()) : key; };
+    if (pattern.contains(QLatin1String("=item"))) {
+        if (action.itemField.isEmpty())
+            *note = QStringLiteral("the item stands for no field of the plant (pageshows.h names none)");
+        pattern.replace(QLatin1String("=item"), QRegularExpression::escape(own(action.itemField)));
+    }
+    if (pattern.contains(QLatin1String("=row"))) {
+        if (action.rowElement.isEmpty())
+            *note = QStringLiteral("the item's row shows no element of the plant");
+        pattern.replace(QLatin1String("=row"), QRegularExpression::escape(own(action.rowElement)));
+    }
+    return pattern;
+}
+
+// The plant's changed mark as the user meets it: the "*" of the window's title, and whether Quit
+// would ask to save.
+QString changedMark()
+{
+    const Plant *plant = app()->plant();
+    const bool title = window()->title().startsWith(QLatin1Char('*'));
+    const bool quit = plant && plant->getModificationStat() != 0;
+    return QStringLiteral("title %1, Quit %2").arg(title ? QStringLiteral("'*'") : QStringLiteral("unmarked"),
+                                                      quit ? QStringLiteral("asks to save") : QStringLiteral("asks nothing"));
+}
+
+// The node of the plant tree that is current: its text and row path.
+QString treeNode()
+{
+    QQuickItem *tree = plantTree();
+    if (!tree)
+        return QString();
+    const QModelIndex index = tree->property("currentIndex").value<QModelIndex>();
+    QString path;
+    for (QModelIndex at = index; at.isValid(); at = at.parent())
+        path.prepend(QStringLiteral("/%1").arg(at.row()));
+    return index.data().toString() + QLatin1Char(' ') + path;
 }
 
 // How many entries a list of page B must offer, from the plant; -1 where the walk does not know.
@@ -747,6 +871,115 @@ int entriesWanted(const PageRef &page, const QString &kind)
     if (kind.contains(QLatin1String("cpuBoardType")))
         return int(Configuration::instance()->cpuTypeList().size());
     return -1;
+}
+
+// The table's cell of that object name scrolled into sight sideways, as the table's scroll bar
+// would show it; false when it is not in sight even so.
+bool revealCell(const QString &name)
+{
+    QQuickItem *cell = shownItem(name);
+    QQuickItem *view = cell ? rowViewOf(cell, nullptr) : nullptr;
+    QQuickItem *flick = view ? view->property("flickableItem").value<QQuickItem *>() : nullptr;
+    if (!flick)
+        return false;
+    const qreal middle = cell->mapToItem(flick, QPointF(cell->width() / 2, 0)).x();
+    const qreal most = qMax<qreal>(0, flick->property("contentWidth").toReal() - flick->width());
+    flick->setProperty("contentX", qBound<qreal>(0, flick->property("contentX").toReal() + middle - flick->width() / 2, most));
+    nextFrame();
+    return inSight(cell);
+}
+
+// A drag of each scroll bar of the view shown (a table's, a tree's): its handle pressed and moved
+// a little along the bar.
+QList<Action> scrollDrags(QQuickItem *view, QQuickItem *root, const Setting &setting)
+{
+    QList<Action> out;
+    for (const char *bar : {"__verticalScrollBar", "__horizontalScrollBar"}) {
+        QQuickItem *scroll = view->property(bar).value<QQuickItem *>();
+        QQuickItem *panel = scroll ? scroll->property("__panel").value<QQuickItem *>() : nullptr;
+        if (!panel || !inSight(scroll))
+            continue;
+        QVariant handle;
+        QMetaObject::invokeMethod(panel, "subControlRect", Q_RETURN_ARG(QVariant, handle), Q_ARG(QVariant, QStringLiteral("handle")));
+        const QRectF rect = handle.toRectF();
+        if (rect.width() < 2 || rect.height() < 2)
+            continue;
+        const bool vertical = QLatin1String(bar) == QLatin1String("__verticalScrollBar");
+        Action a;
+        a.steps = setting.steps;
+        a.pressFrom = int(a.steps.size());
+        Step drag;
+        drag.kind = Step::Drag;
+        drag.at = panel->mapToScene(rect.center());
+        drag.to = drag.at + (vertical ? QPointF(0, 40) : QPointF(60, 0));
+        a.steps << drag;
+        const QString table = namePath(view, root).section(QLatin1Char('/'), -2);
+        a.kind = table + (vertical ? QStringLiteral(" vertical") : QStringLiteral(" horizontal")) + QStringLiteral(" scroll bar drag");
+        a.label = (setting.label.isEmpty() ? QString() : setting.label + QStringLiteral(": ")) + a.kind;
+        out << a;
+    }
+    return out;
+}
+
+// Clicks on spots of the page's title band that no item of its own takes: beside the loop's
+// picture (the wiring switch) and at the band's end.
+QList<Action> bandSpots(QQuickItem *root, const Setting &setting)
+{
+    QList<Action> out;
+    QQuickItem *band = shownItem(QStringLiteral("titleBand"), root);
+    if (!band || !inSight(band))
+        return out;
+    QList<QPair<QString, QPointF>> spots{{QStringLiteral("titleBand end spot"), band->mapToScene(QPointF(band->width() - 12, band->height() / 2))}};
+    if (QQuickItem *picture = shownItem(QStringLiteral("wiringSwitch"), band))
+        spots.prepend({QStringLiteral("titleBand beside the loop picture spot"),
+                       picture->mapToScene(QPointF(picture->width() + 8, picture->height() / 2))});
+    for (const auto &spot : spots) {
+        Action a;
+        a.steps = setting.steps;
+        a.pressFrom = int(a.steps.size());
+        Step click;
+        click.at = spot.second;
+        a.steps << click;
+        a.kind = spot.first;
+        a.label = (setting.label.isEmpty() ? QString() : setting.label + QStringLiteral(": ")) + spot.first;
+        out << a;
+    }
+    return out;
+}
+
+// The two cases of a list driven by keys: opened by the action's click, then Down and Return take
+// the entry after the shown one (`next`, the text the list must show then; empty where the walk
+// judges otherwise), or Escape leaves the list and Down follows.
+QList<Action> keyCases(const Action &opener, const QString &list, const QString &next)
+{
+    QList<Action> out;
+    for (const bool take : {true, false}) {
+        Action a = opener;
+        a.steps.removeLast(); // the list's entry is not chosen by the mouse
+        a.list = !next.isEmpty();
+        a.keys = true;
+        a.keysTake = take ? next : QString();
+        a.entryKind = opener.kind + (opener.list ? QStringLiteral(" entry") : QString());
+        a.entryText = next;
+        for (const int key : take ? QList<int>{Qt::Key_Down, Qt::Key_Return} : QList<int>{Qt::Key_Escape, Qt::Key_Down}) {
+            Step step;
+            step.kind = Step::Key;
+            step.key = key;
+            a.steps << step;
+        }
+        a.kind += take ? QStringLiteral(" keys Down Return") : QStringLiteral(" keys Escape Down");
+        a.label += QStringLiteral(": the %1 opened, then %2").arg(list, take ? QStringLiteral("Down, Return") : QStringLiteral("Escape, Down"));
+        out << a;
+    }
+    return out;
+}
+
+// The object name of the type cell the action presses.
+QString typeCellName(const Action &a)
+{
+    const QRegularExpression row(QStringLiteral("typeCell(\\d+)"));
+    const QRegularExpressionMatch m = row.match(a.steps.at(a.pressFrom).acting);
+    return m.hasMatch() ? QStringLiteral("typeCell") + m.captured(1) : QString();
 }
 
 } // namespace
@@ -771,10 +1004,15 @@ private:
     QList<Action> findActions(const PairWay &pw, QString *note);
     void collect(QQuickItem *root, const Setting &setting, QHash<QString, int> &ofKind, QSet<QString> &seen,
                  QList<Action> &out);
+    // The case of the loop of several level scales (kLevelsLoop) added to `out`; a note of what
+    // went wrong.
+    QString levelsAction(const PairWay &pw, QList<Action> *out);
     // The entries of the menu the steps open (a right click on a selected row).
     QStringList menuEntries(const QList<Step> &opening);
     // The steps done through the window; a note of a step that could not be done.
     QString perform(const QList<Step> &steps);
+    // The type of that name chosen with a click in the type drop-down the last click opened.
+    QString chooseType(const QString &name);
     // The entry chosen in the list the last click opened, if it opened one: a list box's row or a
     // choice box's entry by its index, in the point type's drop-down the type after the shown one;
     // a list opened where none is to be chosen (index -1) closed.
@@ -789,6 +1027,8 @@ private:
 
     // What the last press chose in the list it opened.
     QString m_chosen;
+    // The element page B shows, while its items are found.
+    testutil::ShownElement m_element;
     testutil::WalkFiles m_files;
 };
 
@@ -807,6 +1047,20 @@ void TstPressWalk::initTestCase()
 // or writes B's loop with A's value, cannot pass as a press that wrote B's. CPU n's loop l is side
 // kLoopSide[n - 1][l - 1].
 constexpr bool kLoopSide[3][2] = {{false, true}, {true, false}, {true, false}};
+
+// The detector's sub-type of an alarm level (MULTI).
+constexpr int kMulti = 4;
+
+// The loop on whose page a detector without an alarm level (the first row's) becomes a MULTI
+// detector through its row's type list, both answers of the question whether it keeps the old
+// type's settings given, before the first alarm level is chosen in its list.
+struct LoopRef {
+    int cpu;
+    int loop;
+};
+constexpr LoopRef kLevelsLoop{2, 2};
+constexpr int kLevelsRow = 0;
+const char kLevelsTo[] = "MULTI";
 
 // Three CPUs, "Main", "Annex" and "Tower": CPU 1 on the VT-Q0 board with 3 LIBs (a LIB list with a
 // lower and a higher count), CPU 2 on VT-Q0 with 4, CPU 3 on VT-J2 with its one LIB (a board list
@@ -864,6 +1118,13 @@ void TstPressWalk::writeFixture()
                                         named("Bell", 1))
                     || testutil::typePoint(line, ZD_FAMILY_MODULE, 1, testutil::moduleType(ZD_PROTOCOL_ADV, 128, testutil::kCon),
                                            named("Bell", 1)));
+            // A detector of an alarm level, at a level of its side.
+            const auto multi = [&named, side](ZDGenericPoint &p) {
+                named("Multi", 3)(p);
+                p.alarmLevel = side ? 4 : 2;
+            };
+            QVERIFY(testutil::typePoint(line, ZD_FAMILY_SENSOR, 3, testutil::detectorType(ZD_PROTOCOL_ZEFA, 0x4004, kMulti), multi)
+                    || testutil::typePoint(line, ZD_FAMILY_SENSOR, 3, testutil::detectorType(ZD_PROTOCOL_ADV, 30, kMulti), multi));
             cpu->setLoop(line);
         }
         for (const auto &viewer : viewers[c])
@@ -975,6 +1236,11 @@ void TstPressWalk::collect(QQuickItem *root, const Setting &setting, QHash<QStri
         action.pressFrom = int(setting.steps.size());
         action.kind = effectKind(acting, item, root, setting, at);
         action.list = isListOpener(acting);
+        QQuickItem *shownAround = testutil::shownItemAround(item, root);
+        if (!shownAround)
+            shownAround = testutil::shownItemAround(acting, root);
+        action.itemField = shownAround ? testutil::shownFieldKey(shownAround, m_element) : QString();
+        action.rowElement = testutil::rowElementKey(item, m_element);
         Step step;
         step.at = at;
         step.acting = itemToken(acting, false);
@@ -1055,6 +1321,7 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
     QList<Action> out;
     QHash<QString, int> ofKind;
     QSet<QString> seen;
+    m_element = shownElement(pw.b);
     *note = showPair(pw);
     if (!note->isEmpty())
         return out;
@@ -1062,6 +1329,14 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
     *note = missingItems(pw.b, root);
     if (!note->isEmpty())
         return out;
+    // B as it opens shows what the plant holds.
+    QStringList fieldsShown;
+    const QStringList differences = testutil::pageShowsDifferences(root, shownElement(pw.b), &fieldsShown);
+    if (!differences.isEmpty()) {
+        *note = QStringLiteral("page B as it opens: ") + differences.join(QStringLiteral("; "));
+        return out;
+    }
+    qCInfo(walkLog, "page B shows %d fields of the plant: %s", int(fieldsShown.size()), qPrintable(fieldsShown.join(QStringLiteral(", "))));
     // The page's tabs that take a click: each a state of its own, the first as the page opens.
     QList<Setting> tabs{Setting()};
     for (QQuickItem *item : shownItems(root)) {
@@ -1091,6 +1366,8 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
             nextFrame();
         }
         collect(root, tabs.at(t), ofKind, seen, out);
+        if (t == 0)
+            out << bandSpots(root, tabs.at(t));
         // The tables in sight: their first two rows selected in turn, and the items a selected row
         // shows; a right click on the selected row for its menu.
         QList<QPointer<QQuickItem>> views;
@@ -1098,6 +1375,8 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
             if (listViewOf(item) && inSight(item))
                 views << item;
         for (const QPointer<QQuickItem> &view : views) {
+            if (view && t == 0 && view == views.first())
+                out << scrollDrags(view, root, tabs.at(t));
             for (int row = 0; row < 2 && view; ++row) {
                 Setting selected = tabs.at(t);
                 Step click;
@@ -1116,6 +1395,24 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
                     continue;
                 nextFrame();
                 collect(root, selected, ofKind, seen, out);
+                // With the first row of the page's first table selected (an editor in sight), the
+                // spots of the band and the drags of the scroll bars once more.
+                // With the keys in the first row's description field (a click into it), the spot
+                // beside the loop's picture and the drags of the scroll bars once more.
+                if (t == 0 && row == 0 && view == views.first()) {
+                    QQuickItem *field = testutil::textInputOf(shownItem(QStringLiteral("descriptionField0"), view));
+                    if (field && inSight(field)) {
+                        Setting typing = selected;
+                        Step into;
+                        into.at = field->mapToScene(QPointF(field->width() / 2, field->height() / 2));
+                        const QList<QQuickItem *> fieldTakers = testutil::pressTakersAt(window(), into.at, Qt::LeftButton);
+                        into.acting = fieldTakers.isEmpty() ? QString() : itemToken(fieldTakers.first(), false);
+                        typing.steps << into;
+                        typing.label += QStringLiteral(", its description field clicked");
+                        out << bandSpots(root, typing).mid(0, 1);
+                        out << scrollDrags(view, root, typing);
+                    }
+                }
                 Step right;
                 right.kind = Step::RightClick;
                 right.at = click.at;
@@ -1128,6 +1425,9 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
                     menu.steps = selected.steps;
                     menu.pressFrom = int(menu.steps.size());
                     menu.kind = selected.view.section(QLatin1Char('/'), -2) + QStringLiteral(" menu");
+                    QQuickItem *rowItem = nullptr;
+                    QMetaObject::invokeMethod(listViewOf(view), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, rowItem), Q_ARG(int, row));
+                    menu.rowElement = testutil::rowElementKey(rowItem, m_element);
                     menu.steps << right;
                     menu.label = selected.label + QStringLiteral(": its row menu");
                     rightClicks << menu;
@@ -1135,6 +1435,13 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
                 QTest::keyClick(window(), Qt::Key_Escape);
             }
         }
+    }
+    // On the loop of several level scales: the detector's type changed through its row's type list,
+    // then the first alarm level chosen.
+    if (pw.b.kind == Kind::Loop && pw.b.cpu == kLevelsLoop.cpu && pw.b.loop == kLevelsLoop.loop) {
+        *note = levelsAction(pw, &out);
+        if (!note->isEmpty())
+            return out;
     }
     // Each entry of each row menu, found in the menu opened on the pair shown anew.
     for (const Action &opener : rightClicks) {
@@ -1159,7 +1466,23 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
     }
     // Each entry of each list to choose, read from the list opened on the pair shown anew.
     QList<Action> all;
+    QStringList keyed;
     for (const Action &a : qAsConst(out)) {
+        // The type drop-down of a point's row: driven by keys once.
+        if (a.kind.contains(QLatin1String("typeCell")) && a.kind.contains(QLatin1String("selected row")) && !keyed.contains(QStringLiteral("typeDropDown"))) {
+            *note = showPair(pw);
+            if (!note->isEmpty())
+                return out;
+            int shown = -1;
+            const QStringList rows = listEntries(a.steps.mid(0, a.steps.size() - 1), &shown);
+            if (shown >= 0 && shown + 1 < rows.size()) {
+                keyed << QStringLiteral("typeDropDown");
+                QList<Action> keys = keyCases(a, QStringLiteral("type list"), QString());
+                // The type cell of the row then shows the type after the shown one.
+                keys.first().expectCell = qMakePair(typeCellName(a), rows.at(shown + 1));
+                all << keys;
+            }
+        }
         if (!a.list) {
             all << a;
             continue;
@@ -1181,10 +1504,17 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
             all << one;
             continue;
         }
+        // One list of each kind driven by keys, where the shown entry has one after it.
+        const QString listKind = typeStem(listBoxAt(a.steps.at(a.steps.size() - 2).at));
+        if (shown >= 0 && shown + 1 < entries.size() && !keyed.contains(listKind)) {
+            keyed << listKind;
+            all << keyCases(a, listKind, entries.at(shown + 1));
+        }
         for (int k : entriesToChoose(int(entries.size()), shown)) {
             Action chosen = a;
             chosen.steps.last().index = k;
             chosen.entryText = entries.at(k);
+            chosen.lower = shown >= 0 && k < shown;
             chosen.kind += QStringLiteral(" entry");
             chosen.label += QStringLiteral(", entry %1 '%2' of %3 chosen (shown: %4)")
                                 .arg(k + 1)
@@ -1197,6 +1527,61 @@ QList<Action> TstPressWalk::findActions(const PairWay &pw, QString *note)
     endCase();
     note->clear();
     return all;
+}
+
+QString TstPressWalk::levelsAction(const PairWay &pw, QList<Action> *out)
+{
+    QString note = showPair(pw);
+    QQuickItem *root = pageRoot(pw.b);
+    QQuickItem *table = root ? shownItem(QStringLiteral("sensorTable"), root) : nullptr;
+    QQuickItem *view = table ? findItem(table, QStringLiteral("pointTable")) : nullptr;
+    const int row = kLevelsRow;
+    Step select;
+    if (!note.isEmpty() || !view || !testutil::rowSpot(view, row, &select.at))
+        return note.isEmpty() ? QStringLiteral("the detector table does not show row %1").arg(row + 1) : note;
+    // A step at the middle of an item, to the first item that takes a press there.
+    const auto pressOn = [](QQuickItem *item, Step *step) {
+        if (!item || !inSight(item))
+            return false;
+        step->at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        const QList<QQuickItem *> takers = testutil::pressTakersAt(window(), step->at, Qt::LeftButton);
+        if (takers.isEmpty())
+            return false;
+        step->acting = itemToken(takers.first(), false);
+        return true;
+    };
+    const QList<QQuickItem *> takers = testutil::pressTakersAt(window(), select.at, Qt::LeftButton);
+    select.acting = takers.isEmpty() ? QString() : itemToken(takers.first(), false);
+    perform({select});
+    nextFrame();
+    QQuickItem *typeCell = shownItem(QStringLiteral("typeCell%1").arg(row), view);
+    // The level's cell, where the list shows once the type offers a level: the press is judged
+    // by what it stores.
+    Step type, level, reveal;
+    reveal.kind = Step::Reveal;
+    reveal.entry = QStringLiteral("alertCell%1").arg(row);
+    const bool typeInSight = pressOn(typeCell, &type);
+    if (!typeInSight || !revealCell(reveal.entry) || !pressOn(shownItem(reveal.entry, view), &level)) {
+        endCase();
+        return QStringLiteral("row %1 of the detector table shows no type cell or alarm level cell in sight").arg(row + 1);
+    }
+    level.acting.clear();
+    Action a;
+    Step chooseType;
+    chooseType.kind = Step::Choose;
+    chooseType.entry = QLatin1String(kLevelsTo);
+    Step first;
+    first.kind = Step::Choose;
+    first.index = 0;
+    a.steps << select << type << chooseType << reveal << level << first;
+    a.pressFrom = 1;
+    a.kind = QStringLiteral("sensorTable type then alarm level");
+    a.rowElement = testutil::rowElementKey(typeCell, m_element);
+    a.expect << qMakePair(a.rowElement + QStringLiteral("alarmLevel"), QStringLiteral("1"));
+    a.label = QStringLiteral("row %1 of sensorTable selected: type '%2' chosen in its type list, then the first alarm level").arg(row + 1).arg(QLatin1String(kLevelsTo));
+    *out << a;
+    endCase();
+    return QString();
 }
 
 QStringList TstPressWalk::listEntries(const QList<Step> &opening, int *shown)
@@ -1224,6 +1609,12 @@ QStringList TstPressWalk::listEntries(const QList<Step> &opening, int *shown)
             const int selected = menu->property("__selectedIndex").toInt();
             *shown = selected >= 0 && selected < out.size() ? selected : -1;
         }
+    } else if (QQuickItem *drop = shownItem(QStringLiteral("typeDropDown"))) {
+        // The type drop-down: the texts of its rows, the current one the type shown.
+        QQuickItem *list = listViewOf(findItem(drop, QStringLiteral("typeTree")));
+        *shown = list ? list->property("currentIndex").toInt() : -1;
+        for (int row = 0; list && row < list->property("count").toInt(); ++row)
+            out << testutil::shownText(testutil::listRowInSight(list, row));
     }
     endCase();
     return out;
@@ -1294,6 +1685,28 @@ QString TstPressWalk::choose(int index)
     return drop->isVisible() ? QStringLiteral("the type drop-down took no type") : QString();
 }
 
+QString TstPressWalk::chooseType(const QString &name)
+{
+    QCoreApplication::processEvents();
+    nextFrame();
+    QQuickItem *drop = shownItem(QStringLiteral("typeDropDown"));
+    QQuickItem *tree = drop ? findItem(drop, QStringLiteral("typeTree")) : nullptr;
+    QQuickItem *list = listViewOf(tree);
+    if (!list)
+        return QStringLiteral("the type drop-down did not open");
+    for (int row = 0; row < list->property("count").toInt(); ++row) {
+        QQuickItem *rowItem = testutil::listRowInSight(list, row);
+        if (!rowItem || testutil::shownText(rowItem) != name)
+            continue;
+        const QPointF at(tree->mapToScene(QPointF(tree->width() * 0.6, 0)).x(), rowItem->mapToScene(QPointF(0, rowItem->height() / 2)).y());
+        m_chosen = QStringLiteral("type '%1'").arg(name);
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        QCoreApplication::processEvents();
+        return drop->isVisible() ? QStringLiteral("the type drop-down took no type") : QString();
+    }
+    return QStringLiteral("the type drop-down shows no type '%1'").arg(name);
+}
+
 QString TstPressWalk::perform(const QList<Step> &steps)
 {
     for (const Step &step : steps) {
@@ -1306,7 +1719,7 @@ QString TstPressWalk::perform(const QList<Step> &steps)
             QStringList tokens;
             for (QQuickItem *t : testutil::pressTakersAt(window(), step.at, button))
                 tokens << itemToken(t, false);
-            if (!tokens.contains(step.acting))
+            if (!step.acting.isEmpty() && !tokens.contains(step.acting))
                 return QStringLiteral("the item is not where the walk found it (%1)").arg(tokens.join(QLatin1Char(' ')));
             QTest::mouseClick(window(), button, Qt::NoModifier, step.at.toPoint());
             break;
@@ -1324,9 +1737,42 @@ QString TstPressWalk::perform(const QList<Step> &steps)
             break;
         }
         case Step::Choose: {
-            const QString note = choose(step.index);
+            const QString note = step.entry.isEmpty() ? choose(step.index) : chooseType(step.entry);
             if (!note.isEmpty())
                 return note;
+            break;
+        }
+        case Step::Drag: {
+            // Pressed, moved in steps as a hand moves, let go.
+            nextFrame();
+            QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, step.at.toPoint());
+            for (int k = 1; k <= 4; ++k) {
+                const QPointF to = step.at + (step.to - step.at) * k / 4;
+                QMouseEvent move(QEvent::MouseMove, to, window()->mapToGlobal(to.toPoint()), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(window(), &move);
+                nextFrame();
+            }
+            QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, step.to.toPoint());
+            break;
+        }
+        case Step::Reveal: {
+            if (!revealCell(step.entry))
+                return QStringLiteral("the cell %1 cannot be brought into sight").arg(step.entry);
+            break;
+        }
+        case Step::Key: {
+            // The window that has the keys: a list's own window while it shows. The hand reaches
+            // the keys once what the last step opened is drawn.
+            QCoreApplication::processEvents();
+            nextFrame();
+            QCoreApplication::processEvents();
+            nextFrame();
+            // A menu's window goes as the key closes it: the key let go only where it stays.
+            QWindow *focus = QGuiApplication::focusWindow();
+            QPointer<QWindow> keys = focus && focus->isVisible() ? focus : window();
+            QTest::keyPress(keys, Qt::Key(step.key));
+            if (keys)
+                QTest::keyRelease(keys, Qt::Key(step.key));
             break;
         }
         }
@@ -1355,6 +1801,8 @@ CaseRow TstPressWalk::runCase(const PairWay &pw, const Action &action, bool agre
     const QPointF at = action.steps.value(action.pressFrom).at;
     nextFrame();
     const QString listBefore = action.list ? listTextAt(at) : QString();
+    const QString markBefore = changedMark();
+    const QString nodeBefore = treeNode();
     QStringList warnings;
     if (done.isEmpty()) {
         WarningCollector collector;
@@ -1366,12 +1814,21 @@ CaseRow TstPressWalk::runCase(const PairWay &pw, const Action &action, bool agre
     }
     const QString listAfter = action.list ? listTextAt(at) : QString();
     const PlantFields after = plantFields(*app()->plant());
+    // Keys: the window and the tree node they leave shown.
+    const QString stateAfterKeys = pageShown();
+    const bool bShownAfterKeys = pageShows(pw.b);
+    const QString nodeAfter = treeNode();
     endCase();
     const PlantFields left = plantFields(*app()->plant());
+    const QString markAfter = changedMark();
     if (!done.isEmpty())
         faults << done;
     for (const QString &w : warnings)
         faults << QStringLiteral("QML warning: ") + w;
+    // What B shows after the press, against the plant.
+    if (pageShows(pw.b))
+        for (const QString &d : testutil::pageShowsDifferences(pageRoot(pw.b), shownElement(pw.b)))
+            faults << QStringLiteral("page B shows ") + d;
     // The fields the press changed, and those the case's end then stored.
     QStringList changed = differingFields(before, after);
     for (const QString &key : differingFields(after, left))
@@ -1391,6 +1848,24 @@ CaseRow TstPressWalk::runCase(const PairWay &pw, const Action &action, bool agre
             once << box;
     for (const QString &box : once)
         faults << QStringLiteral("asked %1 times: %2").arg(prompt.asked.count(box)).arg(box);
+    // A list driven by keys leaves the window on page B with its node of the tree.
+    if (action.keys) {
+        if (!bShownAfterKeys)
+            faults << QStringLiteral("the keys left page B: the window shows '%1'").arg(stateAfterKeys);
+        if (nodeAfter != nodeBefore)
+            faults << QStringLiteral("the keys moved the plant tree from node '%1' to '%2'").arg(nodeBefore, nodeAfter);
+        if (agree && !action.keysTake.isEmpty() && listAfter != action.keysTake)
+            faults << QStringLiteral("the keys left the list showing '%1', not the entry after the shown one '%2'").arg(listAfter, action.keysTake);
+    }
+    if (!action.expectCell.first.isEmpty()) {
+        QQuickItem *cell = pageShows(pw.b) ? shownItem(action.expectCell.first, pageRoot(pw.b)) : nullptr;
+        const QString text = testutil::shownText(cell);
+        if (text != action.expectCell.second)
+            faults << QStringLiteral("%1 shows '%2', not '%3'").arg(action.expectCell.first, text, action.expectCell.second);
+    }
+    for (const auto &e : action.expect)
+        if (fieldValue(left, e.first) != e.second)
+            faults << QStringLiteral("%1 is '%2', not '%3'").arg(e.first, fieldValue(left, e.first), e.second);
     // What the press must have done to B's element.
     const QStringList own = ownFields(changed, pw.b);
     const QString ownText = own.mid(0, 3).join(QStringLiteral(", ")) + (own.size() > 3 ? QStringLiteral(" ...") : QString());
@@ -1403,7 +1878,12 @@ CaseRow TstPressWalk::runCase(const PairWay &pw, const Action &action, bool agre
             question = q;
     }
     row.refusable = agree && !prompt.questions.isEmpty();
-    const Effect *effect = effectOf(action.kind);
+    const Effect *effect = effectOf(action.keys ? action.entryKind : action.kind);
+    // The mark stays where the press changes nothing: a press the table has change nothing, a
+    // refusal that keeps the plant's fields but of a question that marks the plant all the same.
+    const bool keepsMark = (effect && !effect->field) || (!agree && question && question->guards && !question->marks);
+    if (keepsMark && markAfter != markBefore)
+        faults << QStringLiteral("the changed mark went from %1 to %2, though the press changes nothing").arg(markBefore, markAfter);
     if (!agree && question && question->guards) {
         const QStringList kept = matching(own, question->guards);
         if (!kept.isEmpty())
@@ -1418,11 +1898,32 @@ CaseRow TstPressWalk::runCase(const PairWay &pw, const Action &action, bool agre
         row.outcome = QStringLiteral("OK-unchanged");
         row.detail = QLatin1String(effect->reason);
     } else {
-        if (own.isEmpty())
+        QString note;
+        const QString pattern = effect ? fieldPattern(*effect, action, pw.b, &note) : QString();
+        if (!note.isEmpty())
+            faults << note;
+        QStringList others;
+        const QStringList matched = pattern.isEmpty() ? own : matching(own, pattern);
+        for (const QString &f : own)
+            if (!matched.contains(f))
+                others << f;
+        const bool mayKeep = (effect && effect->mayKeep) || (action.keys && action.keysTake.isEmpty() && action.expectCell.first.isEmpty());
+        if (own.isEmpty() && !mayKeep)
             faults << QStringLiteral("changed nothing of %1 (%2)")
                           .arg(pw.b.name(), effect ? QLatin1String(effect->reason) : QStringLiteral("the walk's table lists no reason"));
-        else if (effect && matching(own, effect->field).isEmpty())
-            faults << QStringLiteral("changed %1, not %2 (%3)").arg(ownText, QLatin1String(effect->field), QLatin1String(effect->reason));
+        else if (!others.isEmpty())
+            faults << QStringLiteral("changed %1, not only %2 (%3)").arg(QStringList(others.mid(0, 4)).join(QStringLiteral(", ")), pattern, QLatin1String(effect->reason));
+        // A choice that removes plant data, or takes a lower count, asks first.
+        if (agree && effect && effect->asks != Asks::Never && !prompt.questions.contains(QLatin1String(kDataQuestion))) {
+            QStringList removed;
+            for (const QString &key : own)
+                if (fieldValue(left, QStringLiteral("CPU %1 ").arg(pw.b.cpu) + key) == testutil::noField())
+                    removed << key;
+            if (effect->asks == Asks::Lower && action.lower)
+                faults << QStringLiteral("took a lower entry without asking '%1'").arg(QLatin1String(kDataQuestion));
+            else if (effect->asks == Asks::Removing && !removed.isEmpty())
+                faults << QStringLiteral("removed %1 without asking '%2'").arg(removed.mid(0, 3).join(QStringLiteral(", ")), QLatin1String(kDataQuestion));
+        }
         if (action.list && !own.isEmpty() && listAfter != action.entryText)
             faults << QStringLiteral("the list shows '%1', not the entry taken").arg(listAfter);
         row.outcome = QStringLiteral("OK-own");
