@@ -13,13 +13,13 @@
 // what the item did stands, the editor shows its row as the plant holds it and leaving it stores
 // nothing. A case that changes nothing in the plant (a refused text, an item that changes nothing
 // with nothing typed) leaves the plant's changed mark (the title's "*", the question Quit asks) as
-// it was before the case, or clear where the case wrote the plant's file. After a case that changes
-// the plant, each list, check box, switch and value cell in sight on the page shown (a CPU's page
-// or each CPU's box, a loop's page, a CPU's viewers) shows what the plant holds for its element's
-// field (pageshows.h). A QML warning, or a question asked again right after its answer, fails the
-// case it comes in. One case of each part
-// is read back from the file Ctrl+S saves. A table of every case goes to the log; the rows that
-// fail fail the run.
+// it was before the case, or clear where the case wrote the plant's file; but where it refused the
+// question "could remove some plant data", which marks the plant all the same. After a case that
+// changes the plant, each list, check box, switch and value cell in sight on the page shown (a
+// CPU's page or each CPU's box, a loop's page, a CPU's viewers) shows what the plant holds for its
+// element's field (pageshows.h). A QML warning, or a question asked again right after its answer,
+// fails the case it comes in. One case of each part is read back from the file Ctrl+S saves. A
+// table of every case goes to the log; the rows that fail fail the run.
 //
 // The plant has rows on every page and both boards of the preset, CPU 1's with a LIB count that
 // goes either way; on the CPU pages each entry of a choice box's list (a board, a LIB count) is an
@@ -603,10 +603,23 @@ ChangedMark changedMark(const QString &file, bool start)
     return m;
 }
 
-// What a case that changes nothing in the plant did to its changed mark: empty where the mark is as
-// it was before the case, or clear where the case wrote the plant's file (a save).
-QString markChange(const ChangedMark &before, const ChangedMark &after)
+// Whether the question "This command could remove some plant data." was asked (a board or a lower
+// LIB count chosen): refused, it keeps the plant's data and marks the plant changed all the same,
+// as the plant's CPU changes do on purpose.
+bool dataQuestionAsked(const QStringList &asked)
 {
+    const QString text = qtTrId("USR_MSG_CONFIRM_PLANT_CHANGE_TYPE").section(QLatin1Char('.'), 0, 0);
+    return std::any_of(asked.cbegin(), asked.cend(),
+                       [&text](const QString &line) { return line.section(QLatin1Char('|'), 2, 2).startsWith(text); });
+}
+
+// What a case that changes nothing in the plant did to its changed mark, with the questions it asked
+// (ScriptedPrompt::asked): empty where the mark is as it was before the case, or clear where the
+// case wrote the plant's file (a save), or where the refused data question marked the plant.
+QString markChange(const ChangedMark &before, const ChangedMark &after, const QStringList &asked)
+{
+    if (dataQuestionAsked(asked))
+        return QString();
     const bool saved = after.written != before.written;
     const bool starred = saved ? false : before.starred;
     const bool quitAsks = saved ? false : before.quitAsks;
@@ -675,6 +688,8 @@ struct Run {
     ChangedMark markAfter;
     // Where the case changed the plant: what the page shown then shows that the plant does not hold.
     QStringList shows;
+    // The questions the case asked (ScriptedPrompt::asked).
+    QStringList asked;
 };
 
 struct CaseRow {
@@ -1793,6 +1808,7 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
     endCase();
     // Each question answered once: the same box asked again at once after its answer (Close, as
     // the prompt answers) asks the user twice for one choice.
+    r.asked = prompt.asked;
     for (int i = 1; i < prompt.asked.size(); ++i)
         if (prompt.asked.at(i) == prompt.asked.at(i - 1)) {
             r.note += QStringLiteral("the question '%1' asked again after its answer; ").arg(prompt.asked.at(i).section(QLatin1Char('|'), 2, 2));
@@ -2042,7 +2058,7 @@ void TstEditWalk::walk()
             endCase();
             m_clean = false;
             // Refused, the text changed nothing in the plant.
-            const QString marked = prepared ? markChange(before, changedMark(m_files.work(), false)) : QString();
+            const QString marked = prepared ? markChange(before, changedMark(m_files.work(), false), prompt.asked) : QString();
             if (!marked.isEmpty())
                 add(ref, from, QStringLiteral("(its own store, Return)"), QLatin1String(modeName(Mode::Refused)), QStringLiteral("FAIL"),
                     marked, true, ownSlot(Mode::Refused));
@@ -2160,7 +2176,7 @@ void TstEditWalk::walk()
                         wrong << r.note + r.performed.note;
                     if (!differingFields(baseline, r.left.fields).isEmpty())
                         wrong << QStringLiteral("leaving the editor stored: ") + fieldChanges(baseline, r.left.fields);
-                    const QString marked = markChange(r.markBefore, r.markAfter);
+                    const QString marked = markChange(r.markBefore, r.markAfter, r.asked);
                     if (!marked.isEmpty())
                         wrong << marked;
                     outcome = QStringLiteral("OK-refused");
@@ -2186,7 +2202,7 @@ void TstEditWalk::walk()
                         wrong << QStringLiteral("leaving the editor stored: ") + fieldChanges(r.after.fields, r.left.fields);
                     // An item that changes nothing in the plant leaves it marked as it was.
                     if (differingFields(baseline, aloneFields).isEmpty()) {
-                        const QString marked = markChange(r.markBefore, r.markAfter);
+                        const QString marked = markChange(r.markBefore, r.markAfter, r.asked);
                         if (!marked.isEmpty())
                             wrong << marked;
                     }
