@@ -514,8 +514,6 @@ struct Effect {
     const char *field;  // a pattern of the fields of B's element the press changes (plantfields.h)
     const char *reason; // what the press does
     Asks asks = Asks::Never;
-    // The press may also change nothing.
-    bool mayKeep = false;
 };
 
 // The question a choice that may remove plant data asks before it.
@@ -847,17 +845,16 @@ QString changedMark()
                                                       quit ? QStringLiteral("asks to save") : QStringLiteral("asks nothing"));
 }
 
-// The node of the plant tree that is current: its text and row path.
+// The node of the plant tree that is current: its rows from the top ("/1/0").
 QString treeNode()
 {
     QQuickItem *tree = plantTree();
     if (!tree)
         return QString();
-    const QModelIndex index = tree->property("currentIndex").value<QModelIndex>();
     QString path;
-    for (QModelIndex at = index; at.isValid(); at = at.parent())
+    for (QModelIndex at = tree->property("currentIndex").value<QModelIndex>(); at.isValid(); at = at.parent())
         path.prepend(QStringLiteral("/%1").arg(at.row()));
-    return index.data().toString() + QLatin1Char(' ') + path;
+    return path;
 }
 
 // How many entries a list of page B must offer, from the plant; -1 where the walk does not know.
@@ -1818,6 +1815,9 @@ CaseRow TstPressWalk::runCase(const PairWay &pw, const Action &action, bool agre
     const QString stateAfterKeys = pageShown();
     const bool bShownAfterKeys = pageShows(pw.b);
     const QString nodeAfter = treeNode();
+    QQuickItem *keysAfter = window()->activeFocusItem();
+    const bool keysOnB = keysAfter && testutil::within(keysAfter, pageRoot(pw.b));
+    const QString keysAt = keysAfter ? namePath(keysAfter, window()->contentItem()) : QStringLiteral("no item");
     endCase();
     const PlantFields left = plantFields(*app()->plant());
     const QString markAfter = changedMark();
@@ -1854,6 +1854,10 @@ CaseRow TstPressWalk::runCase(const PairWay &pw, const Action &action, bool agre
             faults << QStringLiteral("the keys left page B: the window shows '%1'").arg(stateAfterKeys);
         if (nodeAfter != nodeBefore)
             faults << QStringLiteral("the keys moved the plant tree from node '%1' to '%2'").arg(nodeBefore, nodeAfter);
+        // The list closed, the keys stay on page B, where the list's box is: elsewhere (the
+        // plant tree) the next key acts there.
+        if (!keysOnB)
+            faults << QStringLiteral("the list closed, the keys are with '%1', not on page B").arg(keysAt);
         if (agree && !action.keysTake.isEmpty() && listAfter != action.keysTake)
             faults << QStringLiteral("the keys left the list showing '%1', not the entry after the shown one '%2'").arg(listAfter, action.keysTake);
     }
@@ -1907,7 +1911,8 @@ CaseRow TstPressWalk::runCase(const PairWay &pw, const Action &action, bool agre
         for (const QString &f : own)
             if (!matched.contains(f))
                 others << f;
-        const bool mayKeep = (effect && effect->mayKeep) || (action.keys && action.keysTake.isEmpty() && action.expectCell.first.isEmpty());
+        // Down after Escape may leave the list's field as it was.
+        const bool mayKeep = action.keys && action.keysTake.isEmpty() && action.expectCell.first.isEmpty();
         if (own.isEmpty() && !mayKeep)
             faults << QStringLiteral("changed nothing of %1 (%2)")
                           .arg(pw.b.name(), effect ? QLatin1String(effect->reason) : QStringLiteral("the walk's table lists no reason"));
