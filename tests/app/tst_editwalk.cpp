@@ -2176,7 +2176,10 @@ void TstEditWalk::walk()
                         wrong << r.note + r.performed.note;
                     if (!differingFields(baseline, r.left.fields).isEmpty())
                         wrong << QStringLiteral("leaving the editor stored: ") + fieldChanges(baseline, r.left.fields);
-                    const QString marked = markChange(r.markBefore, r.markAfter, r.asked);
+                    // Nothing changed in the plant, nor in its changed mark.
+                    const QString marked = differingFields(baseline, r.left.fields).isEmpty()
+                        ? markChange(r.markBefore, r.markAfter, r.asked)
+                        : QString();
                     if (!marked.isEmpty())
                         wrong << marked;
                     outcome = QStringLiteral("OK-refused");
@@ -2201,7 +2204,7 @@ void TstEditWalk::walk()
                     if (!differingFields(r.after.fields, r.left.fields).isEmpty())
                         wrong << QStringLiteral("leaving the editor stored: ") + fieldChanges(r.after.fields, r.left.fields);
                     // An item that changes nothing in the plant leaves it marked as it was.
-                    if (differingFields(baseline, aloneFields).isEmpty()) {
+                    if (differingFields(baseline, aloneFields).isEmpty() && differingFields(baseline, r.left.fields).isEmpty()) {
                         const QString marked = markChange(r.markBefore, r.markAfter, r.asked);
                         if (!marked.isEmpty())
                             wrong << marked;
