@@ -11,9 +11,15 @@
 // it), the press stopped with the information bar's word and nothing of the item done; a refused
 // text kept in its editor with the information bar's word and nothing done; with nothing typed,
 // what the item did stands, the editor shows its row as the plant holds it and leaving it stores
-// nothing. A QML warning, or a question asked again right after its answer, fails the case it comes
-// in. One case of each part is read back from the file Ctrl+S saves. A table of every case goes to
-// the log; the rows that fail fail the run.
+// nothing. A case that changes nothing in the plant (a refused text, an item that changes nothing
+// with nothing typed) leaves the plant's changed mark (the title's "*", the question Quit asks) as
+// it was before the case, or clear where the case wrote the plant's file; but where it refused the
+// question "could remove some plant data", which marks the plant all the same. After a case that
+// changes the plant, each list, check box, switch and value cell in sight on the page shown (a
+// CPU's page or each CPU's box, a loop's page, a CPU's viewers) shows what the plant holds for its
+// element's field (pageshows.h). A QML warning, or a question asked again right after its answer,
+// fails the case it comes in. One case of each part is read back from the file Ctrl+S saves. A
+// table of every case goes to the log; the rows that fail fail the run.
 //
 // The plant has rows on every page and both boards of the preset, CPU 1's with a LIB count that
 // goes either way; on the CPU pages each entry of a choice box's list (a board, a LIB count) is an
@@ -33,7 +39,10 @@
 #include <QtTest>
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLoggingCategory>
@@ -48,6 +57,7 @@
 
 #include "cpudevice.h"
 #include "menubar.h"
+#include "pageshows.h"
 #include "plant.h"
 #include "plantbuilder.h"
 #include "plantfields.h"
@@ -77,6 +87,7 @@ using testutil::listViewOf;
 using testutil::namePath;
 using testutil::nextFrame;
 using testutil::otherWindows;
+using testutil::pageShowsDifferences;
 using testutil::pageShown;
 using testutil::PlantFields;
 using testutil::plantFields;
@@ -87,6 +98,7 @@ using testutil::rowSpot;
 using testutil::rowViewOf;
 using testutil::ScriptedFileDialogs;
 using testutil::ScriptedPrompt;
+using testutil::ShownElement;
 using testutil::shownItem;
 using testutil::shownItems;
 using testutil::shownMenu;
@@ -559,6 +571,99 @@ bool rowText(const RowField &field, EditorKind kind, const Observed &o, QString 
     return true;
 }
 
+// The plant's changed mark as the window shows it: the title's "*" for the plant (an open edit
+// shows one of its own), the question Quit asks before it lets the plant go (asked, answered
+// Cancel), the modification mask both read; and when the plant's file was last written.
+struct ChangedMark {
+    bool starred = false;
+    bool quitAsks = false;
+    uint mask = 0;
+    QDateTime written;
+};
+
+// The mark now; `start`: at a case's start, the file's time first set back to a time no save
+// gives, so that a save in the case shows (it may write the same bytes).
+ChangedMark changedMark(const QString &file, bool start)
+{
+    if (start) {
+        QFile f(file);
+        if (f.open(QIODevice::ReadWrite))
+            f.setFileTime(QDateTime::fromSecsSinceEpoch(1000000000, Qt::UTC), QFileDevice::FileModificationTime);
+    }
+    ChangedMark m;
+    const Plant *plant = app()->plant();
+    m.mask = plant->getModificationStat();
+    m.starred = plant->isModified();
+    {
+        ScriptedPrompt cancel({PromptRequest::Cancel});
+        app()->askToSave(1);
+        m.quitAsks = !cancel.asked.isEmpty();
+    }
+    m.written = QFileInfo(file).lastModified();
+    return m;
+}
+
+// Whether the question "This command could remove some plant data." was asked (a board or a lower
+// LIB count chosen): refused, it keeps the plant's data and marks the plant changed all the same,
+// as the plant's CPU changes do on purpose.
+bool dataQuestionAsked(const QStringList &asked)
+{
+    const QString text = qtTrId("USR_MSG_CONFIRM_PLANT_CHANGE_TYPE").section(QLatin1Char('.'), 0, 0);
+    return std::any_of(asked.cbegin(), asked.cend(),
+                       [&text](const QString &line) { return line.section(QLatin1Char('|'), 2, 2).startsWith(text); });
+}
+
+// What a case that changes nothing in the plant did to its changed mark, with the questions it asked
+// (ScriptedPrompt::asked): empty where the mark is as it was before the case, or clear where the
+// case wrote the plant's file (a save), or where the refused data question marked the plant.
+QString markChange(const ChangedMark &before, const ChangedMark &after, const QStringList &asked)
+{
+    if (dataQuestionAsked(asked))
+        return QString();
+    const bool saved = after.written != before.written;
+    const bool starred = saved ? false : before.starred;
+    const bool quitAsks = saved ? false : before.quitAsks;
+    if (after.starred == starred && after.quitAsks == quitAsks)
+        return QString();
+    const auto shown = [](const ChangedMark &m) {
+        return QStringLiteral("%1, Quit %2 (mask 0x%3)")
+            .arg(m.starred ? QStringLiteral("'*' in the title") : QStringLiteral("no '*' in the title"),
+                 m.quitAsks ? QStringLiteral("asks to save") : QStringLiteral("asks nothing"))
+            .arg(m.mask, 0, 16);
+    };
+    return QStringLiteral("the plant's changed mark went from %1 to %2%3, yet the case changes nothing in the plant")
+        .arg(shown(before), shown(after), saved ? QStringLiteral(" after its file was written") : QString());
+}
+
+// The parts of the page shown that show one element of the plant each, with that element: the page
+// of a CPU or of one of its loops, or of a CPU's viewers, whole; else each CPU's box in sight (the
+// CPUs page shows them all).
+QList<QPair<QQuickItem *, ShownElement>> shownElements()
+{
+    QList<QPair<QQuickItem *, ShownElement>> out;
+    QQuickItem *loader = shownItem(QStringLiteral("page_") + pageShown());
+    QQuickItem *root = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    if (!root)
+        return out;
+    const QVariant cpu = root->property("cpuIndex");
+    const QVariant loop = root->property("loopIndex");
+    const QVariant viewersCpu = root->property("selCPUindex");
+    if (cpu.isValid() && loop.isValid()) {
+        out << qMakePair(root, ShownElement{cpu.toInt() + 1, loop.toInt() >= 0 ? loop.toInt() + 1 : 0});
+        return out;
+    }
+    if (viewersCpu.isValid()) {
+        out << qMakePair(root, ShownElement{viewersCpu.toInt() + 1, 0});
+        return out;
+    }
+    for (QQuickItem *item : shownItems(root)) {
+        const QString type = typeStem(item);
+        if ((type == QLatin1String("MainCPUBox") || type == QLatin1String("CPUBoxInfo")) && inSight(item))
+            out << qMakePair(item, ShownElement{item->property("cpuIndex").toInt() + 1, 0});
+    }
+    return out;
+}
+
 // A case run: what the action left and what leaving the editor then left.
 struct Run {
     QString note;
@@ -578,6 +683,13 @@ struct Run {
     // By action key: what the action's press met before the store (as Return stores the typed
     // text) and right after it, for the actions a run of the store alone was given.
     QHash<QString, QPair<QString, QString>> pictures;
+    // The plant's changed mark with the editor prepared, and after the case left it.
+    ChangedMark markBefore;
+    ChangedMark markAfter;
+    // Where the case changed the plant: what the page shown then shows that the plant does not hold.
+    QStringList shows;
+    // The questions the case asked (ScriptedPrompt::asked).
+    QStringList asked;
 };
 
 struct CaseRow {
@@ -767,9 +879,10 @@ private:
     // what that left, then what leaving the editor left. EndFirst: the edit ended as Return ends
     // it before the action; DropFocus: the editor left before the action. `save`: Ctrl+S at the
     // end, and the file read back. `pictured` (EndFirst): what the press of each of these actions
-    // meets before the edit ends and right after (Run::pictures).
+    // meets before the edit ends and right after (Run::pictures). `changedFrom`: where the plant
+    // the editor left differs from it, the page shown then held against the plant (Run::shows).
     Run run(const PageOpening &page, const EditorRef &ref, const Action *action, Mode mode, Flow flow, bool save = false,
-            const QList<Action> *pictured = nullptr);
+            const QList<Action> *pictured = nullptr, const PlantFields *changedFrom = nullptr);
     QStringList fingerprint(const PageOpening &page);
     static int runsOf(const PageWalk &w, int first, int last);
 
@@ -1593,7 +1706,7 @@ QStringList TstEditWalk::fingerprint(const PageOpening &page)
 }
 
 Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action *action, Mode mode, Flow flow, bool save,
-                     const QList<Action> *pictured)
+                     const QList<Action> *pictured, const PlantFields *changedFrom)
 {
     Run r;
     // A QML warning written during the run is the run's fault (it fails the walk besides).
@@ -1614,6 +1727,7 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
         return r;
     }
     QQuickItem *root = pageRoot(page);
+    r.markBefore = changedMark(m_files.work(), true);
     if (mode != Mode::Keys) {
         const QString text = typedText(editor, ref.kind, mode);
         r.typed = QString(text).remove(QLatin1Char('\b'));
@@ -1671,6 +1785,17 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
     leaveEditor();
     nextFrame();
     r.left = observe(editor, ref.kind);
+    r.markAfter = changedMark(m_files.work(), false);
+    if (changedFrom && !differingFields(*changedFrom, r.left.fields).isEmpty()) {
+        // A difference must outlast a frame more (a box shows its entry again a moment after).
+        for (int look = 0; look < 2 && (look == 0 || !r.shows.isEmpty()); ++look) {
+            if (look > 0)
+                nextFrame();
+            r.shows.clear();
+            for (const auto &part : shownElements())
+                r.shows << pageShowsDifferences(part.first, part.second);
+        }
+    }
     if (save) {
         QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
         QCoreApplication::processEvents();
@@ -1683,6 +1808,7 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
     endCase();
     // Each question answered once: the same box asked again at once after its answer (Close, as
     // the prompt answers) asks the user twice for one choice.
+    r.asked = prompt.asked;
     for (int i = 1; i < prompt.asked.size(); ++i)
         if (prompt.asked.at(i) == prompt.asked.at(i - 1)) {
             r.note += QStringLiteral("the question '%1' asked again after its answer; ").arg(prompt.asked.at(i).section(QLatin1Char('|'), 2, 2));
@@ -1850,10 +1976,11 @@ void TstEditWalk::walk()
     QList<CaseRow> rows;
     QHash<QString, CaseRow> byCase;
     const auto caseKey = [](int pair, const QString &mode) { return QStringLiteral("%1|%2").arg(pair).arg(mode); };
+    // `slot`: the place of the row among the pair's rows, where it is not the mode's own.
     const auto add = [&](const EditorRef &e, int pair, const QString &item, const QString &mode, const QString &outcome,
-                         const QString &detail, bool failed) {
-        byCase.insert(caseKey(pair, mode), CaseRow{page, QStringLiteral("%1 %2").arg(kindName(e.kind), e.label), item, mode,
-                                                   outcome, detail, failed});
+                         const QString &detail, bool failed, const QString &slot = QString()) {
+        byCase.insert(caseKey(pair, slot.isEmpty() ? mode : slot),
+                      CaseRow{page, QStringLiteral("%1 %2").arg(kindName(e.kind), e.label), item, mode, outcome, detail, failed});
     };
     // What each item does alone, with its editor's row selected: by row state and item.
     QHash<QString, Run> alone;
@@ -1887,8 +2014,14 @@ void TstEditWalk::walk()
         QList<Action> pressed;
         for (int p = from; p < to; ++p)
             pressed << actions.at(w.pairs.at(p).second);
-        const Run own = run(opening, ref, nullptr, Mode::Taken, Flow::EndFirst, false, &pressed);
+        const Run own = run(opening, ref, nullptr, Mode::Taken, Flow::EndFirst, false, &pressed, &baseline);
         const QStringList footprint = differingFields(baseline, own.left.fields);
+        // The rows of the editor's own store and refusal that leave its other cases to run.
+        const auto ownSlot = [](Mode mode) { return QStringLiteral("(its own store, Return) ") + QLatin1String(modeName(mode)); };
+        if (!own.shows.isEmpty())
+            add(ref, from, QStringLiteral("(its own store, Return)"), QLatin1String(modeName(Mode::Taken)), QStringLiteral("FAIL"),
+                QStringLiteral("the page shows what the plant does not hold: ") + own.shows.join(QStringLiteral("; ")), true,
+                ownSlot(Mode::Taken));
         bool broken = false;
         if (!own.note.isEmpty() || footprint.isEmpty()) {
             add(ref, from, QStringLiteral("(its own store, Return)"), QLatin1String(modeName(Mode::Taken)), QStringLiteral("FAIL"),
@@ -1913,7 +2046,10 @@ void TstEditWalk::walk()
             if (!m_clean)
                 m_files.reopen();
             ScriptedPrompt prompt;
-            if (QQuickItem *editor = prepare(opening, ref, !m_clean)) {
+            QQuickItem *editor = prepare(opening, ref, !m_clean);
+            const bool prepared = editor != nullptr;
+            const ChangedMark before = changedMark(m_files.work(), true);
+            if (prepared) {
                 type(typedText(editor, ref.kind, Mode::Refused));
                 QTest::keyClick(window(), Qt::Key_Return);
                 QCoreApplication::processEvents();
@@ -1921,6 +2057,11 @@ void TstEditWalk::walk()
             }
             endCase();
             m_clean = false;
+            // Refused, the text changed nothing in the plant.
+            const QString marked = prepared ? markChange(before, changedMark(m_files.work(), false), prompt.asked) : QString();
+            if (!marked.isEmpty())
+                add(ref, from, QStringLiteral("(its own store, Return)"), QLatin1String(modeName(Mode::Refused)), QStringLiteral("FAIL"),
+                    marked, true, ownSlot(Mode::Refused));
             if (refusal.isEmpty()) {
                 add(ref, from, QStringLiteral("(its own store, Return)"), QLatin1String(modeName(Mode::Refused)), QStringLiteral("FAIL"),
                     QStringLiteral("a text it refuses, ended by Return, leaves the information bar empty"), true);
@@ -1956,8 +2097,10 @@ void TstEditWalk::walk()
                 // What the press met before the store and after it, found by the store alone.
                 const QPair<QString, QString> picture = own.pictures.value(action.key);
                 const bool moved = own.pictures.contains(action.key) && picture.first != picture.second;
-                const Run r = run(opening, ref, &action, mode, Flow::Edit, save);
+                const Run r = run(opening, ref, &action, mode, Flow::Edit, save, nullptr, &baseline);
                 QStringList wrong;
+                if (!r.shows.isEmpty())
+                    wrong << QStringLiteral("the page shows what the plant does not hold: ") + r.shows.join(QStringLiteral("; "));
                 QString outcome;
                 QString detail = save ? QStringLiteral("read back from the saved file") : QString();
                 if (!r.note.isEmpty() || !r.performed.note.isEmpty()) {
@@ -2033,6 +2176,12 @@ void TstEditWalk::walk()
                         wrong << r.note + r.performed.note;
                     if (!differingFields(baseline, r.left.fields).isEmpty())
                         wrong << QStringLiteral("leaving the editor stored: ") + fieldChanges(baseline, r.left.fields);
+                    // Nothing changed in the plant, nor in its changed mark.
+                    const QString marked = differingFields(baseline, r.left.fields).isEmpty()
+                        ? markChange(r.markBefore, r.markAfter, r.asked)
+                        : QString();
+                    if (!marked.isEmpty())
+                        wrong << marked;
                     outcome = QStringLiteral("OK-refused");
                 } else {
                     // Nothing typed: what the item did stands, the editor shows its row, leaving
@@ -2054,6 +2203,12 @@ void TstEditWalk::walk()
                         wrong << QStringLiteral("an edit is open after the item");
                     if (!differingFields(r.after.fields, r.left.fields).isEmpty())
                         wrong << QStringLiteral("leaving the editor stored: ") + fieldChanges(r.after.fields, r.left.fields);
+                    // An item that changes nothing in the plant leaves it marked as it was.
+                    if (differingFields(baseline, aloneFields).isEmpty() && differingFields(baseline, r.left.fields).isEmpty()) {
+                        const QString marked = markChange(r.markBefore, r.markAfter, r.asked);
+                        if (!marked.isEmpty())
+                            wrong << marked;
+                    }
                     outcome = QStringLiteral("OK-follows");
                 }
                 const bool failed = !wrong.isEmpty();
@@ -2065,7 +2220,10 @@ void TstEditWalk::walk()
         from = to;
     }
     // The table, pair by pair in the walk's order, each mode in turn.
-    const QStringList modes{QStringLiteral("(its own store, Return)"), QStringLiteral("(the item alone)"),
+    const QStringList modes{QStringLiteral("(its own store, Return)"),
+                            QStringLiteral("(its own store, Return) ") + QLatin1String(modeName(Mode::Taken)),
+                            QStringLiteral("(its own store, Return) ") + QLatin1String(modeName(Mode::Refused)),
+                            QStringLiteral("(the item alone)"),
                             QLatin1String(modeName(Mode::Taken)), QLatin1String(modeName(Mode::Refused)),
                             QLatin1String(modeName(Mode::Keys))};
     for (int p = first; p < last; ++p)

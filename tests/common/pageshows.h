@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include "cpudevice.h"
 #include "devicefields.h"
@@ -43,7 +44,7 @@ enum class Holder {
 
 // How an item's value is read and held against the field.
 enum class Reading {
-    Checked,     // `checkedStat`, against a field of 1/0 or true/false
+    Checked,     // `checkedStat` (a check box's `ctrlChecked`), against a field of 1/0 or true/false
     UnitShown,   // `checkedStat` of a unit row's switch: the unit exists (its type is a field)
     Text,        // the text shown, against the field's text
     WiringText,  // "Open" or "Closed", against the loop's open flag
@@ -93,12 +94,19 @@ inline const ShownItem kShownItems[] = {
 inline const ShownItem *shownItemOf(const QQuickItem *item)
 {
     static const QRegularExpression row(QStringLiteral("\\d+$"));
+    // The table's names as patterns, made once: a page has many items to look up.
+    static const QVector<QRegularExpression> names = [] {
+        QVector<QRegularExpression> out;
+        for (const ShownItem &s : kShownItems)
+            out << QRegularExpression(QStringLiteral("^(%1)$").arg(QLatin1String(s.item)));
+        return out;
+    }();
     const QString name = item->objectName().remove(row);
     if (name.isEmpty())
         return nullptr;
-    for (const ShownItem &s : kShownItems)
-        if (QRegularExpression(QStringLiteral("^(%1)$").arg(QLatin1String(s.item))).match(name).hasMatch())
-            return &s;
+    for (int i = 0; i < names.size(); ++i)
+        if (names.at(i).match(name).hasMatch())
+            return &kShownItems[i];
     return nullptr;
 }
 
@@ -225,7 +233,9 @@ inline bool shownAndHeld(QQuickItem *item, const ShownItem &s, const PlantFields
         return false;
     switch (s.reading) {
     case Reading::Checked:
-        *shown = item->property("checkedStat").toBool() ? QStringLiteral("on") : QStringLiteral("off");
+        // A switch shows its state as checkedStat, a check box (ZDCheckBox) as ctrlChecked.
+        *shown = item->property(item->property("checkedStat").isValid() ? "checkedStat" : "ctrlChecked").toBool() ? QStringLiteral("on")
+                                                                                                                 : QStringLiteral("off");
         *held = value == noField() ? value : isOn(value) ? QStringLiteral("on") : QStringLiteral("off");
         return true;
     case Reading::UnitShown:
