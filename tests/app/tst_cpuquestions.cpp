@@ -89,21 +89,11 @@ QQuickItem *listBox(Where where, int cpu, List list)
                  : nullptr;
 }
 
-// CPU `cpu`'s page reached as the user reaches it: a click on its node of the plant tree, the CPUs'
-// branch opened first.
+// CPU `cpu`'s page reached as the user reaches it: a click on its node of the plant tree.
 bool clickCpuNode(int cpu)
 {
-    auto *model = qobject_cast<ZDPlantModel *>(testutil::published("elementTreeViewModel"));
     const CPUDevice *device = app()->plant()->cpuSystem.cpu(cpu - 1);
-    const TreeItem *node = model && device ? model->findCPUItem(*device) : nullptr;
-    if (!node)
-        return false;
-    const QModelIndex index = model->indexFromItem(node);
-    QQuickItem *tree = shownItem(QStringLiteral("plantTree"));
-    for (QModelIndex at = index.parent(); tree && at.isValid(); at = at.parent())
-        QMetaObject::invokeMethod(tree, "expand", Q_ARG(QVariant, QVariant::fromValue(at)));
-    nextFrame();
-    return testutil::clickPlantTreeNode(index);
+    return device && testutil::plantModel() && testutil::clickTreeNode(testutil::plantModel()->findCPUItem(*device));
 }
 
 // The box opened with a click and the entry of that code clicked in its list; what went wrong, empty
@@ -155,11 +145,7 @@ private:
 void TstCpuQuestions::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(window());
-    QVERIFY(Configuration::instance()->setConfig(kPreset, true));
-    testutil::countQuits();
-    window()->resize(1400, 1000);
-    QVERIFY(testutil::activate(window()));
+    QVERIFY(testutil::readyWindow(kPreset));
 }
 
 // A networked plant of four CPUs: on the board of two to four LIBs CPU 1 with two, CPU 2 with
@@ -194,19 +180,12 @@ void TstCpuQuestions::init()
         }
         QCOMPARE(source.saveToFile(m_path), APP_ERR_NONE);
     }
-    testutil::ScriptedPrompt discard({PromptRequest::Discard});
-    app()->openFile(m_path);
-    QCOMPARE(app()->plantFileName(), m_path);
-    QTRY_VERIFY(shownItem(QStringLiteral("plantTree")));
+    QVERIFY(testutil::openPlantFile(m_path));
 }
 
 void TstCpuQuestions::cleanup()
 {
-    testutil::closeOtherWindows(window());
-    testutil::activate(window());
-    app()->onPlantInfoPageSelected();
-    app()->plant()->clearModified(~0u);
-    app()->plant()->modifyPlantData(false);
+    testutil::endCase();
 }
 
 void TstCpuQuestions::chosenFromTheList_data()

@@ -37,6 +37,7 @@ using testutil::fileBytes;
 using testutil::findItem;
 using testutil::nextFrame;
 using testutil::pageShown;
+using testutil::plantModel;
 using testutil::published;
 using testutil::readPlantFile;
 using testutil::shownItem;
@@ -64,10 +65,6 @@ int loopRow(Kind kind)
 // two below and Return, or Escape and then Down.
 enum class Ending { TakeTwoBelow, TakeLast, TakeByLetter, EscapeThenDown };
 
-ZDPlantModel *plantModel()
-{
-    return qobject_cast<ZDPlantModel *>(published("elementTreeViewModel"));
-}
 
 const TreeItem *childOfType(const TreeItem *parent, int type)
 {
@@ -77,19 +74,6 @@ const TreeItem *childOfType(const TreeItem *parent, int type)
     return nullptr;
 }
 
-// The node of the plant tree clicked as the user clicks it, the branches above it opened first.
-bool clickNode(const TreeItem *node)
-{
-    ZDPlantModel *model = plantModel();
-    QQuickItem *tree = testutil::plantTree();
-    if (!model || !node || !tree)
-        return false;
-    const QModelIndex index = model->indexFromItem(node);
-    for (QModelIndex at = index.parent(); at.isValid(); at = at.parent())
-        QMetaObject::invokeMethod(tree, "expand", Q_ARG(QVariant, QVariant::fromValue(at)));
-    nextFrame();
-    return testutil::clickPlantTreeNode(index);
-}
 
 // The plant tree's current node, by its text.
 QString currentNode()
@@ -212,11 +196,7 @@ private:
 void TstListKeys::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(window());
-    QVERIFY(Configuration::instance()->setConfig(kPreset, true));
-    testutil::countQuits();
-    window()->resize(1400, 1000);
-    QVERIFY(testutil::activate(window()));
+    QVERIFY(testutil::readyWindow(kPreset));
 }
 
 // A networked plant: CPU 1 on the board of two to four LIBs with two; on its loop 1 detector 1 in
@@ -257,20 +237,13 @@ void TstListKeys::init()
         source.walkTest = 2;
         QCOMPARE(source.saveToFile(m_path), APP_ERR_NONE);
     }
-    testutil::ScriptedPrompt discard({PromptRequest::Discard});
-    app()->openFile(m_path);
-    QCOMPARE(app()->plantFileName(), m_path);
-    QTRY_VERIFY(testutil::plantTree());
+    QVERIFY(testutil::openPlantFile(m_path));
     QCOMPARE(storedText(Kind::ZoneBox, *app()->plant()), QStringLiteral("zone 1"));
 }
 
 void TstListKeys::cleanup()
 {
-    testutil::closeOtherWindows(window());
-    testutil::activate(window());
-    app()->onPlantInfoPageSelected();
-    app()->plant()->clearModified(~0u);
-    app()->plant()->modifyPlantData(false);
+    testutil::endCase();
 }
 
 QQuickItem *TstListKeys::reachBox(Kind kind)
@@ -285,14 +258,14 @@ QQuickItem *TstListKeys::reachBox(Kind kind)
     switch (kind) {
     case Kind::GeneralChoice:
     case Kind::WalkPicker:
-        if (!clickNode(childOfType(model->plantItem(), ZDModelItem::GEN_PARAMETERS)))
+        if (!testutil::clickTreeNode(childOfType(model->plantItem(), ZDModelItem::GEN_PARAMETERS)))
             return nullptr;
         if (!shown(kind == Kind::WalkPicker ? QStringLiteral("walkTree") : QStringLiteral("plantReleFU1")))
             return nullptr;
         testutil::scrollIntoView(box);
         return box;
     case Kind::CpuLibs: {
-        if (!clickNode(model->findCPUItem(*app()->plant()->cpuSystem.cpu(0))))
+        if (!testutil::clickTreeNode(model->findCPUItem(*app()->plant()->cpuSystem.cpu(0))))
             return nullptr;
         QQuickItem *page = nullptr;
         if (!QTest::qWaitFor([&] {
@@ -306,7 +279,7 @@ QQuickItem *TstListKeys::reachBox(Kind kind)
     case Kind::PointType:
     case Kind::EmptyPointType:
     case Kind::ZoneBox: {
-        if (!clickNode(model->findLoopItem(1, 1)))
+        if (!testutil::clickTreeNode(model->findLoopItem(1, 1)))
             return nullptr;
         QQuickItem *table = shown(QStringLiteral("sensorTable"));
         QQuickItem *index = table ? shown(QStringLiteral("indexCell%1").arg(loopRow(kind)), table) : nullptr;

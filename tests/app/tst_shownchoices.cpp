@@ -130,6 +130,8 @@ bool reveal(QQuickItem *cell)
     return testutil::inSight(cell);
 }
 
+#ifndef TESSIVO_EDITION_XE
+// TessivoXE has no viewer types.
 // The type list of viewer 2's row once it shows; null when it does not.
 QQuickItem *viewerTypeBox()
 {
@@ -153,6 +155,7 @@ QString entryText(QQuickItem *box, int entry)
     QMetaObject::invokeMethod(box, "textAt", Q_RETURN_ARG(QVariant, text), Q_ARG(QVariant, entry));
     return text.toString();
 }
+#endif
 
 // The selected row's type list opened with a click on its type cell and the type of that name
 // clicked; what went wrong, empty when the type was clicked.
@@ -224,11 +227,7 @@ private:
 void TstShownChoices::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(window());
-    QVERIFY(Configuration::instance()->setConfig(kPreset, true));
-    testutil::countQuits();
-    window()->resize(1400, 1000);
-    QVERIFY(testutil::activate(window()));
+    QVERIFY(testutil::readyWindow(kPreset));
 }
 
 // A networked plant of one CPU with a ZEFA loop: an ION at 1, a PHOT at 2, a MULTI of level 5 at 3;
@@ -251,23 +250,16 @@ void TstShownChoices::init()
         cpu->setLoop(line);
         QCOMPARE(source.saveToFile(m_path), APP_ERR_NONE);
     }
-    testutil::ScriptedPrompt discard({PromptRequest::Discard});
-    app()->openFile(m_path);
-    QCOMPARE(app()->plantFileName(), m_path);
+    QVERIFY(testutil::openPlantFile(m_path));
     QCOMPARE(detectorText(*app()->plant(), kIonAt), QStringLiteral("type %1, level 0").arg(kIon));
     QCOMPARE(detectorText(*app()->plant(), kPhotAt), QStringLiteral("type %1, level 0").arg(kPhot));
     QCOMPARE(detectorText(*app()->plant(), kMultiAt), QStringLiteral("type %1, level 5").arg(kMulti));
-    QTRY_VERIFY(shownItem(QStringLiteral("plantTree")));
 }
 
 void TstShownChoices::cleanup()
 {
-    testutil::closeOtherWindows(window());
-    testutil::activate(window());
     app()->onSelectLanguage(QStringLiteral("zdq7_en.qm"));
-    app()->onPlantInfoPageSelected();
-    app()->plant()->clearModified(~0u);
-    app()->plant()->modifyPlantData(false);
+    testutil::endCase();
 }
 
 QString TstShownChoices::savedDetector(int address)

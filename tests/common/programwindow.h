@@ -17,7 +17,9 @@
 #include "cpudevice.h"
 #include "plant.h"
 #include "quickitems.h"
+#include "configuration.h"
 #include "scriptedprompt.h"
+#include "zdplantmodel.h"
 #include "zdqkapp.h"
 
 namespace testutil {
@@ -121,6 +123,27 @@ inline bool activate(QWindow *w)
     return QTest::qWaitForWindowActive(w);
 }
 
+// The plant tree's model.
+inline ZDPlantModel *plantModel()
+{
+    return qobject_cast<ZDPlantModel *>(published("elementTreeViewModel"));
+}
+
+// The node of the plant tree clicked as the user clicks it, the branches above it opened first;
+// false when it is not shown.
+inline bool clickTreeNode(const TreeItem *node)
+{
+    ZDPlantModel *model = plantModel();
+    QQuickItem *tree = shownItem(QStringLiteral("plantTree"));
+    if (!model || !node || !tree)
+        return false;
+    const QModelIndex index = model->indexFromItem(node);
+    for (QModelIndex at = index.parent(); at.isValid(); at = at.parent())
+        QMetaObject::invokeMethod(tree, "expand", Q_ARG(QVariant, QVariant::fromValue(at)));
+    nextFrame();
+    return clickPlantTreeNode(index);
+}
+
 // The plant a plant file holds; false when it cannot be read.
 inline bool readPlantFile(const QString &path, Plant &plant)
 {
@@ -161,6 +184,26 @@ inline std::unique_ptr<QSignalSpy> countQuits()
 {
     QObject::disconnect(app()->engine(), &QQmlEngine::quit, app(), nullptr);
     return std::make_unique<QSignalSpy>(app()->engine(), &QQmlEngine::quit);
+}
+
+// The window ready for cases that drive it: the panel preset applied, a quit counted rather than
+// ending the program, the window at that size and active; whether all of it took.
+inline bool readyWindow(int preset, int width = 1400, int height = 1000)
+{
+    if (!window() || !Configuration::instance()->setConfig(preset, true))
+        return false;
+    countQuits();
+    window()->resize(width, height);
+    return activate(window());
+}
+
+// The plant file opened as the user opens it (a plant held before dropped unasked); whether the
+// window holds it and shows its plant tree.
+inline bool openPlantFile(const QString &path)
+{
+    ScriptedPrompt discard({PromptRequest::Discard});
+    app()->openFile(path);
+    return app()->plantFileName() == path && QTest::qWaitFor([] { return shownItem(QStringLiteral("plantTree")) != nullptr; });
 }
 
 // CPU 1 of the plant enabled with a loop board and the description "Main"; null when it has no loop.

@@ -309,4 +309,15 @@ inline void closeOtherWindows(QQuickWindow *main)
     QCoreApplication::processEvents();
 }
 
+// What a case leaves undone: other windows closed, the window active on the plant's page, the
+// plant unmarked, so that the next case starts as the first did.
+inline void endCase()
+{
+    closeOtherWindows(window());
+    activate(window());
+    app()->onPlantInfoPageSelected();
+    app()->plant()->clearModified(~0u);
+    app()->plant()->modifyPlantData(false);
+}
+
 } // namespace testutil
