@@ -118,25 +118,11 @@ QList<QQuickItem *> scrollBars()
     });
 }
 
-// The window point of the middle of a scroll bar's handle.
-QPointF handleMiddle(QQuickItem *bar)
-{
-    if (QObject *panel = bar->property("__panel").value<QObject *>()) {
-        QVariant rect;
-        QMetaObject::invokeMethod(panel, "subControlRect", Q_RETURN_ARG(QVariant, rect), Q_ARG(QVariant, QStringLiteral("handle")));
-        return bar->mapToScene(rect.toRectF().center());
-    }
-    for (QQuickItem *child : bar->childItems())
-        if (child->inherits("QQuickMouseArea"))
-            return child->mapToScene(QPointF(child->width() / 2, child->height() / 2));
-    return bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2));
-}
-
 // The handle pressed, moved along the bar by `by` (a share of its length) in steps, and released.
 void dragHandle(QQuickItem *bar, qreal by)
 {
     const bool vertical = bar->height() > bar->width();
-    QPointF at = handleMiddle(bar);
+    QPointF at = testutil::scrollBarHandleMiddle(bar);
     QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
     const qreal step = (vertical ? bar->height() : bar->width()) * by / 8;
     for (int i = 0; i < 8; ++i) {
