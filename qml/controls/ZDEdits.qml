@@ -167,10 +167,12 @@ QtObject {
         return found
     }
 
-    // The first item at the window point below `from` that takes a press of `button`; `from`
-    // when none.
+    // The first item at the window point below `from` that keeps a press of `button`, past the
+    // areas laid over a table that let a left press pass on to what lies below
+    // (`passesLeftPress`: ZDTableMouse); `from` when none.
     function itemAt(from, x, y, skip, button) {
         const found = pressTakers(from, x, y, skip, button, [])
+            .filter(it => button !== Qt.LeftButton || it.passesLeftPress !== true)
         return found.length > 0 ? found[0] : from
     }
 

@@ -4,6 +4,10 @@ import QtQuick 2.15
 // scroll the table) and a right click reports where it was; a left press is reported where it
 // was and passes on to what lies below.
 MouseArea {
+    // A left press goes on to what lies below (a cell, the view's scroll bars): the window's guard
+    // of an open edit looks through this area to the item that keeps the press (ZDEdits).
+    readonly property bool passesLeftPress: true
+
     signal zoomRequested(bool up)
     signal contextRequested(real x, real y)
     signal leftPressed(real x, real y)

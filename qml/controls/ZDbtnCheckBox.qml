@@ -20,6 +20,9 @@ Item {
     property string imageOff: "switchOff.png"
     property string imageDisable: "switchDisabled.png"
     property real textScaleFactor: 1
+    // A round picture (the loop's ring): a click flips the state on its disc alone; on the corners of
+    // its square, where nothing is drawn, the click passes on as on the ground beside it.
+    property bool round: false
 
     signal checkValueChanged(var newValue)
 
@@ -64,6 +67,14 @@ Item {
         anchors.fill: parent
         enabled: root.enableStat
         propagateComposedEvents: root.ignoreMouseEvent
+        onPressed: {
+            if (root.round) {
+                const dx = mouse.x - (image.x + image.width / 2)
+                const dy = mouse.y - (image.y + image.height / 2)
+                const r = Math.min(image.width, image.height) / 2
+                mouse.accepted = dx * dx + dy * dy <= r * r
+            }
+        }
         onClicked: {
             root.checkedStat = !root.checkedStat
             root.checkValueChanged(root.checkedStat)

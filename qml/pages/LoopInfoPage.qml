@@ -257,6 +257,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 imageOn: "loopOpen.png"
                 imageOff: "loopClosed.png"
+                round: true
                 cbTextOn: ""
                 cbTextOff: ""
                 toolTipText: (root.loopOpen ? qsTrId("SET_LOOP_TYPE_TO_CLOSE") : qsTrId("SET_LOOP_TYPE_TO_OPEN")) + lang.empty()

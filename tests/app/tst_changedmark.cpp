@@ -1,12 +1,14 @@
 // The changed mark only for a change, through the real window at 960x720, once per program: right
 // after a save (the file written, the title without "*"), the scroll bars of a page's tables dragged
-// down and back, their headers clicked and the page's empty spots clicked leave the plant unmarked:
+// down and back, their headers clicked and the page's empty spots clicked (the corners of a switch's
+// picture where it draws nothing among them) leave the plant unmarked:
 // the title stays without "*", the plant's modification mask stays clear, no edit is pending, and
 // Ctrl+Q quits without the save question. In Italian and in English, on the pages with tables: a
 // loop, the zones, the groups, a CPU's annunciators and viewers, a CPU.
 #include <QtTest>
 
 #include <QFile>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -118,25 +120,11 @@ QList<QQuickItem *> scrollBars()
     });
 }
 
-// The window point of the middle of a scroll bar's handle.
-QPointF handleMiddle(QQuickItem *bar)
-{
-    if (QObject *panel = bar->property("__panel").value<QObject *>()) {
-        QVariant rect;
-        QMetaObject::invokeMethod(panel, "subControlRect", Q_RETURN_ARG(QVariant, rect), Q_ARG(QVariant, QStringLiteral("handle")));
-        return bar->mapToScene(rect.toRectF().center());
-    }
-    for (QQuickItem *child : bar->childItems())
-        if (child->inherits("QQuickMouseArea"))
-            return child->mapToScene(QPointF(child->width() / 2, child->height() / 2));
-    return bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2));
-}
-
 // The handle pressed, moved along the bar by `by` (a share of its length) in steps, and released.
 void dragHandle(QQuickItem *bar, qreal by)
 {
     const bool vertical = bar->height() > bar->width();
-    QPointF at = handleMiddle(bar);
+    QPointF at = testutil::scrollBarHandleMiddle(bar);
     QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
     const qreal step = (vertical ? bar->height() : bar->width()) * by / 8;
     for (int i = 0; i < 8; ++i) {
@@ -207,6 +195,40 @@ QList<QPointF> gapsInRows(int most)
             const qreal left = items.at(i - 1)->x() + items.at(i - 1)->width();
             if (items.at(i)->x() - left >= 4)
                 out << row->mapToScene(QPointF((left + items.at(i)->x()) / 2, row->height() / 2));
+        }
+    }
+    return out;
+}
+
+// Spots on the pictures of the page's switches (ZDbtnCheckBox) where the picture draws nothing: the
+// corners of its square, 4 pixels in, where no pixel within 3 is drawn (the transparent ground
+// beside a round or pointed picture). At most `most`.
+QList<QPointF> undrawnSpotsOfPictures(int most)
+{
+    QList<QPointF> out;
+    for (QQuickItem *item : pageItems([](QQuickItem *i) { return typeStem(i) == QLatin1String("ZDbtnCheckBox"); })) {
+        QQuickItem *picture = findItem(item, QStringLiteral("image"));
+        if (!picture || picture->width() < 16 || picture->height() < 16)
+            continue;
+        const QUrl source = picture->property("source").toUrl();
+        const QImage image(source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path() : source.toLocalFile());
+        if (image.isNull())
+            continue;
+        const qreal sx = image.width() / picture->width();
+        const qreal sy = image.height() / picture->height();
+        const auto drawnNear = [&](const QPointF &at) {
+            for (int y = int(at.y() * sy) - 3; y <= int(at.y() * sy) + 3; ++y)
+                for (int x = int(at.x() * sx) - 3; x <= int(at.x() * sx) + 3; ++x)
+                    if (image.valid(x, y) && qAlpha(image.pixel(x, y)) > 0)
+                        return true;
+            return false;
+        };
+        const qreal w = picture->width();
+        const qreal h = picture->height();
+        for (const QPointF &corner : {QPointF(4, 4), QPointF(w - 4, 4), QPointF(4, h - 4), QPointF(w - 4, h - 4)}) {
+            const QPointF at = picture->mapToScene(corner);
+            if (out.size() < most && !drawnNear(corner))
+                out << at;
         }
     }
     return out;
@@ -334,6 +356,16 @@ void TstChangedMark::pressesChangeNothing()
         QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
         const QString mark = check(QStringLiteral("empty spot (%1, %2) clicked").arg(at.x()).arg(at.y()));
         QVERIFY2(mark.isEmpty(), qPrintable(mark));
+    }
+    {
+        // Beside a switch's picture, inside its square: a question would show a switch acting.
+        testutil::ScriptedPrompt asked;
+        for (const QPointF &at : undrawnSpotsOfPictures(8)) {
+            QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+            const QString mark = check(QStringLiteral("spot (%1, %2) beside a switch's picture clicked").arg(at.x()).arg(at.y()));
+            QVERIFY2(mark.isEmpty(), qPrintable(mark));
+            QCOMPARE(asked.asked, QStringList());
+        }
     }
     QVERIFY2(!done.isEmpty(), "the page offers no scroll bar, header or empty spot");
 

@@ -24,6 +24,7 @@
 #include "programloop.h"
 #include "programwindow.h"
 #include "quickitems.h"
+#include "sceneitems.h"
 #include "scriptedfiledialogs.h"
 #include "scriptedprompt.h"
 #include "zdannunciator.h"
@@ -85,6 +86,9 @@ enum class TextGone { Escape, Stored };
 // node of the plant tree, on the loop page's modules tab, on the group page's reverse groups tab;
 // Ctrl+S.
 enum class FormulaEnd { PlantNode, LoopTwo, ModulesTab, ReverseTab, Save };
+// The table whose row's description is being typed while its scroll bars are pressed: the loop
+// page's (detector 1), the zones' (zone 2), the boosters' (booster 1), the viewers' tree (viewer 1).
+enum class Scrolled { Loop, Zones, Repeaters, Viewers };
 
 bool titleMarked()
 {
@@ -253,6 +257,7 @@ Q_DECLARE_METATYPE(RefusedBox)
 Q_DECLARE_METATYPE(QuitWay)
 Q_DECLARE_METATYPE(TextGone)
 Q_DECLARE_METATYPE(FormulaEnd)
+Q_DECLARE_METATYPE(Scrolled)
 
 class TstEditRows : public QObject
 {
@@ -286,6 +291,8 @@ private slots:
     void builtFormulaEndsAsEnter();
     void givenUpWordGoesWithNextPress_data();
     void givenUpWordGoesWithNextPress();
+    void scrollBarKeepsTheEdit_data();
+    void scrollBarKeepsTheEdit();
 
 private:
     // Opens the page and gives the description editor of its row to edit (viewer 1, zone 2,
@@ -1359,6 +1366,88 @@ void TstEditRows::givenUpWordGoesWithNextPress()
     QTRY_COMPARE(infoBarText(), QString());
     QCOMPARE(storedValue(refused), stored);
     QCOMPARE(dialogs.asked.join(QLatin1Char('\n')), QString());
+}
+
+// A press and a drag on a scroll bar of the table move the view alone: the text typed into a row's
+// description stays in its editor, pending, nothing is stored and the plant's mark stays as it was.
+void TstEditRows::scrollBarKeepsTheEdit_data()
+{
+    QTest::addColumn<Scrolled>("table");
+    QTest::newRow("detector 1's description, the loop table") << Scrolled::Loop;
+    QTest::newRow("zone 2's description, the zones' table") << Scrolled::Zones;
+    QTest::newRow("booster 1's name, the boosters' table") << Scrolled::Repeaters;
+    QTest::newRow("viewer 1's description, the viewers' tree") << Scrolled::Viewers;
+}
+
+void TstEditRows::scrollBarKeepsTheEdit()
+{
+    QFETCH(Scrolled, table);
+    ScriptedPrompt prompt;
+    // A window small enough that every one of these tables scrolls both ways.
+    const QSize size = window()->size();
+    const auto restore = qScopeGuard([size] { window()->resize(size); });
+    window()->resize(640, 480);
+    QQuickItem *field = nullptr;
+    QString view;
+    switch (table) {
+    case Scrolled::Loop:
+        QVERIFY(openLoopRow());
+        field = waitShown(QStringLiteral("descriptionField0"), QStringLiteral("sensorTable"));
+        field = field && focusByClick(field) ? field : nullptr;
+        view = QStringLiteral("sensorTable");
+        break;
+    case Scrolled::Zones:
+        field = openRowEditor(Page::Zones);
+        view = QStringLiteral("areaTable");
+        break;
+    case Scrolled::Repeaters:
+        field = openRowEditor(Page::Repeaters);
+        view = QStringLiteral("repeaterTable");
+        break;
+    case Scrolled::Viewers:
+        field = openRowEditor(Page::Viewers);
+        view = QStringLiteral("viewerTree");
+        break;
+    }
+    QVERIFY2(field, "the row's editor is not shown or takes no focus");
+    typeOver(QStringLiteral("Atrium"));
+    const QPointer<QQuickItem> input = textInputOf(field);
+    QCOMPARE(input->property("text").toString(), QStringLiteral("Atrium"));
+    QTRY_VERIFY(window()->property("editPending").toBool());
+    const QString title = window()->title();
+    QVERIFY(titleMarked());
+    const quint32 mask = app()->plant()->getModificationStat();
+
+    QList<QQuickItem *> bars;
+    for (QQuickItem *item : testutil::shownItems(shownItem(view)))
+        if (testutil::typeStem(item) == QLatin1String("ScrollBar") && item->property("__panel").isValid() && testutil::inSight(item))
+            bars << item;
+    QVERIFY2(!bars.isEmpty(), "the table shows no scroll bar");
+    for (QQuickItem *bar : bars) {
+        // The handle pressed, moved a little along the bar and back, and released.
+        const bool vertical = bar->height() > bar->width();
+        const QPoint at = testutil::scrollBarHandleMiddle(bar).toPoint();
+        QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, at);
+        for (const int by : {2, 4, 2, 0}) {
+            QTest::mouseMove(window(), at + (vertical ? QPoint(0, by) : QPoint(by, 0)));
+            nextFrame();
+        }
+        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, at);
+        nextFrame();
+        const QString state = QStringLiteral("%1 bar pressed: text '%2', %3, mask 0x%4, title '%5'")
+                                  .arg(vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal"),
+                                       input ? input->property("text").toString() : QStringLiteral("(editor gone)"),
+                                       window()->property("editPending").toBool() ? QStringLiteral("pending")
+                                                                                  : QStringLiteral("not pending"))
+                                  .arg(app()->plant()->getModificationStat(), 0, 16)
+                                  .arg(window()->title());
+        const QString kept = QStringLiteral("%1 bar pressed: text 'Atrium', pending, mask 0x%2, title '%3'")
+                                 .arg(vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal"))
+                                 .arg(mask, 0, 16)
+                                 .arg(title);
+        QCOMPARE(state, kept);
+    }
+    QCOMPARE(prompt.asked, QStringList());
 }
 
 int main(int argc, char **argv)

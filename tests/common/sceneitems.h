@@ -125,6 +125,21 @@ inline bool inScrollBar(const QQuickItem *item)
     return false;
 }
 
+// The window point of the middle of a scroll bar's handle: a view's (Controls) from its style, a
+// page's thin one from its mouse area.
+inline QPointF scrollBarHandleMiddle(QQuickItem *bar)
+{
+    if (QObject *panel = bar->property("__panel").value<QObject *>()) {
+        QVariant rect;
+        QMetaObject::invokeMethod(panel, "subControlRect", Q_RETURN_ARG(QVariant, rect), Q_ARG(QVariant, QStringLiteral("handle")));
+        return bar->mapToScene(rect.toRectF().center());
+    }
+    for (QQuickItem *child : bar->childItems())
+        if (child->inherits("QQuickMouseArea"))
+            return child->mapToScene(QPointF(child->width() / 2, child->height() / 2));
+    return bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2));
+}
+
 // A Controls 1 table or tree: it has a list view of rows.
 inline QQuickItem *listViewOf(const QQuickItem *view)
 {
