@@ -919,7 +919,8 @@ QList<Action> scrollDrags(QQuickItem *view, QQuickItem *root, const Setting &set
 }
 
 // Clicks on spots of the page's title band that no item of its own takes: beside the loop's
-// picture (the wiring switch) and at the band's end.
+// picture (the wiring switch), on the corner of its square where the ring draws nothing, and at
+// the band's end.
 QList<Action> bandSpots(QQuickItem *root, const Setting &setting)
 {
     QList<Action> out;
@@ -927,9 +928,15 @@ QList<Action> bandSpots(QQuickItem *root, const Setting &setting)
     if (!band || !inSight(band))
         return out;
     QList<QPair<QString, QPointF>> spots{{QStringLiteral("titleBand end spot"), band->mapToScene(QPointF(band->width() - 12, band->height() / 2))}};
-    if (QQuickItem *picture = shownItem(QStringLiteral("wiringSwitch"), band))
-        spots.prepend({QStringLiteral("titleBand beside the loop picture spot"),
-                       picture->mapToScene(QPointF(picture->width() + 8, picture->height() / 2))});
+    if (QQuickItem *picture = shownItem(QStringLiteral("wiringSwitch"), band)) {
+        // The ring is drawn on a square: its upper left corner, outside the ring, is band beside
+        // the picture.
+        const auto images = picture->findChildren<QQuickItem *>();
+        const auto image = std::find_if(images.begin(), images.end(), [](QQuickItem *i) { return i->inherits("QQuickImage"); });
+        if (image != images.end())
+            spots.prepend({QStringLiteral("titleBand corner of the loop picture spot"),
+                           (*image)->mapToScene(QPointF((*image)->width() / 16, (*image)->height() * 5 / 32))});
+    }
     for (const auto &spot : spots) {
         Action a;
         a.steps = setting.steps;
