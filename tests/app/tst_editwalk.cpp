@@ -1285,8 +1285,10 @@ QList<Action> TstEditWalk::findActions(const PageOpening &page, const EditorRef 
             if (!takersAt.contains(spot))
                 takersAt.insert(spot, pressTakersAt(window(), at, button));
             const QList<QQuickItem *> takers = takersAt.value(spot);
-            // A press on the editor itself, or on a scroll bar, ends no edit.
-            if (takers.isEmpty() || editorRect.contains(at) || within(takers.first(), editor) || inScrollBar(takers.first()))
+            // A press on the editor itself, or on a scroll bar (also under the table's mouse area),
+            // ends no edit.
+            if (takers.isEmpty() || editorRect.contains(at) || within(takers.first(), editor)
+                || inScrollBar(testutil::pressKeeper(takers, button)))
                 continue;
             const Place place = placeOf(takers, root, editor, editorView, editorRow);
             const QString signature = spotSignature(takers);

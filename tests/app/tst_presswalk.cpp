@@ -1194,7 +1194,8 @@ void TstPressWalk::collect(QQuickItem *root, const Setting &setting, QHash<QStri
             continue;
         const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         const QList<QQuickItem *> takers = testutil::pressTakersAt(window(), at, Qt::LeftButton);
-        if (takers.isEmpty() || !testutil::within(takers.first(), root) || inScrollBar(takers.first()))
+        if (takers.isEmpty() || !testutil::within(takers.first(), root)
+            || inScrollBar(testutil::pressKeeper(takers, Qt::LeftButton)))
             continue;
         // The item that acts: the first that takes the press, or in a table the first of the row
         // (the table's own mouse area lies over its rows and lets a left press on to them).

@@ -125,6 +125,17 @@ inline bool inScrollBar(const QQuickItem *item)
     return false;
 }
 
+// The item that keeps a press among the takers at a point (pressTakersAt), as the window's guard
+// of an edit sees it: past the areas laid over a table that let a left press pass on to what lies
+// below (`passesLeftPress`, the table's mouse area over its cells and scroll bars); null when none.
+inline QQuickItem *pressKeeper(const QList<QQuickItem *> &takers, Qt::MouseButton button)
+{
+    for (QQuickItem *item : takers)
+        if (button != Qt::LeftButton || !item->property("passesLeftPress").toBool())
+            return item;
+    return nullptr;
+}
+
 // The window point of the middle of a scroll bar's handle: a view's (Controls) from its style, a
 // page's thin one from its mouse area.
 inline QPointF scrollBarHandleMiddle(QQuickItem *bar)
