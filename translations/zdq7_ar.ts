@@ -455,6 +455,10 @@
         <source>Device Brand Chooser</source>
         <translation>اختيار علامة الأجهزة التجارية</translation>
     </message>
+    <message id="CSV_UNIT_TYPE">
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
     <message id="CSV_FILTER_TYPE">
         <source>Filter type</source>
         <translation>نوع المرشح</translation>

@@ -455,6 +455,10 @@
         <source>Device Brand Chooser</source>
         <translation>Selección de la marca de los equipos</translation>
     </message>
+    <message id="CSV_UNIT_TYPE">
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
     <message id="CSV_FILTER_TYPE">
         <source>Filter type</source>
         <translation>Tipo de filtro</translation>

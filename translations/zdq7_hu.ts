@@ -455,6 +455,10 @@
         <source>Device Brand Chooser</source>
         <translation>Eszközgyártó kiválasztása</translation>
     </message>
+    <message id="CSV_UNIT_TYPE">
+        <source>Type</source>
+        <translation>Típus</translation>
+    </message>
     <message id="CSV_FILTER_TYPE">
         <source>Filter type</source>
         <translation>Szűrő típusa</translation>

@@ -455,6 +455,10 @@
         <source>Device Brand Chooser</source>
         <translation>בחירת יצרן הרכיבים</translation>
     </message>
+    <message id="CSV_UNIT_TYPE">
+        <source>Type</source>
+        <translation>סוג</translation>
+    </message>
     <message id="CSV_FILTER_TYPE">
         <source>Filter type</source>
         <translation>סוג מסנן</translation>

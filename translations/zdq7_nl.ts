@@ -455,6 +455,10 @@
         <source>Device Brand Chooser</source>
         <translation>Keuze van het merk van de apparaten</translation>
     </message>
+    <message id="CSV_UNIT_TYPE">
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
     <message id="CSV_FILTER_TYPE">
         <source>Filter type</source>
         <translation>Filtertype</translation>

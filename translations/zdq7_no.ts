@@ -455,6 +455,10 @@
         <source>Device Brand Chooser</source>
         <translation>Valg av enhetsmerke</translation>
     </message>
+    <message id="CSV_UNIT_TYPE">
+        <source>Type</source>
+        <translation>Enhetstype</translation>
+    </message>
     <message id="CSV_FILTER_TYPE">
         <source>Filter type</source>
         <translation>Filtertype</translation>

@@ -455,6 +455,10 @@
         <source>Device Brand Chooser</source>
         <translation>Alegerea mărcii echipamentelor</translation>
     </message>
+    <message id="CSV_UNIT_TYPE">
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
     <message id="CSV_FILTER_TYPE">
         <source>Filter type</source>
         <translation>Tip de filtru</translation>

@@ -4,7 +4,8 @@ import QtQml.Models 2.15
 
 // The walk-test output selector: a one-line field with the chosen output that opens the
 // walk-test tree ("wtModel") below it, rebuilt each time it opens. Only outputs are taken; a
-// click on a CPU, loop or module row opens or closes it.
+// click on a CPU, loop or module row opens or closes it. The field shows the model's selection
+// text, which is the plant's walk-test point at every moment, in the language of the moment.
 FocusScope {
     id: root
 
@@ -12,9 +13,9 @@ FocusScope {
     // The click on the field also reaches what lies below.
     property bool ignoreMouseEvent: true
     property string currentState: "base"
-    property string textValue: qsTrId("ScegliUnaUscita")
+    property string textValue: qsTrId("ScegliUnaUscita") + lang.empty()
     // The text the field shows: the model's selection text, or textValue without a model.
-    property string fieldText: textValue
+    readonly property string fieldText: wtMdl ? wtMdl.selectionText + lang.empty() : textValue
 
     signal selectedItem()
     signal expandSubMenu(real x, real y)
@@ -26,16 +27,11 @@ FocusScope {
     function getWTModuleIndex() { return wtMdl ? wtMdl.getModuleIndex() : -1 }
     function getWTSubIndex() { return wtMdl ? wtMdl.getSubIndex() : -1 }
 
-    function refreshText() {
-        fieldText = wtMdl ? wtMdl.getCurrentSelectedItemName() : textValue
-    }
-
     function choose(index) {
         if (!wtMdl || !index.valid)
             return
         if (wtMdl.canBeSelected(index)) {
             wtMdl.select(index)
-            refreshText()
             currentState = "base"
             selectedItem()
         } else if (tree.isExpanded(index)) {
@@ -52,7 +48,6 @@ FocusScope {
             return
         if (wtMdl)
             wtMdl.rebuildModel()
-        refreshText()
         currentState = "dropDown"
         clickToActive()
     }
@@ -82,14 +77,8 @@ FocusScope {
             event.accepted = true
         }
     }
-    onWtMdlChanged: refreshText()
-    Component.onCompleted: refreshText()
 
-    Connections {
-        target: activePlant
-        function onWalkTestChanged() { root.refreshText() }
-    }
-
+    ZDLanguageWatch { id: lang }
 
     ZDSelectorField {
         id: field

@@ -3,7 +3,10 @@ import "../controls"
 
 // The walk test of the plant: none, sounders, or one output module chosen on the walk-test tree
 // ("wtModel"). With one output module the box says when the plant has no output module to offer
-// (the tree then stays closed) or when the chosen one no longer exists.
+// (the tree then stays closed), and when the plant's walk-test point names no output module: none
+// chosen yet (the configuration would name the network's first address) or one that no longer
+// exists. The picker shows the plant's point as it is, and the box checks it again whenever the
+// point, the plant or the language changes and when the box is shown.
 ParameterBox {
     id: root
 
@@ -21,8 +24,11 @@ ParameterBox {
         check()
     }
 
-    // The message of walk test 2.
+    // The message of walk test 2, in the language of the moment, and the picker's output taken
+    // anew from the plant (a module at the point may have gone or changed meanwhile).
     function check() {
+        if (tree)
+            tree.takePlantPoint()
         hasOutputs = plant !== null && plant.getActiveOutputModuleCount() > 0
         if (walkTest !== 2)
             message = ""
@@ -34,10 +40,8 @@ ParameterBox {
             message = ""
     }
 
-    // The output chosen on the tree becomes the plant's walk-test point.
+    // The output chosen on the tree is the plant's walk-test point already (the tree stores it).
     function outputChosen() {
-        if (plant && tree)
-            plant.setWalkTestPoint(tree.getCPUIndex(), tree.getLoopIndex(), tree.getModuleIndex(), tree.getSubIndex())
         check()
     }
 
@@ -112,6 +116,17 @@ ParameterBox {
     Connections {
         target: root.plant
         function onWalkTestChanged() { root.refresh() }
+        // The plant's output modules may have come or gone; a hidden box checks as it is shown.
+        function onPlantDataChanged() {
+            if (root.visible)
+                root.check()
+        }
+    }
+
+    // The chosen output or what lies at it changed (a module removed or retyped, a plant opened).
+    Connections {
+        target: root.tree
+        function onSelectionChanged() { root.check() }
     }
 
     ZDPlantWatch {

@@ -303,26 +303,36 @@ bool ZDAnnunciatorsSystem::exportCSV(const QString &name, const QString &folder,
     CsvFile csv(frame);
     if (!csv.open(folder + QLatin1Char('/') + name + QStringLiteral(".csv")))
         return false;
+#ifdef TESSIVO_EDITION_XE
+    // The earlier edition's units have no type: a unit's row ends after the description.
+    Q_UNUSED(vtFamily)
+    const bool typeColumn = false;
+#else
+    // The unit's type where the family has viewer types, in a column of its own: the filters'
+    // columns come after it.
+    const bool typeColumn = vtFamily;
+#endif
     QStringList titles{qtTrId("CSV_INDEX"), qtTrId("CSV_DESCRIPTION")};
+    if (typeColumn)
+        titles << qtTrId("CSV_UNIT_TYPE");
     if (hasFilters())
         titles << qtTrId("CSV_FILTER_TYPE") << qtTrId("CSV_FILTER_TARGET");
     csv.writeRow(titles, CsvFile::Separator);
     for (const auto &u : m_units) {
-        // Index and description, then the viewer type where the family has viewer types.
         QStringList fields{QString::number(u.first), u.second.description};
         CsvFile::RowEnd end = CsvFile::Separator;
-#ifdef TESSIVO_EDITION_XE
-        // The earlier edition's viewers have no type: the row ends after the description.
-        Q_UNUSED(vtFamily)
-#else
-        if (vtFamily)
+#ifndef TESSIVO_EDITION_XE
+        if (typeColumn)
             fields << viewerTypeCell(u.second, &end);
 #endif
         csv.writeRow(fields, end);
         for (int k = 0; k < u.second.filterCount(); ++k) {
             const KREventFilter *f = u.second.filter(k);
-            csv.writeRow({QString(), QString(), eventFilterTypeLabel(f->filterType()), f->targetText()},
-                         CsvFile::Separator);
+            QStringList filterFields{QString(), QString()};
+            if (typeColumn)
+                filterFields << QString();
+            filterFields << eventFilterTypeLabel(f->filterType()) << f->targetText();
+            csv.writeRow(filterFields, CsvFile::Separator);
         }
     }
     return csv.close();

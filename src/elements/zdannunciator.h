@@ -108,8 +108,11 @@ public:
     // the units as they were, when the block is missing or not at the current record version.
     bool readConf(KRConf &image, int cpuIndex, bool annunciators);
 
-    // The CSV file folder + "/" + name + ".csv". vtFamily adds the viewer-type cell of the VT
-    // panel family. False (logged) when the file cannot be opened or written.
+    // The CSV file folder + "/" + name + ".csv": a title over each column, then a row per unit
+    // (index, description) with a row per filter below it (filter type, target, in columns of
+    // their own). vtFamily adds the unit's type in a column after the description (not in
+    // TessivoXE, whose units have no type). False (logged) when the file cannot be opened or
+    // written.
     bool exportCSV(const QString &name, const QString &folder, const CsvFrame &frame, bool vtFamily) const;
 
 private:

@@ -48,6 +48,14 @@ const ZDGenericPoint *compiledModule(Plant &plant, int cpu, int loop, int addres
     return compiled ? plant.getPoint(cpu - 1, loop - 1, address - 1, ZD_FAMILY_MODULE) : nullptr;
 }
 
+// The channel (0-based) of a module that a walk-test point's sub-address names: the configuration
+// keeps (sub-address - 1), a sub-address below 1 counting as 1, so a module of one output is
+// named by 0 or 1 alike and a module of several by its channel, channel 1 for 0.
+int channelOf(int sub)
+{
+    return std::max(sub, 1) - 1;
+}
+
 } // namespace
 
 WalkTestItem::WalkTestItem()
@@ -67,6 +75,15 @@ WalkTestModel::WalkTestModel(Plant *plant, QObject *parent)
 {
     setPlant(plant);
     build();
+}
+
+// The walk-test point changes with the mode and a choice; what it names changes with edits of the
+// plant (a module removed or retyped, a board or CPU turned off, a description), of which the
+// plant signals the first of each kind.
+void WalkTestModel::connectPlant(Plant &plant)
+{
+    keep(connect(&plant, &Plant::walkTestChanged, this, [this] { takePlantPoint(); }), "walkTestChanged");
+    keep(connect(&plant, &Plant::plantDataChanged, this, [this] { takePlantPoint(); }), "plantDataChanged");
 }
 
 QVariant WalkTestModel::data(const QModelIndex &index, int role) const
@@ -92,16 +109,12 @@ bool WalkTestModel::canBeSelected(const QModelIndex &index) const
 
 void WalkTestModel::select(const QModelIndex &index)
 {
-    if (!canBeSelected(index))
+    Plant *plant = this->plant();
+    if (!canBeSelected(index) || !plant)
         return;
     const auto *output = static_cast<const ModuleSubTestItem *>(getItem(index));
-    m_cpu = output->cpu;
-    m_loop = output->loop;
-    m_module = output->module;
-    m_sub = output->sub;
-    updateSelectionText();
-    if (Plant *plant = this->plant())
-        plant->setWalkTestPoint(m_cpu, m_loop, m_module, m_sub);
+    plant->setWalkTestPoint(output->cpu, output->loop, output->module, output->sub);
+    takePlantPoint();
 }
 
 QString WalkTestModel::getCurrentSelectedItemName() const
@@ -123,34 +136,32 @@ void WalkTestModel::rebuildModel()
     endResetModel();
 }
 
-bool WalkTestModel::checkSelectedPoint()
+bool WalkTestModel::checkSelectedPoint() const
 {
-    Plant *plant = this->plant();
-    if (m_cpu <= 0 || m_loop <= 0 || m_module <= 0 || !plant)
-        return true;
-    const ZDGenericPoint *module = compiledModule(*plant, m_cpu, m_loop, m_module);
-    if (module && module->isValid() && (m_sub <= 0 || module->isValid(m_sub - 1)))
-        return true;
-    clearSelection();
-    return false;
+    return pointValid();
 }
 
-// The CPUs with outputs and, in walk-test mode 2, the plant's walk-test point as the selection.
+bool WalkTestModel::pointValid() const
+{
+    Plant *plant = this->plant();
+    if (!plant || plant->walkTest != 2)
+        return true;
+    if (m_cpu <= 0 || m_loop <= 0 || m_module <= 0)
+        return false;
+    const ZDGenericPoint *module = compiledModule(*plant, m_cpu, m_loop, m_module);
+    const int channel = channelOf(m_sub);
+    return module && module->isValid() && module->isValid(channel)
+        && module->subInputType(channel) == PointType::PT_OUTPUT;
+}
+
+// The CPUs with outputs; the plant's walk-test point as the selection, announced.
 void WalkTestModel::build()
 {
-    clearSelection();
-    Plant *plant = this->plant();
-    if (!plant)
-        return;
-    for (int c = 0; c < plant->cpuSystem.count(); ++c)
-        addCpu(*plant, c);
-    if (plant->walkTest == 2 && plant->walkTestCPUID > 0 && plant->walkTestLoopID > 0 && plant->walkTestModuleID > 0) {
-        m_cpu = plant->walkTestCPUID;
-        m_loop = plant->walkTestLoopID;
-        m_module = plant->walkTestModuleID;
-        m_sub = plant->walkTestSubID;
-        updateSelectionText();
+    if (Plant *plant = this->plant()) {
+        for (int c = 0; c < plant->cpuSystem.count(); ++c)
+            addCpu(*plant, c);
     }
+    takePlantPoint(true);
 }
 
 // A CPU node when the loops the image holds have outputs; a loop node per such loop, with its
@@ -212,33 +223,45 @@ void WalkTestModel::addCpu(const Plant &plant, int cpuIndex)
     }
 }
 
-void WalkTestModel::clearSelection()
+// The text names the output the configuration gets from the point (see channelOf): a module's
+// own address for a module of one output, "CPU.loop.address.channel" for a channel of a module of
+// several (a ZEFA channel: its own address), then a blank and the output's description, if any.
+// Where no module lies at the point, its address as the plant holds it.
+void WalkTestModel::takePlantPoint(bool announce)
 {
+    const QString text = m_text;
+    const bool valid = m_valid;
     m_text.clear();
     m_cpu = m_loop = m_module = m_sub = -1;
-}
-
-// "CPU.loop.address" with the channel's own address for ZEFA channels, else "CPU.loop.address.sub"
-// for a channel; then a blank and the output's description, if any.
-void WalkTestModel::updateSelectionText()
-{
     Plant *plant = this->plant();
-    if (!plant)
-        return;
-    const ZDGenericPoint *module = plant->getPoint(m_cpu - 1, m_loop - 1, m_module - 1, ZD_FAMILY_MODULE);
-    QString description;
-    if (module) {
-        if (m_sub <= 0)
-            description = module->description;
-        else if (m_sub <= int(module->channels.size()))
-            description = module->channels[size_t(m_sub - 1)].description;
+    if (plant && plant->walkTest == 2) {
+        m_cpu = plant->walkTestCPUID;
+        m_loop = plant->walkTestLoopID;
+        m_module = plant->walkTestModuleID;
+        m_sub = plant->walkTestSubID;
     }
-    QString text;
-    if (module && channelsOnOwnAddresses(*module))
-        text = QStringLiteral("%1.%2.%3").arg(m_cpu).arg(m_loop).arg(m_sub <= 0 ? m_module : m_module + m_sub - 1);
-    else if (m_sub > 0)
-        text = QStringLiteral("%1.%2.%3.%4").arg(m_cpu).arg(m_loop).arg(m_module).arg(m_sub);
-    else
-        text = QStringLiteral("%1.%2.%3").arg(m_cpu).arg(m_loop).arg(m_module);
-    m_text = description.isEmpty() ? text : text + QLatin1Char(' ') + description;
+    if (m_cpu > 0 && m_loop > 0 && m_module > 0) {
+        const ZDGenericPoint *module = plant->getPoint(m_cpu - 1, m_loop - 1, m_module - 1, ZD_FAMILY_MODULE);
+        const bool known = module && module->isValid();
+        const int channel = channelOf(m_sub);
+        QString description;
+        QString address;
+        if (known && module->channels.empty() && channel == 0) {
+            description = module->description;
+            address = QStringLiteral("%1.%2.%3").arg(m_cpu).arg(m_loop).arg(m_module);
+        } else if (known && !module->channels.empty() && channel < int(module->channels.size())) {
+            description = module->channels[size_t(channel)].description;
+            address = channelsOnOwnAddresses(*module)
+                          ? QStringLiteral("%1.%2.%3").arg(m_cpu).arg(m_loop).arg(m_module + channel)
+                          : QStringLiteral("%1.%2.%3.%4").arg(m_cpu).arg(m_loop).arg(m_module).arg(channel + 1);
+        } else if (m_sub > 0) {
+            address = QStringLiteral("%1.%2.%3.%4").arg(m_cpu).arg(m_loop).arg(m_module).arg(m_sub);
+        } else {
+            address = QStringLiteral("%1.%2.%3").arg(m_cpu).arg(m_loop).arg(m_module);
+        }
+        m_text = description.isEmpty() ? address : address + QLatin1Char(' ') + description;
+    }
+    m_valid = pointValid();
+    if (announce || text != m_text || valid != m_valid)
+        emit selectionChanged();
 }

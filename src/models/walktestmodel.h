@@ -1,5 +1,8 @@
 // The walk-test output picker: CPUs, their loops and the output modules and output channels the
-// image holds, with the chosen output as CPU, loop, module address and channel.
+// image holds, with the chosen output as CPU, loop, module address and channel. The chosen output
+// is always the plant's walk-test point as the plant holds it: the model follows the plant's
+// walk-test changes and rebuilds, and takes what lies at the point anew when asked
+// (takePlantPoint); it announces a new text or check with selectionChanged.
 #pragma once
 
 #include <QModelIndex>
@@ -61,6 +64,9 @@ public:
 class WalkTestModel : public TreeModel, public PlantLink
 {
     Q_OBJECT
+    // The text of the chosen output (getCurrentSelectedItemName), read anew in the language of the
+    // moment.
+    Q_PROPERTY(QString selectionText READ getCurrentSelectedItemName NOTIFY selectionChanged)
 
 public:
     enum Roles {
@@ -78,14 +84,22 @@ public:
     // Removes the rows under parent, announced.
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
 
+signals:
+    // The chosen output, its text or its check (checkSelectedPoint) may have changed.
+    void selectionChanged();
+
 public slots:
     // A valid index of an output.
     bool canBeSelected(const QModelIndex &index) const;
-    // An output becomes the chosen one, in the model and in the plant's walk-test point; any
-    // other index changes nothing.
+    // An output becomes the plant's walk-test point, and so the chosen one; any other index
+    // changes nothing.
     void select(const QModelIndex &index);
-    // The selection text, or the translated "WALK_TEST_OUTPUT_SELECTION" without one.
+    // The chosen output as "CPU.loop.address" (a channel: "CPU.loop.address.channel", a channel
+    // of a ZEFA device: its own address) and its description, if any; the translated
+    // "WALK_TEST_OUTPUT_SELECTION" where the plant's walk test names no output: another mode, or
+    // mode 2 with the point unset.
     QString getCurrentSelectedItemName() const;
+    // The plant's walk-test point in mode 2, -1 each otherwise.
     int getCPUIndex() const { return m_cpu; }
     int getLoopIndex() const { return m_loop; }
     int getModuleIndex() const { return m_module; }
@@ -93,17 +107,29 @@ public slots:
     QModelIndex getFirstIndex() const;
     // The tree and the selection again from the plant, inside a model reset.
     void rebuildModel();
-    // Whether the chosen output is still a configured module (or channel) that the image holds;
-    // the selection is cleared when not. True when nothing is chosen or without a plant.
-    bool checkSelectedPoint();
+    // Whether the plant's walk test can go to the panel as it is: true for a walk test without a
+    // walk-test point (modes other than 2) and without a plant; in mode 2, whether the point names
+    // an output the image holds (an output module, or an output channel of a module, on an
+    // enabled board of an enabled CPU). An unset point is not valid: the configuration would
+    // name the first address of the network instead. The chosen output stays as the plant holds
+    // it either way.
+    bool checkSelectedPoint() const;
+    // The chosen output, its text and its check again from the plant's walk-test point and what
+    // lies there now; selectionChanged when the text or the check changed (or always, with
+    // `announce`). The model calls it on the plant's walk-test changes, on the first change of
+    // each kind of the plant's data and on a rebuild; a view calls it as it is shown.
+    void takePlantPoint(bool announce = false);
+
+protected:
+    void connectPlant(Plant &plant) override;
 
 private:
     void build();
     void addCpu(const Plant &plant, int cpuIndex);
-    void clearSelection();
-    void updateSelectionText();
+    bool pointValid() const;
 
     QString m_text;
+    bool m_valid = true;
     int m_cpu = -1;
     int m_loop = -1;
     int m_module = -1;

@@ -421,6 +421,20 @@ void ZDAnnunciatorsModel::selectTarget(const QModelIndex &idx, int cpuAdd, int l
 
 // ---- paste
 
+namespace {
+
+// What a paste of source leaves in target: the source's description and filters, the target's
+// own viewer type and starting zone.
+ZDAnnunciator pastedOnto(const ZDAnnunciator &source, const ZDAnnunciator &target)
+{
+    ZDAnnunciator pasted = source;
+    pasted.viewerType = target.viewerType;
+    pasted.startingZone = target.startingZone;
+    return pasted;
+}
+
+} // namespace
+
 void ZDAnnunciatorsModel::copy(const QModelIndex &from, const QModelIndexList &toSelection)
 {
     ZDAnnunciatorDev *source = static_cast<ZDAnnunciatorDev *>(liveItem(from));
@@ -446,7 +460,10 @@ void ZDAnnunciatorsModel::copy(const QModelIndex &from, const QModelIndexList &t
         } else if (source->type() == ZDAnnunciatorDev::DEVICE) {
             const auto *s = static_cast<const ZDAnnunciatorDeviceItem *>(source);
             auto *d = static_cast<ZDAnnunciatorDeviceItem *>(target);
-            if (s->unit == d->unit)
+            // An enabled target that holds the source's description and filters already stays
+            // as it is (whatever its own type and starting zone, which the paste leaves): nothing
+            // to report, nothing for the plant to mark.
+            if (d->isEnabled() && pastedOnto(s->unit, d->unit) == d->unit)
                 continue;
             // The paste enables a disabled target: not one the plant cannot keep.
             if (!d->isEnabled() && !keptByPlant(d)) {

@@ -90,6 +90,7 @@ const IdText kEnglish[] = {
     {"ID_ZD_VERSION_LBL", "Version"},
     {"CSV_CREATEDON", "Creation date"},
     {"CSV_DESCRIPTION", "Description"},
+    {"CSV_UNIT_TYPE", "Type"},
     {"LBL_EVT_FILTER_NONE", "Undefined filter"},
     {"LBL_EVT_FILTER_FAIL_SYS", "System Faults"},
     {"LBL_EVT_FILTER_EXCL_SYS", "System Disablements"},

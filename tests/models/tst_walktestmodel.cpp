@@ -1,6 +1,6 @@
 // The walk-test tree: the outputs offered (ADV and ZEFA channel addressing, disabled boards and
 // CPUs, APOLLO outputs), the selection and its text, the plant's walk-test point, the check of a
-// chosen output, and rebuilds under the tester.
+// chosen output, the selection following the plant's changes, and rebuilds under the tester.
 #include <QtTest>
 
 #include <QAbstractItemModelTester>
@@ -13,6 +13,9 @@
 #include "plantcontent.h"
 #include "planttestcase.h"
 #include "walktestmodel.h"
+#include "zdloop.h"
+
+Q_DECLARE_METATYPE(std::function<void(Plant &)>)
 
 namespace {
 
@@ -123,6 +126,15 @@ void fillPlant(Plant &plant)
     off.setLoopType(0, ZD_LOOP_ADV);
     putPoint(plant, 3, 0, ZD_FAMILY_MODULE, 1, single);
     off.setEnabled(false);
+    // Walk test on one output module, none chosen yet.
+    plant.walkTest = 2;
+}
+
+// The selection, its check ("valid" or "invalid") and how often the model announced a change.
+QString followText(const WalkTestModel &model, const QSignalSpy &changed)
+{
+    return selectionText(model) + (model.checkSelectedPoint() ? QStringLiteral(" valid") : QStringLiteral(" invalid"))
+        + QStringLiteral(" %1x").arg(changed.count());
 }
 
 } // namespace
@@ -142,6 +154,8 @@ private slots:
     void selectionFromPlant();
     void checkSelectedPoint_data();
     void checkSelectedPoint();
+    void followsPlant_data();
+    void followsPlant();
     void noOutputs();
     void testerThroughRebuilds();
     void itemModel();
@@ -215,7 +229,9 @@ void TstWalkTestModel::selectionFromPlant_data()
     QTest::newRow("mode 2, sub -1 is the module") << 2 << QVector<int>{1, 2, 7, -1} << "1 2 7 -1 '1.2.7 Siren'";
     QTest::newRow("mode 2, an empty address") << 2 << QVector<int>{1, 1, 99, 0} << "1 1 99 0 '1.1.99'";
     QTest::newRow("mode 2, no such loop") << 2 << QVector<int>{1, 9, 5, 2} << "1 9 5 2 '1.9.5.2'";
-    QTest::newRow("mode 2, no module") << 2 << QVector<int>{1, 1, -1, -1} << none;
+    QTest::newRow("mode 2, no module") << 2 << QVector<int>{1, 1, -1, -1}
+                                       << QStringLiteral("1 1 -1 -1 '%1'").arg(kNothingChosen);
+    QTest::newRow("mode 2, unset") << 2 << QVector<int>{-1, -1, -1, -1} << none;
     QTest::newRow("mode 1") << 1 << QVector<int>{1, 1, 3, 0} << none;
 }
 
@@ -252,7 +268,8 @@ void TstWalkTestModel::checkSelectedPoint_data()
     QTest::newRow("board disabled") << "Hall > #2 > 7 - " << int(DISABLE_BOARD) << false;
     QTest::newRow("CPU disabled") << "Hall > #1 > 3 - " << int(DISABLE_CPU) << false;
     QTest::newRow("no plant") << "Hall > #1 > 3 - " << int(CLOSE_PLANT) << true;
-    QTest::newRow("nothing chosen") << "Hall" << int(CLEAR_MODULE) << true;
+    // The configuration would get the network's first address.
+    QTest::newRow("nothing chosen") << "Hall" << int(CLEAR_MODULE) << false;
 }
 
 void TstWalkTestModel::checkSelectedPoint()
@@ -287,12 +304,83 @@ void TstWalkTestModel::checkSelectedPoint()
         break;
     case CLOSE_PLANT:
         model.setPlant(nullptr);
+        model.rebuildModel();
         break;
     default:
         break;
     }
     QCOMPARE(model.checkSelectedPoint(), exists);
-    QCOMPARE(selectionText(model), exists ? before : QStringLiteral("-1 -1 -1 -1 '%1'").arg(kNothingChosen));
+    // The chosen output stays the plant's point, whatever lies there now.
+    QCOMPARE(selectionText(model), change == CLOSE_PLANT ? QStringLiteral("-1 -1 -1 -1 '%1'").arg(kNothingChosen) : before);
+}
+
+void TstWalkTestModel::followsPlant_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<std::function<void(Plant &)>>("change");
+    QTest::addColumn<QString>("follow");
+
+    using Change = std::function<void(Plant &)>;
+    const QString channel4 = QStringLiteral("Hall > #1 > 12 - > 12.4 ");
+    const auto editModule = [](int loop, int address, const std::function<void(ZDLoop &, ZDGenericPoint &)> &edit) {
+        return Change([=](Plant &plant) {
+            ZDLoop line = plant.cpuSystem.cpu(0)->getLoop(loop - 1);
+            ZDGenericPoint *module = line.point(address - 1, ZD_FAMILY_MODULE);
+            QVERIFY(module);
+            edit(line, *module);
+            plant.setLoop(line);
+        });
+    };
+    QTest::newRow("nothing") << channel4 << Change([](Plant &) {}) << "1 1 12 4 '1.1.12.4 Bell 4' valid 0x";
+    QTest::newRow("sounders") << channel4 << Change([](Plant &p) { p.setWalkTest(1); })
+                              << QStringLiteral("-1 -1 -1 -1 '%1' valid 1x").arg(kNothingChosen);
+    // The mode change clears the point: nothing is chosen, which the check refuses.
+    QTest::newRow("sounders, then one module again")
+        << channel4 << Change([](Plant &p) {
+               p.setWalkTest(1);
+               p.setWalkTest(2);
+           })
+        << QStringLiteral("-1 -1 -1 -1 '%1' invalid 2x").arg(kNothingChosen);
+    // As a plant file gives it back: sub-address 1 for a module of one output.
+    QTest::newRow("single output as read back") << channel4 << Change([](Plant &p) { p.setWalkTestPoint(1, 1, 3, 1); })
+                                                << "1 1 3 1 '1.1.3 Sounder' valid 1x";
+    // Sub-address 0 of a module of several reaches the panel as channel 1, an input here.
+    QTest::newRow("channel 0 of a module of several") << channel4 << Change([](Plant &p) { p.setWalkTestPoint(1, 1, 12, 0); })
+                                                      << "1 1 12 0 '1.1.12.1' invalid 1x";
+    QTest::newRow("an input module") << channel4 << Change([](Plant &p) { p.setWalkTestPoint(1, 1, 5, 0); })
+                                     << "1 1 5 0 '1.1.5' invalid 1x";
+    QTest::newRow("module removed") << channel4
+                                    << editModule(1, 12, [](ZDLoop &, ZDGenericPoint &m) { m.clear(); })
+                                    << "1 1 12 4 '1.1.12.4' invalid 1x";
+    QTest::newRow("channel made an input") << channel4
+                                           << editModule(1, 12, [](ZDLoop &, ZDGenericPoint &m) {
+                                                  m.channels[3].setSubType(testutil::kMon, true);
+                                              })
+                                           << "1 1 12 4 '1.1.12.4 Bell 4' invalid 1x";
+    QTest::newRow("description edited") << "Hall > #1 > 3 - "
+                                        << editModule(1, 3, [](ZDLoop &, ZDGenericPoint &m) {
+                                               m.description = QStringLiteral("Gong");
+                                           })
+                                        << "1 1 3 0 '1.1.3 Gong' valid 1x";
+    QTest::newRow("another module edited") << "Hall > #1 > 3 - "
+                                           << editModule(1, 12, [](ZDLoop &, ZDGenericPoint &m) { m.clear(); })
+                                           << "1 1 3 0 '1.1.3 Sounder' valid 0x";
+}
+
+// The chosen output follows the plant without a rebuild: its mode and its point at once, what lies
+// there when taken anew (as the page does when it is shown).
+void TstWalkTestModel::followsPlant()
+{
+    QFETCH(QString, path);
+    QFETCH(std::function<void(Plant &)>, change);
+    QFETCH(QString, follow);
+
+    WalkTestModel model(m_plant.get());
+    model.select(find(model, path));
+    QSignalSpy changed(&model, &WalkTestModel::selectionChanged);
+    change(*m_plant);
+    model.takePlantPoint();
+    QCOMPARE(followText(model, changed), follow);
 }
 
 void TstWalkTestModel::noOutputs()

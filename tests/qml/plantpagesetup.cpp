@@ -11,7 +11,9 @@
 #include "configuration.h"
 #include "cputypemodel.h"
 #include "plant.h"
+#include "plantbuilder.h"
 #include "walktestmodel.h"
+#include "zdloop.h"
 #include "zdcpumodel.h"
 
 PlantPageSetup::PlantPageSetup() = default;
@@ -93,6 +95,30 @@ bool PlantPageSetup::usePreset(int configNumber)
     m_cpuTypes->resetModel();
     m_libs->rebuildModel();
     newPlant(config->has_network_type());
+    return true;
+}
+
+bool PlantPageSetup::setOutput(int address, const QString &description)
+{
+    create();
+    CPUDevice *cpu = m_plant->cpuSystem.cpu(0);
+    if (!cpu)
+        return false;
+    if (!cpu->loop(0))
+        cpu->setLibCount(1);
+    ZDLoop line = cpu->getLoop(0);
+    ZDGenericPoint *module = line.point(address - 1, ZD_FAMILY_MODULE);
+    if (!module)
+        return false;
+    if (description.isEmpty()) {
+        module->clear();
+    } else {
+        const auto named = [&description](ZDGenericPoint &m) { m.description = description; };
+        if (!testutil::typePoint(line, ZD_FAMILY_MODULE, address, testutil::moduleType(ZD_PROTOCOL_ZEFA, 0x400B, testutil::kZefaOut), named)
+            && !testutil::typePoint(line, ZD_FAMILY_MODULE, address, testutil::moduleType(ZD_PROTOCOL_ADV, 128, testutil::kCon), named))
+            return false;
+    }
+    m_plant->setLoop(line);
     return true;
 }
 

@@ -59,6 +59,10 @@ public slots:
     void typeText(QObject *item, const QString &text);
     // The questions the plant asked so far; each is agreed to.
     int questionsAsked() const { return m_prompt.asked; }
+    // An output module with that description at the address of CPU 1's first loop (the CPU given
+    // a LIB where it has none), or the module there removed (an empty description); stored
+    // through the plant as a page stores a loop. False when the loop refuses it.
+    bool setOutput(int address, const QString &description);
 
 private:
     void create();

@@ -211,7 +211,7 @@ const QStringList kModelOnly = {
     QStringLiteral("ZDGroupsModel::select"),
     QStringLiteral("ZDAreaModel::isNull"),
     QStringLiteral("ZDRepeaterModel::isEnableRTP"),
-    QStringLiteral("WalkTestModel::checkSelectedPoint"),
+    QStringLiteral("WalkTestModel::takePlantPoint"),
     QStringLiteral("ZDAnnunciatorsModel::test"),
     QStringLiteral("ZDPointModel::getTorvPtModel"),
     QStringLiteral("ZDPointModel::getSensorTypeTreeModel"),

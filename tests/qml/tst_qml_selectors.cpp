@@ -117,6 +117,8 @@ void TstQmlSelectors::initTestCase()
     QVERIFY(testutil::usePreset(kModel));
     m_plant = std::make_unique<Plant>();
     fillPlant(*m_plant);
+    // Walk test on one output module: the selector shows the plant's walk-test point.
+    m_plant->walkTest = 2;
     m_picker = std::make_unique<ActiveItemsModel>();
     m_picker->setPlant(m_plant.get());
     m_walk = std::make_unique<WalkTestModel>(m_plant.get());
@@ -242,9 +244,8 @@ void TstQmlSelectors::walkTest()
     QCOMPARE(plantChanged.count(), 1);
     QCOMPARE(m_plant->walkTestModuleID, 3);
 
-    // A change of the plant's walk test reads the field again.
+    // A change of the plant's walk test reads the field again, without a rebuild of the tree.
     m_plant->setWalkTest(1);
-    m_walk->rebuildModel();
     m_plant->setWalkTest(2);
     QTRY_VERIFY(findText(m_view->rootObject(), QStringLiteral("Choose the walk-test output")));
     QVERIFY2(warnings.text().isEmpty(), qPrintable(warnings.text()));

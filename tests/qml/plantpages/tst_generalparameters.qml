@@ -24,6 +24,10 @@ Item {
             pageTest.newPlant(false)
         }
 
+        function cleanup() {
+            page.visible = true
+        }
+
         function child(name) {
             const item = findChild(page, name)
             verify(item, name)
@@ -226,6 +230,61 @@ Item {
             activePlant.setWalkTest(2)
             verify(child("walkModule").ctrlChecked)
             compare(message.text, "NonCiSonoModuliDiUscitaAttivi")
+        }
+
+        // The walk-test box over a plant with an output module at address 3 of CPU 1's loop 1:
+        // after each step the picker shows the plant's walk-test point (its word where the point
+        // names no output) and the message says where that point names no output module of the
+        // plant. Steps: a mode button, "take" (the picker opened and the output chosen on its
+        // tree), "remove"/"restore" (the module through the plant, as a loop page does while this
+        // one is hidden), "hide"/"show" (the page).
+        function test_walkBoxShowsThePlant_data() {
+            const none = "WALK_TEST_OUTPUT_SELECTION"
+            const invalid = "InvalidOutputModule"
+            return [
+                { tag: "module, nothing taken", steps: ["walkModule"], field: none, message: invalid, point: "-1.-1.-1.-1" },
+                { tag: "output taken", steps: ["walkModule", "take"], field: "1.1.3 Bell", message: "", point: "1.1.3.0" },
+                { tag: "taken, sounders, module", steps: ["walkModule", "take", "walkSounders", "walkModule"],
+                  field: none, message: invalid, point: "-1.-1.-1.-1" },
+                { tag: "taken, removed and put back while hidden, shown",
+                  steps: ["walkModule", "take", "hide", "remove", "restore", "show"],
+                  field: "1.1.3 Bell", message: "", point: "1.1.3.0" },
+                // The point stays; with no output module left the picker has nothing to offer.
+                { tag: "taken, removed while hidden, shown", steps: ["walkModule", "take", "hide", "remove", "show"],
+                  field: "1.1.3", message: "NonCiSonoModuliDiUscitaAttivi", point: "1.1.3.0", hidden: true },
+                { tag: "taken, removed while hidden with another output left, shown",
+                  steps: ["walkModule", "take", "hide", "other", "remove", "show"],
+                  field: "1.1.3", message: invalid, point: "1.1.3.0" },
+                { tag: "module while hidden, output added, shown", steps: ["remove", "walkModule", "hide", "restore", "show"],
+                  field: none, message: invalid, point: "-1.-1.-1.-1" },
+            ]
+        }
+
+        function test_walkBoxShowsThePlant(data) {
+            verify(pageTest.setOutput(3, "Bell"))
+            const picker = child("walkTree")
+            for (const step of data.steps) {
+                if (step === "take") {
+                    picker.open()
+                    const cpu = wtModel.index(0, 0)
+                    const loop = wtModel.index(0, 0, cpu)
+                    picker.choose(wtModel.index(0, 0, loop))
+                    compare(picker.currentState, "base")
+                } else if (step === "remove" || step === "restore") {
+                    verify(pageTest.setOutput(3, step === "remove" ? "" : "Bell"))
+                } else if (step === "other") {
+                    verify(pageTest.setOutput(5, "Horn"))
+                } else if (step === "hide" || step === "show") {
+                    page.visible = step === "show"
+                } else {
+                    mouseClick(child(step))
+                }
+            }
+            const message = child("walkMessage")
+            const point = [activePlant.walkTestCPUID, activePlant.walkTestLoopID, activePlant.walkTestModuleID,
+                           activePlant.walkTestSubID].join(".")
+            compare([activePlant.walkTest, point, findChild(picker, "field").text, message.visible ? message.text : "",
+                     picker.visible], [2, data.point, data.field, data.message, !data.hidden])
         }
 
         function test_checkBoxesReachPlant_data() {
