@@ -46,6 +46,7 @@ using testutil::findItem;
 using testutil::nextFrame;
 using testutil::published;
 using testutil::scrollIntoView;
+using testutil::searchWindow;
 using testutil::shownItem;
 using testutil::textInputOf;
 using testutil::window;
@@ -224,15 +225,6 @@ bool chooseRowMenuEntry(QQuickItem *page, QQuickItem *at, const QString &text)
     }
     testutil::closeMenu(menu, window());
     return false;
-}
-
-// The search window, while it is open.
-QQuickWindow *searchWindow()
-{
-    for (QWindow *w : QGuiApplication::topLevelWindows())
-        if (w != window() && w->isVisible() && w->title() == qtTrId("SearchDlg"))
-            return qobject_cast<QQuickWindow *>(w);
-    return nullptr;
 }
 
 // The value the plant holds for the box's row: viewer 2's starting zone (-1 while it is off), the
