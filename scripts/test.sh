@@ -8,8 +8,8 @@ bash scripts/deps.sh
 
 jobs=$(nproc)
 # A test that hangs fails after this many seconds instead of holding the run (CI has 90 minutes
-# for everything); the tests of tessivo_test and the walk parts carry limits of their own
-# (TESSIVO_TEST_TIMEOUT, cmake/TessivoHelpers.cmake), this one covers the rest (fuzzing, benchmarks).
+# for everything); the tests, benchmarks and walk parts carry limits of their own
+# (TESSIVO_TEST_TIMEOUT, cmake/TessivoHelpers.cmake), this one covers the rest (the fuzzing runs).
 timeout=600
 
 # Fuzz targets: a clang tree with only the Qt-free library.
