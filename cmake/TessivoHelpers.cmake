@@ -141,14 +141,40 @@ set(TESSIVO_TEST_COMMON ${CMAKE_CURRENT_LIST_DIR}/../tests/common)
 set(TESSIVO_FRESH_HOME /bin/sh -c "rm -rf \"$0\" && exec \"$@\"")
 set(TESSIVO_LSAN_SUPP ${CMAKE_CURRENT_LIST_DIR}/../tests/lsan.supp)
 
-# tessivo_test(<name> SOURCES ... LIBS ...)
-# A QtTest executable run by ctest with a private config/data home, fresh at every run, offscreen Qt
-# and the sanitizer options.
-# A second call for a test already registered (by tessivo_test_folder) adds its libraries only.
+# The time limit of a test, in seconds, where it sets none of its own: a test that hangs fails with
+# it instead of holding the run (CI has 90 minutes for everything). Five times what the slowest
+# passing test takes in the sanitizer build on one core, for a run on two loaded cores; a test that
+# needs more than 120 s of one core is too slow and is split (as the walks are).
+set(TESSIVO_TEST_TIMEOUT 600)
+
+# tessivo_test_window(<test> <lib>...)
+# The ctest label `window` on <test> when the libraries bring the program's shell (tessivo_shell or
+# its _xe variant): such a test starts the whole window of the program. Once per test.
+function(tessivo_test_window name)
+  if(NOT "tessivo_shell" IN_LIST ARGN AND NOT "tessivo_shell_xe" IN_LIST ARGN)
+    return()
+  endif()
+  get_test_property(${name} LABELS labels)
+  if(NOT labels OR NOT "window" IN_LIST labels)
+    set_property(TEST ${name} APPEND PROPERTY LABELS window)
+  endif()
+endfunction()
+
+# tessivo_test(<name> [NO_WINDOW] SOURCES ... LIBS ...)
+# A QtTest executable run by ctest with a private config/data home, fresh at every run, offscreen Qt,
+# the sanitizer options and the time limit TESSIVO_TEST_TIMEOUT. A test linked with the program's
+# shell (LIBS tessivo_shell or tessivo_shell_xe) starts the whole window: it gets the ctest label
+# `window`, unless NO_WINDOW says that it links the shell but starts no window.
+# A second call for a test already registered (by tessivo_test_folder) adds its libraries (and the
+# label they bring) only.
 function(tessivo_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_WINDOW" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_NO_WINDOW)
+    set(window_libs ${ARG_LIBS})
+  endif()
   if(TARGET ${name})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    tessivo_test_window(${name} ${window_libs})
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
@@ -168,9 +194,10 @@ function(tessivo_test name)
     --unset=HOME HOME=${home} XDG_CONFIG_HOME=${home}/config XDG_DATA_HOME=${home}/data
     XDG_CACHE_HOME=${home}/cache XDG_RUNTIME_DIR=${home}/runtime
     $<TARGET_FILE:${name}>)
-  set_tests_properties(${name} PROPERTIES
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${TESSIVO_TEST_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TESSIVO_TEST_HOME=${home};LSAN_OPTIONS=suppressions=${TESSIVO_LSAN_SUPP}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1")
   tessivo_test_cost(${name})
+  tessivo_test_window(${name} ${window_libs})
 endfunction()
 
 # tessivo_test_folder(LIBS ...)
@@ -252,9 +279,14 @@ function(tessivo_test_xe)
     get_target_property(defs ${t} COMPILE_DEFINITIONS)
     get_target_property(incs ${t} INCLUDE_DIRECTORIES)
     get_test_property(${t} TIMEOUT timeout)
+    get_test_property(${t} LABELS labels)
     list(REMOVE_ITEM libs Qt5::Test)
     tessivo_edition_libs(xe_libs ${libs})
-    tessivo_test(${t}_xe SOURCES ${srcs} LIBS ${xe_libs})
+    set(window NO_WINDOW)
+    if(labels AND "window" IN_LIST labels)
+      set(window)
+    endif()
+    tessivo_test(${t}_xe ${window} SOURCES ${srcs} LIBS ${xe_libs})
     if(defs)
       target_compile_definitions(${t}_xe PRIVATE ${defs})
     endif()

@@ -7,13 +7,17 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 
 jobs=$(nproc)
+# A test that hangs fails after this many seconds instead of holding the run (CI has 90 minutes
+# for everything); the tests, benchmarks and walk parts carry limits of their own
+# (TESSIVO_TEST_TIMEOUT, cmake/TessivoHelpers.cmake), this one covers the rest (the fuzzing runs).
+timeout=600
 
 # Fuzz targets: a clang tree with only the Qt-free library.
 if grep -q '^tessivo_fuzz_target(' fuzz/CMakeLists.txt 2>/dev/null; then
   cmake -S . -B build/fuzz -G Ninja -DTESSIVO_FUZZ=ON -DTESSIVO_UNITY=ON \
         -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build build/fuzz -j"$jobs"
-  ctest --test-dir build/fuzz --output-on-failure -j"$jobs"
+  ctest --test-dir build/fuzz --output-on-failure -j"$jobs" --timeout "$timeout"
 fi
 
 # Everything else: g++ with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -22,5 +26,5 @@ cmake --build build/test -j"$jobs"
 # The walk over every page's editors takes over an hour of one core, the walk of pages shown one
 # after another half an hour: here their shares for CI (labels editwalk-ci, presswalk-ci); the
 # plain build's ctest runs all of them.
-ctest --test-dir build/test --output-on-failure -j"$jobs" -LE 'editwalk|presswalk'
-ctest --test-dir build/test --output-on-failure -j"$jobs" -L 'editwalk-ci|presswalk-ci'
+ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout "$timeout" -LE 'editwalk|presswalk'
+ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout "$timeout" -L 'editwalk-ci|presswalk-ci'

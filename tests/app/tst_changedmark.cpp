@@ -63,27 +63,13 @@ QString changeMark()
     return marks.join(QStringLiteral(", "));
 }
 
-// The tree's node of that index clicked, its branch opened first.
-bool clickNode(const TreeItem *node)
-{
-    auto *model = qobject_cast<ZDPlantModel *>(testutil::published("elementTreeViewModel"));
-    if (!model || !node)
-        return false;
-    const QModelIndex index = model->indexFromItem(node);
-    QQuickItem *tree = shownItem(QStringLiteral("plantTree"));
-    for (QModelIndex at = index.parent(); tree && at.isValid(); at = at.parent())
-        QMetaObject::invokeMethod(tree, "expand", Q_ARG(QVariant, QVariant::fromValue(at)));
-    nextFrame();
-    return testutil::clickPlantTreeNode(index);
-}
-
 // The page shown as the user reaches it; its root's object name.
 QString showPage(Page page)
 {
     auto *model = qobject_cast<ZDPlantModel *>(testutil::published("elementTreeViewModel"));
     switch (page) {
     case Page::Loop:
-        clickNode(model->findLoopItem(1, 1));
+        testutil::clickTreeNode(model->findLoopItem(1, 1));
         return QStringLiteral("loopPage");
     case Page::Zones:
         app()->onGeneralAreasPageSelected();

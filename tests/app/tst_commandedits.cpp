@@ -245,25 +245,11 @@ QQuickItem *TstCommandEdits::openEditor(Editor editor)
 
 void TstCommandEdits::clickNode(bool cpu)
 {
-    auto *tree = qobject_cast<ZDPlantModel *>(published("elementTreeViewModel"));
+    ZDPlantModel *tree = testutil::plantModel();
     QVERIFY(tree);
-    QQuickItem *view = findItem(window()->contentItem(), QStringLiteral("plantElementsView"));
-    QQuickItem *treeView = findItem(window()->contentItem(), QStringLiteral("plantTree"));
-    QVERIFY(view && treeView);
-    const QModelIndex node = cpu ? tree->indexFromItem(tree->findCPUItem(*app()->plant()->cpuSystem.cpu(0)))
-                                 : tree->indexFromItem(tree->findLoopItem(1, 1));
-    QVERIFY(node.isValid());
-    QVariant row;
-    QVERIFY(QMetaObject::invokeMethod(view, "rowOf", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, QVariant::fromValue(node))));
-    QVERIFY2(row.toInt() >= 0, "the node is not shown");
-    auto *list = treeView->property("__listView").value<QQuickItem *>();
-    QVERIFY(list);
-    QQuickItem *rowItem = nullptr;
-    QVERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, rowItem), Q_ARG(int, row.toInt())));
-    QVERIFY(rowItem);
-    const QPointF middle = rowItem->mapToScene(QPointF(0, rowItem->height() / 2));
-    const qreal x = treeView->mapToScene(QPointF(treeView->width() / 2, 0)).x();
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, QPointF(x, middle.y()).toPoint());
+    const TreeItem *node = cpu ? static_cast<const TreeItem *>(tree->findCPUItem(*app()->plant()->cpuSystem.cpu(0)))
+                               : tree->findLoopItem(1, 1);
+    QVERIFY2(testutil::clickPlantTreeNode(tree->indexFromItem(node)), "the node is not shown");
 }
 
 // Each row types into an editor with the keys alone (after Escape where `escape`), runs the command

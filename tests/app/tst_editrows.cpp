@@ -14,6 +14,8 @@
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QTemporaryDir>
 
 #include "configuration.h"
@@ -46,6 +48,7 @@ using testutil::findItem;
 using testutil::nextFrame;
 using testutil::published;
 using testutil::scrollIntoView;
+using testutil::searchWindow;
 using testutil::shownItem;
 using testutil::textInputOf;
 using testutil::window;
@@ -224,15 +227,6 @@ bool chooseRowMenuEntry(QQuickItem *page, QQuickItem *at, const QString &text)
     }
     testutil::closeMenu(menu, window());
     return false;
-}
-
-// The search window, while it is open.
-QQuickWindow *searchWindow()
-{
-    for (QWindow *w : QGuiApplication::topLevelWindows())
-        if (w != window() && w->isVisible() && w->title() == qtTrId("SearchDlg"))
-            return qobject_cast<QQuickWindow *>(w);
-    return nullptr;
 }
 
 // The value the plant holds for the box's row: viewer 2's starting zone (-1 while it is off), the
@@ -1097,6 +1091,7 @@ void TstEditRows::pressAfterTheLimit()
     QVERIFY2(spin && focusByClick(spin), "the box of the direct groups is not shown or takes no focus");
     typeOver(typed);
 
+    QPoint doubleClicked;
     switch (press) {
     case LimitPress::LowCheckBox:
     case LimitPress::LowCheckBoxTurnedOff:
@@ -1107,8 +1102,8 @@ void TstEditRows::pressAfterTheLimit()
         break;
     case LimitPress::RowDoubleClick:
         nextFrame();
-        QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier,
-                           row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        doubleClicked = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+        QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, doubleClicked);
         break;
     case LimitPress::SelectedRowFormula: {
         QQuickItem *formula = shownItem(QStringLiteral("formulaCell3"), reverse);
@@ -1131,6 +1126,20 @@ void TstEditRows::pressAfterTheLimit()
         QVERIFY2(!reverse->property("editing").toBool(), "the formula box is open on a group not pointed at");
         QCOMPARE(selected(), selectedBefore);
         QCOMPARE(infoBarText(), qtTrId("PRESS_MOVED"));
+    }
+    if (press == LimitPress::RowDoubleClick) {
+        // The double click stopped whole, the next press on the same spot is the user's own: it
+        // selects the row now there and takes the word away. The double-click interval is made
+        // long for it, so that the press counts as soon after the stop however slowly the test
+        // ran (a guard that kept the stop would swallow it, not only when the press came early).
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const int interval = hints->mouseDoubleClickInterval();
+        hints->setMouseDoubleClickInterval(600000);
+        const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(interval); });
+        nextFrame();
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, doubleClicked);
+        QTRY_COMPARE(selected(), QStringLiteral("3"));
+        QCOMPARE(infoBarText(), QString());
     }
     Plant saved;
     QVERIFY(saveAndRead(before, saved));

@@ -32,6 +32,7 @@
 #include "zdqkapp.h"
 
 using testutil::app;
+using testutil::childOfType;
 using testutil::clickOn;
 using testutil::fileBytes;
 using testutil::findItem;
@@ -64,15 +65,6 @@ int loopRow(Kind kind)
 // How the open list is left: Down twice and Return, End and Return, the first letter of the entry
 // two below and Return, or Escape and then Down.
 enum class Ending { TakeTwoBelow, TakeLast, TakeByLetter, EscapeThenDown };
-
-
-const TreeItem *childOfType(const TreeItem *parent, int type)
-{
-    for (int i = 0; parent && i < parent->childCount(); ++i)
-        if (static_cast<const ZDModelItem *>(parent->child(i))->type() == type)
-            return parent->child(i);
-    return nullptr;
-}
 
 
 // The plant tree's current node, by its text.

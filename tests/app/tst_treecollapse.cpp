@@ -38,11 +38,17 @@
 #include "zdqkapp.h"
 
 using testutil::app;
+using testutil::childOfType;
 using testutil::clickOn;
 using testutil::findItem;
 using testutil::nextFrame;
+using testutil::plantTreeRow;
+using testutil::plantTreeRowItem;
+using testutil::plantTreeView;
 using testutil::published;
+using testutil::searchWindow;
 using testutil::shownItem;
+using testutil::typeInto;
 using testutil::window;
 using testutil::ScriptedFileDialogs;
 using testutil::ScriptedPrompt;
@@ -56,25 +62,6 @@ enum class Node { Plant, GenParameters, Cpus, Cpu1, Cpu1Annunciators, Cpu1Loop1,
 ZDPlantModel *tree()
 {
     return qobject_cast<ZDPlantModel *>(published("elementTreeViewModel"));
-}
-
-QQuickItem *treeView()
-{
-    return findItem(window()->contentItem(), QStringLiteral("plantTree"));
-}
-
-QQuickItem *elementsView()
-{
-    return findItem(window()->contentItem(), QStringLiteral("plantElementsView"));
-}
-
-// The first child of that type of a node; null when it has none.
-const TreeItem *childOfType(const TreeItem *parent, int type)
-{
-    for (int i = 0; parent && i < parent->childCount(); ++i)
-        if (static_cast<const ZDModelItem *>(parent->child(i))->type() == type)
-            return parent->child(i);
-    return nullptr;
 }
 
 const TreeItem *nodeItem(Node node)
@@ -105,33 +92,11 @@ QModelIndex nodeIndex(Node node)
     return item ? tree()->indexFromItem(item) : QModelIndex();
 }
 
-// The view's row of a node; -1 while its branch is closed.
-int rowOf(const QModelIndex &index)
-{
-    QVariant row;
-    if (!index.isValid()
-        || !QMetaObject::invokeMethod(elementsView(), "rowOf", Q_RETURN_ARG(QVariant, row),
-                                      Q_ARG(QVariant, QVariant::fromValue(index))))
-        return -1;
-    return row.toInt();
-}
-
-// The view's row item of a node; null while the node is not shown.
-QQuickItem *rowItemOf(const QModelIndex &index)
-{
-    auto *list = treeView() ? treeView()->property("__listView").value<QQuickItem *>() : nullptr;
-    const int row = rowOf(index);
-    QQuickItem *rowItem = nullptr;
-    if (list && row >= 0)
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, rowItem), Q_ARG(int, row));
-    return rowItem;
-}
-
 // The tree scrolled, as its scroll bar would, so that the node's row is in sight.
 void scrollTo(const QModelIndex &index)
 {
-    QQmlExpression(qmlContext(treeView()), treeView(),
-                   QStringLiteral("__listView.positionViewAtIndex(%1, ListView.Contain)").arg(rowOf(index)))
+    QQmlExpression(qmlContext(plantTreeView()), plantTreeView(),
+                   QStringLiteral("__listView.positionViewAtIndex(%1, ListView.Contain)").arg(plantTreeRow(index)))
         .evaluate();
     nextFrame();
 }
@@ -139,11 +104,7 @@ void scrollTo(const QModelIndex &index)
 // The node's branch opened in the view, with every node above it.
 void expandTo(const QModelIndex &index)
 {
-    QList<QModelIndex> path;
-    for (QModelIndex at = index.parent(); at.isValid(); at = at.parent())
-        path.prepend(at);
-    for (const QModelIndex &at : path)
-        QMetaObject::invokeMethod(treeView(), "expand", Q_ARG(QVariant, QVariant::fromValue(at)));
+    testutil::expandPlantTreeTo(index);
     nextFrame();
 }
 
@@ -151,7 +112,7 @@ void expandTo(const QModelIndex &index)
 // for none, "several: ..." for more than one.
 QString highlighted(const QMap<QString, QModelIndex> &names)
 {
-    auto *list = treeView()->property("__listView").value<QQuickItem *>();
+    auto *list = plantTreeView()->property("__listView").value<QQuickItem *>();
     const int rows = list ? list->property("count").toInt() : 0;
     QStringList found;
     for (int row = 0; row < rows; ++row) {
@@ -162,7 +123,7 @@ QString highlighted(const QMap<QString, QModelIndex> &names)
             continue;
         QString name = QStringLiteral("row %1").arg(row);
         for (auto it = names.cbegin(); it != names.cend(); ++it)
-            if (rowItemOf(it.value()) == container)
+            if (plantTreeRowItem(it.value()) == container)
                 name = it.key();
         found << name;
     }
@@ -213,7 +174,7 @@ QString shownState()
     ZDPlantModel *model = tree();
     const ZDModelItem *current = model->currentItem();
     const QString currentName = current ? nameOf(model->indexFromItem(current)) : QStringLiteral("none");
-    auto *selection = treeView()->property("selection").value<QItemSelectionModel *>();
+    auto *selection = plantTreeView()->property("selection").value<QItemSelectionModel *>();
     const QString selected = selection ? nameOf(selection->currentIndex()) : QStringLiteral("no selection model");
     const QString state = window()->property("workingAreaStat").toString();
     QString page = state;
@@ -293,7 +254,7 @@ void clickNode(Node node)
 {
     expandTo(nodeIndex(node));
     scrollTo(nodeIndex(node));
-    QQuickItem *row = rowItemOf(nodeIndex(node));
+    QQuickItem *row = plantTreeRowItem(nodeIndex(node));
     QVERIFY2(row, qPrintable(nodeName(node) + QStringLiteral(" is not shown")));
     QQuickItem *title = findItem(row, QStringLiteral("nodeTitle"));
     QVERIFY(title);
@@ -305,7 +266,7 @@ void clickNode(Node node)
 bool isOpen(const QModelIndex &index)
 {
     QVariant open;
-    QMetaObject::invokeMethod(treeView(), "isExpanded", Q_RETURN_ARG(QVariant, open),
+    QMetaObject::invokeMethod(plantTreeView(), "isExpanded", Q_RETURN_ARG(QVariant, open),
                               Q_ARG(QVariant, QVariant::fromValue(index)));
     return open.toBool();
 }
@@ -315,7 +276,7 @@ bool isOpen(const QModelIndex &index)
 std::optional<bool> clickArrow(Node node)
 {
     scrollTo(nodeIndex(node));
-    QQuickItem *row = rowItemOf(nodeIndex(node));
+    QQuickItem *row = plantTreeRowItem(nodeIndex(node));
     QQuickItem *arrow = row ? findItem(row, QStringLiteral("branchMark")) : nullptr;
     if (!arrow || !arrow->isVisible())
         return std::nullopt;
@@ -391,7 +352,7 @@ QModelIndex currentNode()
 
 QQuickItem *rowList()
 {
-    return treeView()->property("__listView").value<QQuickItem *>();
+    return plantTreeView()->property("__listView").value<QQuickItem *>();
 }
 
 // Where the node's row lies in the tree's visible area: empty when the whole row is in sight, else
@@ -399,10 +360,10 @@ QQuickItem *rowList()
 QString outOfSight(const QModelIndex &index)
 {
     QQuickItem *list = rowList();
-    const int row = rowOf(index);
+    const int row = plantTreeRow(index);
     if (row < 0)
         return QStringLiteral("its branch is closed");
-    QQuickItem *rowItem = rowItemOf(index);
+    QQuickItem *rowItem = plantTreeRowItem(index);
     if (!rowItem)
         return QStringLiteral("row %1 is not made: out of sight").arg(row);
     const QRectF at = list->mapRectFromItem(rowItem, QRectF(0, 0, rowItem->width(), rowItem->height()));
@@ -413,29 +374,6 @@ QString outOfSight(const QModelIndex &index)
             .arg(at.bottom())
             .arg(list->height());
     return QString();
-}
-
-// The search window, while it is open.
-QQuickWindow *searchWindow()
-{
-    for (QWindow *w : QGuiApplication::topLevelWindows())
-        if (w != window() && w->isVisible() && w->title() == qtTrId("SearchDlg"))
-            return qobject_cast<QQuickWindow *>(w);
-    return nullptr;
-}
-
-// Digits typed into a field of the search window, after a click into it.
-bool typeInto(QQuickWindow *in, const QString &name, const QString &digits)
-{
-    QQuickItem *field = findItem(in->contentItem(), name);
-    if (!field || !field->isVisible())
-        return false;
-    clickOn(field, 12);
-    if (!field->hasActiveFocus())
-        field->forceActiveFocus(Qt::MouseFocusReason);
-    for (const QChar c : digits)
-        QTest::keyClick(in, c.toLatin1());
-    return field->property("text").toString() == digits;
 }
 
 } // namespace
@@ -547,7 +485,7 @@ void TstTreeCollapse::collapseAboveThePage()
     expandTo(nodeIndex(Node::Cpu2Loop1));
     expandTo(nodeIndex(Node::GenParameters));
     scrollTo(nodeIndex(shown));
-    QQuickItem *row = rowItemOf(nodeIndex(shown));
+    QQuickItem *row = plantTreeRowItem(nodeIndex(shown));
     QVERIFY2(row, "the node is not shown");
     QQuickItem *title = findItem(row, QStringLiteral("nodeTitle"));
     QVERIFY(title);
@@ -798,12 +736,12 @@ void TstTreeCollapse::currentNodeInSight()
         expandTo(cpuNode(c, 1));
     expandTo(shown);
     scrollTo(shown);
-    QQuickItem *row = rowItemOf(shown);
+    QQuickItem *row = plantTreeRowItem(shown);
     QVERIFY2(row, "the node shown is not in sight");
     clickOn(findItem(row, QStringLiteral("nodeTitle")));
     settle();
     QVERIFY2(currentNode() == shown, "the node clicked is not current");
-    QQmlExpression(qmlContext(treeView()), treeView(),
+    QQmlExpression(qmlContext(plantTreeView()), plantTreeView(),
                    atEnd ? QStringLiteral("__listView.positionViewAtEnd()") : QStringLiteral("__listView.positionViewAtBeginning()"))
         .evaluate();
     settle();
@@ -843,13 +781,13 @@ void TstTreeCollapse::currentNodeInSight()
         // The node's row a third above the tree's top, its arrow still in sight.
         scrollTo(target);
         QQuickItem *list = rowList();
-        QQuickItem *targetRow = rowItemOf(target);
+        QQuickItem *targetRow = plantTreeRowItem(target);
         QVERIFY(targetRow);
         const qreal top = list->mapRectFromItem(targetRow, QRectF(0, 0, 1, 1)).top();
         list->setProperty("contentY", list->property("contentY").toReal() + top + targetRow->height() / 3);
         nextFrame();
         QVERIFY2(!outOfSight(target).isEmpty(), "the node's row is whole in sight");
-        QQuickItem *arrow = findItem(rowItemOf(target), QStringLiteral("branchMark"));
+        QQuickItem *arrow = findItem(plantTreeRowItem(target), QStringLiteral("branchMark"));
         QVERIFY2(arrow && arrow->isVisible(), "the node shows no arrow");
         clickOn(arrow);
         QVERIFY(!isOpen(target));

@@ -44,7 +44,8 @@ inline QString type(CBEOperator &node, const QString &keys)
             continue;
         }
         const int token = findEditorToken(keys.mid(at));
-        if (token == CBE_TK_NONE)
+        // A token of no text would be found there again for ever.
+        if (token == CBE_TK_NONE || editorTokenText(token).isEmpty())
             return marks + QLatin1Char('?');
         marks += QLatin1Char(!node.isEnabled(token) ? '-' : node.add(token) ? '+' : '!');
         at += editorTokenText(token).size();
@@ -267,7 +268,9 @@ public:
     int parse(const QString &text)
     {
         int position = 0;
-        while (position < text.size()) {
+        // A token taken moves the cursor on by its text, a ")" refused by one: a few tokens a
+        // character at most, so that a text the cursor stays behind ends the typing.
+        for (int steps = 0; position < text.size() && steps <= 4 * text.size(); ++steps) {
             const int token = findEditorToken(text.mid(position));
             if (isEnabled(token) && add(token)) {
                 position = getStringBeforeCursor().size();

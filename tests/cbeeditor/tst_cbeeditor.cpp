@@ -55,7 +55,8 @@ QString press(ZDCBEEditor &editor, const QString &keys)
     QString marks;
     for (int at = 0; at < keys.size();) {
         const int button = buttonAt(keys, at);
-        if (button < 0)
+        // A button of no name would be found there again for ever.
+        if (button < 0 || shortName(button).isEmpty())
             return marks + QLatin1Char('?');
         marks += QLatin1Char(!editor.isEnabled(button) ? '-' : editor.add(button) ? '+' : '!');
         at += shortName(button).size();

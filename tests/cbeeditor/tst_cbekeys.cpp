@@ -12,9 +12,14 @@ namespace {
 // The cursor path ends on the letter of a group, zone or sensor index.
 bool prefixUnderCursor(const CBEOperator &node)
 {
+    // Down the current children, no deeper than a formula goes: a path that turns back on
+    // itself ends there.
     const CBEOperator *at = &node;
-    while (at->currentChild())
+    for (int depth = 0; at->currentChild(); ++depth) {
+        if (depth == 64)
+            return false;
         at = at->currentChild();
+    }
     const int type = at->getType();
     return type == tokenNodeType(CBE_TK_G) || type == tokenNodeType(CBE_TK_Z) || type == tokenNodeType(CBE_TK_S);
 }

@@ -27,7 +27,8 @@ QString run(CBETree &tree, const QString &keys)
         }
         const bool blank = key == QLatin1Char('_');
         const int token = blank ? int(CBE_TK_SPACE) : findEditorToken(keys.mid(at));
-        if (token == CBE_TK_NONE)
+        // A token of no text would be found there again for ever.
+        if (token == CBE_TK_NONE || (!blank && editorTokenText(token).isEmpty()))
             return marks + QLatin1Char('?');
         marks += QLatin1Char(!tree.isEnabled(token) ? '-' : tree.add(token) ? '+' : '!');
         at += blank ? 1 : editorTokenText(token).size();

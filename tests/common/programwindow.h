@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QModelIndex>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -93,21 +94,58 @@ inline void clickOn(QQuickItem *item, qreal x = -1)
                       item->mapToScene(QPointF(x < 0 ? item->width() / 2 : x, item->height() / 2)).toPoint());
 }
 
+// The plant tree's view (the tree shown) and the item that lays it out, which knows its rows.
+inline QQuickItem *plantTreeView()
+{
+    return findItem(window()->contentItem(), QStringLiteral("plantTree"));
+}
+
+inline QQuickItem *plantElementsView()
+{
+    return findItem(window()->contentItem(), QStringLiteral("plantElementsView"));
+}
+
+// The tree view's row of a node; -1 while its branch is closed or the node is not in the tree.
+inline int plantTreeRow(const QModelIndex &node)
+{
+    QQuickItem *view = plantElementsView();
+    QVariant row;
+    if (!view || !node.isValid()
+        || !QMetaObject::invokeMethod(view, "rowOf", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, QVariant::fromValue(node))))
+        return -1;
+    return row.toInt();
+}
+
+// The tree view's row item of a node; null while the node is not shown.
+inline QQuickItem *plantTreeRowItem(const QModelIndex &node)
+{
+    QQuickItem *tree = plantTreeView();
+    auto *list = tree ? tree->property("__listView").value<QQuickItem *>() : nullptr;
+    const int row = plantTreeRow(node);
+    QQuickItem *rowItem = nullptr;
+    if (list && row >= 0)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, rowItem), Q_ARG(int, row));
+    return rowItem;
+}
+
+// The branches above the node opened in the tree view, the topmost first.
+inline void expandPlantTreeTo(const QModelIndex &node)
+{
+    QQuickItem *tree = plantTreeView();
+    QList<QModelIndex> path;
+    for (QModelIndex at = node.parent(); at.isValid(); at = at.parent())
+        path.prepend(at);
+    for (const QModelIndex &at : path)
+        QMetaObject::invokeMethod(tree, "expand", Q_ARG(QVariant, QVariant::fromValue(at)));
+}
+
 // A click on the plant tree's row of that node, in the middle of the tree's width, as the user
 // clicks it; false when the node is not shown.
 inline bool clickPlantTreeNode(const QModelIndex &node)
 {
-    QQuickItem *view = findItem(window()->contentItem(), QStringLiteral("plantElementsView"));
-    QQuickItem *tree = findItem(window()->contentItem(), QStringLiteral("plantTree"));
-    auto *list = tree ? tree->property("__listView").value<QQuickItem *>() : nullptr;
-    QVariant row;
-    if (!view || !list || !node.isValid()
-        || !QMetaObject::invokeMethod(view, "rowOf", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, QVariant::fromValue(node)))
-        || row.toInt() < 0)
-        return false;
-    QQuickItem *rowItem = nullptr;
-    if (!QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, rowItem), Q_ARG(int, row.toInt()))
-        || !rowItem)
+    QQuickItem *tree = plantTreeView();
+    QQuickItem *rowItem = plantTreeRowItem(node);
+    if (!tree || !rowItem)
         return false;
     nextFrame();
     const QPointF middle = rowItem->mapToScene(QPointF(0, rowItem->height() / 2));
@@ -134,14 +172,47 @@ inline ZDPlantModel *plantModel()
 inline bool clickTreeNode(const TreeItem *node)
 {
     ZDPlantModel *model = plantModel();
-    QQuickItem *tree = shownItem(QStringLiteral("plantTree"));
-    if (!model || !node || !tree)
+    if (!model || !node || !shownItem(QStringLiteral("plantTree")))
         return false;
     const QModelIndex index = model->indexFromItem(node);
-    for (QModelIndex at = index.parent(); at.isValid(); at = at.parent())
-        QMetaObject::invokeMethod(tree, "expand", Q_ARG(QVariant, QVariant::fromValue(at)));
+    expandPlantTreeTo(index);
     nextFrame();
     return clickPlantTreeNode(index);
+}
+
+// The first child of that type (ZDModelItem::type()) of a node of the plant tree; null when it has
+// none.
+inline const TreeItem *childOfType(const TreeItem *parent, int type)
+{
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        if (static_cast<const ZDModelItem *>(parent->child(i))->type() == type)
+            return parent->child(i);
+    return nullptr;
+}
+
+// The search window (Ctrl+F), while it is open.
+inline QQuickWindow *searchWindow()
+{
+    for (QWindow *w : QGuiApplication::topLevelWindows())
+        if (w != window() && w->isVisible() && w->title() == qtTrId("SearchDlg"))
+            return qobject_cast<QQuickWindow *>(w);
+    return nullptr;
+}
+
+// Digits typed over the text of a field of that name in another window (the search window), after
+// a click into it; whether the field shows them.
+inline bool typeInto(QQuickWindow *in, const QString &name, const QString &digits)
+{
+    QQuickItem *field = findItem(in->contentItem(), name);
+    if (!field || !field->isVisible())
+        return false;
+    clickOn(field, 12);
+    if (!field->hasActiveFocus())
+        field->forceActiveFocus(Qt::MouseFocusReason);
+    QTest::keyClick(in, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : digits)
+        QTest::keyClick(in, c.toLatin1());
+    return field->property("text").toString() == digits;
 }
 
 // The plant a plant file holds; false when it cannot be read.

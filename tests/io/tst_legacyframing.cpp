@@ -276,12 +276,13 @@ void TstLegacyFraming::tagScanInMemoryAndInFile()
     const QByteArray slice = Items().raw(hex("0102")).t32(5, 7).raw(hex("ff")).tag(0xFFFF).i8(2).bytes();
     QDataStream s(slice);
     s.setByteOrder(QDataStream::LittleEndian);
+    // Up to the end tag (0), four tags at most: a reader that never ends shows its fifth.
     QList<quint16> inMemory;
-    for (quint16 tag = 1; tag != 0;)
+    for (quint16 tag = 1; tag != 0 && inMemory.size() < 5;)
         inMemory << (tag = ZDFileMng::nextTag(s));
     ZDFileMng reader(write(slice), false);
     QList<quint16> inFile;
-    for (quint16 tag = 1; tag != 0;)
+    for (quint16 tag = 1; tag != 0 && inFile.size() < 5;)
         inFile << (tag = reader.nextFileTag());
     QCOMPARE(inMemory, (QList<quint16>{5, 0xFFFF, 0}));
     QCOMPARE(inFile, inMemory);

@@ -132,8 +132,14 @@ void TstCPUSystem::nextEnabledCPU()
     s.cpu(2)->setEnabled(true);
     QStringList seen;
     int position = -1;
-    while (const CPUDevice *d = s.nextEnabledCPU(position))
+    // One step a CPU at most: a walk that never ends shows as a step too many.
+    for (int steps = 0; const CPUDevice *d = s.nextEnabledCPU(position); ++steps) {
+        if (steps == s.count()) {
+            seen << QStringLiteral("no end after %1 steps").arg(steps);
+            break;
+        }
         seen << QStringLiteral("%1@%2").arg(d->number()).arg(position);
+    }
     seen << QStringLiteral("end@%1").arg(position);
     QCOMPARE(seen.join(' '), QStringLiteral("1@0 3@2 end@3"));
     position = 0;

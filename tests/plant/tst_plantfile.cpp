@@ -114,20 +114,22 @@ constexpr int kCountByte = 6;
 constexpr int kFileHead = 8;
 constexpr int kRecordHead = 7;
 
+// The size of the record at `pos`, its head with it; what is left of the file where its length
+// says more (so that a walk over the records always moves on and ends).
+int recordSize(const QByteArray &config, int pos)
+{
+    const quint32 length = qFromLittleEndian<quint32>(config.constData() + pos + 1);
+    return int(qMin<qint64>(kRecordHead + qint64(length), config.size() - pos));
+}
+
 // Where the record of `dataType` starts, -1 when there is none.
 int recordAt(const QByteArray &config, int dataType)
 {
-    for (int pos = kFileHead; pos + kRecordHead <= config.size();
-         pos += kRecordHead + int(qFromLittleEndian<quint32>(config.constData() + pos + 1))) {
+    for (int pos = kFileHead; pos + kRecordHead <= config.size(); pos += recordSize(config, pos)) {
         if (quint8(config.at(pos)) == dataType)
             return pos;
     }
     return -1;
-}
-
-int recordSize(const QByteArray &config, int pos)
-{
-    return kRecordHead + int(qFromLittleEndian<quint32>(config.constData() + pos + 1));
 }
 
 // The records of `config` in reverse order, those of `left` left out, behind the header with the
@@ -135,7 +137,7 @@ int recordSize(const QByteArray &config, int pos)
 QByteArray reordered(const QByteArray &config, const QList<int> &left)
 {
     QByteArrayList records;
-    for (int pos = kFileHead; pos < config.size(); pos += recordSize(config, pos))
+    for (int pos = kFileHead; pos + kRecordHead <= config.size(); pos += recordSize(config, pos))
         if (!left.contains(quint8(config.at(pos))))
             records.prepend(config.mid(pos, recordSize(config, pos)));
     QByteArray head = config.left(kFileHead);

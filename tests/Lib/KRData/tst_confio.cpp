@@ -180,9 +180,11 @@ QVector<QPair<int, int>> recordsOf(const QByteArray &file)
     QVector<QPair<int, int>> out;
     int pos = 8;
     while (pos + 7 <= file.size()) {
-        const int len = int(qFromLittleEndian<quint32>(file.constData() + pos + 1));
-        out.append({pos, 7 + len});
-        pos += 7 + len;
+        // A length past the end takes the rest of the file, so that the walk ends.
+        const quint32 len = qFromLittleEndian<quint32>(file.constData() + pos + 1);
+        const int size = int(qMin<qint64>(7 + qint64(len), file.size() - pos));
+        out.append({pos, size});
+        pos += size;
     }
     return out;
 }

@@ -293,8 +293,11 @@ void TstVersions::signalRing()
     QCOMPARE(conf.signal(1), 0);
     QCOMPARE(conf.signals_waiting(), 2);
     // Distinct codes fill the ring; a full ring refuses instead of waiting for ever.
-    for (uint16_t c = 1000; conf.signals_waiting() < 210; ++c)
+    for (uint16_t c = 1000; conf.signals_waiting() < 210; ++c) {
+        QVERIFY2(c < 1000 + 210, qPrintable(QStringLiteral("the ring holds %1 signals after %2 sent")
+                                                .arg(conf.signals_waiting()).arg(c - 1000 + 2)));
         QCOMPARE(conf.signal(c), 0);
+    }
     QCOMPARE(conf.signal(4000), int(LIB_ERR_FULL));
     QCOMPARE(conf.signal(207), -1);
 }

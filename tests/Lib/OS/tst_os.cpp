@@ -98,9 +98,13 @@ void TstOs::timeout()
         }
     }
     QVERIFY(sampled);
+    // The next millisecond, waited for a second at most: a tick that stands still fails here.
     const uint32_t t0 = os_GetMsTick();
-    while (os_GetMsTick() == t0) {
+    QElapsedTimer waited;
+    waited.start();
+    while (os_GetMsTick() == t0 && waited.elapsed() < 1000) {
     }
+    QVERIFY2(os_GetMsTick() != t0, "the millisecond tick did not move within a second");
     QVERIFY(os_Timeout(t0, 0));
 
     // Differences are unsigned and modulo 2^32.
@@ -551,6 +555,7 @@ void TstOs::fatalEndsProcess()
         dup2(fds[1], 1);
         close(fds[1]);
         std::signal(SIGABRT, SIG_DFL); // no test-framework crash handler in the child
+        alarm(30); // a fatal call that hangs ends the child (SIGALRM) instead of the parent's read
         if (formatted)
             os_FatalF(message.constData(), 300, 7);
         else

@@ -421,7 +421,8 @@ void TstCbeEval::toneIsIssuedOnceOnEachSide()
         CBE_SetDevState(detector(1, 1, 1), uint8_t(QByteArray(state).mid(3).toInt()));
         L_CBEReverseAnalisys(rec, llCounter, 2, false, CBE_LLFlags());
         CBEEvent e;
-        for (bool restart = true; CBE_ReadEventFromCBEOUT(&e, restart); restart = false) {
+        // A read ahead that never ends stops at a third event, which the count then shows.
+        for (bool restart = true; events < 3 && CBE_ReadEventFromCBEOUT(&e, restart); restart = false) {
             ++events;
             QCOMPARE(QByteArray(reinterpret_cast<const char *>(e.b), 8).toHex(' '),
                      QByteArray("02 00 0b 02 00 00 09 00"));

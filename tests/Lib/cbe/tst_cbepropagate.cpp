@@ -32,17 +32,30 @@ QByteArray hex(const CBEEvent &e)
     return QByteArray(reinterpret_cast<const char *>(e.b), 8).toHex(' ');
 }
 
+// A read ahead over a ring gives each of its events once: one read more than it has places is a
+// read that never ends, shown as this text in place of the events after it.
+const QByteArray kNoEnd("no end of the ring");
+
+// Whether a read ahead over the ring `id` may go on after `out`; else `out` ends with kNoEnd.
+bool readOn(CBEQueueId id, QList<QByteArray> &out)
+{
+    if (out.size() <= CBE_Queue(id)->places)
+        return true;
+    out << kNoEnd;
+    return false;
+}
+
 // The events of a ring read ahead and committed, one text each.
 QList<QByteArray> drain(CBEQueueId id)
 {
     QList<QByteArray> out;
     CBEEvent e;
     if (id == CBE_Q_LIB) {
-        for (bool restart = true; CBE_ReadCBEEventToLIB(&e, restart); restart = false)
+        for (bool restart = true; readOn(id, out) && CBE_ReadCBEEventToLIB(&e, restart); restart = false)
             out << hex(e);
         CBE_ClearCBEEventToLIB();
     } else if (id == CBE_Q_LL) {
-        for (bool restart = true; CBE_ReadEventFromCBEOUT(&e, restart); restart = false)
+        for (bool restart = true; readOn(id, out) && CBE_ReadEventFromCBEOUT(&e, restart); restart = false)
             out << hex(e);
         CBE_ClearEventFromCBEOUT();
     } else {
@@ -61,7 +74,7 @@ QList<QByteArray> peekBoard()
 {
     QList<QByteArray> out;
     CBEEvent e;
-    for (bool restart = true; CBE_ReadEventFromCBEOUT(&e, restart); restart = false)
+    for (bool restart = true; readOn(CBE_Q_LL, out) && CBE_ReadEventFromCBEOUT(&e, restart); restart = false)
         out << hex(e);
     return out;
 }

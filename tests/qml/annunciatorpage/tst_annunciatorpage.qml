@@ -69,9 +69,12 @@ TablePageFrame {
         function chooseFilterType(tree, row, filterType) {
             const box = cell(tree, "filterType_", row)
             box.forceActiveFocus()
-            while (box.currentIndex < filterType)
+            // As many Down keys as the list has entries, no more: a box that does not move fails
+            // here instead of taking keys for ever.
+            for (let steps = 0; box.currentIndex < filterType && steps < box.count; ++steps)
                 keyClick(Qt.Key_Down)
-            compare(box.currentIndex, filterType)
+            compare(box.currentIndex, filterType,
+                    "filter type " + filterType + " not reached with " + box.count + " Down keys")
             tryVerify(function() { return tree.filterTypeText(tree.selectionModel.currentIndex) === box.currentText },
                       2000, tree.filterTypeText(tree.selectionModel.currentIndex) + " / " + box.currentText)
         }
