@@ -2027,8 +2027,8 @@ QString reachFace(const FacePage &f)
 }
 
 // What the page the window shows draws, held against the plant (pageshows.h): as it is, and on each
-// of its tabs with the first rows of each table in sight selected in turn (a selected row shows its
-// lists); each difference a line that begins with `when`.
+// of its tabs with the first three rows of each table in sight selected in turn (a selected row
+// shows its lists); each difference a line that begins with `when`.
 QStringList faceDifferences(const QString &when)
 {
     QStringList out;
@@ -2058,18 +2058,33 @@ QStringList faceDifferences(const QString &when)
             look(how);
         }
         QList<QPointer<QQuickItem>> views;
+        QSet<QQuickItem *> lists;
         for (QQuickItem *item : shownItems(root))
-            if (listViewOf(item) && inSight(item) && rowViewOf(listViewOf(item), nullptr) == item)
+            if (listViewOf(item) && inSight(item) && !lists.contains(listViewOf(item))) {
+                lists.insert(listViewOf(item));
                 views << item;
+            }
         for (const QPointer<QQuickItem> &view : views) {
-            // A unit's filters are rows of their own below it: more rows of the annunciators' tree.
-            const int rows = view && view->objectName() == QLatin1String("annunciatorTree") ? 6 : 2;
+            // The first three rows (the walk's loops hold detectors of each kind there); a unit's
+            // filters are rows of their own below it: more rows of the annunciators' tree.
+            const int rows = view && view->objectName() == QLatin1String("annunciatorTree") ? 6 : 3;
             for (int row = 0; row < rows && view; ++row) {
                 QPointF at;
                 if (!testutil::rowSpot(view, row, &at))
                     break;
                 QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
-                look(QStringLiteral("%1, row %2 of %3 selected").arg(how).arg(row + 1).arg(view->objectName()));
+                const QString selected = QStringLiteral("%1, row %2 of %3 selected").arg(how).arg(row + 1).arg(view->objectName());
+                look(selected);
+                // The columns out of sight brought in, as the table's scroll bar would, in steps of
+                // its width.
+                QQuickItem *flick = view->property("flickableItem").value<QQuickItem *>();
+                const qreal most = flick ? flick->property("contentWidth").toReal() - flick->width() : 0;
+                for (qreal x = flick ? flick->width() : 0; flick && most > 0 && x < most + flick->width(); x += flick->width()) {
+                    flick->setProperty("contentX", qMin(x, most));
+                    look(selected + QStringLiteral(", scrolled sideways to %1").arg(int(qMin(x, most))));
+                }
+                if (flick)
+                    flick->setProperty("contentX", 0);
             }
             QTest::keyClick(window(), Qt::Key_Escape);
         }
