@@ -40,6 +40,10 @@
 // of a selected row (its editors, its row menu) and of each tab are found with the first two rows
 // selected in turn and with that tab shown.
 //
+// The group of parts "faces" holds every page a user edits against the plant after a command (the
+// walk test's modes and output, File>Open of another plant, File>New, a language switch, all through
+// the window), each page on its tabs and with the first rows of its tables selected (faces()).
+//
 // Without an argument the program checks the fixture and that every page of the plan is reached.
 // Each part (walk:<group>-<k>of<n>) walks one pair of pages reached one way, or a share of its
 // items, and is a ctest entry of its own. Built once per program.
