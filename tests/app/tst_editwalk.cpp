@@ -635,33 +635,13 @@ QString markChange(const ChangedMark &before, const ChangedMark &after, const QS
         .arg(shown(before), shown(after), saved ? QStringLiteral(" after its file was written") : QString());
 }
 
-// The parts of the page shown that show one element of the plant each, with that element: the page
-// of a CPU or of one of its loops, or of a CPU's viewers, whole; else each CPU's box in sight (the
-// CPUs page shows them all).
+// The parts of the page shown that show one element of the plant each, with that element
+// (pageshows.h): a CPU's, loop's or viewers' page whole, each CPU's box on the CPUs page, any other
+// page whole.
 QList<QPair<QQuickItem *, ShownElement>> shownElements()
 {
-    QList<QPair<QQuickItem *, ShownElement>> out;
     QQuickItem *loader = shownItem(QStringLiteral("page_") + pageShown());
-    QQuickItem *root = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
-    if (!root)
-        return out;
-    const QVariant cpu = root->property("cpuIndex");
-    const QVariant loop = root->property("loopIndex");
-    const QVariant viewersCpu = root->property("selCPUindex");
-    if (cpu.isValid() && loop.isValid()) {
-        out << qMakePair(root, ShownElement{cpu.toInt() + 1, loop.toInt() >= 0 ? loop.toInt() + 1 : 0});
-        return out;
-    }
-    if (viewersCpu.isValid()) {
-        out << qMakePair(root, ShownElement{viewersCpu.toInt() + 1, 0});
-        return out;
-    }
-    for (QQuickItem *item : shownItems(root)) {
-        const QString type = typeStem(item);
-        if ((type == QLatin1String("MainCPUBox") || type == QLatin1String("CPUBoxInfo")) && inSight(item))
-            out << qMakePair(item, ShownElement{item->property("cpuIndex").toInt() + 1, 0});
-    }
-    return out;
+    return testutil::pageElements(loader ? loader->property("item").value<QQuickItem *>() : nullptr);
 }
 
 // A case run: what the action left and what leaving the editor then left.

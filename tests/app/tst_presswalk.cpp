@@ -40,6 +40,10 @@
 // of a selected row (its editors, its row menu) and of each tab are found with the first two rows
 // selected in turn and with that tab shown.
 //
+// The group of parts "faces" holds every page a user edits against the plant after a command (the
+// walk test's modes and output, File>Open of another plant, File>New, a language switch, all through
+// the window), each page on its tabs and with the first rows of its tables selected (faces()).
+//
 // Without an argument the program checks the fixture and that every page of the plan is reached.
 // Each part (walk:<group>-<k>of<n>) walks one pair of pages reached one way, or a share of its
 // items, and is a ctest entry of its own. Built once per program.
@@ -55,6 +59,8 @@
 #include <algorithm>
 
 #include "configuration.h"
+#include "kreventfilter.h"
+#include "menubar.h"
 #include "cpudevice.h"
 #include "plant.h"
 #include "plantbuilder.h"
@@ -62,6 +68,7 @@
 #include "plantfields.h"
 #include "programwindow.h"
 #include "quickitems.h"
+#include "scriptedfiledialogs.h"
 #include "sceneitems.h"
 #include "scriptedprompt.h"
 #include "walkprogram.h"
@@ -105,6 +112,8 @@ enum class Kind { Cpu, Loop, Viewers };
 constexpr int kWait = 10000;
 // The cases one part may take: about 20 s in the plain build.
 constexpr int kMostCasesPerPart = 18;
+// The parts of the faces' group (faces()).
+constexpr int kFaceParts = 5;
 // The two boards of the walk's preset: VT-J2 of one LIB, VT-Q0 of two to four.
 constexpr int kBoardJ2 = 7;
 constexpr int kBoardQ0 = 8;
@@ -507,6 +516,7 @@ enum class Asks {
     Never,
     Lower,    // the entry taken comes before the one shown (a lower count): the question comes first
     Removing, // a press that removes a field of B asks first
+    Keeping,  // a new type of a configured point: whether it keeps the old type's settings
 };
 
 struct Effect {
@@ -518,10 +528,12 @@ struct Effect {
 
 // The question a choice that may remove plant data asks before it.
 constexpr char kDataQuestion[] = "This command could remove some plant data.";
+// The question a new type of a configured point asks.
+constexpr char kKeepQuestion[] = "Keep the settings of the old type?";
 
 // clang-format off
 const Effect kEffects[] = {
-    {"^(sensorTable|moduleTable) type then alarm level", "^=row", "the point's type chosen in its type list, then its alarm level"},
+    {"^(sensorTable|moduleTable) type then alarm level", "^=row", "the point's type chosen in its type list, then its alarm level", Asks::Keeping},
     // Scroll bars and empty spots.
     {" scroll bar drag$", nullptr, "a scroll bar moves the view alone"},
     {" spot$", nullptr, "an empty spot of the page: a press there changes nothing"},
@@ -544,7 +556,7 @@ const Effect kEffects[] = {
     {"selected row '[^']*' ZDTableMouse in ", nullptr,
      "a cell of the selected row that shows no editor: an address without a point, a field the point's type lacks"},
     {"selected row 'CBE formula' ", nullptr, "the formula box opens; a formula is stored only by its ENTER"},
-    {"^(sensorTable|moduleTable)/pointTable selected row 'Type' ", "^=row", "the point's type chosen: its other fields kept or cleared"},
+    {"^(sensorTable|moduleTable)/pointTable selected row 'Type' ", "^=row", "the point's type chosen: its other fields kept or cleared", Asks::Keeping},
     // The viewers page.
     {"^MouseArea in viewerTree$", nullptr, "the tree's ground below its rows"},
     {"^viewerTree (selected )?row 'State' .*enable$", "^=row", "the unit enabled or disabled"},
@@ -575,7 +587,7 @@ const Question kQuestions[] = {
     {kDataQuestion, ".", true},
     {"Change loop protocol", "^loop \\d+ "},
     // No keeps the new type without the old settings.
-    {"Keep the settings of the old type?", nullptr},
+    {kKeepQuestion, nullptr},
 };
 
 // A repeated set of items named with their number (loopBox1, cpuRow3, tab1) the item lies in: the
@@ -1028,6 +1040,11 @@ private:
     CaseRow runCase(const PairWay &pw, const Action &action, bool agree);
     // The windows and menus the case opened closed, the keys back at the working area.
     void endCase();
+    // A part of the faces' group: every page held against the plant after a command.
+    void faces(int part);
+    // The other plant, which File>Open opens: other values in every page's fields.
+    void writeOtherFixture();
+    QString otherFile() const;
 
     // What the last press chose in the list it opened.
     QString m_chosen;
@@ -1042,6 +1059,7 @@ void TstPressWalk::initTestCase()
     if (QTest::currentTestFailed())
         return;
     writeFixture();
+    writeOtherFixture();
     reopen();
 }
 
@@ -1926,8 +1944,14 @@ CaseRow TstPressWalk::runCase(const PairWay &pw, const Action &action, bool agre
                           .arg(pw.b.name(), effect ? QLatin1String(effect->reason) : QStringLiteral("the walk's table lists no reason"));
         else if (!others.isEmpty())
             faults << QStringLiteral("changed %1, not only %2 (%3)").arg(QStringList(others.mid(0, 4)).join(QStringLiteral(", ")), pattern, QLatin1String(effect->reason));
+        // A new type of a configured point asks whether it keeps the old type's settings, answered
+        // either way.
+        const QString typeKey = action.rowElement + QStringLiteral("type");
+        if (effect && effect->asks == Asks::Keeping && fieldValue(before, typeKey) != testutil::noField()
+            && fieldValue(before, typeKey) != fieldValue(left, typeKey) && !prompt.questions.contains(QLatin1String(kKeepQuestion)))
+            faults << QStringLiteral("gave the configured point %1 a new type without asking '%2'").arg(action.rowElement.trimmed(), QLatin1String(kKeepQuestion));
         // A choice that removes plant data, or takes a lower count, asks first.
-        if (agree && effect && effect->asks != Asks::Never && !prompt.questions.contains(QLatin1String(kDataQuestion))) {
+        if (agree && effect && effect->asks != Asks::Never && effect->asks != Asks::Keeping && !prompt.questions.contains(QLatin1String(kDataQuestion))) {
             QStringList removed;
             for (const QString &key : own)
                 if (fieldValue(left, QStringLiteral("CPU %1 ").arg(pw.b.cpu) + key) == testutil::noField())
@@ -1955,6 +1979,334 @@ CaseRow TstPressWalk::runCase(const PairWay &pw, const Action &action, bool agre
         row.failed = true;
     }
     return row;
+}
+
+namespace {
+
+// ---- what the pages show after a command ----
+
+// The pages a user edits, reached by their node of the plant tree: the plant's information, its
+// general parameters, zones, groups, boosters, the CPUs, a CPU, a loop and a CPU's viewers.
+struct FacePage {
+    QString name;
+    QString state;
+    int node;     // the node's type under the plant's node (ZDModelItem), or -1 for a PageRef's
+    PageRef page; // a CPU's, loop's or viewers page
+};
+
+QList<FacePage> facePages()
+{
+    return {
+        {QStringLiteral("plant information"), QStringLiteral("PLANT_ACTIVE_GEN_INFO"), ZDModelItem::PLANT, {}},
+        {QStringLiteral("general parameters"), QStringLiteral("PLANT_GEN_PARAMETER"), ZDModelItem::GEN_PARAMETERS, {}},
+        {QStringLiteral("zones"), QStringLiteral("PLANT_ACTIVE_AREAS_DATA_PAGE_SELECTED"), ZDModelItem::AREAS, {}},
+        {QStringLiteral("groups"), QStringLiteral("PLANT_ACTIVE_GROUPS_DATA_PAGE_SELECTED"), ZDModelItem::GROUPS, {}},
+        {QStringLiteral("boosters"), QStringLiteral("PLANT_REPEATERS_DATA_PAGE_SELECTED"), ZDModelItem::REPEATERS, {}},
+        {QStringLiteral("CPUs"), QStringLiteral("PLANT_ACTIVE_CPU_GEN_PAGE"), ZDModelItem::CPUS, {}},
+        {QStringLiteral("CPU 1"), QString(), -1, cpuPage(1)},
+        {QStringLiteral("CPU 2 loop 2"), QString(), -1, loopPage(2, 2)},
+        {QStringLiteral("CPU 1 loop 1"), QString(), -1, loopPage(1, 1)},
+        {QStringLiteral("viewers of CPU 1"), QString(), -1, viewersPage(1)},
+    };
+}
+
+// The page reached by its node of the tree; a note of what went wrong.
+QString reachFace(const FacePage &f)
+{
+    if (f.node < 0)
+        return reach(f.page, Way::Tree);
+    ZDPlantModel *model = plantModel();
+    const TreeItem *plantNode = model ? model->plantItem() : nullptr;
+    const TreeItem *node = f.node == ZDModelItem::PLANT ? plantNode
+                           : f.node == ZDModelItem::CPUS ? model->cpusItem()
+                                                         : childOfType(plantNode, f.node);
+    if (!node)
+        return f.name + QStringLiteral(": the plant tree has no node of the page");
+    if (!clickNode(model->indexFromItem(node)))
+        return f.name + QStringLiteral(": its node of the tree is not in sight");
+    if (!QTest::qWaitFor([&] { return pageShown() == f.state && loadedPage(f.state) && inSight(loadedPage(f.state)); }, kWait))
+        return f.name + QStringLiteral(": the window shows '%1', not the page").arg(pageShown());
+    nextFrame();
+    return QString();
+}
+
+// What the page the window shows draws, held against the plant (pageshows.h): as it is, and on each
+// of its tabs with the first three rows of each table in sight selected in turn (a selected row
+// shows its lists); each difference a line that begins with `when`.
+QStringList faceDifferences(const QString &when)
+{
+    QStringList out;
+    const auto look = [&out, &when](const QString &how) {
+        nextFrame();
+        QCoreApplication::processEvents();
+        nextFrame();
+        for (const QString &d : testutil::windowShowsDifferences())
+            out << QStringLiteral("%1%2: %3").arg(when, how, d);
+    };
+    look(QString());
+    QQuickItem *root = loadedPage(pageShown());
+    if (!root)
+        return out;
+    QList<QPointer<QQuickItem>> tabs{nullptr};
+    for (QQuickItem *item : shownItems(root))
+        if (QRegularExpression(QStringLiteral("^tab[0-9]$")).match(item->objectName()).hasMatch() && clickableTab(item))
+            tabs << item;
+    for (const QPointer<QQuickItem> &tab : tabs) {
+        QString how;
+        if (tab) {
+            if (!inSight(tab))
+                continue;
+            testutil::clickOn(tab);
+            QQuickItem *label = findItem(tab, QStringLiteral("tabLabel"));
+            how = QStringLiteral(", tab '%1'").arg(label ? label->property("text").toString() : tab->objectName());
+            look(how);
+        }
+        QList<QPointer<QQuickItem>> views;
+        QSet<QQuickItem *> lists;
+        for (QQuickItem *item : shownItems(root))
+            if (listViewOf(item) && inSight(item) && !lists.contains(listViewOf(item))) {
+                lists.insert(listViewOf(item));
+                views << item;
+            }
+        for (const QPointer<QQuickItem> &view : views) {
+            // The first three rows (the walk's loops hold detectors of each kind there); a unit's
+            // filters are rows of their own below it: more rows of the annunciators' tree.
+            const int rows = view && view->objectName() == QLatin1String("annunciatorTree") ? 6 : 3;
+            for (int row = 0; row < rows && view; ++row) {
+                QPointF at;
+                if (!testutil::rowSpot(view, row, &at))
+                    break;
+                QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+                const QString selected = QStringLiteral("%1, row %2 of %3 selected").arg(how).arg(row + 1).arg(view->objectName());
+                look(selected);
+                // The columns out of sight brought in, as the table's scroll bar would, in steps of
+                // its width.
+                QQuickItem *flick = view->property("flickableItem").value<QQuickItem *>();
+                const qreal most = flick ? flick->property("contentWidth").toReal() - flick->width() : 0;
+                for (qreal x = flick ? flick->width() : 0; flick && most > 0 && x < most + flick->width(); x += flick->width()) {
+                    flick->setProperty("contentX", qMin(x, most));
+                    look(selected + QStringLiteral(", scrolled sideways to %1").arg(int(qMin(x, most))));
+                }
+                if (flick)
+                    flick->setProperty("contentX", 0);
+            }
+            QTest::keyClick(window(), Qt::Key_Escape);
+        }
+    }
+    return out;
+}
+
+// File>Open of that file through the window's menu, the question about the plant before answered
+// Discard; a note of what went wrong.
+QString openThroughMenu(const QString &file)
+{
+    testutil::ScriptedFileDialogs dialogs({file});
+    testutil::ScriptedPrompt prompt({PromptRequest::Discard});
+    if (!testutil::chooseMenuEntry(window(), {qtTrId("File").remove(QLatin1Char('&')), qtTrId("Apri").remove(QLatin1Char('&'))}))
+        return QStringLiteral("File>Open cannot be chosen");
+    if (!QTest::qWaitFor([&] { return app()->plantFileName() == file && plantTree(); }, kWait))
+        return QStringLiteral("File>Open did not open %1").arg(file);
+    nextFrame();
+    return QString();
+}
+
+} // namespace
+
+QString TstPressWalk::otherFile() const
+{
+    return QFileInfo(m_files.fixture()).dir().filePath(QStringLiteral("other") + QFileInfo(m_files.fixture()).suffix().prepend(QLatin1Char('.')));
+}
+
+// The walk's plant with other values where the pages show them: the description, the general
+// parameters (printer, walk test on an output, timings, a relay), zones, groups, a booster, and on
+// CPU 1 an annunciator with filters.
+void TstPressWalk::writeOtherFixture()
+{
+    Plant p;
+    QCOMPARE(p.loadFromFile(m_files.fixture()), APP_ERR_NONE);
+    QCOMPARE(p.copyFrom(), APP_ERR_NONE);
+    p.setDescription(QStringLiteral("Harbour"));
+    p.printerStat = !p.printerStat;
+    p.printerParity = 2;
+    p.printerBaudRate = 19200;
+    p.walkTest = 2;
+    p.walkTestCPUID = 2;
+    p.walkTestLoopID = 2;
+    p.walkTestModuleID = 1;
+    p.walkTestSubID = 0;
+    p.flashingStat = !p.flashingStat;
+    p.sirenInstantActivation = !p.sirenInstantActivation;
+    p.detectorsCheckStat = !p.detectorsCheckStat;
+    p.autoAcknowledgementStat = !p.autoAcknowledgementStat;
+    p.sirenDelayTime = 45;
+    p.faultMaintenanceTime = 333;
+    p.plantReleFU2 = 4;
+    p.areas.area(0)->description = QStringLiteral("Hall");
+    p.areas.area(0)->nightAndDay = true;
+    p.areas.area(0)->preAlarm = true;
+    p.areas.area(0)->correlation = 2;
+    p.areas.area(1)->description = QStringLiteral("Stairs");
+    p.groups.setDirectGroupsCount(10);
+    p.groups.setLowSensitivityGroupIndex(12);
+    p.groups.group(0)->setCBE(QStringLiteral("OR(Z1)"));
+    p.groups.group(0)->setDoubleConsent(!p.groups.group(0)->doubleConsent());
+    p.repeaters.setEnabled(0, true, true);
+    p.repeaters.repeater(0)->description = QStringLiteral("North booster");
+    CPUDevice &cpu = *p.cpuSystem.cpu(0);
+    ZDAnnunciator a = testutil::unit(QStringLiteral("Guard Desk"));
+    a.setFilter(0, *KREventFilter::create(3, 0, 0, 0, 0, 1));
+    a.setFilter(1, *KREventFilter::create(8, 1, 1, 1, 0, 0));
+    cpu.annunciators().insert(1, a);
+    QCOMPARE(p.saveToFile(otherFile()), APP_ERR_NONE);
+}
+
+// The parts of the faces' group: 1 the walk test's modes and output on the general parameters page,
+// then File>Open of the other plant and every page of it; 2 each page then a switch of the language
+// through the menu; 3 each page then File>New; 4 each page then File>Open of the other plant (and
+// back) through the menu; 5 every page of the walk's plant and of the other plant. After each
+// command the page the window then shows, and in parts 1 and 5 every page reached anew, must draw
+// what the plant holds: each page as it is, on each of its tabs, and with the first rows of each of
+// its tables selected in turn (a selected row shows its lists). The first three parts take each
+// kind of command once (CI's share).
+void TstPressWalk::faces(int part)
+{
+    QStringList faults;
+    const QList<FacePage> pages = facePages();
+    const auto check = [&faults](const QString &when) { faults << faceDifferences(when); };
+    const auto go = [&faults](const FacePage &f) {
+        const QString note = reachFace(f);
+        if (!note.isEmpty())
+            faults << note;
+        return note.isEmpty();
+    };
+    reopen();
+    switch (part) {
+    case 5:
+        for (const QString &file : {QString(), otherFile()}) {
+            if (!file.isEmpty()) {
+                const QString note = openThroughMenu(file);
+                if (!note.isEmpty()) {
+                    faults << note;
+                    break;
+                }
+            }
+            for (const FacePage &f : pages)
+                if (go(f))
+                    check(QStringLiteral("%1, page %2").arg(file.isEmpty() ? QStringLiteral("walk's plant") : QStringLiteral("other plant"), f.name));
+        }
+        break;
+    case 4:
+    case 3:
+    case 2: {
+        bool other = false;
+        bool italian = false;
+        for (const FacePage &f : pages) {
+            if (!go(f))
+                continue;
+            QString when;
+            if (part == 4) {
+                // The walk's plant and the other one in turn.
+                other = !other;
+                const QString note = openThroughMenu(other ? otherFile() : m_files.work());
+                if (!note.isEmpty()) {
+                    faults << note;
+                    continue;
+                }
+                when = QStringLiteral("page %1, then File>Open of the %2").arg(f.name, other ? QStringLiteral("other plant") : QStringLiteral("walk's plant"));
+            } else if (part == 3) {
+                // The question of the new plant's type answered with its first type.
+                AnsweringPrompt prompt(true);
+                const Plant *was = app()->plant();
+                if (!testutil::chooseMenuEntry(window(), {qtTrId("File").remove(QLatin1Char('&')), qtTrId("NuovoFile").remove(QLatin1Char('&'))})) {
+                    faults << QStringLiteral("File>New cannot be chosen");
+                    continue;
+                }
+                if (!QTest::qWaitFor([was, this] { return app()->plant() != was || app()->plantFileName() != m_files.work(); }, kWait))
+                    faults << QStringLiteral("File>New made no new plant");
+                nextFrame();
+                when = QStringLiteral("page %1, then File>New").arg(f.name);
+            } else {
+                italian = !italian;
+                const QString language = italian ? QStringLiteral("Italiano") : QStringLiteral("English");
+                if (!testutil::chooseMenuEntry(window(), {qtTrId("Options"), qtTrId("Language"), language})) {
+                    faults << QStringLiteral("Options>Language>%1 cannot be chosen").arg(language);
+                    continue;
+                }
+                when = QStringLiteral("page %1, then the language %2").arg(f.name, language);
+            }
+            check(when);
+            if (part == 3)
+                reopen();
+        }
+        break;
+    }
+    case 1: {
+        // The general parameters page: walk test "Module", an output taken in the picker, "Siren",
+        // "Module" again, then File>Open of the other plant (its walk test on another output).
+        const FacePage &parameters = pages.at(1);
+        if (!go(parameters))
+            break;
+        QQuickItem *root = loadedPage(parameters.state);
+        const auto press = [&](const QString &name) {
+            QQuickItem *item = shownItem(name, root);
+            if (!item || !inSight(item)) {
+                faults << QStringLiteral("the general parameters page shows no %1").arg(name);
+                return false;
+            }
+            testutil::clickOn(item);
+            QCoreApplication::processEvents();
+            return true;
+        };
+        check(QStringLiteral("walk test as the plant opens"));
+        if (!press(QStringLiteral("walkModule")))
+            break;
+        check(QStringLiteral("walk test 'Module' chosen"));
+        QQuickItem *picker = shownItem(QStringLiteral("walkTree"), root);
+        QQuickItem *field = picker ? findItem(picker, QStringLiteral("field")) : nullptr;
+        if (!field || !inSight(field)) {
+            faults << QStringLiteral("walk test 'Module' shows no picker");
+            break;
+        }
+        testutil::clickOn(field);
+        QCoreApplication::processEvents();
+        nextFrame();
+        // The first output of the tree the picker opens, taken as a click on its row takes it.
+        auto *outputs = qobject_cast<QAbstractItemModel *>(published("wtModel"));
+        QModelIndex first;
+        for (QModelIndex cpu = outputs ? outputs->index(0, 0) : QModelIndex(); cpu.isValid() && !first.isValid(); cpu = cpu.sibling(cpu.row() + 1, 0))
+            for (int l = 0; l < outputs->rowCount(cpu) && !first.isValid(); ++l)
+                if (outputs->rowCount(outputs->index(l, 0, cpu)) > 0)
+                    first = outputs->index(0, 0, outputs->index(l, 0, cpu));
+        if (!first.isValid() || !QMetaObject::invokeMethod(picker, "choose", Q_ARG(QVariant, QVariant::fromValue(first))))
+            faults << QStringLiteral("the walk-test picker offers no output");
+        QCoreApplication::processEvents();
+        nextFrame();
+        if (app()->plant()->walkTestModuleID <= 0)
+            faults << QStringLiteral("the walk-test picker took no output");
+        check(QStringLiteral("walk test 'Module', an output taken"));
+        if (press(QStringLiteral("walkSounders")))
+            check(QStringLiteral("walk test 'Module', an output taken, then 'Siren'"));
+        if (press(QStringLiteral("walkModule")))
+            check(QStringLiteral("walk test 'Module', an output taken, then 'Siren', then 'Module'"));
+        const QString note = openThroughMenu(otherFile());
+        if (!note.isEmpty()) {
+            faults << note;
+            break;
+        }
+        check(QStringLiteral("walk test 'Module' with an output, then File>Open of the other plant"));
+        for (const FacePage &f : pages)
+            if (go(f))
+                check(QStringLiteral("other plant opened, page %1").arg(f.name));
+        break;
+    }
+    default:
+        faults << QStringLiteral("the faces' group has no part %1").arg(part);
+    }
+    endCase();
+    faults.removeDuplicates();
+    for (const QString &f : faults)
+        qCInfo(walkLog, "faces part %d | %s", part, qPrintable(f));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 differences:\n").arg(faults.size()) + faults.join(QLatin1Char('\n'))));
 }
 
 void TstPressWalk::survey()
@@ -1993,6 +2345,8 @@ void TstPressWalk::walk_data()
     for (const Group &g : groupPlan())
         for (int k = 1; k <= g.parts(); ++k)
             QTest::newRow(qPrintable(QStringLiteral("%1-%2of%3").arg(g.name).arg(k).arg(g.parts()))) << g.name << k;
+    for (int k = 1; k <= kFaceParts; ++k)
+        QTest::newRow(qPrintable(QStringLiteral("faces-%1of%2").arg(k).arg(kFaceParts))) << QStringLiteral("faces") << k;
 }
 
 void TstPressWalk::walk()
@@ -2001,6 +2355,11 @@ void TstPressWalk::walk()
     QFETCH(int, part);
     QElapsedTimer clock;
     clock.start();
+    if (group == QLatin1String("faces")) {
+        faces(part);
+        qCInfo(walkLog, "faces part %d of %d in %lld ms", part, kFaceParts, clock.elapsed());
+        return;
+    }
     Group plan;
     for (const Group &g : groupPlan())
         if (g.name == group)

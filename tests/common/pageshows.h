@@ -1,17 +1,21 @@
 // What a page of the real window shows of the plant, held against what the plant holds: each list
 // (a choice box's shown entry, a list box's text), check box, switch and value cell in sight stands
-// for one field of one element of the plant (plantfields.h names it), and one table (kShownItems)
-// says which item stands for which field and how its value is read. The walks judge by the same
-// table: what a page shows after a press, and which field a press on an item writes.
+// for one field of one element of the plant (plantfields.h names it, shownFields() as the pages show
+// it), and one table (kShownItems) says which item stands for which field and how its value is read:
+// what it draws (a check box's tick picture, a switch's picture, the text a closed choice box
+// draws), not the state it keeps. The walks judge by the same table: what a page shows after a
+// press or a command (Open, New, a language), and which field a press on an item writes.
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QJSValue>
 #include <QModelIndex>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 #include <QVector>
 
@@ -40,18 +44,26 @@ enum class Holder {
     PageLoop, // the loop page's loop
     Point,    // the point of the item's row (a loop page's table: detectors or modules)
     Unit,     // the viewer or annunciator of the item's row (the viewers page's trees)
+    Plant,    // the plant: the field's whole key ("plant sirenDelayTime", "groups direct")
+    Row,      // the zone, group or booster of the item's row ("zone 3 ", by the row's number cell)
 };
 
 // How an item's value is read and held against the field.
 enum class Reading {
-    Checked,     // `checkedStat` (a check box's `ctrlChecked`), against a field of 1/0 or true/false
-    UnitShown,   // `checkedStat` of a unit row's switch: the unit exists (its type is a field)
+    Checked,     // the picture a check box or switch draws (its tick or switch picture, "on" or "off";
+                 // of a button whose pictures are alike, its text), against a field of 1/0 or true/false
+    Choice,      // the picture a choice button draws: on where the field holds the item's `value`
+    UnitShown,   // the switch a unit row draws: the unit exists (its type is a field)
     Text,        // the text shown, against the field's text
     WiringText,  // "Open" or "Closed", against the loop's open flag
     Level,       // an alarm level's name on the point's own scale, against the 1-based level
     Entry,       // a choice box's shown entry, against its model's entry at the field's value
     CodeEntry,   // a labelled choice list (ParameterComboBox): the entry of the field's code
     Zone,        // a zone's text, against the zone list's entry of the field's zone
+    Message,     // a message's text, empty while it is hidden, against the field's text
+    Address,     // a detector's address, or the text of none, against the field's address (0: none)
+    Formula,     // a formula's text, or the text of none, against the field's formula
+    FilterType,  // a filter row's type list, against the name of the filter's type in the unit model
 };
 
 struct ShownItem {
@@ -59,54 +71,118 @@ struct ShownItem {
     Holder holder;
     const char *field; // the last words of the field (plantfields.h), after the element's key
     Reading reading;
+    // A pattern of the object name (a whole match) of an item the item lies in; null for any.
+    const char *within = nullptr;
+    // Choice: the field's value for which the item is drawn chosen.
+    int value = -1;
 };
 
 // clang-format off
 inline const ShownItem kShownItems[] = {
+    // The plant's information page.
+    {"descriptionField",                      Holder::Plant,    "plant description", Reading::Text,   "plantDescriptionBox"},
+    // The general parameters page: printer, walk test, local parameters, relays, timings and the
+    // other parameters.
+    {"printerOnOff",                          Holder::Plant,    "plant printerStat", Reading::Checked},
+    {"printerParity",                         Holder::Plant,    "plant prnParity",   Reading::CodeEntry},
+    {"printerBaudRate",                       Holder::Plant,    "plant prnBaudRate", Reading::CodeEntry},
+    {"walkNone",                              Holder::Plant,    "plant walkTest",    Reading::Choice, nullptr, 0},
+    {"walkSounders",                          Holder::Plant,    "plant walkTest",    Reading::Choice, nullptr, 1},
+    {"walkModule",                            Holder::Plant,    "plant walkTest",    Reading::Choice, nullptr, 2},
+    {"walkTree",                              Holder::Plant,    "walk test output",  Reading::Text},
+    {"walkMessage",                           Holder::Plant,    "walk test message", Reading::Message},
+    {"flashing",                              Holder::Plant,    "plant flashingStat", Reading::Checked, "localParametersBox"},
+    {"plantRele(All|U1|U2|FU1|FU2)",          Holder::Plant,    "plant ",            Reading::CodeEntry},
+    {"sirenInstantActivation|detectorsCheckStat|autoAcknowledgementStat|driftAllert|serialNumbersCheckStat|storagePrint"
+     "|sirenCorrelation|sirenPhaseStat",      Holder::Plant,    "plant ",            Reading::Checked},
+    {"sirenDelayTime|detectorsCheckTime|acknowledgementInhibitionTime|autoAcknowledgementTime|failureSystemTime|preAlarmLvl"
+     "|failureIvalidResponseTime|falseFailureTimeTypeID|openCircuitsFailureTime|cameraLowValueTimeFailure|faultMaintenanceTime"
+     "|sirenSoundType|evacSoundType|sirenVolume|evacSoundVolume",
+                                              Holder::Plant,    "plant ",            Reading::Text},
+    // The zones page.
+    {"descriptionCell",                       Holder::Row,      "description",       Reading::Text,   "areaTable|repeaterTable"},
+    {"nightAndDay",                           Holder::Row,      "day/night",         Reading::Checked},
+    {"preAlarm",                              Holder::Row,      "pre-alarm",         Reading::Checked},
+    {"correlationCell",                       Holder::Row,      "alarms",            Reading::Text},
+    // The groups page.
+    {"directCount",                           Holder::Plant,    "groups direct",     Reading::Text},
+    {"check",                                 Holder::Plant,    "groups high sensitivity on", Reading::Checked, "highGroup"},
+    {"check",                                 Holder::Plant,    "groups low sensitivity on",  Reading::Checked, "lowGroup"},
+    {"consentBox",                            Holder::Row,      "double consent",    Reading::Checked},
+    // The boosters page.
+    {"stateBox",                              Holder::Row,      "enabled",           Reading::Checked, "repeaterTable"},
     // The CPU page.
-    {"cpuBoardType",                          Holder::Cpu,      "board",          Reading::CodeEntry},
-    {"cpuLibCount",                           Holder::Cpu,      "libs",           Reading::CodeEntry},
-    {"cpuEnable",                             Holder::Cpu,      "enabled",        Reading::Checked},
-    {"loopWiring",                            Holder::LoopBox,  "open",           Reading::WiringText},
+    {"cpuDescription",                        Holder::Cpu,      "description",       Reading::Text,   "cpuBox|cpuRow\\d+|mainCpuBox|cpuInfo"},
+    {"cpuBoardType",                          Holder::Cpu,      "board",             Reading::CodeEntry},
+    {"cpuLibCount",                           Holder::Cpu,      "libs",              Reading::CodeEntry},
+    {"cpuEnable",                             Holder::Cpu,      "enabled",           Reading::Checked},
+    {"cpuUps",                                Holder::Cpu,      "ups",               Reading::Checked},
+    {"sibButton",                             Holder::Cpu,      "sib enabled",       Reading::Checked},
+    {"loopWiring",                            Holder::LoopBox,  "open",              Reading::WiringText},
     // The loop page.
-    {"wiringSwitch",                          Holder::PageLoop, "open",           Reading::Checked},
-    {"audit",                                 Holder::Point,    "audit",          Reading::Checked},
-    {"tracking",                              Holder::Point,    "tracking",       Reading::Checked},
-    {"flashing",                              Holder::Point,    "flashing",       Reading::Checked},
-    {"silence",                               Holder::Point,    "silenceMod",     Reading::Checked},
-    {"autoSilence",                           Holder::Point,    "autoSilenceMod", Reading::Checked},
-    {"omni",                                  Holder::Point,    "omniRadio",      Reading::Checked},
-    {"fastLogic",                             Holder::Point,    "fastInputLogic", Reading::Checked},
-    {"sensLow",                               Holder::Point,    "sensLow",        Reading::Text},
-    {"sensNormal",                            Holder::Point,    "sensNormal",     Reading::Text},
-    {"sensHigh",                              Holder::Point,    "sensHigh",       Reading::Text},
-    {"alertCell",                             Holder::Point,    "alarmLevel",     Reading::Level},
-    {"areaCell",                              Holder::Point,    "zone",           Reading::Zone},
-    {"descriptionCell",                       Holder::Point,    "description",    Reading::Text},
+    {"wiringSwitch",                          Holder::PageLoop, "open",              Reading::Checked},
+    {"protocolSwitch",                        Holder::PageLoop, "type",              Reading::Checked},
+    {"typeCell",                              Holder::Point,    "type name",         Reading::Text},
+    {"audit",                                 Holder::Point,    "audit",             Reading::Checked},
+    {"tracking",                              Holder::Point,    "tracking",          Reading::Checked},
+    {"flashing",                              Holder::Point,    "flashing",          Reading::Checked},
+    {"silence",                               Holder::Point,    "silenceMod",        Reading::Checked},
+    {"autoSilence",                           Holder::Point,    "autoSilenceMod",    Reading::Checked},
+    {"omni",                                  Holder::Point,    "omniRadio",         Reading::Checked},
+    {"fastLogic",                             Holder::Point,    "fastInputLogic",    Reading::Checked},
+    {"fastInput1_",                           Holder::Point,    "fastInput1",        Reading::Address},
+    {"fastInput2_",                           Holder::Point,    "fastInput2",        Reading::Address},
+    {"sensLow",                               Holder::Point,    "sensLow",           Reading::Text},
+    {"sensNormal",                            Holder::Point,    "sensNormal",        Reading::Text},
+    {"sensHigh",                              Holder::Point,    "sensHigh",          Reading::Text},
+    {"alertCell",                             Holder::Point,    "alarmLevel",        Reading::Level},
+    {"areaCell",                              Holder::Point,    "zone",              Reading::Zone},
+    {"descriptionCell",                       Holder::Point,    "description",       Reading::Text},
+    {"cbeCell",                               Holder::Point,    "cbe",               Reading::Formula},
     // The viewers page.
-    {"enable_",                               Holder::Unit,     "type",           Reading::UnitShown},
-    {"typeText_|viewerType_",                 Holder::Unit,     "type",           Reading::Entry},
-    {"descriptionText_",                      Holder::Unit,     "description",    Reading::Text},
+    {"enable_",                               Holder::Unit,     "type",              Reading::UnitShown},
+    {"typeText_|viewerType_",                 Holder::Unit,     "type",              Reading::Entry},
+    {"startingZone_",                         Holder::Unit,     "starting zone",     Reading::Zone},
+    {"filterType_",                           Holder::Unit,     "type",              Reading::FilterType},
+    {"descriptionText_",                      Holder::Unit,     "description",       Reading::Text},
 };
 // clang-format on
 
-// The table's entry of an item: its object name without the row number; null for none.
+// The table's entry of an item: its object name without the row number, in an item of the entry's
+// `within` where it names one; null for none.
 inline const ShownItem *shownItemOf(const QQuickItem *item)
 {
     static const QRegularExpression row(QStringLiteral("\\d+$"));
-    // The table's names as patterns, made once: a page has many items to look up.
-    static const QVector<QRegularExpression> names = [] {
-        QVector<QRegularExpression> out;
+    // The table's names as patterns, made once, and the entries a name matches, found once a name:
+    // a page has many items to look up.
+    static const QVector<QPair<QRegularExpression, QRegularExpression>> names = [] {
+        QVector<QPair<QRegularExpression, QRegularExpression>> out;
         for (const ShownItem &s : kShownItems)
-            out << QRegularExpression(QStringLiteral("^(%1)$").arg(QLatin1String(s.item)));
+            out << qMakePair(QRegularExpression(QStringLiteral("^(%1)$").arg(QLatin1String(s.item))),
+                             QRegularExpression(s.within ? QStringLiteral("^(%1)$").arg(QLatin1String(s.within)) : QString()));
         return out;
     }();
+    static QHash<QString, QVector<int>> entries;
+    if (item->objectName().isEmpty())
+        return nullptr;
     const QString name = item->objectName().remove(row);
     if (name.isEmpty())
         return nullptr;
-    for (int i = 0; i < names.size(); ++i)
-        if (names.at(i).match(name).hasMatch())
+    auto found = entries.find(name);
+    if (found == entries.end()) {
+        QVector<int> matched;
+        for (int i = 0; i < names.size(); ++i)
+            if (names.at(i).first.match(name).hasMatch())
+                matched << i;
+        found = entries.insert(name, matched);
+    }
+    for (int i : qAsConst(*found)) {
+        if (!kShownItems[i].within)
             return &kShownItems[i];
+        for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem())
+            if (names.at(i).second.match(up->objectName()).hasMatch())
+                return &kShownItems[i];
+    }
     return nullptr;
 }
 
@@ -129,6 +205,80 @@ inline QQuickItem *namedAround(QQuickItem *item, const QRegularExpression &name)
     return nullptr;
 }
 
+// The text a choice box draws closed: the first text drawn in it (its label; an editable box's text
+// input), not the entry it keeps as current.
+inline QString drawnComboText(QQuickItem *combo)
+{
+    if (QQuickItem *text = findShown(combo, [](QQuickItem *i) {
+            return (i->inherits("QQuickText") || i->inherits("QQuickTextInput")) && i->width() > 0 && i->opacity() > 0;
+        }))
+        return text->property("text").toString();
+    return QString();
+}
+
+// The text an item shows: a list box's text, the text a choice box draws, a text field's or spin
+// box's text, else the first text shown below it (itself first).
+inline QString shownText(QQuickItem *from)
+{
+    if (!from)
+        return QString();
+    if (QQuickItem *box = findShown(from, [](QQuickItem *i) { return typeStem(i) == QLatin1String("ZDListBox"); }))
+        return box->property("editText").toString();
+    if (QQuickItem *combo = findShown(from, [](QQuickItem *i) { return i->property("currentText").isValid(); }))
+        return drawnComboText(combo);
+    if (QQuickItem *input = findShown(from, [](QQuickItem *i) { return i->inherits("QQuickTextInput"); }))
+        return input->property("text").toString();
+    if (QQuickItem *text = findShown(from, [](QQuickItem *i) { return i->inherits("QQuickText"); }))
+        return text->property("text").toString();
+    return QString();
+}
+
+// What a check box, switch or choice button draws: "on" or "off" by its picture (a tick, a switch,
+// a radio mark: the picture of the state "...On.png" or "...Off.png"), "nothing" where it draws no
+// picture; a button whose two pictures are alike by the text of its state.
+inline QString drawnState(QQuickItem *item)
+{
+    // A button of two pictures (ZDbtnCheckBox): the picture of the state it draws; where its
+    // pictures are alike, the text of its state; disabled, its picture of that may be neither.
+    if (typeStem(item) == QLatin1String("ZDbtnCheckBox")) {
+        const QString on = item->property("imageOn").toString(), off = item->property("imageOff").toString();
+        QQuickItem *picture = findItem(item, QStringLiteral("image"));
+        const QString source = picture && picture->isVisible() ? picture->property("source").toUrl().fileName() : QString();
+        if (on != off) {
+            if (!source.isEmpty() && source == QUrl(on).fileName())
+                return QStringLiteral("on");
+            if (!source.isEmpty() && source == QUrl(off).fileName())
+                return QStringLiteral("off");
+            return item->property("enableStat").toBool() ? QStringLiteral("the picture '%1'").arg(source) : QStringLiteral("disabled");
+        }
+        QQuickItem *label = findItem(item, QStringLiteral("label"));
+        const QString text = label && label->isVisible() ? label->property("text").toString() : QString();
+        if (item->property("cbTextOn") == item->property("cbTextOff"))
+            return item->property("checkedStat").toBool() ? QStringLiteral("on") : QStringLiteral("off");
+        return text == item->property("cbTextOn").toString()    ? QStringLiteral("on")
+               : text == item->property("cbTextOff").toString() ? QStringLiteral("off")
+                                                                : QStringLiteral("the text '%1'").arg(text);
+    }
+    QQuickItem *picture = nullptr;
+    for (const char *name : {"mark", "tick", "switch"})
+        if (!picture)
+            picture = findItem(item, QLatin1String(name));
+    if (!picture || !picture->isVisible() || picture->opacity() <= 0) {
+        // A check box drawn without its tick: the text of its state.
+        QQuickItem *label = findItem(item, QStringLiteral("label"));
+        const QString on = item->property("cbTextOn").toString(), off = item->property("cbTextOff").toString();
+        if (label && label->isVisible() && on != off)
+            return label->property("text").toString() == on ? QStringLiteral("on") : QStringLiteral("off");
+        return QStringLiteral("nothing");
+    }
+    const QString source = picture->property("source").toUrl().fileName();
+    if (source.contains(QLatin1String("On.")))
+        return QStringLiteral("on");
+    if (source.contains(QLatin1String("Off.")))
+        return QStringLiteral("off");
+    return QStringLiteral("the picture '%1'").arg(source);
+}
+
 // The first words of the keys (plantfields.h) of the element a table's row shows on the page of
 // that element: a point of the loop page's tables ("CPU 1 loop 2 detector 3 "), a unit of the
 // viewers page's trees ("CPU 1 viewer 2 "); empty outside such a row, or for a row that holds no
@@ -141,9 +291,32 @@ inline QString rowElementKey(QQuickItem *item, const ShownElement &element, QStr
     if (!plant || !view || row < 0)
         return QString();
     const QString cpu = QStringLiteral("CPU %1 ").arg(element.cpu);
-    if (namedAround(item, QRegularExpression(QStringLiteral("^(viewerTree|annunciatorTree)$")))) {
-        const bool annunciators = namedAround(item, QRegularExpression(QStringLiteral("^annunciatorTree$"))) != nullptr;
-        return cpu + (annunciators ? QStringLiteral("annunciator %1 ") : QStringLiteral("viewer %1 ")).arg(row + 1);
+    if (QQuickItem *tree = namedAround(item, QRegularExpression(QStringLiteral("^(viewerTree|annunciatorTree)$")))) {
+        const bool annunciators = tree->objectName() == QLatin1String("annunciatorTree");
+        // A tree's row is a unit, or a filter of the unit above it (its index has a parent).
+        QObject *rows = tree->property("__model").value<QObject *>();
+        QModelIndex index;
+        if (rows)
+            QMetaObject::invokeMethod(rows, "mapRowToModelIndex", Q_RETURN_ARG(QModelIndex, index), Q_ARG(int, row));
+        const QString unit = annunciators ? QStringLiteral("annunciator %1 ") : QStringLiteral("viewer %1 ");
+        if (index.isValid() && index.parent().isValid())
+            return cpu + unit.arg(index.parent().row() + 1) + QStringLiteral("filter %1 ").arg(index.row() + 1);
+        return cpu + unit.arg(index.isValid() ? index.row() + 1 : row + 1);
+    }
+    // A zone's, group's or booster's row: its number is in the row's number cell.
+    static const QHash<QString, QString> numbered{{QStringLiteral("areaTable"), QStringLiteral("zone %1 ")},
+                                                  {QStringLiteral("groupTable"), QStringLiteral("group %1 ")},
+                                                  {QStringLiteral("repeaterTable"), QStringLiteral("booster %1 ")}};
+    if (numbered.contains(view->objectName())) {
+        QQuickItem *number = findItem(view, QStringLiteral("indexCell%1").arg(row));
+        bool ok = false;
+        const int n = number ? shownText(number).trimmed().toInt(&ok) : 0;
+        if (!ok) {
+            if (why)
+                *why = QStringLiteral("row %1 shows no number").arg(row + 1);
+            return QString();
+        }
+        return numbered.value(view->objectName()).arg(n);
     }
     if (!namedAround(item, QRegularExpression(QStringLiteral("^(sensorTable|moduleTable)$"))))
         return QString();
@@ -182,29 +355,16 @@ inline QString shownFieldKey(QQuickItem *item, const ShownElement &element, QStr
                 return cpu + QStringLiteral("loop %1 ").arg(i->property("loopNumber").toInt()) + field;
         return QString();
     }
+    case Holder::Plant:
+        // A key that ends with a blank takes the item's name.
+        return field.endsWith(QLatin1Char(' ')) ? field + item->objectName().remove(QRegularExpression(QStringLiteral("\\d+$"))) : field;
     case Holder::Point:
-    case Holder::Unit: {
+    case Holder::Unit:
+    case Holder::Row: {
         const QString row = rowElementKey(item, element, why);
         return row.isEmpty() ? QString() : row + field;
     }
     }
-    return QString();
-}
-
-// The text an item shows: a list box's text, a choice box's shown entry, a text field's or spin
-// box's text, else the first text shown below it (itself first).
-inline QString shownText(QQuickItem *from)
-{
-    if (!from)
-        return QString();
-    if (QQuickItem *box = findShown(from, [](QQuickItem *i) { return typeStem(i) == QLatin1String("ZDListBox"); }))
-        return box->property("editText").toString();
-    if (QQuickItem *combo = findShown(from, [](QQuickItem *i) { return i->property("currentText").isValid(); }))
-        return combo->property("currentText").toString();
-    if (QQuickItem *input = findShown(from, [](QQuickItem *i) { return i->inherits("QQuickTextInput"); }))
-        return input->property("text").toString();
-    if (QQuickItem *text = findShown(from, [](QQuickItem *i) { return i->inherits("QQuickText"); }))
-        return text->property("text").toString();
     return QString();
 }
 
@@ -233,15 +393,48 @@ inline bool shownAndHeld(QQuickItem *item, const ShownItem &s, const PlantFields
         return false;
     switch (s.reading) {
     case Reading::Checked:
-        // A switch shows its state as checkedStat, a check box (ZDCheckBox) as ctrlChecked.
-        *shown = item->property(item->property("checkedStat").isValid() ? "checkedStat" : "ctrlChecked").toBool() ? QStringLiteral("on")
-                                                                                                                 : QStringLiteral("off");
+        *shown = drawnState(item);
+        // A disabled button whose picture shows no state holds nothing to compare.
+        if (*shown == QLatin1String("disabled"))
+            return false;
         *held = value == noField() ? value : isOn(value) ? QStringLiteral("on") : QStringLiteral("off");
         return true;
+    case Reading::Choice:
+        *shown = drawnState(item);
+        *held = value == noField() ? value : value.toInt() == s.value ? QStringLiteral("on") : QStringLiteral("off");
+        return true;
     case Reading::UnitShown:
-        *shown = item->property("checkedStat").toBool() ? QStringLiteral("a unit") : QStringLiteral("no unit");
+        *shown = drawnState(item) == QLatin1String("on") ? QStringLiteral("a unit") : QStringLiteral("no unit");
         *held = value == noField() ? QStringLiteral("no unit") : QStringLiteral("a unit");
         return true;
+    case Reading::Message:
+        *shown = item->isVisible() ? item->property("text").toString() : QString();
+        *held = value;
+        return true;
+    case Reading::Address:
+        *shown = shownText(item);
+        *held = value.toInt() > 0 ? value : qtTrId("ID_PT_NONE");
+        return true;
+    case Reading::Formula:
+        *shown = shownText(item);
+        *held = value.isEmpty() ? qtTrId("CBE_UNDEFINED") : value;
+        return true;
+    case Reading::FilterType: {
+        // The filter's type by the name the unit model gives it.
+        int row = -1;
+        QQuickItem *tree = rowViewOf(item, &row);
+        QObject *rows = tree ? tree->property("__model").value<QObject *>() : nullptr;
+        QObject *units = tree ? tree->property("model").value<QObject *>() : nullptr;
+        QModelIndex index;
+        if (rows)
+            QMetaObject::invokeMethod(rows, "mapRowToModelIndex", Q_RETURN_ARG(QModelIndex, index), Q_ARG(int, row));
+        QString name;
+        if (units && index.isValid())
+            QMetaObject::invokeMethod(units, "getFilterType", Q_RETURN_ARG(QString, name), Q_ARG(QModelIndex, index));
+        *shown = shownText(item);
+        *held = name;
+        return true;
+    }
     case Reading::Text:
         *shown = shownText(item);
         *held = value;
@@ -320,10 +513,16 @@ inline QStringList pageShowsDifferences(QQuickItem *page, const ShownElement &el
     const Plant *plant = app()->plant();
     if (!page || !plant)
         return {QStringLiteral("no page or no plant")};
-    const PlantFields fields = plantFields(*plant);
-    for (QQuickItem *item : shownItems(page)) {
+    const PlantFields fields = shownFields(*plant);
+    QList<QQuickItem *> items = shownItems(page);
+    // A message hidden is held too: it must be shown where the plant asks for it.
+    for (QQuickItem *item : page->findChildren<QQuickItem *>())
+        if (!item->isVisible() && shownItemOf(item) && shownItemOf(item)->reading == Reading::Message)
+            items << item;
+    for (QQuickItem *item : qAsConst(items)) {
         const ShownItem *s = shownItemOf(item);
-        if (!s || !inSight(item))
+        // A message is held also while it is hidden, where its box is in sight.
+        if (!s || !inSight(s->reading == Reading::Message ? item->parentItem() : item))
             continue;
         const QString key = shownFieldKey(item, element);
         if (key.isEmpty())
@@ -336,6 +535,47 @@ inline QStringList pageShowsDifferences(QQuickItem *page, const ShownElement &el
         if (shown != held)
             out << QStringLiteral("%1: shows '%2', the plant holds '%3' (%4)").arg(namePath(item, page), shown, held, key);
     }
+    return out;
+}
+
+// The parts of a page that show one element of the plant each, with that element: the page of a CPU
+// or of one of its loops, or of a CPU's viewers, whole; the CPUs page each CPU's box in sight; any
+// other page (the plant's, its parameters, zones, groups, boosters) whole.
+inline QList<QPair<QQuickItem *, ShownElement>> pageElements(QQuickItem *root)
+{
+    QList<QPair<QQuickItem *, ShownElement>> out;
+    if (!root)
+        return out;
+    const QVariant cpu = root->property("cpuIndex");
+    const QVariant loop = root->property("loopIndex");
+    const QVariant viewersCpu = root->property("selCPUindex");
+    if (cpu.isValid() && loop.isValid()) {
+        out << qMakePair(root, ShownElement{cpu.toInt() + 1, loop.toInt() >= 0 ? loop.toInt() + 1 : 0});
+        return out;
+    }
+    if (viewersCpu.isValid()) {
+        out << qMakePair(root, ShownElement{viewersCpu.toInt() + 1, 0});
+        return out;
+    }
+    for (QQuickItem *item : shownItems(root)) {
+        const QString type = typeStem(item);
+        if ((type == QLatin1String("MainCPUBox") || type == QLatin1String("CPUBoxInfo")) && inSight(item))
+            out << qMakePair(item, ShownElement{item->property("cpuIndex").toInt() + 1, 0});
+    }
+    if (out.isEmpty())
+        out << qMakePair(root, ShownElement{});
+    return out;
+}
+
+// What the page the window shows draws, held against the plant: pageShowsDifferences() of each of
+// its parts (pageElements()).
+inline QStringList windowShowsDifferences(QStringList *seen = nullptr)
+{
+    QQuickItem *loader = shownItem(QStringLiteral("page_") + window()->property("workingAreaStat").toString());
+    QQuickItem *root = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+    QStringList out;
+    for (const auto &part : pageElements(root))
+        out << pageShowsDifferences(part.first, part.second, seen);
     return out;
 }
 

@@ -12,6 +12,7 @@
 
 #include "cpudevice.h"
 #include "plant.h"
+#include "pointtype.h"
 #include "zdannunciator.h"
 #include "zdloop.h"
 
@@ -151,6 +152,101 @@ inline PlantFields plantFields(const Plant &p)
         out[QStringLiteral("booster %1 enabled").arg(r + 1)] = QString::number(int(booster->enabled));
         out[QStringLiteral("booster %1 description").arg(r + 1)] = booster->description;
     }
+    return out;
+}
+
+// The output the plant's walk-test point names as the walk-test picker shows it ("CPU.loop.address"
+// or "CPU.loop.address.channel", then a blank and the output's description), and the box's message:
+// with walk test 2 (one output module) and output modules in the plant, a point that names no
+// configured output shows no output and "Invalid output module"; with no output module the box says
+// so. Empty texts where the box shows neither (walk test 0 or 1).
+inline void addWalkTestFields(PlantFields &out, const Plant &p)
+{
+    QString output, message;
+    if (p.walkTest == 2) {
+        const CPUDevice *cpu = p.walkTestCPUID > 0 ? p.cpuSystem.cpu(p.walkTestCPUID - 1) : nullptr;
+        const ZDLoop *loop = cpu && p.walkTestLoopID > 0 ? cpu->loop(p.walkTestLoopID - 1) : nullptr;
+        const ZDGenericPoint *m = loop && p.walkTestModuleID > 0 ? loop->point(p.walkTestModuleID - 1, ZD_FAMILY_MODULE) : nullptr;
+        // The image keeps a module's own output and its first channel alike (as channel 1): a module
+        // without channels names itself with either.
+        const int sub = m && m->channels.empty() && p.walkTestSubID <= 1 ? 0 : p.walkTestSubID;
+        const bool names = m && m->isValid()
+            && (sub <= 0 ? m->channels.empty() && m->inputType == PointType::PT_OUTPUT
+                         : sub <= int(m->channels.size()) && m->isValid(sub - 1) && m->subInputType(sub - 1) == PointType::PT_OUTPUT);
+        if (p.getActiveOutputModuleCount() == 0) {
+            message = qtTrId("NonCiSonoModuliDiUscitaAttivi");
+        } else if (names) {
+            const QString description = sub <= 0 ? m->description : m->channels[size_t(sub - 1)].description;
+            output = QStringLiteral("%1.%2.%3").arg(p.walkTestCPUID).arg(p.walkTestLoopID).arg(p.walkTestModuleID)
+                + (sub > 0 ? QStringLiteral(".%1").arg(sub) : QString());
+            if (!description.isEmpty())
+                output += QLatin1Char(' ') + description;
+        } else {
+            output = qtTrId("WALK_TEST_OUTPUT_SELECTION");
+            message = qtTrId("InvalidOutputModule");
+        }
+    }
+    out[QStringLiteral("walk test output")] = output;
+    out[QStringLiteral("walk test message")] = message;
+}
+
+// The fields as the pages show them: plantFields() with the parts left at their cleared state (every
+// zone, group and booster a page lists has its row), the values a page shows in its own form (a
+// point's type by its name, a zone's correlation as the count of alarms), the SIB's switch and the
+// walk-test picker's output and message.
+inline PlantFields shownFields(const Plant &p)
+{
+    PlantFields out = plantFields(p);
+    for (const CPUDevice &cpu : p.cpuSystem.cpus()) {
+        const QString c = QStringLiteral("CPU %1 ").arg(cpu.number());
+        out[c + QStringLiteral("sib enabled")] = QString::number(int(cpu.sib().sibEnabled()));
+        for (const ZDLib &lib : cpu.libs()) {
+            if (!lib.isEnabled())
+                continue;
+            for (int l = 0; l < lib.loopCount(); ++l) {
+                const ZDLoop *loop = lib.loop(l);
+                for (const ZDLoop::PointList *list : {&loop->sensors(), &loop->modules()})
+                    for (const auto &pt : *list)
+                        if (pt->isValid() && pt->channels.empty())
+                            out[c + QStringLiteral("loop %1 %2 %3 type name")
+                                        .arg(loop->loopIndex)
+                                        .arg(pt->family == ZD_FAMILY_SENSOR ? QStringLiteral("detector") : QStringLiteral("module"))
+                                        .arg(pt->address)] = pointTypeName(pt->family, pt->protocol, pt->series, pt->hwType, pt->subType);
+            }
+        }
+    }
+    for (int i = 0; i < p.areas.count(); ++i) {
+        const ZDArea *a = p.areas.area(i);
+        const QString zone = QStringLiteral("zone %1 ").arg(a->index);
+        out[zone + QStringLiteral("description")] = a->description;
+        out[zone + QStringLiteral("day/night")] = QString::number(int(a->nightAndDay));
+        out[zone + QStringLiteral("pre-alarm")] = QString::number(int(a->preAlarm));
+        out[zone + QStringLiteral("alarms")] = QString::number(a->correlation + 1);
+    }
+    for (int g = 0; g < p.groups.count(); ++g) {
+        const ZDGroup *group = p.groups.group(g);
+        const QString name = QStringLiteral("group %1 ").arg(group->index());
+        out[name + QStringLiteral("direct")] = QString::number(int(group->isDirect()));
+        out[name + QStringLiteral("double consent")] = QString::number(int(group->doubleConsent()));
+        out[name + QStringLiteral("formula")] = group->cbe();
+    }
+    out[QStringLiteral("groups high sensitivity on")] = QString::number(int(p.groups.highSensitivityGroupIndex() > 0));
+    out[QStringLiteral("groups low sensitivity on")] = QString::number(int(p.groups.lowSensitivityGroupIndex() > 0));
+    for (int r = 0; r < p.repeaters.count(); ++r) {
+        const KRRepeater *booster = p.repeaters.repeater(r);
+        out[QStringLiteral("booster %1 enabled").arg(r + 1)] = QString::number(int(booster->enabled));
+        out[QStringLiteral("booster %1 description").arg(r + 1)] = booster->description;
+    }
+    // A filter's type, which a unit's filter row shows by its name.
+    for (const CPUDevice &cpu : p.cpuSystem.cpus())
+        for (const auto &units : {qMakePair(QStringLiteral("annunciator"), &cpu.annunciators()), qMakePair(QStringLiteral("viewer"), &cpu.viewers())})
+            for (int index : units.second->indexes()) {
+                const ZDAnnunciator *u = units.second->unit(index);
+                for (int f = 0; f < u->filterCount(); ++f)
+                    out[QStringLiteral("CPU %1 %2 %3 filter %4 type").arg(cpu.number()).arg(units.first).arg(index).arg(f + 1)] =
+                        QString::number(u->filter(f)->filterType());
+            }
+    addWalkTestFields(out, p);
     return out;
 }
 
