@@ -2,18 +2,20 @@ pragma Singleton
 import QtQuick 2.15
 
 // The edit protocol, in one place. An editor that takes typed text without an OK of its own (a
-// description, a list box, a spin box) begins its edit here (begin: its page's rows, asked once),
-// reports while its text differs from what its row stores now (track), and has its edit ended here
-// (finish): stored on the rows the edit was opened on, or refused with a word that the information
-// bar shows while the text stays in its editor with the keys. Every command that reads, writes or
-// replaces the plant runs through command(), which ends the pending edit first and does not run on a
-// refusal; the window's guard (ZDEditGuard) asks pressAllowed() before a press reaches any item.
+// description, a list box, a spin box, the formula box) begins its edit here, reports while its edit
+// is pending (track), and has its edit ended here (finish): stored on the rows its page has selected
+// as the edit is confirmed (aim: the page's rows asked anew, never those of an earlier moment), or
+// refused with a word that the information bar shows while the text stays in its editor with the
+// keys. Every command that reads, writes or replaces the plant runs through command(), which ends
+// the pending edit first and does not run on a refusal; the window's guard (ZDEditGuard) asks
+// pressAllowed() before a press reaches any item, so that no press changes a selection under a
+// pending edit.
 //
-// What an editor gives: `typed` (its text differs from its row's value now), `rowsOf` and
-// `editRows`, `area` (where it names one: the item that takes its presses), `parts` (items of its
-// own outside its bounds, such as an open list), take() (stores the typed text, answering "" when
-// it did or the word on why it cannot), restore() (shows the stored value again) and keepKeys()
-// (takes the keys back).
+// What an editor gives: `typed` (its edit is pending: its text differs from its row's value now, or
+// the user edited it while other rows are selected with its own), `rowsOf` and `editRows`, `area`
+// (where it names one: the item that takes its presses), `parts` (items of its own outside its
+// bounds, such as an open list), take() (stores the typed text, answering "" when it did or the word
+// on why it cannot), restore() (shows the stored value again) and keepKeys() (takes the keys back).
 QtObject {
     // The editor holding typed text not stored yet; null when every editor shows what is stored.
     property Item pending: null
@@ -29,10 +31,18 @@ QtObject {
     // for a text gone already, the next press).
     signal refusalGone()
 
-    // An edit begins (the editor takes the keys, or a list box opens its list): the rows it edits
-    // are asked of its page now, once.
-    function begin(editor) {
+    // The rows a value of `editor` is stored on: its page's rows selected now (rowsOf), asked as the
+    // value is stored, into editRows; null for an editor of one object. An editor calls it right
+    // before it reports a value (a text confirmed, a list entry taken, a step of a spin box).
+    function aim(editor) {
         editor.editRows = editor.rowsOf ? editor.rowsOf() : null
+        return editor.editRows
+    }
+
+    // Whether `editor` edits more rows than its own: its page has others selected with it now.
+    function editsOthers(editor) {
+        const rows = editor.rowsOf ? editor.rowsOf() : null
+        return rows !== null && rows !== undefined && rows.length > 1
     }
 
     // Whether `editor` holds typed text not stored.
@@ -66,8 +76,8 @@ QtObject {
         }
     }
 
-    // Ends the edit of `editor` as Return does: its typed text stored on its rows (true), or refused
-    // with its word (false). `keep`: a refused text stays in the editor, which takes the keys back;
+    // Ends the edit of `editor` as Return does: its typed text stored on the rows selected now (true),
+    // or refused with its word (false). `keep`: a refused text stays in the editor, which takes the keys back;
     // otherwise (the editor lost the keys, went out of sight or is going) it shows its stored value
     // again, and the word says what was not taken.
     function finish(editor, keep) {
@@ -76,6 +86,7 @@ QtObject {
                 track(editor, false)
             return true
         }
+        aim(editor)
         const refusal = editor.take()
         if (refusal === "") {
             track(editor, false)
