@@ -6,8 +6,9 @@ import QtQuick.Controls.Styles 1.4
 // row never changes under digits typed: what changes it ends the edit first); a change made by the
 // user is reported by valueEdited: at once for the arrows, the Up and Down keys and the wheel (once
 // the box has the focus outside a table); for digits typed, when the edit ends, whatever ends it
-// (ZDEdits). A box of a selection's rows reports on the rows selected then (editRows, asked as it
-// reports), also a value typed equal to its own row's while other rows are selected with it.
+// (ZDEdits). A box of a selection's rows reports on the rows selected then (editRows: asked as the
+// digits typed turn pending, or as a step is reported), also a value typed equal to its own row's
+// while other rows are selected with it.
 // Escape puts the stored value back. A typed text that is no value of the box (out of range, empty) is never stored, nor clamped into the range: the
 // information bar says why; a digit that would pass the maximum is refused as it is typed; a press
 // elsewhere, a command or Return finds the text refused and the box keeps it; the focus leaving
@@ -24,8 +25,8 @@ Item {
     property bool invalid: false
     // The pixel size of the box's number; a table whose rows zoom sets it.
     property int textSize: ZDTheme.fontSize
-    // The rows the box edits (a page's selection), asked as a value is reported; null for a box of
-    // one object.
+    // The rows the box edits (a page's selection), asked as digits typed turn pending or a step is
+    // reported; null for a box of one object.
     property var rowsOf: null
     property var editRows: null
     readonly property var parts: []
@@ -74,17 +75,16 @@ Item {
         storing = true
         spin.value = v
         storing = false
-        edit.edited = false
+        edit.changedByUser = false
         // A value equal to the stored one still goes to the other rows selected.
         if (storedValue !== v || ZDEdits.editsOthers(root)) {
             storedValue = v
-            ZDEdits.aim(root)
             valueEdited(v)
         }
         return ""
     }
     function restore() {
-        edit.edited = false
+        edit.changedByUser = false
         typing = false
         typedText = null
         show(storedValue)

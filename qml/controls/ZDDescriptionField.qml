@@ -7,10 +7,10 @@ import QtQuick 2.15
 // nothing is typed; a text typed stays whatever the row shows meanwhile. Escape puts storedText
 // back. committed reports the text when the edit ends, whatever ends it (Return, Enter, the focus
 // leaving, the field going out of sight or away, a press elsewhere in the window or a command: see
-// ZDEdits), with the rows selected as it ends (a press elsewhere ends it before it selects
-// anything), never those of an earlier moment; a text equal to the field's own row's value is
-// reported too once the user edited it while other rows are selected, for those rows whose value
-// differs. A description is never refused.
+// ZDEdits), with the rows selected as the text turned pending (no press or command changes the
+// selection before it ends the edit), never those of the moment the field took the keys; a text
+// equal to the field's own row's value is reported too once the user edited it while other rows
+// are selected, for those rows whose value differs. A description is never refused.
 CTextField {
     id: root
 
@@ -19,8 +19,8 @@ CTextField {
     // The last key or paste went past the limit and was refused.
     property bool refused: false
     readonly property alias typed: edit.typed
-    // The rows the field edits (a page's selection), asked as the text is stored; null for a field
-    // of one object.
+    // The rows the field edits (a page's selection), asked as the text turns pending; null for a
+    // field of one object.
     property var rowsOf: null
     property var editRows: null
     readonly property var parts: []
@@ -29,12 +29,12 @@ CTextField {
 
     // The edit protocol's calls (ZDEdits).
     function take() {
-        edit.edited = false
+        edit.changedByUser = false
         committed(text, editRows)
         return ""
     }
     function restore() {
-        edit.edited = false
+        edit.changedByUser = false
         edit.shown = storedText
         text = storedText
     }

@@ -6,15 +6,16 @@ import QtQuick.Window 2.15
 // and gives it `input` (what takes the keys) and `differs` (its text against its row's value now).
 // It begins the edit as the keys come in (or the editor comes back in sight with them), reports
 // `typed` (the edit pending) while the edit is open and the text differs from its row's value, or
-// the user edited the text during this edit (a key, a paste: `edited`) while the page has other rows
-// selected with the editor's own, whose values may differ; ends the edit as the keys leave (a
-// refused text gives way, or stays without the keys where they left for outside `home`), as the
-// editor goes out of sight and as it is destroyed (stored on the rows selected then, or refused with
-// a word), and tells whether a row's value shown anew goes into the editor (follows). An editor
-// whose edit lasts while it is in sight (`whileInSight`: the formula box, whose keypad is pressed as
-// well as typed on) begins it as it comes in sight, and the keys leaving end nothing. The editor
-// keeps how it reads, shows, compares and stores its value; what ZDEdits and the pages call on it is
-// checked as it is made, and a duty it lacks is named in a warning.
+// the user edited the text during this edit (a key, a paste: `changedByUser`) while the page has
+// other rows selected with the editor's own, whose values may differ; ends the edit as the keys
+// leave (a refused text gives way, or stays without the keys where they left for outside `home`),
+// as the editor goes out of sight and as it is destroyed (stored on the rows of the edit, asked as
+// it turned pending, or refused with a word), and tells whether a row's value shown anew goes into
+// the editor (follows). An editor whose edit lasts while it is in sight (`whileInSight`: the
+// formula box, whose keypad is pressed as well as typed on) begins it as it comes in sight, and the
+// keys leaving end nothing. The editor keeps how it reads, shows, compares and stores its value;
+// what ZDEdits and the pages call on it is checked as it is made, and a duty it lacks is named in a
+// warning.
 Item {
     id: core
 
@@ -38,7 +39,7 @@ Item {
     // The user changed the text during this edit (a key typed, a paste, a cut; for an editor with
     // no text input of its own, what the editor says): a text equal to its own row's value still
     // goes to the other rows selected. Cleared as the edit closes, is stored or is put back.
-    property bool edited: false
+    property bool changedByUser: false
     // Text typed and not stored: the edit open, and the text differing from its row's value or
     // edited while other rows are selected with it (set by settle() alone).
     property bool typed: false
@@ -154,7 +155,7 @@ Item {
     }
     // A held text given way (put back, or its row now showing it) closes the edit.
     function settle() {
-        const now = open && (differs || (edited && ZDEdits.editsOthers(editor)))
+        const now = open && (differs || (changedByUser && ZDEdits.editsOthers(editor)))
         if (now === typed)
             return
         typed = now
@@ -163,16 +164,16 @@ Item {
     }
     onOpenChanged: {
         if (!open)
-            edited = false
+            changedByUser = false
         settle()
     }
     onDiffersChanged: settle()
-    onEditedChanged: settle()
+    onChangedByUserChanged: settle()
     Connections {
         target: core.textInput
         function onTextEdited() {
             if (core.open)
-                core.edited = true
+                core.changedByUser = true
         }
     }
     onTypedChanged: ZDEdits.track(editor, typed)

@@ -2,11 +2,10 @@ pragma Singleton
 import QtQuick 2.15
 
 // The edit protocol, in one place. An editor that takes typed text without an OK of its own (a
-// description, a list box, a spin box, the formula box) begins its edit here, reports while its edit
-// is pending (track), and has its edit ended here (finish): stored on the rows its page has selected
-// as the edit is confirmed (aim: the page's rows asked anew, never those of an earlier moment), or
-// refused with a word that the information bar shows while the text stays in its editor with the
-// keys. Every command that reads, writes or replaces the plant runs through command(), which ends
+// description, a list box, a spin box, the formula box) reports here while its edit is pending
+// (track: the page's rows are asked then, aim), and has its edit ended here (finish): stored on those
+// rows, or refused with a word that the information bar shows while the text stays in its editor
+// with the keys. Every command that reads, writes or replaces the plant runs through command(), which ends
 // the pending edit first and does not run on a refusal; the window's guard (ZDEditGuard) asks
 // pressAllowed() before a press reaches any item, so that no press changes a selection under a
 // pending edit.
@@ -31,10 +30,14 @@ QtObject {
     // for a text gone already, the next press).
     signal refusalGone()
 
-    // The rows a value of `editor` is stored on: its page's rows selected now (rowsOf), asked as the
-    // value is stored, into editRows; null for an editor of one object. An editor calls it right
-    // before it reports a value (a text confirmed, a list entry taken, a step of a spin box).
+    // The rows a value of `editor` is stored on: its page's rows selected now (rowsOf), into
+    // editRows; null for an editor of one object. Asked as its edit turns pending (track) and right
+    // before an editor reports a value at once (a list entry taken, a step of a spin box, the
+    // formula box's ENTER); never as the edit begins, so that a selection changed while the editor
+    // keeps the keys with nothing pending is the one its next value goes to.
     function aim(editor) {
+        if (!("editRows" in editor))
+            return null
         editor.editRows = editor.rowsOf ? editor.rowsOf() : null
         return editor.editRows
     }
@@ -51,6 +54,10 @@ QtObject {
             // A press after text typed anew is the user's next one, not the rest of a double
             // click whose first press was stopped.
             stoppedRest = 0
+            // The text is for the rows selected now: while it is pending no press and no command
+            // changes the selection before they end the edit (pressAllowed, command()).
+            if (pending !== editor)
+                aim(editor)
             pending = editor
         } else {
             if (pending === editor)
@@ -76,8 +83,8 @@ QtObject {
         }
     }
 
-    // Ends the edit of `editor` as Return does: its typed text stored on the rows selected now (true),
-    // or refused with its word (false). `keep`: a refused text stays in the editor, which takes the keys back;
+    // Ends the edit of `editor` as Return does: its typed text stored on the rows selected as it
+    // turned pending, which are those selected now (true), or refused with its word (false). `keep`: a refused text stays in the editor, which takes the keys back;
     // otherwise (the editor lost the keys, went out of sight or is going) it shows its stored value
     // again, and the word says what was not taken.
     function finish(editor, keep) {
@@ -86,7 +93,6 @@ QtObject {
                 track(editor, false)
             return true
         }
-        aim(editor)
         const refusal = editor.take()
         if (refusal === "") {
             track(editor, false)

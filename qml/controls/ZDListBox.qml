@@ -7,7 +7,8 @@ import QtQuick.Window 2.15
 // its current row once the pointer moves. A row chosen in the list (a click, or Return) is
 // reported by activated(index), the one storing handler of the box's user, on the rows selected as
 // it is taken (editRows, asked then). A text edited in the field is stored the same way when the
-// edit ends (also a text equal to the stored choice, once edited while other rows are selected),
+// edit ends, on the rows selected as it turned pending (also a text equal to the stored choice,
+// once edited while other rows are selected),
 // whatever ends it (ZDEdits): the row it names (rowOfText: by default a row's number or its text)
 // is reported by activated; a text that names none is refused with refusalOf(text). A refused text
 // keeps the keys; it gives way to the stored text when the focus goes elsewhere inside `home`, and
@@ -42,8 +43,8 @@ FocusScope {
     // Where a refused text gives way when the focus goes there (a table); everywhere when null.
     property alias home: edit.home
     readonly property alias typed: edit.typed
-    // The rows the box edits (a page's selection), asked as a choice is stored; null for a box of
-    // one object.
+    // The rows the box edits (a page's selection), asked as a choice is taken or a text typed turns
+    // pending; null for a box of one object.
     property var rowsOf: null
     property var editRows: null
     // The open list and what stops presses around it are the box's own.
@@ -87,7 +88,7 @@ FocusScope {
         return ""
     }
     function restore() {
-        edit.edited = false
+        edit.changedByUser = false
         edit.shown = textAt(currentIndex)
         field.text = edit.shown
     }
@@ -151,7 +152,7 @@ FocusScope {
         if (row >= 0 && row < count) {
             ZDEdits.aim(root)
             activated(row)
-            edit.edited = false
+            edit.changedByUser = false
             field.text = textAt(row)
             field.selectWhole()
         }
@@ -162,7 +163,7 @@ FocusScope {
         if (row !== currentIndex && row >= 0) {
             ZDEdits.aim(root)
             activated(row)
-            edit.edited = false
+            edit.changedByUser = false
             field.text = textAt(row)
         }
     }

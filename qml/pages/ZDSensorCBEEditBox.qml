@@ -29,7 +29,8 @@ Item {
     // The formula the keypad showed last: a change of it is the user's edit.
     property string seenText: ""
     readonly property alias typed: edit.typed
-    // The rows the formula is stored on (the page's selection), asked as it is stored.
+    // The rows the formula is stored on (the page's selection), asked as it turns pending and as
+    // ENTER stores it.
     property var rowsOf: null
     property var editRows: null
     // No items of its own outside the box.
@@ -91,7 +92,7 @@ Item {
         const now = expressionText()
         if (now !== seenText) {
             seenText = now
-            edit.edited = true
+            edit.changedByUser = true
         }
         edit.differs = editor !== null && !editor.showsStoredText() && expressionText() !== openedText
     }
@@ -102,7 +103,7 @@ Item {
         openedText = expressionText()
         seenText = openedText
         edit.differs = false
-        edit.edited = false
+        edit.changedByUser = false
     }
 
     // Closes the box without storing: the stored formula stays.
@@ -119,7 +120,7 @@ Item {
         if (visible) {
             openedText = expressionText()
             seenText = openedText
-            edit.edited = false
+            edit.changedByUser = false
             refreshError()
             refreshTyped()
         }
