@@ -77,6 +77,9 @@ CTextField {
         maximumLength = limit
         // After the text went back, which counts as an edit that fits.
         refused = tooLong
+        // A text pasted over the same text is the user's edit too (textEdited tells only a change).
+        if (!tooLong && edit.open)
+            edit.changedByUser = true
     }
 
     maximumLength: limit
