@@ -5,9 +5,11 @@ import QtQuick.Controls.Styles 1.4
 // A labelled, themed spin box of whole numbers. show() puts the row's value without reporting it (a
 // row never changes under digits typed: what changes it ends the edit first); a change made by the
 // user is reported by valueEdited: at once for the arrows, the Up and Down keys and the wheel (once
-// the box has the focus outside a table); for digits typed, when the edit ends, whatever ends it (ZDEdits),
-// on the rows the edit was opened on. Escape puts the stored value back. A typed text that is no
-// value of the box (out of range, empty) is never stored, nor clamped into the range: the
+// the box has the focus outside a table); for digits typed, when the edit ends, whatever ends it
+// (ZDEdits). A box of a selection's rows reports on the rows selected then (editRows: asked as the
+// digits typed turn pending, or as a step is reported), also a value typed equal to its own row's
+// while other rows are selected with it.
+// Escape puts the stored value back. A typed text that is no value of the box (out of range, empty) is never stored, nor clamped into the range: the
 // information bar says why; a digit that would pass the maximum is refused as it is typed; a press
 // elsewhere, a command or Return finds the text refused and the box keeps it; the focus leaving
 // otherwise (another window, the box hidden or gone) puts the stored value back with the word.
@@ -23,8 +25,8 @@ Item {
     property bool invalid: false
     // The pixel size of the box's number; a table whose rows zoom sets it.
     property int textSize: ZDTheme.fontSize
-    // The rows the box edits (a page's selection), asked as the edit begins; null for a box of one
-    // object.
+    // The rows the box edits (a page's selection), asked as digits typed turn pending or a step is
+    // reported; null for a box of one object.
     property var rowsOf: null
     property var editRows: null
     readonly property var parts: []
@@ -34,6 +36,8 @@ Item {
     signal valueEdited(int value)
 
     property bool showing: false
+    // A typed value is being stored: take() reports it once itself.
+    property bool storing: false
     // Values clamped while the bindings are first set are not reported.
     property bool ready: false
     // The value the box stores: the last one shown or reported.
@@ -68,14 +72,19 @@ Item {
             return refusal(typedText)
         typing = false
         typedText = null
+        storing = true
         spin.value = v
-        if (storedValue !== v) {
+        storing = false
+        edit.changedByUser = false
+        // A value equal to the stored one still goes to the other rows selected.
+        if (storedValue !== v || ZDEdits.editsOthers(root)) {
             storedValue = v
             valueEdited(v)
         }
         return ""
     }
     function restore() {
+        edit.changedByUser = false
         typing = false
         typedText = null
         show(storedValue)
@@ -148,13 +157,15 @@ Item {
         onValueChanged: {
             const stepped = __text.trim() === String(lastValue)
             lastValue = value
-            if (root.typing && !stepped)
+            if (root.storing || (root.typing && !stepped))
                 return
             root.typing = false
             if (!root.showing)
                 root.storedValue = value
-            if (root.ready && !root.showing)
+            if (root.ready && !root.showing) {
+                ZDEdits.aim(root)
                 root.valueEdited(value)
+            }
         }
         on__TextChanged: {
             if (activeFocus)

@@ -48,7 +48,7 @@ PointCell {
                 // table.
                 rowsOf: () => descriptionCell.table.selectedIndexes()
                 onCommitted: {
-                    if (descriptionCell.table.sensorModelData && rows && text !== descriptionCell.value)
+                    if (descriptionCell.table.sensorModelData && rows)
                         descriptionCell.table.sensorModelData.setSensorDescription(rows, text)
                 }
                 onAccepted: Qt.callLater(descriptionCell.table.continueOnNextRow, descriptionCell.row, "description")

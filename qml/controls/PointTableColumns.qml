@@ -43,8 +43,8 @@ QtObject {
         return table.ask((m, i) => m.offersField(i, m.role(role)), index)
     }
 
-    // The field of a role (its name) set to value on the table's selection, or on the rows an edit
-    // was opened on.
+    // The field of a role (its name) set to value on the table's selection, or on the rows an
+    // editor's value is stored on (asked of the selection as it is stored).
     function setField(role, value, rows) {
         const m = table.sensorModelData
         m.setField(rows ? rows : table.selectedIndexes(), m.role(role), value)

@@ -7,8 +7,10 @@ import QtQuick 2.15
 // nothing is typed; a text typed stays whatever the row shows meanwhile. Escape puts storedText
 // back. committed reports the text when the edit ends, whatever ends it (Return, Enter, the focus
 // leaving, the field going out of sight or away, a press elsewhere in the window or a command: see
-// ZDEdits), with the rows the edit was opened on, so that the text is stored on its own rows and
-// never on those selected when the edit ends. A description is never refused.
+// ZDEdits), with the rows selected as the text turned pending (no press or command changes the
+// selection before it ends the edit), never those of the moment the field took the keys; a text
+// equal to the field's own row's value is reported too once the user edited it while other rows
+// are selected, for those rows whose value differs. A description is never refused.
 CTextField {
     id: root
 
@@ -17,8 +19,8 @@ CTextField {
     // The last key or paste went past the limit and was refused.
     property bool refused: false
     readonly property alias typed: edit.typed
-    // The rows the field edits (a page's selection), asked as the edit begins; null for a field of
-    // one object.
+    // The rows the field edits (a page's selection), asked as the text turns pending; null for a
+    // field of one object.
     property var rowsOf: null
     property var editRows: null
     readonly property var parts: []
@@ -27,10 +29,12 @@ CTextField {
 
     // The edit protocol's calls (ZDEdits).
     function take() {
+        edit.changedByUser = false
         committed(text, editRows)
         return ""
     }
     function restore() {
+        edit.changedByUser = false
         edit.shown = storedText
         text = storedText
     }
@@ -73,6 +77,9 @@ CTextField {
         maximumLength = limit
         // After the text went back, which counts as an edit that fits.
         refused = tooLong
+        // A text pasted over the same text is the user's edit too (textEdited tells only a change).
+        if (!tooLong && edit.open)
+            edit.changedByUser = true
     }
 
     maximumLength: limit
@@ -99,7 +106,7 @@ CTextField {
             refused = false
     }
     Keys.onEscapePressed: {
-        if (text !== storedText) {
+        if (text !== storedText || typed) {
             restore()
             selectAll()
         } else {

@@ -5,14 +5,17 @@ import QtQuick.Window 2.15
 // text without an OK of its own. The editor declares it inside itself (its parent is the `editor`)
 // and gives it `input` (what takes the keys) and `differs` (its text against its row's value now).
 // It begins the edit as the keys come in (or the editor comes back in sight with them), reports
-// `typed` while the edit is open and the text differs, ends the edit as the keys leave (a refused
-// text gives way, or stays without the keys where they left for outside `home`), as the editor goes
-// out of sight and as it is destroyed (stored, or refused with a word), and tells whether a row's
-// value shown anew goes into the editor (follows). An editor whose edit lasts while it is in sight
-// (`whileInSight`: the formula box, whose keypad is pressed as well as typed on) begins it as it
-// comes in sight, and the keys leaving end nothing. The editor keeps how it reads, shows, compares
-// and stores its value; what ZDEdits and the pages call on it is checked as it is made, and a duty
-// it lacks is named in a warning.
+// `typed` (the edit pending) while the edit is open and the text differs from its row's value, or
+// the user edited the text during this edit (a key, a paste: `changedByUser`) while the page has
+// other rows selected with the editor's own, whose values may differ; ends the edit as the keys
+// leave (a refused text gives way, or stays without the keys where they left for outside `home`),
+// as the editor goes out of sight and as it is destroyed (stored on the rows of the edit, asked as
+// it turned pending, or refused with a word), and tells whether a row's value shown anew goes into
+// the editor (follows). An editor whose edit lasts while it is in sight (`whileInSight`: the
+// formula box, whose keypad is pressed as well as typed on) begins it as it comes in sight, and the
+// keys leaving end nothing. The editor keeps how it reads, shows, compares and stores its value;
+// what ZDEdits and the pages call on it is checked as it is made, and a duty it lacks is named in a
+// warning.
 Item {
     id: core
 
@@ -33,7 +36,12 @@ Item {
 
     // The edit is open: the keys are in `input`, or a refused text is held without them.
     property bool open: false
-    // Text typed and not stored: the edit open and the text differing (set by settle() alone).
+    // The user changed the text during this edit (a key typed, a paste, a cut; for an editor with
+    // no text input of its own, what the editor says): a text equal to its own row's value still
+    // goes to the other rows selected. Cleared as the edit closes, is stored or is put back.
+    property bool changedByUser: false
+    // Text typed and not stored: the edit open, and the text differing from its row's value or
+    // edited while other rows are selected with it (set by settle() alone).
     property bool typed: false
     // The keys are leaving `input`: a refused text does not take them back.
     property bool leaving: false
@@ -50,6 +58,24 @@ Item {
                                    "typed", "rowsOf", "editRows", "parts"]
 
     readonly property bool focused: input !== null && input.activeFocus
+    // The text input inside `input` whose textEdited tells a change made by the user from one made
+    // by the editor (a row's value shown, a list's choice put in); null where there is none.
+    property Item textInput: null
+
+    function findTextInput(item, depth) {
+        if (!item)
+            return null
+        if (typeof item.textEdited === "function" && item.cursorPosition !== undefined)
+            return item
+        if (depth <= 0)
+            return null
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findTextInput(item.children[i], depth - 1)
+            if (found)
+                return found
+        }
+        return null
+    }
     readonly property bool inSight: editor !== null && editor.visible
 
     // A row's value shown anew goes into the editor unless a text is typed over what it showed.
@@ -89,8 +115,8 @@ Item {
     }
 
     function begin() {
-        if (!open)
-            ZDEdits.begin(editor)
+        if (!textInput)
+            textInput = findTextInput(input, 4)
         open = true
     }
 
@@ -129,15 +155,27 @@ Item {
     }
     // A held text given way (put back, or its row now showing it) closes the edit.
     function settle() {
-        const now = open && differs
+        const now = open && (differs || (changedByUser && ZDEdits.editsOthers(editor)))
         if (now === typed)
             return
         typed = now
         if (!now && !focused && !whileInSight)
             open = false
     }
-    onOpenChanged: settle()
+    onOpenChanged: {
+        if (!open)
+            changedByUser = false
+        settle()
+    }
     onDiffersChanged: settle()
+    onChangedByUserChanged: settle()
+    Connections {
+        target: core.textInput
+        function onTextEdited() {
+            if (core.open)
+                core.changedByUser = true
+        }
+    }
     onTypedChanged: ZDEdits.track(editor, typed)
     Component.onDestruction: gone()
 

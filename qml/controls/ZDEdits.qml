@@ -2,18 +2,19 @@ pragma Singleton
 import QtQuick 2.15
 
 // The edit protocol, in one place. An editor that takes typed text without an OK of its own (a
-// description, a list box, a spin box) begins its edit here (begin: its page's rows, asked once),
-// reports while its text differs from what its row stores now (track), and has its edit ended here
-// (finish): stored on the rows the edit was opened on, or refused with a word that the information
-// bar shows while the text stays in its editor with the keys. Every command that reads, writes or
-// replaces the plant runs through command(), which ends the pending edit first and does not run on a
-// refusal; the window's guard (ZDEditGuard) asks pressAllowed() before a press reaches any item.
+// description, a list box, a spin box, the formula box) reports here while its edit is pending
+// (track: the page's rows are asked then, aim), and has its edit ended here (finish): stored on those
+// rows, or refused with a word that the information bar shows while the text stays in its editor
+// with the keys. Every command that reads, writes or replaces the plant runs through command(), which ends
+// the pending edit first and does not run on a refusal; the window's guard (ZDEditGuard) asks
+// pressAllowed() before a press reaches any item, so that no press changes a selection under a
+// pending edit.
 //
-// What an editor gives: `typed` (its text differs from its row's value now), `rowsOf` and
-// `editRows`, `area` (where it names one: the item that takes its presses), `parts` (items of its
-// own outside its bounds, such as an open list), take() (stores the typed text, answering "" when
-// it did or the word on why it cannot), restore() (shows the stored value again) and keepKeys()
-// (takes the keys back).
+// What an editor gives: `typed` (its edit is pending: its text differs from its row's value now, or
+// the user edited it while other rows are selected with its own), `rowsOf` and `editRows`, `area`
+// (where it names one: the item that takes its presses), `parts` (items of its own outside its
+// bounds, such as an open list), take() (stores the typed text, answering "" when it did or the word
+// on why it cannot), restore() (shows the stored value again) and keepKeys() (takes the keys back).
 QtObject {
     // The editor holding typed text not stored yet; null when every editor shows what is stored.
     property Item pending: null
@@ -29,10 +30,22 @@ QtObject {
     // for a text gone already, the next press).
     signal refusalGone()
 
-    // An edit begins (the editor takes the keys, or a list box opens its list): the rows it edits
-    // are asked of its page now, once.
-    function begin(editor) {
+    // The rows a value of `editor` is stored on: its page's rows selected now (rowsOf), into
+    // editRows; null for an editor of one object. Asked as its edit turns pending (track) and right
+    // before an editor reports a value at once (a list entry taken, a step of a spin box, the
+    // formula box's ENTER); never as the edit begins, so that a selection changed while the editor
+    // keeps the keys with nothing pending is the one its next value goes to.
+    function aim(editor) {
+        if (!("editRows" in editor))
+            return null
         editor.editRows = editor.rowsOf ? editor.rowsOf() : null
+        return editor.editRows
+    }
+
+    // Whether `editor` edits more rows than its own: its page has others selected with it now.
+    function editsOthers(editor) {
+        const rows = editor.rowsOf ? editor.rowsOf() : null
+        return rows !== null && rows !== undefined && rows.length > 1
     }
 
     // Whether `editor` holds typed text not stored.
@@ -41,6 +54,10 @@ QtObject {
             // A press after text typed anew is the user's next one, not the rest of a double
             // click whose first press was stopped.
             stoppedRest = 0
+            // The text is for the rows selected now: while it is pending no press and no command
+            // changes the selection before they end the edit (pressAllowed, command()).
+            if (pending !== editor)
+                aim(editor)
             pending = editor
         } else {
             if (pending === editor)
@@ -66,8 +83,8 @@ QtObject {
         }
     }
 
-    // Ends the edit of `editor` as Return does: its typed text stored on its rows (true), or refused
-    // with its word (false). `keep`: a refused text stays in the editor, which takes the keys back;
+    // Ends the edit of `editor` as Return does: its typed text stored on the rows selected as it
+    // turned pending, which are those selected now (true), or refused with its word (false). `keep`: a refused text stays in the editor, which takes the keys back;
     // otherwise (the editor lost the keys, went out of sight or is going) it shows its stored value
     // again, and the word says what was not taken.
     function finish(editor, keep) {

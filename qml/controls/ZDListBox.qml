@@ -5,8 +5,10 @@ import QtQuick.Window 2.15
 // text field and an arrow that opens the list under the box, in the window itself, which makes
 // only the rows in sight. The list opens on currentIndex, and the row under the pointer becomes
 // its current row once the pointer moves. A row chosen in the list (a click, or Return) is
-// reported by activated(index), the one storing handler of the box's user, on the rows the edit
-// was opened on (editRows). A text edited in the field is stored the same way when the edit ends,
+// reported by activated(index), the one storing handler of the box's user, on the rows selected as
+// it is taken (editRows, asked then). A text edited in the field is stored the same way when the
+// edit ends, on the rows selected as it turned pending (also a text equal to the stored choice,
+// once edited while other rows are selected),
 // whatever ends it (ZDEdits): the row it names (rowOfText: by default a row's number or its text)
 // is reported by activated; a text that names none is refused with refusalOf(text). A refused text
 // keeps the keys; it gives way to the stored text when the focus goes elsewhere inside `home`, and
@@ -41,8 +43,8 @@ FocusScope {
     // Where a refused text gives way when the focus goes there (a table); everywhere when null.
     property alias home: edit.home
     readonly property alias typed: edit.typed
-    // The rows the box edits (a page's selection), asked as the edit begins; null for a box of one
-    // object.
+    // The rows the box edits (a page's selection), asked as a choice is taken or a text typed turns
+    // pending; null for a box of one object.
     property var rowsOf: null
     property var editRows: null
     // The open list and what stops presses around it are the box's own.
@@ -86,6 +88,7 @@ FocusScope {
         return ""
     }
     function restore() {
+        edit.changedByUser = false
         edit.shown = textAt(currentIndex)
         field.text = edit.shown
     }
@@ -123,8 +126,6 @@ FocusScope {
         popup.height = Math.max(1, Math.min(rows, Math.floor((room - 2) / rowHeight))) * rowHeight + 2
         popup.x = Math.max(0, Math.min(below.x, host.width - popup.width))
         popup.y = downward ? below.y : above.y - popup.height
-        if (!field.activeFocus)
-            ZDEdits.begin(root)
         list.currentIndex = Math.max(0, Math.min(currentIndex, count - 1))
         list.positionViewAtIndex(list.currentIndex, ListView.Center)
         pointer.restAt = null
@@ -149,7 +150,9 @@ FocusScope {
     function choose(row) {
         closeList(true)
         if (row >= 0 && row < count) {
+            ZDEdits.aim(root)
             activated(row)
+            edit.changedByUser = false
             field.text = textAt(row)
             field.selectWhole()
         }
@@ -158,7 +161,9 @@ FocusScope {
     function step(by) {
         const row = Math.max(0, Math.min(count - 1, currentIndex + by))
         if (row !== currentIndex && row >= 0) {
+            ZDEdits.aim(root)
             activated(row)
+            edit.changedByUser = false
             field.text = textAt(row)
         }
     }
@@ -208,7 +213,7 @@ FocusScope {
             root.accepted(text)
         }
         Keys.onPressed: {
-            if (event.key === Qt.Key_Escape && text !== root.textAt(root.currentIndex)) {
+            if (event.key === Qt.Key_Escape && (text !== root.textAt(root.currentIndex) || root.typed)) {
                 root.restore()
                 selectWhole()
                 event.accepted = true

@@ -610,7 +610,7 @@ TreeView {
                     validator: RegExpValidator { regExp: /[A-Za-z0-9 .,+\-\\*|?!#%()àèìòù_$&°:;'=\/]*/ }
                     rowsOf: () => root.selected()
                     onCommitted: {
-                        if (rows && text !== descriptionCell.value)
+                        if (rows)
                             root.modelData.setDescription(rows, text)
                     }
                 }

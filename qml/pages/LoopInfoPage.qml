@@ -108,7 +108,7 @@ Item {
         currentTable().focusTable()
     }
 
-    // Stored on the points the box was opened on.
+    // Stored on the points selected as it is confirmed.
     function applyCBE(text) {
         const model = tabs.remoteTab === 0 ? (apollo ? theMixedModel : theSensorModel) : theModuleModel
         if (model)

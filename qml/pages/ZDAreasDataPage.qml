@@ -188,7 +188,7 @@ Item {
                     placeholderText: qsTrId("Descrizione Zona") + lang.empty()
                     rowsOf: () => root.selectedRows()
                     onCommitted: {
-                        if (root.areaModel && rows && text !== parent.value) {
+                        if (root.areaModel && rows) {
                             root.areaModel.setAreaDescription(rows, text)
                             root.edited()
                         }

@@ -58,7 +58,7 @@ Item {
             id: box
             objectName: "cbeEditBox"
             visible: false
-            // Stored on the groups the box was opened on.
+            // Stored on the groups selected as it is confirmed.
             rowsOf: () => list.selectedRows()
             onCbeBoxEnterClicked: {
                 if (root.groupModel)

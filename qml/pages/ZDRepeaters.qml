@@ -47,7 +47,7 @@ Item {
             enableSelection(false)
     }
 
-    // The rows of the edit: those selected as it began.
+    // The rows of the edit: those selected as it is stored; rows that hold the text already keep it.
     function setDescription(rows, text) {
         if (rptModel)
             rptModel.setDescription(rows, text)
@@ -182,7 +182,7 @@ Item {
                     placeholderText: qsTrId("editRptDescription") + lang.empty()
                     rowsOf: () => root.selectedRows()
                     onCommitted: {
-                        if (rows && text !== parent.value)
+                        if (rows)
                             root.setDescription(rows, text)
                     }
                 }

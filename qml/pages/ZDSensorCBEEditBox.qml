@@ -11,9 +11,10 @@ import "../controls"
 // as Escape does: the stored formula stays.
 // The box is an editor of the window's edit protocol (ZDEdits), on its core (ZDEditor): while its
 // formula differs from the one it opened on, a press elsewhere, a command or the box going out of
-// sight ends the edit as ENTER would (the formula stored on the rows the box was opened on, which
-// closes it), or is refused with the keypad's word while ENTER is off (the box stays open with the
-// formula and the keys). Escape and the close button drop the formula.
+// sight ends the edit as ENTER would (the formula stored on the rows selected then, which closes
+// it), or is refused with the keypad's word while ENTER is off (the box stays open with the formula
+// and the keys); a formula built equal to the one it opened on counts too while other rows are
+// selected. Escape and the close button drop the formula.
 Item {
     id: root
 
@@ -25,8 +26,11 @@ Item {
     // The formula the keypad showed as the box opened; what it shows now differs from it (and is
     // no stored text on show): a formula built and not confirmed.
     property string openedText: ""
+    // The formula the keypad showed last: a change of it is the user's edit.
+    property string seenText: ""
     readonly property alias typed: edit.typed
-    // The rows the formula is stored on (the page's selection), asked as the box opens.
+    // The rows the formula is stored on (the page's selection), asked as it turns pending and as
+    // ENTER stores it.
     property var rowsOf: null
     property var editRows: null
     // No items of its own outside the box.
@@ -85,6 +89,11 @@ Item {
     }
 
     function refreshTyped() {
+        const now = expressionText()
+        if (now !== seenText) {
+            seenText = now
+            edit.changedByUser = true
+        }
         edit.differs = editor !== null && !editor.showsStoredText() && expressionText() !== openedText
     }
 
@@ -92,7 +101,9 @@ Item {
     // no longer a formula to store.
     function settle() {
         openedText = expressionText()
+        seenText = openedText
         edit.differs = false
+        edit.changedByUser = false
     }
 
     // Closes the box without storing: the stored formula stays.
@@ -108,6 +119,8 @@ Item {
     onVisibleChanged: {
         if (visible) {
             openedText = expressionText()
+            seenText = openedText
+            edit.changedByUser = false
             refreshError()
             refreshTyped()
         }
@@ -128,6 +141,7 @@ Item {
         } else {
             const text = expressionText()
             settle()
+            ZDEdits.aim(root)
             cbeBoxEnterClicked(text)
         }
     }

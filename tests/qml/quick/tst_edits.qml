@@ -3,8 +3,9 @@ import QtTest 1.15
 import "qrc:/qml/controls"
 
 // The edit a command ends first (ZDEdits): each editor that takes typed text reports it while it
-// differs from what its row stores now, and ends it as Return does, on the rows it was opened on
-// whatever ends it, also when a Loader destroys it; a text refused stays in its editor, which has
+// differs from what its row stores now (or, with other rows selected, once the user edited it), and
+// ends it as Return does, on the rows selected as it turned pending whatever ends it, also when a
+// Loader destroys it; a text refused stays in its editor, which has
 // the keys, the information bar's word names it, and the word goes once its cause is gone. Escape
 // puts the stored value back in every editor.
 // The text fields lay their text out for a new reading side at once, and show the start of a text
@@ -306,8 +307,8 @@ Item {
             ]
         }
 
-        // An edit stores on the rows it was opened on, whatever ends it, also when another row is
-        // selected by then (a click on another row's switch selects it before the focus goes).
+        // A pending edit stores on the rows selected as it turned pending, whatever ends it, also when
+        // another row is selected by then (a selection changed past the window's guard).
         function test_ownRows(data) {
             enter(data.editor)
             for (const c of data.typed)
@@ -323,6 +324,69 @@ Item {
                 keyClick(Qt.Key_Return)
             compare(top.stored, data.stored)
             compare(ZDEdits.pending, null)
+        }
+
+        function test_rowsAtPending_data() {
+            // typed: what is typed over the row's value after the selection changed to row 3 with
+            // the keys kept and nothing pending; stored: what the users stored.
+            return [
+                { tag: "description", editor: "description", typed: "Atrium", stored: ["description Atrium on row 3"] },
+                { tag: "zone", editor: "zone", typed: "2", stored: ["zone 2 on row 3"] },
+                { tag: "spin", editor: "spin", typed: "45", stored: ["spin 45 on row 3"] },
+            ]
+        }
+
+        // The rows are asked as the edit turns pending, not as the editor takes the keys: a
+        // selection changed while the editor keeps the keys with nothing typed (a click on a row's
+        // number) is the one the next text goes to.
+        function test_rowsAtPending(data) {
+            top.selection = ["row 1", "row 2"]
+            enter(data.editor)
+            compare(ZDEdits.pending, null)
+            top.selection = ["row 3"]
+            typeKeys(data.typed)
+            keyClick(Qt.Key_Return)
+            compare(top.stored, data.stored)
+            compare(ZDEdits.pending, null)
+        }
+
+        function test_ownValueOnOtherRows_data() {
+            // typed: the row's own value typed over it (after the whole text selected); rows: those
+            // selected; pending: the edit reports typed text; stored: what the users stored.
+            return [
+                { tag: "description, two rows", editor: "description", typed: "Lobby", rows: ["row 1", "row 2"],
+                  pending: true, stored: ["description Lobby on row 1,row 2"] },
+                { tag: "description, its row alone", editor: "description", typed: "Lobby", rows: ["row 1"],
+                  pending: false, stored: [] },
+                { tag: "zone's text, two rows", editor: "zone", typed: "1: Hall", rows: ["row 1", "row 2"],
+                  pending: true, stored: ["zone 1 on row 1,row 2"] },
+                { tag: "zone's text, its row alone", editor: "zone", typed: "1: Hall", rows: ["row 1"],
+                  pending: false, stored: [] },
+                { tag: "spin, two rows", editor: "spin", typed: "20", rows: ["row 1", "row 2"],
+                  pending: true, stored: ["spin 20 on row 1,row 2"] },
+                { tag: "spin, its row alone", editor: "spin", typed: "20", rows: ["row 1"],
+                  pending: false, stored: [] },
+            ]
+        }
+
+        // A value equal to the edited row's own, typed while other rows are selected with it, is
+        // pending and goes to every selected row (the users' models skip those that hold it); with
+        // its row alone selected it is nothing to store. Entering and leaving stores nothing.
+        function test_ownValueOnOtherRows(data) {
+            top.selection = data.rows
+            enter(data.editor)
+            outside.forceActiveFocus()
+            compare(top.stored, [])
+            enter(data.editor)
+            typeKeys(data.typed)
+            compare(shownText(data.editor), data.typed)
+            compare(ZDEdits.pending === editorOf(data.editor), data.pending, "pending")
+            keyClick(Qt.Key_Return)
+            compare(top.stored, data.stored)
+            compare(ZDEdits.pending, null)
+            // Stored: the next Return finds nothing pending.
+            keyClick(Qt.Key_Return)
+            compare(top.stored, data.stored)
         }
 
         function test_escapeRestores_data() {
