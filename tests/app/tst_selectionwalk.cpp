@@ -497,7 +497,7 @@ QStringList TstSelectionWalk::judge(const Editor &e, const PlantFields &before, 
         const QString key = element + QLatin1String(e.field);
         if (before.contains(key)) {
             expected[key] = edit.value;
-        } else if (e.kind == Kind::Flip && !element.isEmpty()) {
+        } else if (e.kind == Kind::Flip && !element.isEmpty() && testutil::isOn(edit.value)) {
             // A switch that brings an element the plant did not hold (a booster turned on): its
             // field and the others it then holds at their first values.
             expected[key] = edit.value;
@@ -664,10 +664,13 @@ void TstSelectionWalk::walk()
             }
             QStringList faults = note.isEmpty() ? judge(e, before, markBefore, edit, warnings) : QStringList{note};
             const QString editorName = QStringLiteral("%1 of row %2").arg(QLatin1String(QLatin1String(e.editor).isEmpty() ? e.cell : e.editor)).arg(edited + 1);
+            // A list's entry is named by its number from 1 and the value it stands for.
+            const QString value = e.kind == Kind::Choice ? QStringLiteral("entry %1 ('%2')").arg(edit.given.toInt() + 1).arg(edit.value)
+                                                         : QStringLiteral("'%1'").arg(edit.given);
             const QString what = e.kind == Kind::Flip ? QStringLiteral("clicked (gives '%1')").arg(edit.value)
-                                 : step == 0 ? QStringLiteral("given '%1', %2").arg(edit.given, valueName)
-                                 : step == 1 ? QStringLiteral("given '%1' again, the value every selected row holds").arg(edit.given)
-                                             : QStringLiteral("given '%1'").arg(edit.given);
+                                 : step == 0 ? QStringLiteral("given %1, %2").arg(value, valueName)
+                                 : step == 1 ? QStringLiteral("given %1 again").arg(value)
+                                             : QStringLiteral("given %1").arg(value);
             const QString line = QStringLiteral("%1 | %2%3 | %4 %5").arg(pageName(e.page), edit.selection, step == 1 ? QStringLiteral(" again") : QString(), editorName, what);
             qCInfo(selectionLog, "%s | %s", qPrintable(line), faults.isEmpty() ? "OK" : qPrintable(QStringLiteral("FAIL | ") + faults.join(QStringLiteral("; "))));
             // A step after a fault is judged from the plant as the fault left it.
