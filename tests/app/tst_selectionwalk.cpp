@@ -86,7 +86,9 @@ struct Editor {
     const char *editor; // the object name of the editor within the cell ("" the cell itself)
     const char *field;  // the last words of the field (plantfields.h), after the element's key
     Kind kind;
-    bool number = false; // the value typed is a number between low and high
+    // The value typed is a number between low and high (a zone's correlation from 3: one below
+    // leaves the zone cleared, without fields).
+    bool number = false;
     int low = 0, high = 0;
     // A number typed is stored as itself plus this (a zone's correlation keeps the number less 1);
     // an entry of a choice box stands for its index plus this (an alarm level counts from 1).
@@ -107,7 +109,7 @@ const Editor kEditors[] = {
     {"loop-tracking",    Page::Loop,     "sensorTable",   "tracking",        "",                 "tracking",    Kind::Flip},
     {"loop-flashing",    Page::Loop,     "sensorTable",   "flashing",        "",                 "flashing",    Kind::Flip},
     {"zones-description", Page::Zones,   "areaTable",     "descriptionCell", "descriptionField", "description", Kind::Typed},
-    {"zones-correlation", Page::Zones,   "areaTable",     "correlationCell", "correlation",      "correlation", Kind::Typed,  true, 1, 10, -1},
+    {"zones-correlation", Page::Zones,   "areaTable",     "correlationCell", "correlation",      "correlation", Kind::Typed,  true, 3, 10, -1},
     {"zones-daynight",   Page::Zones,    "areaTable",     "nightAndDay",     "",                 "day/night",   Kind::Flip},
     {"zones-prealarm",   Page::Zones,    "areaTable",     "preAlarm",        "",                 "pre-alarm",   Kind::Flip},
     {"viewers-description", Page::Viewers, "viewerTree",  "description_",    "",                 "description", Kind::Typed},
@@ -194,6 +196,21 @@ QString rowElement(Page page, int row)
         return QStringLiteral("booster %1 ").arg(row + 1);
     }
     return QString();
+}
+
+// The row's element offers the editor's field: a point whose type has the field's capability (a
+// MULTI detector no sensitivities, a PHOT detector no alarm level); every other element does.
+bool rowOffers(Page page, int row, const char *field)
+{
+    if (page != Page::Loop)
+        return true;
+    const CPUDevice *cpu = app()->plant()->cpuSystem.cpu(0);
+    const ZDLoop *loop = cpu ? cpu->loop(0) : nullptr;
+    const ZDGenericPoint *p = loop ? loop->point(row, ZD_FAMILY_SENSOR) : nullptr;
+    for (const DeviceField::Row &f : DeviceField::rows)
+        if (QLatin1String(f.member) == QLatin1String(field))
+            return p && (f.capability == 0 || p->hasCapability(f.capability));
+    return false;
 }
 
 // A field's value turned over: "1" and "0", "true" and "false".
@@ -496,7 +513,10 @@ QStringList TstSelectionWalk::judge(const Editor &e, const PlantFields &before, 
         const QString element = rowElement(e.page, r);
         const QString key = element + QLatin1String(e.field);
         if (before.contains(key)) {
-            expected[key] = edit.value;
+            // A selected point whose type does not offer the field (a sensitivity of a MULTI
+            // detector, which the plant keeps all the same) is not judged on it: the page shows
+            // no editor for it.
+            expected[key] = rowOffers(e.page, r, e.field) ? edit.value : fieldValue(after, key);
         } else if (e.kind == Kind::Flip && !element.isEmpty() && testutil::isOn(edit.value)) {
             // A switch that brings an element the plant did not hold (a booster turned on): its
             // field and the others it then holds at their first values.
