@@ -4,10 +4,11 @@
 // selects them (a click on a row's number cell then a Ctrl+click, a click then a Shift+click, a
 // click then Ctrl+A), and one selected row's editor is given a value: the row's own, another
 // selected row's, or one no selected row holds (a check cell or switch is clicked: it gives the
-// selection the opposite of its row's state). Each case goes on in two more steps: the same
+// selection the opposite of its row's state). Each case goes on in three more steps: the same
 // selection made again and the same value given again, which must change nothing and leave the
 // plant unmarked; then the edited row's number cell clicked, which leaves it alone selected while
-// its editor keeps the keys, and a new value typed or chosen there, which only that row may take.
+// its editor keeps the keys, and a new value typed or chosen there, which only that row may take;
+// then another row Ctrl+clicked, and a new value, which both rows must take.
 //
 // After each step the whole plant (plantfields.h) is held against what the edit must give:
 // exactly the selected rows hold the value in the editor's field and nothing else changed; the
@@ -651,10 +652,10 @@ void TstSelectionWalk::walk()
             stored = valueOf(start, other);
         else
             stored = fresh(start, QString(), 1);
-        // Three steps: the selection edited; the same selection given the same value again; the
+        // Four steps: the selection edited; the same selection given the same value again; the
         // edited row alone selected by its number cell while its editor keeps the keys, and a new
-        // value given.
-        for (int step = 0; step < 3; ++step) {
+        // value given; another row Ctrl+clicked, and a new value given again.
+        for (int step = 0; step < 4; ++step) {
             if (step == 1 && e.kind == Kind::Flip)
                 continue;
             ++steps;
@@ -668,11 +669,23 @@ void TstSelectionWalk::walk()
                 edit.rows = select(e, g, &note);
                 edit.selection = selectionName;
                 edit.value = stored;
-            } else {
+            } else if (step == 2) {
                 note = selectAlone(e, edited);
                 edit.rows = {edited};
                 edit.selection = QStringLiteral("then row %1's number cell clicked").arg(edited + 1);
                 edit.value = e.kind == Kind::Flip ? flipped(valueOf(before, edited)) : fresh(before, stored, 20);
+            } else {
+                // The selection grown while the editor keeps the keys: the edited row's number
+                // cell clicked (Return may have gone on to the next row), another row's
+                // Ctrl+clicked.
+                note = selectAlone(e, edited);
+                QQuickItem *cell = testutil::rowItemNamed(tableView(e), other, numberCell(e.page, other));
+                if (note.isEmpty() && !testutil::clickHolding(cell, Qt::ControlModifier))
+                    note = QStringLiteral("row %1's number cell is not in sight").arg(other + 1);
+                nextFrame();
+                edit.rows = {edited, other};
+                edit.selection = QStringLiteral("then row %1's number cell clicked, row %2's Ctrl+clicked").arg(edited + 1).arg(other + 1);
+                edit.value = e.kind == Kind::Flip ? flipped(valueOf(before, edited)) : fresh(before, valueOf(before, edited), 40);
             }
             edit.row = edited;
             edit.given = given(edit.value);
