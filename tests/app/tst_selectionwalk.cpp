@@ -1,6 +1,6 @@
-// The edits of a selection of rows, on every table of the pages: a loop's point table (its check
-// cells, sensitivities, alarm level list, zone box and description), the zones, the
-// viewers and the boosters. Two or three rows that hold different values are selected as the user
+// The edits of a selection of rows, on every table of the pages: a loop's point tables (the
+// detectors' check cells, sensitivities, alarm level list, zone box and description, the modules'
+// silence cells and description), the zones, the viewers and the boosters. Two or three rows that hold different values are selected as the user
 // selects them (a click on a row's number cell then a Ctrl+click, a click then a Shift+click, a
 // click then Ctrl+A), and one selected row's editor is given a value: the row's own, another
 // selected row's, or one no selected row holds (a check cell or switch is clicked: it gives the
@@ -109,6 +109,9 @@ const Editor kEditors[] = {
     {"loop-audit",       Page::Loop,     "sensorTable",   "audit",           "",                 "audit",       Kind::Flip},
     {"loop-tracking",    Page::Loop,     "sensorTable",   "tracking",        "",                 "tracking",    Kind::Flip},
     {"loop-flashing",    Page::Loop,     "sensorTable",   "flashing",        "",                 "flashing",    Kind::Flip},
+    {"modules-silence",  Page::Loop,     "moduleTable",   "silence",         "",                 "silenceMod",  Kind::Flip},
+    {"modules-autosilence", Page::Loop,  "moduleTable",   "autoSilence",     "",                 "autoSilenceMod", Kind::Flip},
+    {"modules-description", Page::Loop,  "moduleTable",   "descriptionCell", "descriptionField", "description", Kind::Typed},
     {"zones-description", Page::Zones,   "areaTable",     "descriptionCell", "descriptionField", "description", Kind::Typed},
     {"zones-correlation", Page::Zones,   "areaTable",     "correlationCell", "correlation",      "correlation", Kind::Typed,  true, 3, 10, -1},
     {"zones-daynight",   Page::Zones,    "areaTable",     "nightAndDay",     "",                 "day/night",   Kind::Flip},
@@ -171,17 +174,26 @@ constexpr int kBoosters = 5;
 // The viewers of the fixture: 1 to 4.
 constexpr int kViewers = 4;
 
+// The loop page's point of a row: a detector, or a module on the modules' tab.
+const ZDGenericPoint *rowPoint(const Editor &e, int row)
+{
+    const CPUDevice *cpu = app()->plant()->cpuSystem.cpu(0);
+    const ZDLoop *loop = cpu ? cpu->loop(0) : nullptr;
+    const bool modules = QLatin1String(e.table) == QLatin1String("moduleTable");
+    const ZDGenericPoint *p = loop ? loop->point(row, modules ? ZD_FAMILY_MODULE : ZD_FAMILY_SENSOR) : nullptr;
+    return p && p->isValid() ? p : nullptr;
+}
+
 // The first words of the fields (plantfields.h) of the element a table's row shows; empty for a row
 // that shows none.
-QString rowElement(Page page, int row)
+QString rowElement(const Editor &e, int row)
 {
     const Plant *plant = app()->plant();
-    switch (page) {
+    switch (e.page) {
     case Page::Loop: {
-        const CPUDevice *cpu = plant->cpuSystem.cpu(0);
-        const ZDLoop *loop = cpu ? cpu->loop(0) : nullptr;
-        const ZDGenericPoint *p = loop ? loop->point(row, ZD_FAMILY_SENSOR) : nullptr;
-        return p && p->isValid() ? QStringLiteral("CPU 1 loop 1 detector %1 ").arg(p->address) : QString();
+        const ZDGenericPoint *p = rowPoint(e, row);
+        return p ? QStringLiteral("CPU 1 loop 1 %1 %2 ").arg(p->family == ZD_FAMILY_SENSOR ? QStringLiteral("detector") : QStringLiteral("module")).arg(p->address)
+                 : QString();
     }
     case Page::Zones: {
         const ZDArea *a = row < plant->areas.count() ? plant->areas.area(row) : nullptr;
@@ -201,15 +213,13 @@ QString rowElement(Page page, int row)
 
 // The row's element offers the editor's field: a point whose type has the field's capability (a
 // MULTI detector no sensitivities, a PHOT detector no alarm level); every other element does.
-bool rowOffers(Page page, int row, const char *field)
+bool rowOffers(const Editor &e, int row)
 {
-    if (page != Page::Loop)
+    if (e.page != Page::Loop)
         return true;
-    const CPUDevice *cpu = app()->plant()->cpuSystem.cpu(0);
-    const ZDLoop *loop = cpu ? cpu->loop(0) : nullptr;
-    const ZDGenericPoint *p = loop ? loop->point(row, ZD_FAMILY_SENSOR) : nullptr;
+    const ZDGenericPoint *p = rowPoint(e, row);
     for (const DeviceField::Row &f : DeviceField::rows)
-        if (QLatin1String(f.member) == QLatin1String(field))
+        if (QLatin1String(f.member) == QLatin1String(e.field))
             return p && (f.capability == 0 || p->hasCapability(f.capability));
     return false;
 }
@@ -298,7 +308,8 @@ void TstSelectionWalk::cleanup()
 
 // CPU 1 with loop 1 of kDetectors detectors: rows 1 to 3 MULTI detectors that differ in every field
 // a case edits (description, zone, alarm level, the check cells), rows 4 to 6 PHOT detectors that
-// differ in their sensitivities, the others one and the other in turn with values of their own; zones 1 to 3 with their own descriptions, correlations, day/night and
+// differ in their sensitivities, the others one and the other in turn with values of their own;
+// output modules 1 to 3 with their own descriptions and silence settings; zones 1 to 3 with their own descriptions, correlations, day/night and
 // pre-alarm, every other zone a correlation (so that each zone holds fields, also those Ctrl+A
 // takes); viewers 1 to 4; boosters 1 to 3
 // on, 4 off, 5 on, each with a description.
@@ -332,6 +343,18 @@ void TstSelectionWalk::writeFixture()
         const int subType = multi ? 4 : testutil::kPhot;
         QVERIFY(testutil::typePoint(line, ZD_FAMILY_SENSOR, address, testutil::detectorType(ZD_PROTOCOL_ZEFA, multi ? 0x4004 : 0x4003, subType), edit)
                 || testutil::typePoint(line, ZD_FAMILY_SENSOR, address, testutil::detectorType(ZD_PROTOCOL_ADV, multi ? 30 : 20, subType), edit));
+    }
+    // Output modules 1 to 3 with their own descriptions and silence settings.
+    const char *bells[] = {"Bell A", "Bell B", "Bell C"};
+    for (int address = 1; address <= 3; ++address) {
+        const int i = address - 1;
+        const auto edit = [i, &bells](ZDGenericPoint &p) {
+            p.description = QString::fromLatin1(bells[i]);
+            p.silenceMod = i % 2 == 0;
+            p.autoSilenceMod = i % 2 == 1;
+        };
+        QVERIFY(testutil::typePoint(line, ZD_FAMILY_MODULE, address, testutil::moduleType(ZD_PROTOCOL_ZEFA, 0x400B, testutil::kZefaOut), edit)
+                || testutil::typePoint(line, ZD_FAMILY_MODULE, address, testutil::moduleType(ZD_PROTOCOL_ADV, 128, testutil::kCon), edit));
     }
     cpu->setLoop(line);
     const char *zones[] = {"Hall", "Cellar", "Roof"};
@@ -379,6 +402,13 @@ QString TstSelectionWalk::showPage(const Editor &e)
     case Page::Boosters:
         app()->onRepeatersPageSelected();
         break;
+    }
+    // The modules' table on the loop page's second tab.
+    if (QLatin1String(e.table) == QLatin1String("moduleTable")) {
+        QQuickItem *tab = nullptr;
+        if (!QTest::qWaitFor([&] { return (tab = shownItem(QStringLiteral("tab1"), shownItem(QStringLiteral("loopPage")))) != nullptr; }, kWait)
+            || !testutil::clickHolding(tab, Qt::NoModifier))
+            return QStringLiteral("the loop page shows no modules' tab");
     }
     if (!QTest::qWaitFor([&] { return tableView(e) && inSight(tableView(e)); }, kWait))
         return QStringLiteral("the page shows no %1").arg(QLatin1String(e.table));
@@ -443,7 +473,7 @@ QList<int> TstSelectionWalk::select(const Editor &e, Gesture g, QString *note)
         // Every row that shows an element.
         QList<int> rows;
         for (int r = 0; r < rowCount(e); ++r)
-            if (!rowElement(e.page, r).isEmpty())
+            if (!rowElement(e, r).isEmpty())
                 rows << r;
         return rows;
     }
@@ -511,13 +541,13 @@ QStringList TstSelectionWalk::judge(const Editor &e, const PlantFields &before, 
     PlantFields expected = before;
     const PlantFields after = plantFields(*app()->plant());
     for (int r : edit.rows) {
-        const QString element = rowElement(e.page, r);
+        const QString element = rowElement(e, r);
         const QString key = element + QLatin1String(e.field);
         if (before.contains(key)) {
             // A selected point whose type does not offer the field (a sensitivity of a MULTI
             // detector, which the plant keeps all the same) is not judged on it: the page shows
             // no editor for it.
-            expected[key] = rowOffers(e.page, r, e.field) ? edit.value : fieldValue(after, key);
+            expected[key] = rowOffers(e, r) ? edit.value : fieldValue(after, key);
         } else if (e.kind == Kind::Flip && !element.isEmpty() && testutil::isOn(edit.value)) {
             // A switch that brings an element the plant did not hold (a booster turned on): its
             // field and the others it then holds at their first values.
@@ -561,7 +591,7 @@ void TstSelectionWalk::survey()
         const PlantFields fields = plantFields(*app()->plant());
         QStringList values;
         for (int r = e.firstRow; r < e.firstRow + 3; ++r) {
-            const QString key = rowElement(e.page, r) + QLatin1String(e.field);
+            const QString key = rowElement(e, r) + QLatin1String(e.field);
             QVERIFY2(fields.contains(key) || e.kind == Kind::Flip, qPrintable(QStringLiteral("%1: the plant has no field '%2'").arg(QLatin1String(e.name), key)));
             values << fieldValue(fields, key);
         }
@@ -618,7 +648,7 @@ void TstSelectionWalk::walk()
         QVERIFY2(shown.isEmpty(), qPrintable(pageName(e.page) + QStringLiteral(": ") + shown));
         testutil::clearChangedMark();
         const PlantFields start = plantFields(*app()->plant());
-        const auto valueOf = [&](const PlantFields &fields, int row) { return fieldValue(fields, rowElement(e.page, row) + QLatin1String(e.field)); };
+        const auto valueOf = [&](const PlantFields &fields, int row) { return fieldValue(fields, rowElement(e, row) + QLatin1String(e.field)); };
         // What the editor is given for a value the plant keeps, and back.
         const auto given = [&](const QString &kept) {
             return e.kind == Kind::Typed && !e.number ? kept : QString::number(kept.toInt() - e.offset);
