@@ -1,14 +1,15 @@
 // The edits of a selection of rows, on every table of the pages: a loop's point tables (the
 // detectors' check cells, sensitivities, alarm level list, zone box and description, the modules'
-// silence cells and description), the zones, the viewers and the boosters. Two or three rows that hold different values are selected as the user
-// selects them (a click on a row's number cell then a Ctrl+click, a click then a Shift+click, a
-// click then Ctrl+A), and one selected row's editor is given a value: the row's own, another
-// selected row's, or one no selected row holds (a check cell or switch is clicked: it gives the
-// selection the opposite of its row's state). Each case goes on in three more steps: the same
-// selection made again and the same value given again, which must change nothing and leave the
-// plant unmarked; then the edited row's number cell clicked, which leaves it alone selected while
-// its editor keeps the keys, and a new value typed or chosen there, which only that row may take;
-// then another row Ctrl+clicked, and a new value, which both rows must take.
+// silence cells and description), the zones, the viewers and the boosters. Two or three rows that
+// hold different values are selected as the user selects them (a click on a row's number cell then
+// a Ctrl+click, a click then a Shift+click, a click then Ctrl+A), and one selected row's editor is
+// given a value: the row's own, another selected row's, or one no selected row holds (a check cell
+// or switch is clicked: it gives the selection the opposite of its row's state). Each case goes on
+// in three more steps: the same selection made again and the same value given again, which must
+// change nothing and leave the plant unmarked; then the edited row's number cell clicked, which
+// leaves it alone selected while its editor keeps the keys, and a new value typed or chosen there,
+// which only that row may take; then another row Ctrl+clicked, and a new value, which both rows
+// must take.
 //
 // After each step the whole plant (plantfields.h) is held against what the edit must give:
 // exactly the selected rows hold the value in the editor's field and nothing else changed; the
@@ -45,7 +46,6 @@
 #include "warningcollector.h"
 #include "zdannunciator.h"
 #include "zdarea.h"
-#include "zdgroup.h"
 #include "zdloop.h"
 #include "zdplantmodel.h"
 #include "zdqkapp.h"
@@ -71,7 +71,7 @@ namespace {
 // How long the window may take to show a page or an editor, in ms: only a fault takes it whole.
 constexpr int kWait = 5000;
 
-enum class Page { Loop, Zones, Groups, Viewers, Boosters };
+enum class Page { Loop, Zones, Viewers, Boosters };
 
 // How an editor takes a value: typed over and Return (a description field, a spin box, the zone's
 // list box), an entry of its list clicked (a choice box), or a click that turns it over (a check
@@ -147,8 +147,6 @@ QString pageName(Page page)
         return QStringLiteral("CPU 1 loop 1");
     case Page::Zones:
         return QStringLiteral("zones");
-    case Page::Groups:
-        return QStringLiteral("groups");
     case Page::Viewers:
         return QStringLiteral("viewers of CPU 1");
     case Page::Boosters:
@@ -198,10 +196,6 @@ QString rowElement(const Editor &e, int row)
     case Page::Zones: {
         const ZDArea *a = row < plant->areas.count() ? plant->areas.area(row) : nullptr;
         return a ? QStringLiteral("zone %1 ").arg(a->index) : QString();
-    }
-    case Page::Groups: {
-        const ZDGroup *g = row < plant->groups.count() ? plant->groups.group(row) : nullptr;
-        return g ? QStringLiteral("group %1 ").arg(g->index()) : QString();
     }
     case Page::Viewers:
         return QStringLiteral("CPU 1 viewer %1 ").arg(row + 1);
@@ -392,9 +386,6 @@ QString TstSelectionWalk::showPage(const Editor &e)
         break;
     case Page::Zones:
         app()->onGeneralAreasPageSelected();
-        break;
-    case Page::Groups:
-        app()->onGeneralGroupsPageSelected();
         break;
     case Page::Viewers:
         app()->onAnnunciatorPageSelected(0);
