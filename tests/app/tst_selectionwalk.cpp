@@ -539,13 +539,16 @@ QStringList TstSelectionWalk::judge(const Editor &e, const PlantFields &before, 
             // detector, which the plant keeps all the same) is not judged on it: the page shows
             // no editor for it.
             expected[key] = rowOffers(e, r) ? edit.value : fieldValue(after, key);
-        } else if (e.kind == Kind::Flip && !element.isEmpty() && testutil::isOn(edit.value)) {
-            // A switch that brings an element the plant did not hold (a booster turned on): its
-            // field and the others it then holds at their first values.
+        } else if (!element.isEmpty() && (e.kind == Kind::Flip ? testutil::isOn(edit.value) : fieldValue(after, key) == edit.value)) {
+            // A selected row whose element the plant did not hold (a booster off without a
+            // description): a switch turned on must bring it, a description typed may give it its
+            // text; its other fields then at their first values (off, empty), never more.
             expected[key] = edit.value;
-            for (auto it = after.cbegin(); it != after.cend(); ++it)
-                if (it.key().startsWith(element) && it.key() != key && !before.contains(it.key()))
+            for (auto it = after.cbegin(); it != after.cend(); ++it) {
+                const bool first = it.value().isEmpty() || it.value() == QLatin1String("0") || it.value() == QLatin1String("false");
+                if (it.key().startsWith(element) && it.key() != key && !before.contains(it.key()) && first)
                     expected[it.key()] = it.value();
+            }
         }
     }
     const QStringList wrong = differingFields(expected, after);
