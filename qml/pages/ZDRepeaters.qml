@@ -185,6 +185,10 @@ Item {
                         if (rows)
                             root.setDescription(rows, text)
                     }
+                    // Return and Enter end the edit and stop here: the field lets them on, and the
+                    // table's Return would turn every selected booster on.
+                    Keys.onReturnPressed: endEdit()
+                    Keys.onEnterPressed: endEdit()
                 }
 
                 ZDCellMouse {
