@@ -24,7 +24,7 @@ fi
 cmake -S . -B build/test -G Ninja -DTESSIVO_SANITIZE=ON -DTESSIVO_UNITY=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/test -j"$jobs"
 # The walk over every page's editors takes over an hour of one core, the walk of pages shown one
-# after another half an hour: here their shares for CI (labels editwalk-ci, presswalk-ci); the
-# plain build's ctest runs all of them.
-ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout "$timeout" -LE 'editwalk|presswalk'
-ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout "$timeout" -L 'editwalk-ci|presswalk-ci'
+# after another half an hour, the walk of a selection's edits a quarter: here their shares for CI
+# (labels editwalk-ci, presswalk-ci, selectionwalk-ci); the plain build's ctest runs all of them.
+ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout "$timeout" -LE 'editwalk|presswalk|selectionwalk'
+ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout "$timeout" -L 'editwalk-ci|presswalk-ci|selectionwalk-ci'
