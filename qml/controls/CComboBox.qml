@@ -35,9 +35,11 @@ ComboBox {
     // new value reached it) and as its list is made anew (a list of texts in another language), and
     // to the entry a key or the list takes. Such a write ends a binding of currentIndex for good:
     // the box would go on showing an entry the plant does not hold, and a choice of that entry would
-    // change no index and be reported to nobody. Here the entry of the value is put back after every
-    // such write, once the handlers of a choice have run: a list made anew, a value that came after
-    // the box was made, a choice refused or answered Cancel all show the plant's value again.
+    // change no index and be reported to nobody. Here every write of the index away from the value's
+    // entry is undone, once the handlers of a choice have run: a list made anew, a value that came
+    // after the box was made, a choice refused or answered Cancel all show the plant's value again.
+    // (Qt's control names the entry by its new list's text itself: the box puts back no text, as it
+    // is made, as its list is replaced or as its count changes; tst_qml_controls holds each case.)
     property int valueIndex: -1
     // The text the box shows: its entry's. A box whose list is named for more than its own value (a
     // table's selection of rows that name their values each by its own scale) names its own value
@@ -50,37 +52,21 @@ ComboBox {
     property bool ofSelection: false
     // While the box itself puts the value back.
     property bool showingValue: false
-    // The list was made anew: Qt's control may keep the text of the list it replaced.
-    property bool listReplaced: false
 
     function showValue() {
         // A choice not yet forgotten is reported first; forgetTakenEntry shows the value after it.
-        if (__popup.triggeredIndex >= 0)
+        if (__popup.triggeredIndex >= 0 || currentIndex === valueIndex)
             return
-        if (currentIndex === valueIndex && !listReplaced)
-            return
-        // Through no entry, so that the text of a list replaced goes too.
-        listReplaced = false
         showingValue = true
-        currentIndex = -1
         currentIndex = valueIndex
         showingValue = false
-    }
-
-    function showValueLater(replaced) {
-        if (replaced)
-            listReplaced = true
-        Qt.callLater(showValue)
     }
 
     onValueIndexChanged: showValue()
     onCurrentIndexChanged: {
         if (!showingValue && currentIndex !== valueIndex)
-            showValueLater(false)
+            Qt.callLater(showValue)
     }
-    onModelChanged: showValueLater(true)
-    onCountChanged: showValueLater(true)
-    Component.onCompleted: showValueLater(false)
 
     // A choice is reported once. Qt's control reports an entry taken from its list when its index
     // next becomes that entry's, and forgets the entry (`__popup.triggeredIndex`) only then. The box

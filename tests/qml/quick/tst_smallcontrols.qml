@@ -90,6 +90,8 @@ Item {
         // or when the box edits a table's selection (whose other rows may hold another value).
         function test_choiceBoxShowsHeldValue_data() {
             return [{ tag: "list made anew", names: ["A", "B", "C"], moved: -1, taken: -1, value: 2, reports: 0 },
+                    { tag: "list made anew on the first entry", start: 0, names: ["A", "B", "C"], moved: -1, taken: -1, value: 0, reports: 0 },
+                    { tag: "list made anew, of another length", names: ["A", "B", "C", "D"], moved: -1, taken: -1, value: 2, reports: 0 },
                     { tag: "index moved to the first entry", names: null, moved: 0, taken: -1, value: 2, reports: 0 },
                     { tag: "first entry taken where the index stood", names: null, moved: 0, taken: 0, value: 0, reports: 1 },
                     { tag: "value's entry taken again", names: null, moved: -1, taken: 2, value: 2, reports: 0 },
@@ -100,8 +102,8 @@ Item {
         function test_choiceBoxShowsHeldValue(data) {
             valueBox.ofSelection = data.ofSelection === true
             held.names = ["a", "b", "c"]
-            held.value = 2
-            tryCompare(valueBox, "currentText", "c")
+            held.value = data.start === undefined ? 2 : data.start
+            tryCompare(valueBox, "currentText", held.names[held.value])
             choiceSpy.clear()
             if (data.names)
                 held.names = data.names
