@@ -38,8 +38,8 @@ ComboBox {
     // change no index and be reported to nobody. Here every write of the index away from the value's
     // entry is undone, once the handlers of a choice have run: a list made anew, a value that came
     // after the box was made, a choice refused or answered Cancel all show the plant's value again.
-    // (Qt's control names the entry by its new list's text itself: the box puts back no text, as it
-    // is made, as its list is replaced or as its count changes; tst_qml_controls holds each case.)
+    // Qt's control names the shown entry by its list's new texts itself: the box puts back no text
+    // (tst_qml_controls holds a list made anew, on its first entry too, and one of another length).
     property int valueIndex: -1
     // The text the box shows: its entry's. A box whose list is named for more than its own value (a
     // table's selection of rows that name their values each by its own scale) names its own value
@@ -50,21 +50,16 @@ ComboBox {
     // those that differ only. A box that edits one object reports the entry it shows, taken again,
     // never: a choice of nothing asks no question.
     property bool ofSelection: false
-    // While the box itself puts the value back.
-    property bool showingValue: false
 
     function showValue() {
         // A choice not yet forgotten is reported first; forgetTakenEntry shows the value after it.
-        if (__popup.triggeredIndex >= 0 || currentIndex === valueIndex)
-            return
-        showingValue = true
-        currentIndex = valueIndex
-        showingValue = false
+        if (__popup.triggeredIndex < 0 && currentIndex !== valueIndex)
+            currentIndex = valueIndex
     }
 
     onValueIndexChanged: showValue()
     onCurrentIndexChanged: {
-        if (!showingValue && currentIndex !== valueIndex)
+        if (currentIndex !== valueIndex)
             Qt.callLater(showValue)
     }
 
