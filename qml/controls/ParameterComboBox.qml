@@ -58,7 +58,6 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: root.comboWidth
-        editable: false
         model: root.choices
         textRole: "text"
         valueIndex: root.shownIndex

@@ -18,6 +18,13 @@ PointCell {
     property bool shown: false
     readonly property int level: alertCell.cellValue !== undefined ? alertCell.cellValue : 0
     readonly property QtObject levels: sensorAllarmLevelModel
+    // The level's name by the scale of the row's own detector. The list of a selected row is named
+    // for the whole selection (the model is one for every row), set as it is pressed or takes the
+    // keys; a closed box names its own row's level, whatever list was opened last.
+    readonly property string levelText: alertCell.levels && alertCell.shown
+        ? alertCell.levels.getLevelName(alertCell.level, alertCell.table.ask((m, i) => m.getAllarmLevelMdlType(i), alertCell.cellIndex) || 0)
+          + (alertCell.table ? alertCell.table.cellLang.empty() : "")
+        : ""
 
     // The level (1-based) the user chose for the selection.
     signal levelChosen(int level)
@@ -28,9 +35,7 @@ PointCell {
         anchors.fill: parent
         table: alertCell.table
         visible: parent.shown && !alertCell.selected
-        text: parent.levels && parent.shown
-            ? parent.levels.getLevelName(parent.level, alertCell.table.ask((m, i) => m.getAllarmLevelMdlType(i), alertCell.cellIndex) || 0) + (alertCell.table ? alertCell.table.cellLang.empty() : "")
-            : ""
+        text: alertCell.levelText
     }
     Loader {
         id: alertLoader
@@ -44,11 +49,12 @@ PointCell {
                 activeFocusOnTab: false
                 // The box takes Tab itself: the cell moves on from here.
                 Keys.onTabPressed: alertCell.table.moveCellFocus(alertCell.cellColumn, true)
-                editable: false
+                ofSelection: true
                 textSize: alertCell.table.textSize
                 model: alertCell.levels
                 textRole: "levelName"
                 valueIndex: alertCell.level
+                valueText: alertCell.levelText
                 onPressedChanged: {
                     if (pressed && alertCell.levels && alertCell.table.sensorModelData)
                         alertCell.levels.setModelType(alertCell.table.sensorModelData.getAllarmLevelMdlType(alertCell.table.selectedIndexes()))

@@ -52,13 +52,15 @@ PointCell {
         sourceComponent: Component {
             CComboBox {
                 objectName: "combo"
-                editable: false
+                ofSelection: true
                 textSize: root.table.textSize
                 activeFocusOnTab: false
                 // The box takes Tab itself: the cell moves on from here.
                 Keys.onTabPressed: root.table.moveCellFocus(root.cellColumn, true)
                 model: root.choices
-                valueIndex: Math.max(0, root.choices.indexOf(String(root.address)))
+                // No partner is the first entry; an address the list does not hold (no fast-input
+                // detector of the loop) is no entry, so that each entry, the first too, is a choice.
+                valueIndex: root.address > 0 ? root.choices.indexOf(String(root.address)) : Math.min(0, root.choices.length - 1)
                 // Seen by no guard (a choice from the list or by a key): taken once the pending edit
                 // has ended; the stored address is shown again when that edit's text is refused.
                 onActivated: {

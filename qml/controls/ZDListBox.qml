@@ -330,24 +330,12 @@ FocusScope {
                     root.choose(currentIndex)
                 } else if (event.key === Qt.Key_Escape || event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
                     root.closeList(true)
-                } else if (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp) {
-                    const page = Math.max(1, Math.floor(height / root.rowHeight) - 1)
-                    currentIndex = Math.max(0, Math.min(count - 1, currentIndex + (event.key === Qt.Key_PageDown ? page : -page)))
-                } else if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
-                    currentIndex = event.key === Qt.Key_Home ? 0 : count - 1
-                } else if (event.text.length === 1 && event.text.trim() !== "" && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
-                    // The next row after the current one whose text starts with the character, from
-                    // the top again after the last.
-                    const typed = event.text.toLowerCase()
-                    for (let step = 1; step <= count; ++step) {
-                        const row = (currentIndex + step) % count
-                        if (root.textAt(row).toLowerCase().indexOf(typed) === 0) {
-                            currentIndex = row
-                            break
-                        }
-                    }
                 } else {
-                    return
+                    // Page Up and Down, Home and End, a first character.
+                    const row = ZDListKeys.target(event, count, currentIndex, height / root.rowHeight, root.textAt)
+                    if (row < 0)
+                        return
+                    currentIndex = row
                 }
                 event.accepted = true
             }

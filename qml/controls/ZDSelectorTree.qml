@@ -19,30 +19,13 @@ TreeView {
     }
 
     // Up and Down are the view's own; Page Up and Page Down, Home and End and a first character
-    // (the start of a row's description: an output's address) move the current, selected row as
-    // far, the next row with that start from the current one on, from the top again after the last.
+    // (the start of a row's description: an output's address) move the current, selected row
+    // (ZDListKeys).
     Keys.onPressed: {
-        const rows = __listView.count
-        let row = -1
-        if (event.key === Qt.Key_Home) {
-            row = 0
-        } else if (event.key === Qt.Key_End) {
-            row = rows - 1
-        } else if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
-            const page = Math.max(1, Math.floor(__listView.height / 24) - 1)
-            row = Math.max(0, Math.min(rows - 1, __listView.currentIndex + (event.key === Qt.Key_PageDown ? page : -page)))
-        } else if (event.text.length === 1 && event.text.trim() !== "" && model
-                   && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
-            const typed = event.text.toLowerCase()
-            const role = model.role("itemDescription")
-            for (let step = 1; step <= rows && row < 0; ++step) {
-                const at = (Math.max(0, __listView.currentIndex) + step) % rows
-                const text = model.data(__model.mapRowToModelIndex(at), role)
-                if (String(text === undefined || text === null ? "" : text).toLowerCase().indexOf(typed) === 0)
-                    row = at
-            }
-        }
-        if (row < 0 || rows <= 0)
+        const role = model ? model.role("itemDescription") : -1
+        const row = ZDListKeys.target(event, __listView.count, __listView.currentIndex, __listView.height / 24,
+                                      model ? (at) => model.data(__model.mapRowToModelIndex(at), role) : null)
+        if (row < 0)
             return
         __listView.currentIndex = row
         __listView.positionViewAtIndex(row, ListView.Contain)

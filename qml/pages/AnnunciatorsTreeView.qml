@@ -622,7 +622,7 @@ TreeView {
                 active: styleData.selected && descriptionCell.filterRow
                 sourceComponent: CComboBox {
                     objectName: "filterType_" + styleData.row
-                    editable: false
+                    ofSelection: true
                     textSize: root.editorTextSize
                     model: zdEvtFilterModel
                     textRole: "filterName"
@@ -657,7 +657,7 @@ TreeView {
                 active: parent.enabledUnit && styleData.selected
                 sourceComponent: CComboBox {
                     objectName: "viewerType_" + styleData.row
-                    editable: false
+                    ofSelection: true
                     textSize: root.editorTextSize
                     model: typeLoader.parent.names
                     valueIndex: styleData.value === 1 ? 1 : 0

@@ -189,18 +189,14 @@ Rectangle {
                 }
             } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
                 ZDEdits.command(() => root.activate(tree.currentIndex))
-            } else if (event.key === Qt.Key_Home || event.key === Qt.Key_End
-                       || event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
-                // Up and Down are the tree's own; these move the highlight as far.
-                const rows = tree.__listView.count
-                const page = Math.max(1, Math.floor(tree.__listView.height / root.itemHeight) - 1)
-                const row = event.key === Qt.Key_Home ? 0
-                          : event.key === Qt.Key_End ? rows - 1
-                          : Math.max(0, Math.min(rows - 1, tree.__listView.currentIndex + (event.key === Qt.Key_PageDown ? page : -page)))
-                if (row >= 0)
-                    root.makeCurrent(tree.__model.mapRowToModelIndex(row))
             } else {
-                return
+                // Up and Down are the tree's own; Home, End, Page Up and Page Down move the highlight
+                // (ZDListKeys; the letters are the type model's above).
+                const row = ZDListKeys.target(event, tree.__listView.count, tree.__listView.currentIndex,
+                                              tree.__listView.height / root.itemHeight, null)
+                if (row < 0)
+                    return
+                root.makeCurrent(tree.__model.mapRowToModelIndex(row))
             }
             event.accepted = true
         }

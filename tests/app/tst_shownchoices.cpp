@@ -1,9 +1,10 @@
 // The choice lists of the real window show the value the plant holds, once per program: the alarm
 // level list of a loop row after the row's detector took a type with a level through the row's
 // type list (the question on the old type's settings answered either way) or by a paste, and with
-// the loop page shown again; in Tessivo a viewer's type list after a switch of the language. The
-// list shows the stored value, and an entry taken from it is stored once, whichever it is (the
-// first one too); the saved file holds the level.
+// the loop page shown again, and the lists of two selected rows of different levels (either list
+// sets both); in Tessivo a viewer's type list after a switch of the language. The list shows the
+// stored value, and an entry taken from it is stored once, whichever it is (the first one too);
+// the saved file holds the level.
 #include <QtTest>
 
 #include <QGuiApplication>
@@ -54,6 +55,8 @@ constexpr int kMultiSubType = 4;
 constexpr int kIonAt = 1;
 constexpr int kPhotAt = 2;
 constexpr int kMultiAt = 3;
+// A second MULTI, of level 1.
+constexpr int kSecondMultiAt = 4;
 
 // A detector of CPU 1's first loop as the cases compare it: its hardware type and alarm level.
 QString detectorText(const Plant &plant, int address)
@@ -107,6 +110,24 @@ bool selectRow(int address)
         return false;
     clickOn(index);
     // Selected: its type cell offers the type list.
+    const QString typeName = QStringLiteral("typeCell%1").arg(address - 1);
+    return QTest::qWaitFor([&] {
+        QQuickItem *type = shownItem(typeName, shownItem(QStringLiteral("sensorTable")));
+        return type && type->property("editable").toBool();
+    });
+}
+
+// The row of the detector at that address added to the selection with a Ctrl click on its number.
+bool addRow(int address)
+{
+    QQuickItem *index = shownItem(QStringLiteral("indexCell%1").arg(address - 1), shownItem(QStringLiteral("sensorTable")));
+    if (!index)
+        return false;
+    // Not the second click of a double click on the row clicked before.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    nextFrame();
+    QTest::mouseClick(index->window(), Qt::LeftButton, Qt::ControlModifier,
+                      index->mapToScene(QPointF(index->width() / 2, index->height() / 2)).toPoint());
     const QString typeName = QStringLiteral("typeCell%1").arg(address - 1);
     return QTest::qWaitFor([&] {
         QQuickItem *type = shownItem(typeName, shownItem(QStringLiteral("sensorTable")));
@@ -211,6 +232,8 @@ private slots:
     void levelAfterTypeChange_data();
     void levelAfterTypeChange();
     void levelAfterPaste();
+    void levelOfTwoRows_data();
+    void levelOfTwoRows();
 #ifndef TESSIVO_EDITION_XE
     void viewerTypeAfterLanguage();
 #endif
@@ -247,6 +270,8 @@ void TstShownChoices::init()
         QVERIFY(testutil::typePoint(line, ZD_FAMILY_SENSOR, kPhotAt, testutil::detectorType(ZD_PROTOCOL_ZEFA, kPhot)));
         QVERIFY(testutil::typePoint(line, ZD_FAMILY_SENSOR, kMultiAt, testutil::detectorType(ZD_PROTOCOL_ZEFA, kMulti, kMultiSubType),
                                     [](ZDGenericPoint &p) { p.alarmLevel = 5; }));
+        QVERIFY(testutil::typePoint(line, ZD_FAMILY_SENSOR, kSecondMultiAt, testutil::detectorType(ZD_PROTOCOL_ZEFA, kMulti, kMultiSubType),
+                                    [](ZDGenericPoint &p) { p.alarmLevel = 1; }));
         cpu->setLoop(line);
         QCOMPARE(source.saveToFile(m_path), APP_ERR_NONE);
     }
@@ -350,6 +375,43 @@ void TstShownChoices::levelAfterPaste()
     QTest::qWait(50);
     QCOMPARE(prompt.asked.size(), asked);
     QCOMPARE(savedDetector(kIonAt), QStringLiteral("type %1, level 1").arg(kMulti));
+}
+
+void TstShownChoices::levelOfTwoRows_data()
+{
+    QTest::addColumn<int>("listOf"); // the address of the row whose list is opened
+    QTest::addColumn<int>("entry");
+
+    // The MULTI at 3 holds level 5, the one at 4 level 1.
+    QTest::newRow("Level 1 in the list of the row holding it") << kSecondMultiAt << 0;
+    QTest::newRow("Level 5 in the list of the row holding it") << kMultiAt << 4;
+    QTest::newRow("Level 1 in the other row's list") << kMultiAt << 0;
+    QTest::newRow("Level 2, which neither holds") << kSecondMultiAt << 1;
+}
+
+// The two MULTI rows selected, each with its own level: a level taken from either row's list is
+// stored on both, also where it is the list's own row's level, and Ctrl+S writes it.
+void TstShownChoices::levelOfTwoRows()
+{
+    QFETCH(int, listOf);
+    QFETCH(int, entry);
+
+    QCOMPARE(detectorText(*app()->plant(), kSecondMultiAt), QStringLiteral("type %1, level 1").arg(kMulti));
+    QVERIFY(selectRow(kMultiAt));
+    QVERIFY(addRow(kSecondMultiAt));
+    QQuickItem *box = levelBox(listOf);
+    QVERIFY(box);
+    QTRY_COMPARE(box->property("currentText").toString(), levelName(listOf, listOf == kMultiAt ? 5 : 1));
+
+    const QString chosen = chooseEntry(box, entry);
+    QVERIFY2(chosen.isEmpty(), qPrintable(chosen));
+    // The two rows' stored levels.
+    const auto levels = [] { return QStringLiteral("%1 %2").arg(storedLevel(kMultiAt)).arg(storedLevel(kSecondMultiAt)); };
+    QTRY_COMPARE(levels(), QStringLiteral("%1 %1").arg(entry + 1));
+    QCOMPARE(savedDetector(kMultiAt), QStringLiteral("type %1, level %2").arg(kMulti).arg(entry + 1));
+    Plant saved;
+    QVERIFY(readPlantFile(m_path, saved));
+    QCOMPARE(detectorText(saved, kSecondMultiAt), QStringLiteral("type %1, level %2").arg(kMulti).arg(entry + 1));
 }
 
 #ifndef TESSIVO_EDITION_XE

@@ -1,5 +1,6 @@
 // The QtQuickTest cases of quick/, run on engines with the program's context objects, in English.
 // A case file reads the warnings logged while it runs through "controlsTest".
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -19,6 +20,8 @@ public:
     Q_INVOKABLE void stopWarnings() { m_warnings.stop(); }
     // The warnings and errors logged since the last call (QML warnings included).
     Q_INVOKABLE QString takeWarnings() { return m_warnings.takeNew(); }
+    // The application's layout direction, as a language read from right to left sets it.
+    Q_INVOKABLE void setLayoutDirection(int direction) { QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction)); }
 
 public slots:
     void applicationAvailable()

@@ -9,7 +9,9 @@
 // replaces the plant or changes the page runs through command() (main.qml's, or ZDEdits.command),
 // which ends the edit first (the commands are read from the program's meta-objects and the
 // declarations of their headers; what the rule refuses is listed at "Commands past command()"), and
-// an editor of the plant keeps its typed text in the edit core, ZDEditor ("Editors on the core").
+// an editor of the plant keeps its typed text in the edit core, ZDEditor ("Editors on the core"),
+// and every choice box is the one of controls/CComboBox (no Qt ComboBox elsewhere), shown a value
+// through valueIndex (no choice box bound by currentIndex).
 // Each rule is shown refusing a bad line and letting its good form pass; the command and editor
 // rules also over commands and editors planted in copies of real files.
 #include <QDir>
@@ -1590,6 +1592,52 @@ QHash<QString, QList<int>> editorsOffTheCore(const QMap<QString, QString> &files
     return lines;
 }
 
+// The lines (0-based; comments already cut) where a choice box (CComboBox, ParameterComboBox) is
+// given `currentIndex` as a property of its own: a choice box shows its user's value through
+// valueIndex. The object a binding belongs to is the innermost one opened before it (a type's name
+// before a '{'); a '{' after anything else (a handler's or a function's block, a group) opens no
+// object, and a name inside it is no binding of one.
+QList<int> choiceIndexLines(const QStringList &lines)
+{
+    static const QRegularExpression typeBefore(QStringLiteral("(?<![\\w$])([A-Z][\\w$]*)\\s*$"));
+    static const QRegularExpression binding(QStringLiteral("^currentIndex\\s*:"));
+    static const QStringList choiceBoxes = {QStringLiteral("CComboBox"), QStringLiteral("ParameterComboBox")};
+    QStringList objects;
+    QList<int> found;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        QChar quote;
+        int from = 0;
+        for (int at = 0; at < line.size(); ++at) {
+            const QChar c = line.at(at);
+            if (!quote.isNull()) {
+                if (c == QLatin1Char('\\'))
+                    ++at;
+                else if (c == quote)
+                    quote = QChar();
+            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`')) {
+                quote = c;
+            } else if (c == QLatin1Char('{')) {
+                const QRegularExpressionMatch type = typeBefore.match(line.mid(from, at - from));
+                objects << (type.hasMatch() ? type.captured(1) : QString());
+                from = at + 1;
+            } else if (c == QLatin1Char('}')) {
+                if (!objects.isEmpty())
+                    objects.removeLast();
+                from = at + 1;
+            } else if (c == QLatin1Char(';')) {
+                from = at + 1;
+            } else if ((at == 0 || !(line.at(at - 1).isLetterOrNumber() || line.at(at - 1) == QLatin1Char('_')
+                                     || line.at(at - 1) == QLatin1Char('.') || line.at(at - 1) == QLatin1Char('$')))
+                       && binding.match(line.mid(at)).hasMatch() && !objects.isEmpty()
+                       && choiceBoxes.contains(objects.last()) && !found.contains(i)) {
+                found << i;
+            }
+        }
+    }
+    return found;
+}
+
 // The rules a file breaks, one "<path>:<line>: <rule>" each; path is relative to the QML folder
 // ("main.qml", "controls/<name>.qml", "pages/<name>.qml"). Comments are not read. `published` are
 // the names the program publishes to QML; `pastCommand` the lines of the file where a command runs
@@ -1618,6 +1666,9 @@ QStringList breaches(const QString &path, const QString &text, const QStringList
                                                  + QStringLiteral("(?![\\w.])"));
     static const QRegularExpression userRole(QStringLiteral("\\bQt\\.UserRole\\s*\\+\\s*\\d"));
     static const QRegularExpression ignoring(QStringLiteral("\\bignoreUnknownSignals\\s*:\\s*true\\b"));
+    // Qt's ComboBox made (also by its module's name): only the choice box is one.
+    static const QRegularExpression bareComboBox(QStringLiteral("(?<![\\w$])ComboBox\\s*\\{"));
+    const bool choiceBoxFile = path == QLatin1String("controls/CComboBox.qml");
     const auto guardedNames = [](const QRegularExpression &guard, const QString &line) {
         QStringList names;
         auto it = guard.globalMatch(line);
@@ -1638,6 +1689,7 @@ QStringList breaches(const QString &path, const QString &text, const QStringList
             line.truncate(comment);
     }
     const QList<int> roleNumbers = roleNumberLines(lines.join(QLatin1Char('\n')));
+    const QList<int> choiceIndexes = choiceIndexLines(lines);
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
         const QString at = QStringLiteral("%1:%2: ").arg(path).arg(i + 1);
@@ -1662,6 +1714,10 @@ QStringList breaches(const QString &path, const QString &text, const QStringList
             found << at + QStringLiteral("a plant command past command()");
         if (offCore.contains(i))
             found << at + QStringLiteral("an editor of the plant outside the edit core (ZDEditor)");
+        if (!choiceBoxFile && bareComboBox.match(line).hasMatch())
+            found << at + QStringLiteral("Qt's ComboBox outside the choice box (controls/CComboBox)");
+        if (choiceIndexes.contains(i))
+            found << at + QStringLiteral("a choice box bound by currentIndex, not valueIndex");
         if ((inPages || inControls) && ignoring.match(line).hasMatch())
             found << at + QStringLiteral("a connection ignoring unknown signals outside main.qml");
         if (inControls) {
@@ -1939,6 +1995,24 @@ private slots:
                                                           << "controls/ZDLanguageWatch.qml:1: a connection ignoring unknown signals outside main.qml";
         QTest::newRow("main.qml over the loaded page") << "main.qml" << "        ignoreUnknownSignals: true" << "";
 
+        QTest::newRow("choice box bound by currentIndex")
+            << "pages/MainCPUBox.qml" << "    CComboBox {\n        model: [\"a\", \"b\"]\n        currentIndex: 1\n    }"
+            << "pages/MainCPUBox.qml:3: a choice box bound by currentIndex, not valueIndex";
+        QTest::newRow("labelled choice box bound by currentIndex")
+            << "pages/PrinterBox.qml" << "    sourceComponent: ParameterComboBox { objectName: \"x\"; currentIndex: 1 }"
+            << "pages/PrinterBox.qml:1: a choice box bound by currentIndex, not valueIndex";
+        QTest::newRow("choice box bound by valueIndex")
+            << "pages/MainCPUBox.qml" << "    CComboBox {\n        valueIndex: 1\n        onActivated: { const currentIndex = index }\n    }" << "";
+        QTest::newRow("currentIndex of an object inside a choice box")
+            << "controls/PointAlertCell.qml" << "    CComboBox {\n        ListView {\n            currentIndex: 1\n        }\n    }" << "";
+        QTest::newRow("list box bound by currentIndex") << "pages/AnnunciatorsTreeView.qml" << "    ZDListBox { currentIndex: 2 }" << "";
+        QTest::newRow("Qt's ComboBox in a page") << "pages/MainCPUBox.qml" << "    ComboBox { model: 2 }"
+                                                  << "pages/MainCPUBox.qml:1: Qt's ComboBox outside the choice box (controls/CComboBox)";
+        QTest::newRow("Qt's ComboBox by its module's name")
+            << "controls/ParameterComboBox.qml" << "    Controls.ComboBox {\n    }"
+            << "controls/ParameterComboBox.qml:1: Qt's ComboBox outside the choice box (controls/CComboBox)";
+        QTest::newRow("Qt's ComboBox in the choice box") << "controls/CComboBox.qml" << "ComboBox {\n    id: root\n}" << "";
+        QTest::newRow("the choice box's style") << "controls/ParameterComboBox.qml" << "    style: ComboBoxStyle {}" << "";
         QTest::newRow("control importing the pages") << "controls/PointTableMenu.qml" << "import \"../pages\""
                                                      << "controls/PointTableMenu.qml:1: a control using a page";
         QTest::newRow("control making a page") << "controls/PointTableColumns.qml" << "    SelectivePasteDlg { }"
@@ -2312,7 +2386,7 @@ private slots:
             << QList<int>{0};
         QTest::newRow("editable combo box storing its text")
             << "pages/PlantDescriptionBox.qml"
-            << "    CComboBox {\n        model: []\n        onEditTextChanged: ZDEdits.command(() => activePlant.setDescription(editText))\n    }"
+            << "    CComboBox {\n        model: []\n        editable: true\n        onEditTextChanged: ZDEdits.command(() => activePlant.setDescription(editText))\n    }"
             << QList<int>{0};
         QTest::newRow("editor joining the edit protocol by hand")
             << "pages/PlantDescriptionBox.qml"

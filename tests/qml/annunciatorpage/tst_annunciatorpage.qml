@@ -234,6 +234,43 @@ TablePageFrame {
             compare(pageTest.saveReopenCompile(), "same|  annunciator 1 'Guard Desk' zone1 type0 {8: 1: 1: 3 1: 1 3: 1}")
         }
 
+        function test_filterTypeTakenInEitherRowsList_data() {
+            // Filter 1 holds type 3 (zone), filter 2 type 1 (CPU); `box` is the row whose list takes `entry`.
+            return [{ tag: "the list's own row's type, filter 2", box: 2, entry: 1, types: "1 1" },
+                    { tag: "the list's own row's type, filter 1", box: 1, entry: 3, types: "3 3" },
+                    { tag: "the other row's type", box: 1, entry: 1, types: "1 1" }]
+        }
+
+        // Two filter rows of different types selected: a type taken from either row's list is
+        // stored on both, also where it is the list's own row's type.
+        function test_filterTypeTakenInEitherRowsList(data) {
+            const tree = page.annunciatorTree
+            showTab(1)
+            clickRow(tree, 0)
+            mouseClick(cell(tree, "enable_", 0))
+            for (let i = 0; i < 2; ++i)
+                mouseClick(cell(tree, "addFilter_", 0))
+            tryVerify(function() { return tree.__listView.count === 18 })
+            clickRow(tree, 1)
+            chooseFilterType(tree, 1, 3)
+            clickRow(tree, 2)
+            chooseFilterType(tree, 2, 1)
+            // The two filters' types as the model holds them.
+            const m = tree.modelData
+            const types = function() {
+                return [0, 1].map(function(r) { return tree.filterTypeRow(m.index(r, 0, m.index(0, 0))) }).join(" ")
+            }
+            compare(types(), "3 1")
+            clickRow(tree, 1)
+            clickRow(tree, 2, Qt.ControlModifier)
+            compare(tree.selected().length, 2)
+            const box = cell(tree, "filterType_", data.box)
+            box.__popup.items[data.entry].trigger()
+            tryCompare(box, "currentIndex", data.entry)
+            wait(20)
+            compare(types(), data.types)
+        }
+
         // Targets of three kinds, each reached with the keys (Down past the last row included) or
         // the mouse.
         readonly property var detector: ({ type: 8, keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Right, Qt.Key_Down, Qt.Key_Return],

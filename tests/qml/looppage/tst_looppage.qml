@@ -669,6 +669,71 @@ Rectangle {
             tryCompare(findChild(cell(t, "alertCell", 1), "levelText"), "text", data.rowName)
         }
 
+        function test_levelTakenInEitherRowsList_data() {
+            // Rows 1 and 2 hold the levels first (4: as new), the list of `box` takes `entry`.
+            return [
+                { tag: "the other row's level, in the list of the row holding Level 3", first: 3, second: 4, box: 1, entry: 3, levels: "al4 al4" },
+                { tag: "the list's own level, in the list of the row holding Level 4", first: 3, second: 4, box: 2, entry: 3, levels: "al4 al4" },
+                { tag: "the list's own level, in the list of the row holding Level 3", first: 3, second: 4, box: 1, entry: 2, levels: "al3 al3" },
+                { tag: "a third level", first: 3, second: 4, box: 2, entry: 0, levels: "al1 al1" },
+                { tag: "the level both rows hold", first: 4, second: 4, box: 2, entry: 3, levels: "al4 al4" },
+            ]
+        }
+
+        // Two D030 detectors selected, each with its own level: a level taken from either row's
+        // list is stored on every selected detector whose level differs, the list's own row's level
+        // too; the level every selected row holds changes nothing and leaves the plant unchanged.
+        function test_levelTakenInEitherRowsList(data) {
+            loopTest.putPoint(0, true, 2, 1, 30, 4, 1, "Det A")
+            loopTest.putPoint(0, true, 3, 1, 30, 4, 1, "Det B")
+            page.updateData(0, 0)
+            const t = page.sensorTable
+            if (data.first !== 4) {
+                clickRow(t, 1)
+                const own = cell(t, "alertCombo", 1)
+                tryVerify(function() { return own.visible })
+                own.forceActiveFocus()
+                keyClick(Qt.Key_Up)
+            }
+            // The two detectors' levels as the plant holds them.
+            const levels = function() {
+                return (loopTest.loopText(0, 0).match(/ al\d /g) || []).map(function(l) { return l.trim() }).join(" ")
+            }
+            const before = "al" + data.first + " al" + data.second
+            compare(levels(), before)
+            clickRow(t, 1)
+            clickRow(t, 2, Qt.ControlModifier)
+            compare(t.selectedIndexes().length, 2)
+            loopTest.clearModified()
+            const box = cell(t, "alertCombo", data.box)
+            tryVerify(function() { return box.visible })
+            compare(box.currentIndex, (data.box === 1 ? data.first : data.second) - 1)
+            box.__popup.items[data.entry].trigger()
+            tryCompare(box, "currentIndex", data.entry)
+            wait(20)
+            compare(levels(), data.levels)
+            compare(loopTest.isModified(), data.levels !== before)
+        }
+
+        // The closed level lists of a selection of detectors of two kinds: each names its own row's
+        // level by its own kind's scale, whichever row's list took the keys last (the lists are
+        // named for the selection as they open).
+        function test_closedLevelListsNameTheirOwnScale() {
+            loopTest.putPoint(0, true, 2, 1, 30, 4, 1, "D030")
+            loopTest.putPoint(0, true, 3, 1, 31, 6, 1, "D031")
+            page.updateData(0, 0)
+            const t = page.sensorTable
+            clickRow(t, 1)
+            clickRow(t, 2, Qt.ControlModifier)
+            const boxes = [cell(t, "alertCombo", 1), cell(t, "alertCombo", 2)]
+            tryVerify(function() { return boxes[0].visible && boxes[1].visible })
+            for (const pressed of [boxes[1], boxes[0]]) {
+                pressed.forceActiveFocus()
+                const shown = boxes.map(function(box) { return findChild(box, "shownText").text })
+                compare(shown.join(" | "), "Level 4 - 2%-3.5%/ft | Level 4 - 3%/ft")
+            }
+        }
+
         function test_fastInputEditors_data() {
             return [
                 { tag: "M181: first partner", hw: 181, channels: 1, channel: 0, device: 0, downs: 2, expected: "4/0/OR" },
@@ -714,6 +779,28 @@ Rectangle {
                 compare(loopTest.fastInputs(0, 6, 0), data.expected.replace("OR", "AND"))
                 flick.contentX = 0
             }
+        }
+
+        // A module whose first partner is an address the list does not offer (no D065 there): its
+        // list shows no entry, and "none" taken from it is stored.
+        function test_fastInputNotInTheList() {
+            loopTest.putPoint(0, true, 3, 1, 65, 60, 1, "Partner")
+            loopTest.putPoint(0, true, 5, 1, 20, 2, 1, "Not a partner")
+            loopTest.putPoint(0, false, 6, 1, 181, 22, 1, "Fast")
+            page.updateData(0, 0)
+            page.showTab(1)
+            const t = page.moduleTable
+            theModuleModel.setField([theModuleModel.index(5, 0)], theModuleModel.role("fastInputDev1"), 5)
+            compare(loopTest.fastInputs(0, 6, 0), "5/0/OR")
+            clickRow(t, 5)
+            const box = findChild(cell(t, "fastInput0_", 5), "combo")
+            tryVerify(function() { return box.visible })
+            compare(box.model, [qsTrId("ID_PT_NONE"), "3"])
+            tryCompare(box, "currentIndex", -1)
+            compare(box.currentText, "")
+            box.__popup.items[0].trigger()
+            tryCompare(box, "currentIndex", 0)
+            compare(loopTest.fastInputs(0, 6, 0), "0/0/OR")
         }
 
         // The logic switch of an M182 clicked in a selection with an M181 and a plain monitor

@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/qml/controls"
 
-// The buttons, the information bar with its clock, the editable combo box, a choice box bound to a
-// value and the theme switch.
+// The buttons, the information bar with its clock, a choice box bound to a value (its list opened
+// under it in either layout direction) and the theme switch.
 Item {
     id: appWnd
 
@@ -15,7 +15,6 @@ Item {
     OkCancelButton { id: cancel; x: 70; y: 10; okButton: false }
     ZDToolButton { id: tool; x: 130; y: 10; sourceDef: "openFile.png"; sourceOn: "openFileOn.png"; sourceOff: "openFileOff.png" }
     ZDInfoBar { id: info; x: 0; y: 80; width: 500 }
-    CComboBox { id: combo; x: 10; y: 120; width: 200; model: ["one", "two"] }
     // A choice box over a list of names showing a held value, which a choice stores.
     QtObject {
         id: held
@@ -25,7 +24,6 @@ Item {
     CComboBox {
         id: valueBox
         x: 250; y: 120; width: 200
-        editable: false
         model: held.names
         valueIndex: held.value
         onActivated: held.value = index
@@ -37,7 +35,6 @@ Item {
 
     SignalSpy { id: okSpy; target: ok.btnMouseAreaID; signalName: "clicked" }
     SignalSpy { id: toolSpy; target: tool; signalName: "zdButtonPressed" }
-    SignalSpy { id: comboSpy; target: combo; signalName: "textAccepted" }
     SignalSpy { id: choiceSpy; target: valueBox; signalName: "activated" }
     SignalSpy { id: clockSpy; target: clock; signalName: "timeChanged" }
     SignalSpy { id: themeSpy; target: theThemeModel; signalName: "themeChanged" }
@@ -87,33 +84,26 @@ Item {
             compare(clock.text, clock.timeString)
         }
 
-        function test_comboEndsEditing_data() {
-            return [{ tag: "enter", key: Qt.Key_Return, cont: false }, { tag: "tab", key: Qt.Key_Tab, cont: true }]
-        }
-
-        function test_comboEndsEditing(data) {
-            comboSpy.clear()
-            combo.forceActiveFocus()
-            combo.editText = "three"
-            keyClick(data.key)
-            compare(comboSpy.count, 1)
-            compare(comboSpy.signalArguments[0][0], data.cont)
-        }
-
         // The box shows the held value again wherever Qt's control moves its index itself (its list
         // made anew, an index written to it), and an entry taken where the control's index stood
-        // already, which Qt's control does not report, is reported once when it is not the value.
+        // already, which Qt's control does not report, is reported once when it is not the value,
+        // or when the box edits a table's selection (whose other rows may hold another value).
         function test_choiceBoxShowsHeldValue_data() {
             return [{ tag: "list made anew", names: ["A", "B", "C"], moved: -1, taken: -1, value: 2, reports: 0 },
+                    { tag: "list made anew on the first entry", start: 0, names: ["A", "B", "C"], moved: -1, taken: -1, value: 0, reports: 0 },
+                    { tag: "list made anew, of another length", names: ["A", "B", "C", "D"], moved: -1, taken: -1, value: 2, reports: 0 },
                     { tag: "index moved to the first entry", names: null, moved: 0, taken: -1, value: 2, reports: 0 },
                     { tag: "first entry taken where the index stood", names: null, moved: 0, taken: 0, value: 0, reports: 1 },
-                    { tag: "value's entry taken again", names: null, moved: -1, taken: 2, value: 2, reports: 0 }]
+                    { tag: "value's entry taken again", names: null, moved: -1, taken: 2, value: 2, reports: 0 },
+                    { tag: "value's entry taken again, a selection's box", names: null, moved: -1, taken: 2, value: 2, reports: 1, ofSelection: true },
+                    { tag: "another entry taken, a selection's box", names: null, moved: -1, taken: 1, value: 1, reports: 1, ofSelection: true }]
         }
 
         function test_choiceBoxShowsHeldValue(data) {
+            valueBox.ofSelection = data.ofSelection === true
             held.names = ["a", "b", "c"]
-            held.value = 2
-            tryCompare(valueBox, "currentText", "c")
+            held.value = data.start === undefined ? 2 : data.start
+            tryCompare(valueBox, "currentText", held.names[held.value])
             choiceSpy.clear()
             if (data.names)
                 held.names = data.names
@@ -126,6 +116,35 @@ Item {
             tryCompare(valueBox, "currentText", held.names[data.value])
             wait(20)
             compare(choiceSpy.count, data.reports)
+            valueBox.ofSelection = false
+        }
+
+        function test_listOpensUnderItsBox_data() {
+            return [{ tag: "left to right", direction: Qt.LeftToRight },
+                    { tag: "right to left", direction: Qt.RightToLeft }]
+        }
+
+        // The list opens under its box, from the box's start: its left edge at the box's left, or
+        // in a mirrored layout its right edge at the box's right.
+        function test_listOpensUnderItsBox(data) {
+            controlsTest.setLayoutDirection(data.direction)
+            try {
+                mouseClick(valueBox)
+                const popup = valueBox.__popup
+                tryVerify(function() { return popup.__popupVisible && popup.__popupGeometry.width > 0 })
+                const box = valueBox.mapToGlobal(0, 0)
+                const shown = popup.__popupGeometry
+                verify(shown.width >= valueBox.width, shown.width)
+                compare(shown.y, Math.round(box.y + valueBox.height))
+                if (data.direction === Qt.RightToLeft)
+                    compare(shown.x + shown.width, Math.round(box.x + valueBox.width))
+                else
+                    compare(shown.x, Math.round(box.x))
+            } finally {
+                valueBox.__popup.__dismissAndDestroy()
+                tryVerify(function() { return !valueBox.__popup.__popupVisible })
+                controlsTest.setLayoutDirection(Qt.LeftToRight)
+            }
         }
 
         // The bar shows the visible part of the list: 5 of 20 rows, from the top to the end.
