@@ -93,6 +93,8 @@ ParameterBox {
             id: outputs
             objectName: "walkTree"
             width: parent.width
+            // The open tree lies over the message below it.
+            z: currentState === "dropDown" ? 1 : 0
             visible: root.walkTest === 2 && root.hasOutputs
             onVisibleChanged: {
                 if (!visible)

@@ -78,6 +78,7 @@ private slots:
     void cleanup();
     void boxShowsThePlant_data();
     void boxShowsThePlant();
+    void openPickerLiesOverTheMessage();
 
 private:
     // The plant file of the fixture, written once.
@@ -361,3 +362,38 @@ int main(int argc, char **argv)
 }
 
 #include "tst_walktestbox.moc"
+
+// The picker opened while the box says "Invalid output module": its tree is drawn over the message
+// below it, so that no red letter of the message lies over the tree's rows.
+void TstWalkTestBox::openPickerLiesOverTheMessage()
+{
+    m_path = m_dir.filePath(QStringLiteral("case%1%2").arg(++m_case).arg(ZDParametersReference().getDefaultFileExtensione()));
+    QVERIFY(QFile::copy(fixture(Fixture::None), m_path));
+    QVERIFY(testutil::openPlantFile(m_path));
+    QVERIFY(showBox());
+    QString why;
+    QVERIFY2(step(QStringLiteral("module"), why), qPrintable(why));
+    QQuickItem *message = shownItem(QStringLiteral("walkMessage"));
+    QVERIFY(message);
+    QCOMPARE(message->property("text").toString(), QStringLiteral("Invalid output module"));
+    QQuickItem *picker = shownItem(QStringLiteral("walkTree"));
+    QQuickItem *field = picker ? findItem(picker, QStringLiteral("field")) : nullptr;
+    QVERIFY(field);
+    clickOn(field);
+    QVERIFY(QTest::qWaitFor([&] { return picker->property("currentState").toString() == QLatin1String("dropDown"); }));
+    nextFrame();
+    const QImage shot = window()->grabWindow();
+    QVERIFY(!shot.isNull());
+    const qreal ratio = shot.width() / qreal(window()->width());
+    const QRectF at = message->mapRectToScene(QRectF(0, 0, message->width(), message->height()));
+    int red = 0;
+    for (int x = int(at.left() * ratio); x < int(at.right() * ratio) && x < shot.width(); ++x) {
+        for (int y = int(at.top() * ratio); y < int(at.bottom() * ratio) && y < shot.height(); ++y) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                ++red;
+        }
+    }
+    press(Qt::Key_Escape);
+    QCOMPARE(red, 0);
+}
