@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
 
@@ -89,10 +90,34 @@ ComboBox {
         // (`__popupVisible` rises first), so its width is known here.
         function onPopupVisibleChanged() {
             const menu = root.__popup
-            if (menu.__popupVisible)
+            if (menu.__popupVisible) {
                 menu.__xOffset = Qt.application.layoutDirection === Qt.RightToLeft && menu.__contentItem
                     ? -menu.__contentItem.width : 0
+                if (Qt.application.layoutDirection === Qt.RightToLeft)
+                    Qt.callLater(root.placeListUnderBox)
+            }
         }
+    }
+
+    // Where the platform shows the list's window and then moves it back by its width once more (X11:
+    // Qt's popup window takes its shown place as its first one on each expose), the list would end
+    // at the window's left edge: while it is shown, its window is kept under the box, its right
+    // edge at the box's.
+    property QtObject listWindow: null
+    function placeListUnderBox() {
+        const menu = __popup
+        const list = menu.__popupVisible && menu.__contentItem ? menu.__contentItem.Window.window : null
+        if (!list || list === root.Window.window)
+            return
+        listWindow = list
+        const right = root.mapToGlobal(root.width, 0).x
+        if (Math.abs(list.x + list.width - right) > 1)
+            list.x = Math.round(right - list.width)
+    }
+    Connections {
+        target: root.listWindow
+        function onXChanged() { Qt.callLater(root.placeListUnderBox) }
+        function onWidthChanged() { Qt.callLater(root.placeListUnderBox) }
     }
 
     function forgetTakenEntry() {
