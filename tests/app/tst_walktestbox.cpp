@@ -364,7 +364,7 @@ int main(int argc, char **argv)
 #include "tst_walktestbox.moc"
 
 // The picker opened while the box says "Invalid output module": its tree is drawn over the message
-// below it, so that no red letter of the message lies over the tree's rows.
+// below it, so that no letter of the message lies over the tree's rows.
 void TstWalkTestBox::openPickerLiesOverTheMessage()
 {
     m_path = m_dir.filePath(QStringLiteral("case%1%2").arg(++m_case).arg(ZDParametersReference().getDefaultFileExtensione()));
@@ -382,18 +382,23 @@ void TstWalkTestBox::openPickerLiesOverTheMessage()
     clickOn(field);
     QVERIFY(QTest::qWaitFor([&] { return picker->property("currentState").toString() == QLatin1String("dropDown"); }));
     nextFrame();
-    const QImage shot = window()->grabWindow();
-    QVERIFY(!shot.isNull());
-    const qreal ratio = shot.width() / qreal(window()->width());
+    // What the window draws there with the message and without it: the same where the tree lies
+    // over it.
+    const QImage shown = testutil::grabImage(window()->contentItem());
+    message->setOpacity(0);
+    nextFrame();
+    const QImage hidden = testutil::grabImage(window()->contentItem());
+    message->setOpacity(1);
+    QVERIFY(!shown.isNull() && shown.size() == hidden.size());
+    const qreal ratio = shown.width() / qreal(window()->contentItem()->width());
     const QRectF at = message->mapRectToScene(QRectF(0, 0, message->width(), message->height()));
-    int red = 0;
-    for (int x = int(at.left() * ratio); x < int(at.right() * ratio) && x < shot.width(); ++x) {
-        for (int y = int(at.top() * ratio); y < int(at.bottom() * ratio) && y < shot.height(); ++y) {
-            const QColor c = shot.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
-                ++red;
+    int drawn = 0;
+    for (int x = qMax(0, int(at.left() * ratio)); x < int(at.right() * ratio) && x < shown.width(); ++x) {
+        for (int y = qMax(0, int(at.top() * ratio)); y < int(at.bottom() * ratio) && y < shown.height(); ++y) {
+            if (shown.pixel(x, y) != hidden.pixel(x, y))
+                ++drawn;
         }
     }
     press(Qt::Key_Escape);
-    QCOMPARE(red, 0);
+    QCOMPARE(drawn, 0);
 }
