@@ -168,7 +168,7 @@ endfunction()
 # A second call for a test already registered (by tessivo_test_folder) adds its libraries (and the
 # label they bring) only.
 function(tessivo_test name)
-  cmake_parse_arguments(ARG "NO_WINDOW" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_WINDOW" "PARTS" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_NO_WINDOW)
     set(window_libs ${ARG_LIBS})
   endif()
@@ -188,16 +188,31 @@ function(tessivo_test name)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
       PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
-  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
-  add_test(NAME ${name} COMMAND ${TESSIVO_FRESH_HOME} ${home}
-    ${CMAKE_COMMAND} -E env
-    --unset=HOME HOME=${home} XDG_CONFIG_HOME=${home}/config XDG_DATA_HOME=${home}/data
-    XDG_CACHE_HOME=${home}/cache XDG_RUNTIME_DIR=${home}/runtime
-    $<TARGET_FILE:${name}>)
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${TESSIVO_TEST_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TESSIVO_TEST_HOME=${home};LSAN_OPTIONS=suppressions=${TESSIVO_LSAN_SUPP}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1")
-  tessivo_test_cost(${name})
-  tessivo_test_window(${name} ${window_libs})
+  # PARTS <n>: n ctest entries <name>_<k>of<n>, the program given "part:<k>of<n>" (its share of the
+  # rows), for a test whose rows take longer than a test may take as one entry.
+  set(entries ${name})
+  set(args "")
+  if(ARG_PARTS)
+    set(entries "")
+    foreach(k RANGE 1 ${ARG_PARTS})
+      list(APPEND entries ${name}_${k}of${ARG_PARTS})
+    endforeach()
+  endif()
+  foreach(entry IN LISTS entries)
+    if(ARG_PARTS)
+      string(REGEX REPLACE "^.*_([0-9]+of[0-9]+)$" "part:\\1" args ${entry})
+    endif()
+    set(home ${CMAKE_BINARY_DIR}/test-home/${entry})
+    add_test(NAME ${entry} COMMAND ${TESSIVO_FRESH_HOME} ${home}
+      ${CMAKE_COMMAND} -E env
+      --unset=HOME HOME=${home} XDG_CONFIG_HOME=${home}/config XDG_DATA_HOME=${home}/data
+      XDG_CACHE_HOME=${home}/cache XDG_RUNTIME_DIR=${home}/runtime
+      $<TARGET_FILE:${name}> ${args})
+    set_tests_properties(${entry} PROPERTIES TIMEOUT ${TESSIVO_TEST_TIMEOUT}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;TESSIVO_TEST_HOME=${home};LSAN_OPTIONS=suppressions=${TESSIVO_LSAN_SUPP}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1")
+    tessivo_test_cost(${entry})
+    tessivo_test_window(${entry} ${window_libs})
+  endforeach()
 endfunction()
 
 # tessivo_test_folder(LIBS ...)

@@ -9,6 +9,9 @@
 // case saves and reads the plant file back.
 #include <QtTest>
 
+#include <QRegularExpression>
+#include <vector>
+
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -42,6 +45,10 @@ using testutil::shownItem;
 using testutil::textInputOf;
 using testutil::window;
 using testutil::ScriptedPrompt;
+
+// The share of the rows this run takes: the (g_part + 1)-th of g_parts (all by default).
+static int g_part = 0;
+static int g_parts = 1;
 
 namespace {
 
@@ -480,10 +487,14 @@ void TstSelectionEdits::selectionTakesTheValue_data()
         {Pick::CtrlClick, {2, 3}, 3, 3, "rows 3 and 4 by Ctrl+click, the value both hold"},
         {Pick::SelectAll, {0, 1, 2, 3}, 0, 0, "the loop by Ctrl+A, row 1's own value"},
     };
+    int index = 0;
     for (Column column : {Column::ZoneDescription, Column::ZoneCorrelation, Column::PointDescription, Column::PointSensitivity,
                           Column::PointZone, Column::BoosterDescription, Column::ViewerDescription, Column::AlarmLevel}) {
         for (const Case &c : cases) {
             if (c.pick == Pick::SelectAll && !onLoop(column))
+                continue;
+            // A ctest entry runs its share of the rows (part:<k>of<n>).
+            if (index++ % g_parts != g_part)
                 continue;
             QTest::addRow("%s, %s", qPrintable(columnName(column)), c.name) << column << c.pick << c.rows << c.editorRow << c.value;
         }
@@ -540,14 +551,27 @@ void TstSelectionEdits::selectionTakesTheValue()
     QCOMPARE(prompt.asked.join(QLatin1Char('\n')), QString());
 }
 
+// "part:<k>of<n>" as the first argument runs the k-th of n shares of the rows: each share is a ctest
+// entry of its own, so that none takes two minutes of a core in the sanitizer build.
 int main(int argc, char **argv)
 {
+    std::vector<char *> args(argv, argv + argc);
+    if (argc > 1) {
+        static const QRegularExpression part(QStringLiteral("^part:(\\d+)of(\\d+)$"));
+        const QRegularExpressionMatch m = part.match(QString::fromLocal8Bit(argv[1]));
+        if (m.hasMatch() && m.captured(2).toInt() > 0 && m.captured(1).toInt() >= 1
+            && m.captured(1).toInt() <= m.captured(2).toInt()) {
+            g_part = m.captured(1).toInt() - 1;
+            g_parts = m.captured(2).toInt();
+            args.erase(args.begin() + 1);
+        }
+    }
     char *appArgv[] = {argv[0], nullptr};
     int appArgc = 1;
     ZDQkApp application(appArgc, appArgv);
     TstSelectionEdits tc;
     QTEST_SET_MAIN_SOURCE_PATH
-    return testutil::execInProgramLoop(application, tc, argc, argv);
+    return testutil::execInProgramLoop(application, tc, int(args.size()), args.data());
 }
 
-#include "tst_selectionedits.moc"
+#include "selectionedits.moc"
