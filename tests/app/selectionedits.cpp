@@ -12,10 +12,8 @@
 #include <QRegularExpression>
 #include <vector>
 
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStyleHints>
 #include <QTemporaryDir>
 
 #include "configuration.h"
@@ -238,6 +236,18 @@ void openPage(Column column)
     } else {
         app()->onGeneralAreasPageSelected();
     }
+    // A table shown for the first time gives its header its height and moves its rows under it a
+    // moment later: a click before that would meet the row above.
+    QQuickItem *table = waitShown(tableName(column), pageName(column));
+    QObject *view = table ? qvariant_cast<QObject *>(table->property("flickableItem")) : nullptr;
+    if (!view)
+        return;
+    QTest::qWaitFor([&] {
+        auto *header = qvariant_cast<QQuickItem *>(view->property("headerItem"));
+        QQuickItem *first = shownItem(numberCell(column, 0), table);
+        return header && header->height() > 0 && first
+            && first->mapToScene(QPointF(0, 0)).y() >= header->mapToScene(QPointF(0, header->height())).y() - 0.5;
+    });
 }
 
 // A click on a row's number with the modifiers, as the user clicks it; false when it is not shown.
@@ -252,8 +262,6 @@ bool clickNumber(Column column, int row, Qt::KeyboardModifiers modifiers = Qt::N
     if (onLoop(column))
         QMetaObject::invokeMethod(shownItem(tableName(column)), "revealCell", Q_ARG(QVariant, QVariant::fromValue(cell)));
     nextFrame();
-    // Not the second click of a double click.
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     QTest::mouseClick(window(), Qt::LeftButton, modifiers, cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint());
     return true;
 }
@@ -342,7 +350,6 @@ QString chooseLevel(int row, int level)
     nextFrame();
     if (!testutil::inSight(box))
         return QStringLiteral("the level list is not in sight");
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20);
     clickOn(box);
     QObject *menu = nullptr;
     if (!QTest::qWaitFor([&] { return (menu = testutil::shownMenu(window())) != nullptr; }))
