@@ -30,7 +30,6 @@
 using testutil::app;
 using testutil::BoxPrompt;
 using testutil::clickOn;
-using testutil::fileBytes;
 using testutil::findItem;
 using testutil::nextFrame;
 using testutil::readPlantFile;
@@ -313,10 +312,9 @@ void TstCpuQuestions::chosenFromTheList()
     // Asked nothing more afterwards, and the saved file holds the same.
     QTest::qWait(100);
     QCOMPARE(prompt.asked.size(), asked);
-    const QByteArray before = fileBytes(m_path);
     QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
-    if (!QTest::qWaitFor([&] { return fileBytes(m_path) != before; }, 3000))
-        qInfo("Ctrl+S left the plant file as it was");
+    // A plant answered by Cancel holds what the file holds: nothing to write then.
+    QVERIFY2(QTest::qWaitFor([&] { return !app()->plant()->isModified(); }, 3000), "Ctrl+S left the plant marked changed");
     Plant saved;
     QVERIFY(readPlantFile(m_path, saved));
     QCOMPARE(cpuText(saved, cpu), after);

@@ -7,9 +7,7 @@
 // the saved file holds the level.
 #include <QtTest>
 
-#include <QGuiApplication>
 #include <QQuickItem>
-#include <QStyleHints>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -123,8 +121,6 @@ bool addRow(int address)
     QQuickItem *index = shownItem(QStringLiteral("indexCell%1").arg(address - 1), shownItem(QStringLiteral("sensorTable")));
     if (!index)
         return false;
-    // Not the second click of a double click on the row clicked before.
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     nextFrame();
     QTest::mouseClick(index->window(), Qt::LeftButton, Qt::ControlModifier,
                       index->mapToScene(QPointF(index->width() / 2, index->height() / 2)).toPoint());
@@ -187,8 +183,6 @@ QString chooseType(int address, const QString &typeName)
         return QStringLiteral("the row shows no type cell");
     if (!reveal(cell))
         return QStringLiteral("the type cell is not in sight");
-    // Not the second click of a double click on the row.
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     clickOn(cell);
     QQuickItem *drop = nullptr;
     if (!QTest::qWaitFor([&] { return (drop = shownItem(QStringLiteral("typeDropDown"))) != nullptr; }))
@@ -358,7 +352,6 @@ void TstShownChoices::levelAfterPaste()
 {
     QVERIFY(selectRow(kMultiAt));
     QTest::keyClick(window(), Qt::Key_C, Qt::ControlModifier);
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     QVERIFY(selectRow(kIonAt));
     BoxPrompt prompt({PromptRequest::Yes, PromptRequest::Yes});
     QTest::keyClick(window(), Qt::Key_V, Qt::ControlModifier);
