@@ -236,7 +236,7 @@ QQuickItem *TstCommandEdits::openEditor(Editor editor)
         clickOn(box, qMin(box->width() / 2, qreal(20)));
     // The loop table's field takes no focus from a click at its place on the offscreen platform:
     // it gets the focus as the click would give it.
-    if (!QTest::qWaitFor([input] { return input->hasActiveFocus(); }, 1000))
+    if (!QTest::qWaitFor([input] { return input->hasActiveFocus(); }, 200))
         found->forceActiveFocus(Qt::MouseFocusReason);
     if (!QTest::qWaitFor([input] { return input->hasActiveFocus(); }))
         return nullptr;
