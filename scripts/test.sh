@@ -24,7 +24,8 @@ fi
 cmake -S . -B build/test -G Ninja -DTESSIVO_SANITIZE=ON -DTESSIVO_UNITY=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/test -j"$jobs"
 # The walk over every page's editors takes over an hour of one core, the walk of pages shown one
-# after another half an hour, the walk of a selection's edits a quarter: here their shares for CI
-# (labels editwalk-ci, presswalk-ci, selectionwalk-ci); the plain build's ctest runs all of them.
-ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout "$timeout" -LE 'editwalk|presswalk|selectionwalk'
-ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout "$timeout" -L 'editwalk-ci|presswalk-ci|selectionwalk-ci'
+# after another half an hour, the walk of a selection's edits a quarter: CI runs their shares
+# (labels editwalk-ci, presswalk-ci, selectionwalk-ci) and leaves out what is labelled plain-only
+# (the rest of the walks, two of the three shares of tst_selectionedits_xe), which the plain
+# build's ctest runs. One run, so that the longest entries start first and the cores stay busy.
+ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout "$timeout" -LE plain-only

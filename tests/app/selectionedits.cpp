@@ -220,8 +220,8 @@ QQuickItem *waitShown(const QString &name, const QString &scope)
     }) ? found : nullptr;
 }
 
-// The page of the column shown.
-void openPage(Column column)
+// The page of the column shown, its table's rows standing under its header; false when they do not.
+bool openPage(Column column)
 {
     app()->onPlantInfoPageSelected();
     if (onLoop(column)) {
@@ -237,12 +237,13 @@ void openPage(Column column)
         app()->onGeneralAreasPageSelected();
     }
     // A table shown for the first time gives its header its height and moves its rows under it a
-    // moment later: a click before that would meet the row above.
+    // moment later: a click before that would meet the row above. (The loop's point table, a tree
+    // within the page's own item, has no such view of its own.)
     QQuickItem *table = waitShown(tableName(column), pageName(column));
-    QObject *view = table ? qvariant_cast<QObject *>(table->property("flickableItem")) : nullptr;
-    if (!view)
-        return;
-    QTest::qWaitFor([&] {
+    if (!table)
+        return false;
+    QObject *view = qvariant_cast<QObject *>(table->property("flickableItem"));
+    return !view || QTest::qWaitFor([&] {
         auto *header = qvariant_cast<QQuickItem *>(view->property("headerItem"));
         QQuickItem *first = shownItem(numberCell(column, 0), table);
         return header && header->height() > 0 && first
@@ -524,7 +525,7 @@ void TstSelectionEdits::selectionTakesTheValue()
         expected << QStringLiteral("row %1: %2").arg(row + 1).arg(valueText(column, selected ? value : row));
     }
 
-    openPage(column);
+    QVERIFY2(openPage(column), "the page's table is not shown or its rows stand apart from its header");
     QVERIFY2(selectRows(column, pick, rows), "a row's number or editor is not shown");
     const QString given = giveValue(column, editorRow, value, false);
     QVERIFY2(given.isEmpty(), qPrintable(given));
