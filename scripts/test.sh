@@ -26,6 +26,7 @@ cmake --build build/test -j"$jobs"
 # The walk over every page's editors takes over an hour of one core, the walk of pages shown one
 # after another half an hour, the walk of a selection's edits a quarter: CI runs their shares
 # (labels editwalk-ci, presswalk-ci, selectionwalk-ci) and leaves out what is labelled plain-only
-# (the rest of the walks, two of the three shares of tst_selectionedits_xe), which the plain
-# build's ctest runs. One run, so that the longest entries start first and the cores stay busy.
+# (the rest of the walks, TessivoXE's check of the selection walk's fixture, and half the shares
+# of tst_selectionedits(_xe), whose rows CI runs once each), which the plain build's ctest runs.
+# One run, so that the longest entries start first and the cores stay busy.
 ctest --test-dir build/test --output-on-failure -j"$jobs" --timeout "$timeout" -LE plain-only
