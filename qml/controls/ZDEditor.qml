@@ -65,7 +65,7 @@ Item {
     function findTextInput(item, depth) {
         if (!item)
             return null
-        if (typeof item.textEdited === "function" && item.cursorPosition !== undefined)
+        if (item instanceof TextInput)
             return item
         if (depth <= 0)
             return null

@@ -1593,16 +1593,28 @@ QHash<QString, QList<int>> editorsOffTheCore(const QMap<QString, QString> &files
 }
 
 // The lines (0-based; comments already cut) where a choice box (CComboBox, ParameterComboBox) is
-// given `currentIndex` as a property of its own: a choice box shows its user's value through
-// valueIndex. The object a binding belongs to is the innermost one opened before it (a type's name
-// before a '{'); a '{' after anything else (a handler's or a function's block, a group) opens no
-// object, and a name inside it is no binding of one.
+// given `currentIndex` as a property of its own, or by a `Binding` whose target is the id of a
+// choice box of the file: a choice box shows its user's value through valueIndex. The object a
+// binding belongs to is the innermost one opened before it (a type's name before a '{'); a '{'
+// after anything else (a handler's or a function's block, a group) opens no object, and a name
+// inside it is no binding of one.
 QList<int> choiceIndexLines(const QStringList &lines)
 {
     static const QRegularExpression typeBefore(QStringLiteral("(?<![\\w$])([A-Z][\\w$]*)\\s*$"));
     static const QRegularExpression binding(QStringLiteral("^currentIndex\\s*:"));
+    static const QRegularExpression idOf(QStringLiteral("^id\\s*:\\s*([A-Za-z_$][\\w$]*)"));
+    static const QRegularExpression targetOf(QStringLiteral("^target\\s*:\\s*([A-Za-z_$][\\w$]*)\\s*(?:$|;|\\})"));
+    static const QRegularExpression indexProperty(QStringLiteral("^property\\s*:\\s*([\"'])currentIndex\\1"));
     static const QStringList choiceBoxes = {QStringLiteral("CComboBox"), QStringLiteral("ParameterComboBox")};
+    // A Binding object of the file: the id it targets and the line that names currentIndex.
+    struct BindingObject {
+        QString target;
+        int indexLine = -1;
+    };
+    QList<BindingObject> bindingObjects;
+    QHash<QString, QString> typeOfId;
     QStringList objects;
+    QList<int> bindingOf; // per object opened: its place in bindingObjects, -1 for other objects
     QList<int> found;
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
@@ -1620,21 +1632,46 @@ QList<int> choiceIndexLines(const QStringList &lines)
             } else if (c == QLatin1Char('{')) {
                 const QRegularExpressionMatch type = typeBefore.match(line.mid(from, at - from));
                 objects << (type.hasMatch() ? type.captured(1) : QString());
+                if (objects.last() == QLatin1String("Binding")) {
+                    bindingOf << int(bindingObjects.size());
+                    bindingObjects << BindingObject();
+                } else {
+                    bindingOf << -1;
+                }
                 from = at + 1;
             } else if (c == QLatin1Char('}')) {
-                if (!objects.isEmpty())
+                if (!objects.isEmpty()) {
                     objects.removeLast();
+                    bindingOf.removeLast();
+                }
                 from = at + 1;
             } else if (c == QLatin1Char(';')) {
                 from = at + 1;
             } else if ((at == 0 || !(line.at(at - 1).isLetterOrNumber() || line.at(at - 1) == QLatin1Char('_')
                                      || line.at(at - 1) == QLatin1Char('.') || line.at(at - 1) == QLatin1Char('$')))
-                       && binding.match(line.mid(at)).hasMatch() && !objects.isEmpty()
-                       && choiceBoxes.contains(objects.last()) && !found.contains(i)) {
-                found << i;
+                       && !objects.isEmpty()) {
+                const QString rest = line.mid(at);
+                if (binding.match(rest).hasMatch() && choiceBoxes.contains(objects.last()) && !found.contains(i))
+                    found << i;
+                const QRegularExpressionMatch id = idOf.match(rest);
+                if (id.hasMatch())
+                    typeOfId.insert(id.captured(1), objects.last());
+                if (bindingOf.last() >= 0) {
+                    BindingObject &b = bindingObjects[bindingOf.last()];
+                    const QRegularExpressionMatch target = targetOf.match(rest);
+                    if (target.hasMatch())
+                        b.target = target.captured(1);
+                    if (indexProperty.match(rest).hasMatch())
+                        b.indexLine = i;
+                }
             }
         }
     }
+    // An id is known once the whole file is read: a Binding may come before the box it targets.
+    for (const BindingObject &b : bindingObjects)
+        if (b.indexLine >= 0 && choiceBoxes.contains(typeOfId.value(b.target)) && !found.contains(b.indexLine))
+            found << b.indexLine;
+    std::sort(found.begin(), found.end());
     return found;
 }
 
@@ -2005,6 +2042,14 @@ private slots:
             << "pages/MainCPUBox.qml" << "    CComboBox {\n        valueIndex: 1\n        onActivated: { const currentIndex = index }\n    }" << "";
         QTest::newRow("currentIndex of an object inside a choice box")
             << "controls/PointAlertCell.qml" << "    CComboBox {\n        ListView {\n            currentIndex: 1\n        }\n    }" << "";
+        QTest::newRow("choice box bound by a Binding of its currentIndex")
+            << "pages/MainCPUBox.qml"
+            << "    Binding {\n        target: box\n        property: \"currentIndex\"\n        value: 1\n    }\n"
+               "    CComboBox {\n        id: box\n        model: [\"a\", \"b\"]\n    }"
+            << "pages/MainCPUBox.qml:3: a choice box bound by currentIndex, not valueIndex";
+        QTest::newRow("Binding of a list view's currentIndex")
+            << "pages/AnnunciatorsTreeView.qml"
+            << "    ListView {\n        id: view\n    }\n    Binding { target: view; property: \"currentIndex\"; value: 1 }" << "";
         QTest::newRow("list box bound by currentIndex") << "pages/AnnunciatorsTreeView.qml" << "    ZDListBox { currentIndex: 2 }" << "";
         QTest::newRow("Qt's ComboBox in a page") << "pages/MainCPUBox.qml" << "    ComboBox { model: 2 }"
                                                   << "pages/MainCPUBox.qml:1: Qt's ComboBox outside the choice box (controls/CComboBox)";
