@@ -116,6 +116,10 @@ int walkMain(int argc, char **argv)
     char unlimited[] = "0";
     args << maxWarnings << unlimited;
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.info=false"));
+    // The parts listed (-datatags) come from the walk's own plan: no window is needed for them.
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "-datatags") == 0)
+            return QTest::qExec(&tc, args.size(), args.data());
     return execInProgramLoop(application, tc, args.size(), args.data());
 }
 
