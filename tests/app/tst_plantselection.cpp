@@ -1,7 +1,8 @@
 // A row selected on a table page (zones, boosters), its editor open, ends with its plant: the plant
 // opened next (Ctrl+O) and the plant File > New makes (Ctrl+N) show the page with no row selected,
 // none current and no editor open, through the real window, once per program. (A groups tab's table
-// takes its model anew each time it is shown, and its selection with it.)
+// takes its model anew each time it is shown, and its selection with it.) The zone chosen with Copy
+// ends with its plant too: Paste in the plant opened next copies nothing.
 #include <QtTest>
 
 #include <QQuickItem>
@@ -86,10 +87,11 @@ private slots:
     void initTestCase();
     void selectionEndsWithItsPlant_data();
     void selectionEndsWithItsPlant();
+    void copiedRowEndsWithItsPlant();
 
 private:
-    // A new plant saved under a name of its own; empty when it is not written.
-    QString plantFile();
+    // A new plant saved under a name of its own, zone 1 named `zone1`; empty when it is not written.
+    QString plantFile(const QString &zone1 = QString());
 
     QTemporaryDir m_dir;
     int m_files = 0;
@@ -102,7 +104,7 @@ void TstPlantSelection::initTestCase()
     app()->onSelectLanguage(QStringLiteral("zdq7_en.qm"));
 }
 
-QString TstPlantSelection::plantFile()
+QString TstPlantSelection::plantFile(const QString &zone1)
 {
     const QString path = m_dir.filePath(QStringLiteral("site%1%2").arg(++m_files).arg(ZDParametersReference().getDefaultFileExtensione()));
     Plant source;
@@ -110,6 +112,7 @@ QString TstPlantSelection::plantFile()
     // Booster 1 enabled: a disabled booster shows no description to edit.
     if (!source.repeaters.setEnabled(0, true, false))
         return QString();
+    source.areas.area(0)->description = zone1;
     return source.saveToFile(path) == APP_ERR_NONE ? path : QString();
 }
 
@@ -164,6 +167,42 @@ void TstPlantSelection::selectionEndsWithItsPlant()
     QVERIFY2(table, "the page shows no table");
     nextFrame();
     QCOMPARE(selectionShown(table), QStringLiteral("selected 0 current -1 editor none"));
+}
+
+// Zone 1 copied (Ctrl+C), another plant opened, its zone 2 selected and Ctrl+V: zone 2 stays as
+// the file holds it.
+void TstPlantSelection::copiedRowEndsWithItsPlant()
+{
+    const QString first = plantFile(QStringLiteral("Lobby"));
+    QVERIFY(!first.isEmpty());
+    QVERIFY(testutil::openPlantFile(first));
+    QQuickItem *table = showPage(Page::Zones);
+    QVERIFY2(table, "the page shows no table");
+    QQuickItem *number = waitShown(QStringLiteral("indexCell0"), table->objectName());
+    QVERIFY2(number, "zone 1 shows no number");
+    clickOn(number);
+    QTRY_COMPARE(selectionShown(table), QStringLiteral("selected 1 current 0 editor shown"));
+    QTest::keyClick(window(), Qt::Key_C, Qt::ControlModifier);
+
+    const QString next = plantFile(QStringLiteral("Hall"));
+    QVERIFY(!next.isEmpty());
+    {
+        ScriptedPrompt prompt;
+        ScriptedFileDialogs dialogs({next});
+        QVERIFY(testutil::activate(window()));
+        QTest::keyClick(window(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(app()->plantFileName(), next);
+    }
+    table = showPage(Page::Zones);
+    QVERIFY2(table, "the page shows no table");
+    number = waitShown(QStringLiteral("indexCell1"), table->objectName());
+    QVERIFY2(number, "zone 2 shows no number");
+    clickOn(number);
+    QTRY_COMPARE(table->property("currentRow").toInt(), 1);
+    QTest::keyClick(window(), Qt::Key_V, Qt::ControlModifier);
+    nextFrame();
+    QCOMPARE(app()->plant()->areas.area(1)->description, QString());
+    QVERIFY(!app()->plant()->isModified());
 }
 
 int main(int argc, char **argv)
