@@ -144,9 +144,15 @@ Item {
     SpinBox {
         id: spin
         objectName: "spin"
-        anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: root.spinWidth
+        // The box lays its digits and arrows out as in a left-to-right language (mirrored, Qt's box
+        // moves its text's margins and the arrows' click areas to the other side but draws the
+        // arrows where they were, over the digits), and stands at the end of the row the page
+        // reads it from.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
+        x: root.LayoutMirroring.enabled ? 0 : root.width - width
         minimumValue: root.minimumValue
         maximumValue: root.maximumValue
         font.family: ZDTheme.fontFamily

@@ -4,7 +4,7 @@ import QtQuick.Controls.Styles 1.4
 
 // The themed table of the data pages: extended selection, the selected rows as a list, the row
 // height zoomed by steps (baseRowHeight × the factor, between 24 and 72), the selection of one
-// row from elsewhere and Escape to clear the selection.
+// row from elsewhere, Escape to clear the selection, and none kept for the next plant.
 TableView {
     id: table
 
@@ -87,6 +87,15 @@ TableView {
     alternatingRowColors: false
 
     Keys.onEscapePressed: selection.clear()
+
+    // A selection ends with its plant: another plant opened or made shows no row selected and none
+    // current (the rows' editors close with it).
+    ZDPlantWatch {
+        onNewPlant: {
+            table.selection.clear()
+            table.currentRow = -1
+        }
+    }
 
     // Rows are made when they come into view, never ahead of it: a row the list makes ahead is
     // made in steps between frames, and a model reset (every rebuild of the plant's lists) in the

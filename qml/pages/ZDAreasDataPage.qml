@@ -341,7 +341,13 @@ Item {
         function onDataChanged() { root.updateMenu() }
     }
 
+    // The row chosen with Copy and a selection waiting for the page end with their plant.
     ZDPlantWatch {
         onSelectAreaIndex: root.selectArea(areaIndex)
+        onNewPlant: {
+            root.indexForCopy = -1
+            root.remoteSelIndex = -1
+            root.updateMenu()
+        }
     }
 }

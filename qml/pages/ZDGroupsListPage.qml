@@ -185,6 +185,14 @@ Item {
         onPasteTriggered: ZDEdits.command(() => root.paste())
     }
 
+    // The row chosen with Copy ends with its plant.
+    ZDPlantWatch {
+        onNewPlant: {
+            root.indexForCopy = -1
+            root.updateMenu()
+        }
+    }
+
     Connections {
         target: root.groupModel
         function onDataChanged() { root.updateMenu() }

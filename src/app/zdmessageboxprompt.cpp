@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -53,6 +54,12 @@ int ZDMessageBoxPrompt::ask(const PromptRequest &request)
     for (const StandardPair &s : kStandard)
         if (request.buttons & s.flag)
             answers.emplace_back(box.addButton(s.button), s.flag);
+    // Qt lays a button's text beside its icon out from the left even in a right-to-left layout,
+    // where the text then runs into the button's left edge and is cut: there the buttons show
+    // their texts alone.
+    if (box.layoutDirection() == Qt::RightToLeft)
+        for (const auto &a : answers)
+            a.first->setIcon(QIcon());
     for (const auto &a : answers)
         if (a.second == request.defaultAnswer)
             box.setDefaultButton(qobject_cast<QPushButton *>(a.first));

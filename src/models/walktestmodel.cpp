@@ -56,6 +56,14 @@ int channelOf(int sub)
     return std::max(sub, 1) - 1;
 }
 
+// The sub-address of the walk-test point that names an output of the tree: a module's own output
+// (the node's sub 0) is sub-address 1, as the configuration keeps it and gives it back, so that
+// the plant holds one number for it in the session and after its file is opened again.
+int subAddressOf(int sub)
+{
+    return channelOf(sub) + 1;
+}
+
 } // namespace
 
 WalkTestItem::WalkTestItem()
@@ -113,7 +121,7 @@ void WalkTestModel::select(const QModelIndex &index)
     if (!canBeSelected(index) || !plant)
         return;
     const auto *output = static_cast<const ModuleSubTestItem *>(getItem(index));
-    plant->setWalkTestPoint(output->cpu, output->loop, output->module, output->sub);
+    plant->setWalkTestPoint(output->cpu, output->loop, output->module, subAddressOf(output->sub));
     takePlantPoint();
 }
 

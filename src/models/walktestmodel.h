@@ -92,7 +92,8 @@ public slots:
     // A valid index of an output.
     bool canBeSelected(const QModelIndex &index) const;
     // An output becomes the plant's walk-test point, and so the chosen one; any other index
-    // changes nothing.
+    // changes nothing. The point's sub-address is the channel (1-based) and 1 for a module's own
+    // output, as the configuration numbers it.
     void select(const QModelIndex &index);
     // The chosen output as "CPU.loop.address" (a channel: "CPU.loop.address.channel", a channel
     // of a ZEFA device: its own address) and its description, if any; the translated

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,7 +23,48 @@ private slots:
     void installRestoresThePrevious();
     void messageBoxAnswers_data();
     void messageBoxAnswers();
+    void buttonTextsStandInTheirButtons_data();
+    void buttonTextsStandInTheirButtons();
 };
+
+namespace {
+
+// The style of a desktop whose dialog buttons show icons beside their texts.
+class ButtonIconsStyle : public QProxyStyle
+{
+public:
+    ButtonIconsStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *ret) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+};
+
+// The first and last columns of the button's picture that its text changes (the text itself, and
+// its icon where the text moves it): those that differ from the button drawn without the text;
+// (-1, -1) where none does.
+QPair<int, int> textColumns(QPushButton *button)
+{
+    const QImage with = button->grab().toImage();
+    const QString text = button->text();
+    button->setText(QString());
+    const QImage without = button->grab().toImage();
+    button->setText(text);
+    int first = -1, last = -1;
+    for (int x = 0; x < with.width() && with.size() == without.size(); ++x)
+        for (int y = 0; y < with.height(); ++y)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+} // namespace
 
 void TstPrompt::describesWhatTheBoxShows_data()
 {
@@ -183,6 +226,51 @@ void TstPrompt::messageBoxAnswers()
     ZDMessageBoxPrompt prompt;
     QCOMPARE(prompt.ask(r), answer);
     QCOMPARE(shownText, QString("X"));
+}
+
+// On a desktop whose dialog buttons show icons, each button of a box draws its whole text inside
+// its frame, in either direction of the language (a right-to-left one mirrors the box).
+void TstPrompt::buttonTextsStandInTheirButtons_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::newRow("left to right") << int(Qt::LeftToRight);
+    QTest::newRow("right to left") << int(Qt::RightToLeft);
+}
+
+void TstPrompt::buttonTextsStandInTheirButtons()
+{
+    QFETCH(int, direction);
+    QApplication::setStyle(new ButtonIconsStyle);
+    QApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+
+    QStringList drawn;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton *b : box->buttons()) {
+            auto *button = qobject_cast<QPushButton *>(b);
+            const QPair<int, int> columns = textColumns(button);
+            // Clear of the frame: two pixels at least from each edge.
+            const bool inside = columns.first >= 2 && columns.second >= 0 && columns.second <= button->width() - 3;
+            drawn << QStringLiteral("%1 %2").arg(button->text(), inside ? QStringLiteral("inside")
+                                                                        : QStringLiteral("columns %1 to %2 of %3")
+                                                                              .arg(columns.first)
+                                                                              .arg(columns.second)
+                                                                              .arg(button->width()));
+        }
+        box->reject();
+    });
+    ZDMessageBoxPrompt prompt;
+    PromptRequest r;
+    r.icon = PromptRequest::Question;
+    r.titleId = "T";
+    r.textId = "X";
+    r.buttons = PromptRequest::Yes | PromptRequest::No;
+    prompt.ask(r);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    drawn.sort();
+    QCOMPARE(drawn.join(QStringLiteral(", ")), QStringLiteral("&No inside, &Yes inside"));
 }
 
 QTEST_MAIN(TstPrompt)

@@ -3,11 +3,15 @@
 // again, a language switch and a module removed, the picker shows the plant's walk-test point and
 // no other output, in the language of the moment, and the box's message says where that point
 // names no output module ("Invalid output module": none taken, or one that is gone) or where the
-// plant has none to offer. The saved file holds what the page showed.
+// plant has none to offer. The saved file holds what the page showed. The outputs made from an
+// output taken in the session (CSV folder, PDF report, compiled files) are those made from the
+// file saved and opened again.
 #include <QtTest>
 
+#include <QDir>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
@@ -15,11 +19,13 @@
 #include "cpudevice.h"
 #include "plant.h"
 #include "plantbuilder.h"
+#include "pdftext.h"
 #include "pointtype.h"
 #include "programloop.h"
 #include "programwindow.h"
 #include "quickitems.h"
 #include "sceneitems.h"
+#include "scriptedfiledialogs.h"
 #include "scriptedprompt.h"
 #include "zdloop.h"
 #include "zdparametersreference.h"
@@ -79,16 +85,26 @@ private slots:
     void boxShowsThePlant_data();
     void boxShowsThePlant();
     void openPickerLiesOverTheMessage();
+    void outputsNameTheOutputTheFileHolds();
 
 private:
+    // What the window's commands write from the open plant: the CSV folder's files, the PDF
+    // report's words and the compiled files, each without the path it was written to and the
+    // time it was written at.
+    struct Outputs {
+        QMap<QString, QByteArray> files;
+        QStringList report;
+    };
+    bool outputs(const QString &tag, Outputs &out, QString &why);
     // The plant file of the fixture, written once.
     QString fixture(Fixture which);
     // One step of a case; false (with `why`) when the window does not let it happen.
     bool step(const QString &name, QString &why);
     // The general parameters page shown, its walk-test box in sight.
     bool showBox();
-    // The picker opened with a click and loop 2's output taken with the keys.
-    bool takeLoop2Output(QString &why);
+    // The picker opened with a click and the first output of loop `loop` (1 or 2) taken with
+    // the keys.
+    bool takeOutput(int loop, QString &why);
     // What the box shows: the picker's text (or "-" when it is not shown) and the message.
     QString shown() const;
 
@@ -170,7 +186,7 @@ bool TstWalkTestBox::showBox()
     return true;
 }
 
-bool TstWalkTestBox::takeLoop2Output(QString &why)
+bool TstWalkTestBox::takeOutput(int loop, QString &why)
 {
     QQuickItem *picker = shownItem(QStringLiteral("walkTree"));
     QQuickItem *field = picker ? findItem(picker, QStringLiteral("field")) : nullptr;
@@ -185,9 +201,13 @@ bool TstWalkTestBox::takeLoop2Output(QString &why)
         why = QStringLiteral("a click on the picker opens no tree");
         return false;
     }
-    // The tree opens on the CPU with its loops shown: Down twice to loop 2, Return opens it, Down
-    // to its module, Return opens it, Down to its first output, which Return takes.
-    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return})
+    // The tree opens on the CPU with its loops shown: Down to the loop, Return opens it, Down to
+    // its module; loop 1's is an output, which Return takes; loop 2's has channels: Return opens
+    // it, Down to its first output, which Return takes.
+    const QVector<Qt::Key> keys = loop == 1
+        ? QVector<Qt::Key>{Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return}
+        : QVector<Qt::Key>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return};
+    for (Qt::Key key : keys)
         press(key);
     if (!QTest::qWaitFor([&] { return picker->property("currentState").toString() == QLatin1String("base"); })) {
         why = QStringLiteral("the picker stays open");
@@ -215,7 +235,7 @@ bool TstWalkTestBox::step(const QString &name, QString &why)
     if (name == QLatin1String("none"))
         return click("walkNone");
     if (name == QLatin1String("take"))
-        return takeLoop2Output(why);
+        return takeOutput(2, why);
     if (name == QLatin1String("open on 1.1")) {
         const QString path = m_path + QStringLiteral(".on11") + ZDParametersReference().getDefaultFileExtensione();
         if (!QFile::copy(fixture(Fixture::On11), path) || !testutil::openPlantFile(path)) {
@@ -401,4 +421,102 @@ void TstWalkTestBox::openPickerLiesOverTheMessage()
     }
     press(Qt::Key_Escape);
     QCOMPARE(drawn, 0);
+}
+
+bool TstWalkTestBox::outputs(const QString &tag, Outputs &out, QString &why)
+{
+    const QString folder = m_dir.filePath(QStringLiteral("csv_") + tag);
+    const QString compiled = m_dir.filePath(QStringLiteral("compiled_") + tag);
+    const QString report = m_dir.filePath(QStringLiteral("report_%1.pdf").arg(tag));
+    if (!QDir().mkpath(folder) || !QDir().mkpath(compiled)) {
+        why = QStringLiteral("no folders");
+        return false;
+    }
+    // Each command ends with a box: the CSV export's and the compile's "open the folder?", the
+    // report's "written".
+    const auto click = [&](const char *name, const QString &answer, const QList<int> &answers, const QString &written) {
+        QQuickItem *button = shownItem(QString::fromLatin1(name));
+        if (!button) {
+            why = QStringLiteral("%1 not shown").arg(QLatin1String(name));
+            return false;
+        }
+        testutil::ScriptedPrompt prompt(answers);
+        testutil::ScriptedFileDialogs dialogs({answer});
+        clickOn(button);
+        if (!QTest::qWaitFor([&] { return QFile::exists(written) && prompt.asked.size() == answers.size() + 1; }, 30000)) {
+            why = QStringLiteral("%1 writes no %2; asked: %3").arg(QLatin1String(name), written, prompt.asked.join(QStringLiteral(" / ")));
+            return false;
+        }
+        nextFrame();
+        return true;
+    };
+    // The last box of each closed; the compile's "devices not assigned to a zone, proceed?" Yes.
+    if (!click("csvButton", folder, {}, folder + QLatin1Char('/') + qtTrId("CSV_PLANTGENPARAMETER") + QStringLiteral(".csv"))
+        || !click("pdfButton", report, {}, report)
+        || !click("compileButton", compiled, {PromptRequest::Yes}, compiled + QStringLiteral("/CFG_IN.BIN")))
+        return false;
+
+    static const QRegularExpression created(QStringLiteral("\\d{8} \\d\\d:\\d\\d"));
+    for (const QString &dir : {folder, compiled}) {
+        for (const QFileInfo &info : QDir(dir).entryInfoList(QDir::Files, QDir::Name)) {
+            QString text = QString::fromLatin1(fileBytes(info.filePath()));
+            if (info.suffix() == QLatin1String("csv"))
+                text.replace(dir, QStringLiteral("<folder>")).replace(created, QStringLiteral("<created>"));
+            out.files.insert(info.fileName(), text.toLatin1());
+        }
+    }
+    QByteArray text;
+    if (!testutil::runTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), report, QStringLiteral("-")}, &text, &why))
+        return false;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    static const QRegularExpression date(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$|^\\d\\d:\\d\\d(:\\d\\d)?$"));
+    const QStringList words = QString::fromUtf8(text).split(blanks, Qt::SkipEmptyParts);
+    for (const QString &word : words)
+        if (!date.match(word).hasMatch())
+            out.report << word;
+    return true;
+}
+
+// A module of one output taken on the picker: the CSV folder, the PDF report and the compiled
+// files made from the plant as the session holds it are those made from its file saved and opened
+// again, and they name the output's channel as the configuration holds it (channel 1).
+void TstWalkTestBox::outputsNameTheOutputTheFileHolds()
+{
+    m_path = m_dir.filePath(QStringLiteral("case%1%2").arg(++m_case).arg(ZDParametersReference().getDefaultFileExtensione()));
+    QVERIFY(QFile::copy(fixture(Fixture::None), m_path));
+    QVERIFY(testutil::openPlantFile(m_path));
+    QVERIFY(showBox());
+    QString why;
+    QVERIFY2(step(QStringLiteral("module"), why), qPrintable(why));
+    QVERIFY2(takeOutput(1, why), qPrintable(why));
+    QCOMPARE(shown(), QStringLiteral("picker '1.1.1 C1 L1 module 1.1' message ''"));
+
+    Outputs session;
+    QVERIFY2(outputs(QStringLiteral("session"), session, why), qPrintable(why));
+
+    const QByteArray written = fileBytes(m_path);
+    QVERIFY(testutil::activate(window()));
+    QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(fileBytes(m_path) != written && !app()->plant()->isModified());
+    // Another plant in between, so that the file is read anew.
+    const QString other = m_dir.filePath(QStringLiteral("other%1%2").arg(m_case).arg(ZDParametersReference().getDefaultFileExtensione()));
+    QVERIFY(QFile::copy(fixture(Fixture::NoOutputs), other));
+    QVERIFY(testutil::openPlantFile(other));
+    QVERIFY(testutil::openPlantFile(m_path));
+    QVERIFY(showBox());
+    QCOMPARE(shown(), QStringLiteral("picker '1.1.1 C1 L1 module 1.1' message ''"));
+    Outputs reopened;
+    QVERIFY2(outputs(QStringLiteral("reopened"), reopened, why), qPrintable(why));
+
+    const QString parameters = qtTrId("CSV_PLANTGENPARAMETER") + QStringLiteral(".csv");
+    QVERIFY2(session.files.value(parameters).contains(qtTrId("CSV_WALKTESTSUBID").toLatin1() + ",1\n"),
+             session.files.value(parameters).constData());
+    QCOMPARE(session.files.keys(), reopened.files.keys());
+    for (auto it = reopened.files.cbegin(); it != reopened.files.cend(); ++it)
+        QVERIFY2(session.files.value(it.key()) == it.value(),
+                 qPrintable(it.key().endsWith(QLatin1String(".csv"))
+                                ? QStringLiteral("%1 differs:\n%2\n---\n%3")
+                                      .arg(it.key(), QString::fromLatin1(session.files.value(it.key())), QString::fromLatin1(it.value()))
+                                : it.key() + QStringLiteral(" differs")));
+    QCOMPARE(session.report, reopened.report);
 }

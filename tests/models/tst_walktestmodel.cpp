@@ -186,11 +186,13 @@ void TstWalkTestModel::select_data()
     QTest::addColumn<QString>("selection");
 
     const QString none = QStringLiteral("-1 -1 -1 -1 '%1'").arg(kNothingChosen);
-    QTest::newRow("ADV single output") << "Hall > #1 > 3 - " << "1 1 3 0 '1.1.3 Sounder'";
+    // A module's own output goes to the plant as sub-address 1, the number the configuration
+    // gives back for it.
+    QTest::newRow("ADV single output") << "Hall > #1 > 3 - " << "1 1 3 1 '1.1.3 Sounder'";
     QTest::newRow("ADV channel 4") << "Hall > #1 > 12 - > 12.4 " << "1 1 12 4 '1.1.12.4 Bell 4'";
-    QTest::newRow("ZEFA single output") << "Hall > #2 > 7 - " << "1 2 7 0 '1.2.7 Siren'";
+    QTest::newRow("ZEFA single output") << "Hall > #2 > 7 - " << "1 2 7 1 '1.2.7 Siren'";
     QTest::newRow("ZEFA-protocol channel 4") << "Hall > #2 > 12 - > 15 " << "1 2 12 4 '1.2.15 Horn 4'";
-    QTest::newRow("output without description") << "#2 > #1 > 1 - " << "2 1 1 0 '2.1.1'";
+    QTest::newRow("output without description") << "#2 > #1 > 1 - " << "2 1 1 1 '2.1.1'";
     QTest::newRow("CPU") << "Hall" << none;
     QTest::newRow("loop") << "Hall > #1" << none;
     QTest::newRow("multi-channel module") << "Hall > #1 > 12 - " << none;
@@ -361,10 +363,10 @@ void TstWalkTestModel::followsPlant_data()
                                         << editModule(1, 3, [](ZDLoop &, ZDGenericPoint &m) {
                                                m.description = QStringLiteral("Gong");
                                            })
-                                        << "1 1 3 0 '1.1.3 Gong' valid 1x";
+                                        << "1 1 3 1 '1.1.3 Gong' valid 1x";
     QTest::newRow("another module edited") << "Hall > #1 > 3 - "
                                            << editModule(1, 12, [](ZDLoop &, ZDGenericPoint &m) { m.clear(); })
-                                           << "1 1 3 0 '1.1.3 Sounder' valid 0x";
+                                           << "1 1 3 1 '1.1.3 Sounder' valid 0x";
 }
 
 // The chosen output follows the plant without a rebuild: its mode and its point at once, what lies

@@ -240,7 +240,7 @@ void TstQmlSelectors::walkTest()
     QTRY_VERIFY(findText(m_view->rootObject(), QStringLiteral("1.1.3 Sounder")));
     QCOMPARE(QStringList({call(walk, "getWTCPUIndex").toString(), call(walk, "getWTLoopIndex").toString(),
                           call(walk, "getWTModuleIndex").toString(), call(walk, "getWTSubIndex").toString()}),
-             QStringList({"1", "1", "3", "0"}));
+             QStringList({"1", "1", "3", "1"}));
     QCOMPARE(plantChanged.count(), 1);
     QCOMPARE(m_plant->walkTestModuleID, 3);
 

@@ -243,18 +243,19 @@ Item {
             const invalid = "InvalidOutputModule"
             return [
                 { tag: "module, nothing taken", steps: ["walkModule"], field: none, message: invalid, point: "-1.-1.-1.-1" },
-                { tag: "output taken", steps: ["walkModule", "take"], field: "1.1.3 Bell", message: "", point: "1.1.3.0" },
+                { tag: "output taken", steps: ["walkModule", "take"], field: "1.1.3 Bell", message: "", point: "1.1.3.1" },
                 { tag: "taken, sounders, module", steps: ["walkModule", "take", "walkSounders", "walkModule"],
                   field: none, message: invalid, point: "-1.-1.-1.-1" },
                 { tag: "taken, removed and put back while hidden, shown",
                   steps: ["walkModule", "take", "hide", "remove", "restore", "show"],
-                  field: "1.1.3 Bell", message: "", point: "1.1.3.0" },
-                // The point stays; with no output module left the picker has nothing to offer.
+                  field: "1.1.3 Bell", message: "", point: "1.1.3.1" },
+                // The point stays, named as the plant holds it (a module's own output is channel 1);
+                // with no output module left the picker has nothing to offer.
                 { tag: "taken, removed while hidden, shown", steps: ["walkModule", "take", "hide", "remove", "show"],
-                  field: "1.1.3", message: "NonCiSonoModuliDiUscitaAttivi", point: "1.1.3.0", hidden: true },
+                  field: "1.1.3.1", message: "NonCiSonoModuliDiUscitaAttivi", point: "1.1.3.1", hidden: true },
                 { tag: "taken, removed while hidden with another output left, shown",
                   steps: ["walkModule", "take", "hide", "other", "remove", "show"],
-                  field: "1.1.3", message: invalid, point: "1.1.3.0" },
+                  field: "1.1.3.1", message: invalid, point: "1.1.3.1" },
                 { tag: "module while hidden, output added, shown", steps: ["remove", "walkModule", "hide", "restore", "show"],
                   field: none, message: invalid, point: "-1.-1.-1.-1" },
             ]
