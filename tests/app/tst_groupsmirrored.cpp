@@ -11,6 +11,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include "configuration.h"
 #include "plant.h"
 #include "programloop.h"

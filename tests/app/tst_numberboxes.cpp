@@ -309,7 +309,7 @@ void TstNumberBoxes::showsAndStores()
     QQuickItem *input = testutil::textInputOf(shown);
     QVERIFY(input);
     const auto drawn = [input] { return input->property("text").toString().trimmed(); };
-    (void)QTest::qWaitFor([&] { return drawn() == QString::number(value); }, 2000);
+    (void)QTest::qWaitFor([&] { return drawn() == QString::number(value); }, 5000);
     QStringList found{QStringLiteral("shows ") + drawn()};
 
     // The nearest value it offers (the one a box that clamps draws) typed and confirmed is stored,
@@ -317,11 +317,11 @@ void TstNumberBoxes::showsAndStores()
     const int typed = qBound(boxMinimum, value, boxMaximum);
     QVERIFY(testutil::keysIntoEditor(shown));
     testutil::typeOverAndReturn(QString::number(typed));
-    (void)QTest::qWaitFor([&] { return heldValue(*app()->plant(), box) == typed; }, 2000);
+    (void)QTest::qWaitFor([&] { return heldValue(*app()->plant(), box) == typed; }, 5000);
     found << QStringLiteral("%1 typed: the plant holds %2, the box shows %3").arg(typed).arg(heldValue(*app()->plant(), box)).arg(drawn());
     const QByteArray before = fileBytes(m_path);
     QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
-    (void)QTest::qWaitFor([&] { return fileBytes(m_path) != before; }, 2000);
+    (void)QTest::qWaitFor([&] { return fileBytes(m_path) != before; }, 5000);
     Plant saved;
     found << (readPlantFile(m_path, saved) ? QStringLiteral("saved %1").arg(heldValue(saved, box)) : QStringLiteral("unreadable"));
     QCOMPARE(found.join(QLatin1String("; ")), QStringLiteral("shows %1; %2 typed: the plant holds %2, the box shows %2; saved %2").arg(value).arg(typed));

@@ -12,6 +12,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include "configuration.h"
 #include "cpudevice.h"
 #include "plant.h"
