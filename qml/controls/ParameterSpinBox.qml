@@ -42,6 +42,12 @@ Item {
     property bool ready: false
     // The value the box stores: the last one shown or reported.
     property int storedValue: 0
+    // A value shown is held as it is, also outside the range offered (a file may hold any value
+    // its field keeps): the box's own range reaches it, while digits typed and the steps keep to
+    // the range offered. Before a value is shown the range offered holds the box's value.
+    property bool held: false
+    readonly property int lowest: held ? Math.min(minimumValue, storedValue) : minimumValue
+    readonly property int highest: held ? Math.max(Math.max(minimumValue, maximumValue), storedValue) : maximumValue
     // Digits typed and not stored yet, and their text (read as typed: the box's own fix-up may
     // change its text as the focus leaves).
     property bool typing: false
@@ -58,8 +64,9 @@ Item {
 
     function show(v) {
         showing = true
+        held = true
+        storedValue = v
         spin.value = v
-        storedValue = spin.value
         showing = false
     }
 
@@ -153,8 +160,8 @@ Item {
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
         x: root.LayoutMirroring.enabled ? 0 : root.width - width
-        minimumValue: root.minimumValue
-        maximumValue: root.maximumValue
+        minimumValue: root.lowest
+        maximumValue: root.highest
         font.family: ZDTheme.fontFamily
         font.pixelSize: root.textSize
         // A value typed waits for the end of the edit: the box's text changed first. A step (the
@@ -165,6 +172,13 @@ Item {
             lastValue = value
             if (root.storing || (root.typing && !stepped))
                 return
+            // A step from a value outside the range offered lands in it, at its nearer end.
+            if (!root.showing && root.held && (value < root.minimumValue || value > root.maximumValue)) {
+                root.storing = true
+                value = value < root.minimumValue ? root.minimumValue : Math.max(root.minimumValue, root.maximumValue)
+                root.storing = false
+                lastValue = value
+            }
             root.typing = false
             if (!root.showing)
                 root.storedValue = value

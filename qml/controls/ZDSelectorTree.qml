@@ -8,6 +8,11 @@ import QtQml.Models 2.15
 TreeView {
     id: tree
 
+    // The tree keeps its left-to-right layout in a mirrored window, as the plant tree does: the
+    // view draws its branch marks and indents its levels only there.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
     headerVisible: false
     frameVisible: false
     selectionMode: SelectionMode.SingleSelection

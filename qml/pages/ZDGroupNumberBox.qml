@@ -77,6 +77,9 @@ Item {
     Image {
         id: picture
         objectName: "picture"
+        // At the side the line begins at: the check box and the number follow it, mirrored with
+        // the window in a right-to-left language.
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         width: 28
         height: 28

@@ -47,6 +47,7 @@ Item {
 
         ParameterSpinBox {
             id: directSpin
+            anchors.left: parent.left
             objectName: "directCount"
             width: 500
             spinWidth: 90
@@ -59,6 +60,7 @@ Item {
 
         ZDGroupNumberBox {
             id: high
+            anchors.left: parent.left
             objectName: "highGroup"
             onInfoMessage: root.infoMessage(message)
             onInfoCleared: root.infoCleared()
@@ -80,6 +82,7 @@ Item {
 
         ZDGroupNumberBox {
             id: low
+            anchors.left: parent.left
             objectName: "lowGroup"
             onInfoMessage: root.infoMessage(message)
             onInfoCleared: root.infoCleared()

@@ -5,7 +5,8 @@
 // names no output module ("Invalid output module": none taken, or one that is gone) or where the
 // plant has none to offer. The saved file holds what the page showed. The outputs made from an
 // output taken in the session (CSV folder, PDF report, compiled files) are those made from the
-// file saved and opened again.
+// file saved and opened again. In Arabic and Hebrew as in English the picker's tree draws each
+// level's branch mark and indent, its icons whole.
 #include <QtTest>
 
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QRegularExpression>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include "configuration.h"
 #include "cpudevice.h"
@@ -86,6 +89,8 @@ private slots:
     void boxShowsThePlant();
     void openPickerLiesOverTheMessage();
     void outputsNameTheOutputTheFileHolds();
+    void pickerTreeInEachDirection_data();
+    void pickerTreeInEachDirection();
 
 private:
     // What the window's commands write from the open plant: the CSV folder's files, the PDF
@@ -519,4 +524,60 @@ void TstWalkTestBox::outputsNameTheOutputTheFileHolds()
                                       .arg(it.key(), QString::fromLatin1(session.files.value(it.key())), QString::fromLatin1(it.value()))
                                 : it.key() + QStringLiteral(" differs")));
     QCOMPARE(session.report, reopened.report);
+// The picker's tree in each direction of writing: the CPU's row and its loops' rows open, each with
+// its branch mark drawn, the loops' icons indented from the CPU's, every icon whole inside the
+// drop-down.
+void TstWalkTestBox::pickerTreeInEachDirection_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"en", "ar", "iw"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TstWalkTestBox::pickerTreeInEachDirection()
+{
+    QFETCH(QString, code);
+    m_path = m_dir.filePath(QStringLiteral("case%1%2").arg(++m_case).arg(ZDParametersReference().getDefaultFileExtensione()));
+    QVERIFY(QFile::copy(fixture(Fixture::None), m_path));
+    QVERIFY(testutil::openPlantFile(m_path));
+    app()->onSelectLanguage(QStringLiteral("zdq7_") + code + QStringLiteral(".qm"));
+    QVERIFY(showBox());
+    QString why;
+    QVERIFY2(step(QStringLiteral("module"), why), qPrintable(why));
+    QQuickItem *picker = shownItem(QStringLiteral("walkTree"));
+    QQuickItem *field = picker ? findItem(picker, QStringLiteral("field")) : nullptr;
+    QVERIFY(field);
+    testutil::scrollIntoView(field);
+    clickOn(field);
+    QVERIFY(QTest::qWaitFor([&] { return picker->property("currentState").toString() == QLatin1String("dropDown"); }));
+    QQuickItem *popup = findItem(picker, QStringLiteral("popup"));
+    QVERIFY(popup);
+    nextFrame();
+    const QRectF inside = popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height()));
+    // The rows' icons and branch marks drawn, from the top.
+    QList<QRectF> icons;
+    int marks = 0;
+    for (QQuickItem *item : testutil::shownItems(popup)) {
+        const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QString text = item->property("text").toString();
+        if (item->inherits("QQuickText") && (text == QStringLiteral("\u25BE") || text == QStringLiteral("\u25B8")))
+            marks += inside.contains(at) ? 1 : 0;
+        else if (item->inherits("QQuickImage") && item->width() == 20)
+            icons << at;
+    }
+    std::sort(icons.begin(), icons.end(), [](const QRectF &a, const QRectF &b) { return a.top() < b.top(); });
+    QStringList found;
+    found << QStringLiteral("%1 rows").arg(icons.size());
+    bool whole = true;
+    bool indented = icons.size() > 1;
+    for (int i = 0; i < icons.size(); ++i) {
+        whole = whole && inside.contains(icons.at(i));
+        if (i > 0)
+            indented = indented && icons.at(i).left() > icons.first().left();
+    }
+    found << (marks >= icons.size() ? QStringLiteral("a branch mark each") : QStringLiteral("%1 branch marks").arg(marks))
+          << (indented ? QStringLiteral("loops indented") : QStringLiteral("loops not indented"))
+          << (whole ? QStringLiteral("icons whole") : QStringLiteral("an icon cut"));
+    press(Qt::Key_Escape);
+    QCOMPARE(found.join(QLatin1String(", ")), QStringLiteral("3 rows, a branch mark each, loops indented, icons whole"));
 }

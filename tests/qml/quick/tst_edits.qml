@@ -410,6 +410,33 @@ Item {
             compare(top.stored, [])
         }
 
+        // A value shown outside the box's range (a file's) is drawn as it is; a step from it lands
+        // on the range's nearer end, and a value typed within the range is stored, also the one a
+        // box that clamps would have drawn; Escape gives the shown value back.
+        function test_valueOutsideTheRange_data() {
+            return [
+                { tag: "75, Down", shown: 75, typed: "", key: Qt.Key_Down, stored: ["spin 60 on row 1"], text: "60" },
+                { tag: "75, Up", shown: 75, typed: "", key: Qt.Key_Up, stored: [], text: "75" },
+                { tag: "3, Up", shown: 3, typed: "", key: Qt.Key_Up, stored: ["spin 10 on row 1"], text: "10" },
+                { tag: "3, Down", shown: 3, typed: "", key: Qt.Key_Down, stored: [], text: "3" },
+                { tag: "75, 60 typed", shown: 75, typed: "60", key: Qt.Key_Return, stored: ["spin 60 on row 1"], text: "60" },
+                { tag: "3, 10 typed", shown: 3, typed: "10", key: Qt.Key_Return, stored: ["spin 10 on row 1"], text: "10" },
+                { tag: "75, 40 typed, Escape", shown: 75, typed: "40", key: Qt.Key_Escape, stored: [], text: "75" }
+            ]
+        }
+
+        function test_valueOutsideTheRange(data) {
+            spinBox.show(data.shown)
+            compare(spinBox.spin.__text, String(data.shown))
+            compare(spinBox.storedValue, data.shown)
+            enter("spin")
+            typeKeys(data.typed)
+            keyClick(data.key)
+            compare(top.stored, data.stored)
+            compare(spinBox.spin.__text, data.text)
+            compare(spinBox.storedValue, Number(data.text))
+        }
+
         // A digit that would pass the maximum is refused as it is typed, with a word: the box keeps
         // the digits before it.
         function test_digitPastTheMaximum() {
