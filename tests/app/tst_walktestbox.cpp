@@ -524,6 +524,8 @@ void TstWalkTestBox::outputsNameTheOutputTheFileHolds()
                                       .arg(it.key(), QString::fromLatin1(session.files.value(it.key())), QString::fromLatin1(it.value()))
                                 : it.key() + QStringLiteral(" differs")));
     QCOMPARE(session.report, reopened.report);
+}
+
 // The picker's tree in each direction of writing: the CPU's row and its loops' rows open, each with
 // its branch mark drawn, the loops' icons indented from the CPU's, every icon whole inside the
 // drop-down.
