@@ -126,15 +126,13 @@ QStringList Plant::dataLeftOutWhenDisabled(int cpuIndex) const
             };
             const auto detectors = configured(loop->sensors());
             const auto modules = configured(loop->modules());
-            if (detectors + modules == 0)
-                continue;
-            lines << QStringLiteral("%1 %2: %3 %4, %5 %6")
-                         .arg(qtTrId("lineIndex"))
-                         .arg(loop->loopIndex)
-                         .arg(qtTrId("SENSORCOUNT"))
-                         .arg(detectors)
-                         .arg(qtTrId("MODULECOUNT"))
-                         .arg(modules);
+            QStringList counts;
+            if (detectors > 0)
+                counts << QStringLiteral("%1 %2").arg(qtTrId("SENSORCOUNT")).arg(detectors);
+            if (modules > 0)
+                counts << QStringLiteral("%1 %2").arg(qtTrId("MODULECOUNT")).arg(modules);
+            if (!counts.isEmpty())
+                lines << QStringLiteral("%1 %2: %3").arg(qtTrId("lineIndex")).arg(loop->loopIndex).arg(counts.join(QStringLiteral(", ")));
         }
     }
     // The walk-test output on a module of the CPU: the file keeps the point, which then names none.

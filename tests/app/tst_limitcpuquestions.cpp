@@ -113,15 +113,15 @@ QString groupLine(int index, const QStringList &ids)
     return QStringLiteral("%1 %2: %3").arg(qtTrId("searchGroup")).arg(index).arg(parts.join(QStringLiteral(", ")));
 }
 
+// A loop's line: the detectors and the modules it holds, the kinds it holds none of left out.
 QString loopLine(int loop, int detectors, int modules)
 {
-    return QStringLiteral("%1 %2: %3 %4, %5 %6")
-        .arg(qtTrId("lineIndex"))
-        .arg(loop)
-        .arg(qtTrId("SENSORCOUNT"))
-        .arg(detectors)
-        .arg(qtTrId("MODULECOUNT"))
-        .arg(modules);
+    QStringList counts;
+    if (detectors > 0)
+        counts << QStringLiteral("%1 %2").arg(qtTrId("SENSORCOUNT")).arg(detectors);
+    if (modules > 0)
+        counts << QStringLiteral("%1 %2").arg(qtTrId("MODULECOUNT")).arg(modules);
+    return QStringLiteral("%1 %2: %3").arg(qtTrId("lineIndex")).arg(loop).arg(counts.join(QStringLiteral(", ")));
 }
 
 } // namespace
