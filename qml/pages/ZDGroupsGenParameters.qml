@@ -52,9 +52,11 @@ Item {
             width: 500
             spinWidth: 90
             text: qsTrId("NumeroGruppiDiretti") + lang.empty()
+            // A change the data question's Cancel refused shows the stored limit again.
             onValueEdited: {
                 if (root.groupModel)
                     root.groupModel.setDirectGrupsCount(value)
+                root.refresh()
             }
         }
 

@@ -10,13 +10,18 @@ bool askChangeLoopType(bool silent)
                        QString::fromLatin1(QT_TRID_NOOP("USR_MSG_CHANGE_LOOP_TYPE_RQST_INFO")), PromptRequest::No);
 }
 
-bool askConfirmPlantDataLoss()
+bool askConfirmPlantDataLoss(const QStringList &what)
 {
+    constexpr int kNamed = 10;
     // Only the first sentence of the message: the rest asks about the plant type.
     // A text that is no id reaches the box as it is.
     PromptRequest box;
     box.icon = PromptRequest::Warning;
     box.textId = qtTrId("USR_MSG_CONFIRM_PLANT_CHANGE_TYPE").section(QLatin1Char('.'), 0, 0) + QLatin1Char('.');
+    QStringList named = what.mid(0, kNamed);
+    if (what.size() > kNamed)
+        named << qtTrId("USR_MSG_FORMULAS_MORE").arg(what.size() - kNamed);
+    box.infoText = named.join(QLatin1Char('\n'));
     box.buttons = PromptRequest::Ok | PromptRequest::Cancel;
     box.defaultAnswer = PromptRequest::Cancel;
     return promptAsk(box) == PromptRequest::Ok;

@@ -1,12 +1,15 @@
 // Questions and messages the plant and the models put to the user, built on the prompt.
 #pragma once
 
+#include <QStringList>
+
 // Yes/No before a loop's protocol changes and its points are removed; silent answers false at
 // once without a box. True only for Yes.
 bool askChangeLoopType(bool silent);
 
-// Ok/Cancel before a CPU change that could remove plant data (default Cancel). True only for Ok.
-bool askConfirmPlantDataLoss();
+// Ok/Cancel before a change that could remove plant data (default Cancel), naming under the
+// question what goes, one line each (the first ten, then how many more). True only for Ok.
+bool askConfirmPlantDataLoss(const QStringList &what = QStringList());
 
 // The box that refuses a change over the plant type's loop limit, with the limit in its detail.
 void showTooManyLoops(int limit);

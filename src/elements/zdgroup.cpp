@@ -186,6 +186,26 @@ void ZDGroupsSystem::setDirectGroupsCount(int count)
         m_groups[size_t(p)].setDoubleConsent(p < count);
 }
 
+std::vector<ZDGroupsSystem::Loss> ZDGroupsSystem::directGroupsCountLosses(int count) const
+{
+    ZDGroupsSystem after(*this);
+    after.setDirectGroupsCount(count);
+    std::vector<Loss> losses;
+    for (int p = 0; p < this->count(); ++p) {
+        const ZDGroup &was = m_groups[size_t(p)];
+        const ZDGroup &is = after.m_groups[size_t(p)];
+        Loss loss;
+        loss.index = p + 1;
+        loss.formula = !was.cbe().isEmpty() && is.cbe().isEmpty();
+        loss.doubleConsent = !was.isDirect() && was.doubleConsent() && !is.doubleConsent();
+        loss.lowSensitivity = m_lowSensitivity == loss.index && after.m_lowSensitivity != loss.index;
+        loss.highSensitivity = m_highSensitivity == loss.index && after.m_highSensitivity != loss.index;
+        if (loss.formula || loss.doubleConsent || loss.lowSensitivity || loss.highSensitivity)
+            losses.push_back(loss);
+    }
+    return losses;
+}
+
 bool ZDGroupsSystem::setLowSensitivityGroupIndex(int index)
 {
     m_lowSensitivity = index;

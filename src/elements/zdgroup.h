@@ -102,6 +102,17 @@ public:
     // sensitivity groups below the new border are dropped; from the lower of the two borders
     // on, exactly the direct groups have double consent.
     void setDirectGroupsCount(int count);
+    // What setDirectGroupsCount(count) would take from the groups, by group number in order: the
+    // formula, a double consent no direct group gets back as it is made direct (that of a reverse
+    // group) and the sensitivity role. Empty when it takes nothing.
+    struct Loss {
+        int index = 0; // 1-based
+        bool formula = false;
+        bool doubleConsent = false;
+        bool lowSensitivity = false;
+        bool highSensitivity = false;
+    };
+    std::vector<Loss> directGroupsCountLosses(int count) const;
     bool setLowSensitivityGroupIndex(int index);
     bool setHighSensitivityGroupIndex(int index);
     // No groups, every number -1.

@@ -114,6 +114,12 @@ bool ZDCPUModel::setData(const QModelIndex &index, const QVariant &value, int ro
 
 bool ZDCPUModel::setEnabled(const QModelIndex &index, bool on)
 {
+    // The file leaves out what a disabled CPU holds: named and asked for first.
+    if (!on && plant()) {
+        const QStringList what = plant()->dataLeftOutWhenDisabled(index.row() + 1);
+        if (!what.isEmpty() && !askConfirmPlantDataLoss(what))
+            return refuse(index.row());
+    }
     if (on) {
         const Plant *plant = this->plant();
         if (!plant || !loopsFit(*plant, ZDLib::loopsPerBoard()))

@@ -74,6 +74,8 @@ private:
     // result into the copy and emits cpuDeviceModified with it and the role, then dataChanged of
     // the index; false.
     bool accept(const QModelIndex &index, int role, const std::function<void(CPUDevice &)> &edit);
+    // Turned off where the file would then leave out data of the CPU (Plant::dataLeftOutWhenDisabled),
+    // only after the plant's data question answered Ok.
     bool setEnabled(const QModelIndex &index, bool on);
     bool setLibCount(const QModelIndex &index, const CPUDevice &cpu, unsigned count);
     // Whether the plant can take `extraLoops` more loops; shows the loop-limit message when

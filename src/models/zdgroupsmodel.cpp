@@ -7,6 +7,7 @@
 #include "apperrors.h"
 #include "cbetokens.h"
 #include "plant.h"
+#include "zdquestions.h"
 
 namespace {
 
@@ -230,9 +231,25 @@ bool ZDGroupsModel::getDirectGroupsFilter()
     return m_directFilter;
 }
 
+// The groups that change kind are cleared: what goes is named, and asked for first.
 void ZDGroupsModel::setDirectGrupsCount(int count)
 {
     if (count < 0 || count > m_groups.count() || count == m_groups.directGroupsCount())
+        return;
+    QStringList what;
+    for (const ZDGroupsSystem::Loss &loss : m_groups.directGroupsCountLosses(count)) {
+        QStringList parts;
+        if (loss.formula)
+            parts << qtTrId("FormulaCBE");
+        if (loss.doubleConsent)
+            parts << qtTrId("CSV_DOUBLECONSENT");
+        if (loss.lowSensitivity)
+            parts << qtTrId("CSV_LOWSENSIBILITYGROUPINDEX");
+        if (loss.highSensitivity)
+            parts << qtTrId("CSV_HIGHTSENSIBILITYGROUPINDEX");
+        what << QStringLiteral("%1 %2: %3").arg(qtTrId("searchGroup")).arg(loss.index).arg(parts.join(QStringLiteral(", ")));
+    }
+    if (!what.isEmpty() && !askConfirmPlantDataLoss(what))
         return;
     m_groups.setDirectGroupsCount(count);
     commitAndRebuild();

@@ -55,7 +55,9 @@ public slots:
     // true shows the direct groups, false the inverse ones.
     void setDirectGroupsFilter(bool setOn);
     bool getDirectGroupsFilter();
-    // Nothing for a negative count, one above the group count or the current one.
+    // Nothing for a negative count, one above the group count or the current one. Where the change
+    // takes a formula, a reverse group's double consent or a sensitivity role, the plant's data
+    // question names the groups first, and Cancel changes nothing.
     void setDirectGrupsCount(int count);
     void setGroupDescription(int rowIndex, QString desc);
     void setGroupDescription(QList<int> selection, QString desc);

@@ -245,6 +245,7 @@ public:
     bool driftAllert{};
     bool storagePrint{};
     int walkTest{};      // 0 none, 1 sounders, 2 one output module (the walk-test point)
+    static constexpr int kWalkTestPoint = 2;
     int walkTestCPUID = -1;
     int walkTestLoopID = -1;
     int walkTestModuleID = -1;
@@ -334,6 +335,11 @@ public:
     // channels of the enabled CPUs in the plant tree's order ("C1 L1 S3", "C1 L2 M4.2"). Called
     // right after copyTo; nothing of the plant changes.
     QStringList formulasWrittenEmpty();
+    // What the file leaves out once the CPU is disabled, one line each for the question asked
+    // first: each loop of its enabled LIBs with configured points (their detectors and modules),
+    // and the walk-test output where it is a point of the CPU. Empty for a disabled CPU or one
+    // outside the list.
+    QStringList dataLeftOutWhenDisabled(int cpuIndex) const;
     // Set by the compile for as long as it writes the image (from any thread).
     void setCompiling(bool on);
     bool isCompiling() const;

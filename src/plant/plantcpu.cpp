@@ -12,6 +12,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace krx = KRData::krx;
 using KRData::IF_KrxProg;
 using KRData::ReadAccess;
@@ -106,6 +108,41 @@ bool Plant::getCPUStat(int cpuIndex) const
 {
     const CPUDevice *cpu = cpuSystem.cpu(cpuIndex);
     return cpu && cpu->isEnabled();
+}
+
+QStringList Plant::dataLeftOutWhenDisabled(int cpuIndex) const
+{
+    QStringList lines;
+    const CPUDevice *cpu = cpuSystem.cpu(cpuIndex);
+    if (!cpu || !cpu->isEnabled())
+        return lines;
+    for (const ZDLib &lib : cpu->libs()) {
+        if (!lib.isEnabled())
+            continue;
+        for (int l = 0; l < lib.loopCount(); ++l) {
+            const ZDLoop *loop = lib.loop(l);
+            const auto configured = [](const ZDLoop::PointList &points) {
+                return std::count_if(points.begin(), points.end(), [](const auto &p) { return p->isValid(); });
+            };
+            const auto detectors = configured(loop->sensors());
+            const auto modules = configured(loop->modules());
+            QStringList counts;
+            if (detectors > 0)
+                counts << QStringLiteral("%1 %2").arg(qtTrId("SENSORCOUNT")).arg(detectors);
+            if (modules > 0)
+                counts << QStringLiteral("%1 %2").arg(qtTrId("MODULECOUNT")).arg(modules);
+            if (!counts.isEmpty())
+                lines << QStringLiteral("%1 %2: %3").arg(qtTrId("lineIndex")).arg(loop->loopIndex).arg(counts.join(QStringLiteral(", ")));
+        }
+    }
+    // The walk-test output on a module of the CPU: the file keeps the point, which then names none.
+    const ZDLoop *walkLoop = walkTest == kWalkTestPoint && walkTestCPUID == cpu->number() && walkTestLoopID > 0
+        ? cpu->loop(walkTestLoopID - 1)
+        : nullptr;
+    const ZDGenericPoint *output = walkLoop && walkTestModuleID > 0 ? walkLoop->point(walkTestModuleID - 1, ZD_FAMILY_MODULE) : nullptr;
+    if (output && output->isValid())
+        lines << QStringLiteral("%1: %2.%3.%4").arg(qtTrId("CSV_WALKTEST")).arg(walkTestCPUID).arg(walkTestLoopID).arg(walkTestModuleID);
+    return lines;
 }
 
 QString Plant::getCPUDescription(int cpuIndex) const

@@ -30,7 +30,6 @@ namespace {
 
 constexpr uint16_t kReservedWord = 0xFFFF;
 constexpr int kHighestPassword = 99999;
-constexpr int kWalkTestPoint = 2;       // walk test of one output module
 
 // Logs a transfer failure: false for the steps of copyTo.
 bool failed(const QString &text)

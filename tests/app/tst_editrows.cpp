@@ -1025,7 +1025,8 @@ void TstEditRows::refusedTextKeepsThePage()
 // first, as Return would. A control that shows the same thing after the store (the low sensitivity
 // group's check box, on, with a limit of 250) gets its press. Where the store changed what lay
 // under the pointer, the press is not delivered and the information bar says why: a limit of 320
-// turns the low group (301) off under its check box, which a click would turn on again (at 321);
+// turns the low group (301) off under its check box (once the question that names it is answered
+// OK), which a click would turn on again (at 321);
 // a row of the reverse groups that showed #304 shows another group once the limit is 250, which
 // no click, double click or press on its formula may select or open.
 void TstEditRows::pressAfterTheLimit_data()
@@ -1041,7 +1042,9 @@ void TstEditRows::pressAfterTheLimit_data()
 void TstEditRows::pressAfterTheLimit()
 {
     QFETCH(LimitPress, press);
-    ScriptedPrompt prompt;
+    // The limit of 320 takes the low group's role from group 301: the data question names it.
+    const bool asks = press == LimitPress::LowCheckBoxTurnedOff;
+    ScriptedPrompt prompt(asks ? QList<int>{PromptRequest::Ok} : QList<int>{});
     ScriptedFileDialogs dialogs;
     const ZDGroupsSystem &groups = app()->plant()->groups;
     QCOMPARE(groups.directGroupsCount(), 300);
@@ -1145,7 +1148,11 @@ void TstEditRows::pressAfterTheLimit()
     QVERIFY(saveAndRead(before, saved));
     QCOMPARE(saved.groups.directGroupsCount(), typed.toInt());
     QCOMPARE(saved.groups.lowSensitivityGroupIndex(), -1);
-    QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
+    const QString named = QStringLiteral("%1 301: %2").arg(qtTrId("searchGroup"), qtTrId("CSV_LOWSENSIBILITYGROUPINDEX"));
+    QCOMPARE(prompt.asked.size(), asks ? 1 : 0);
+    if (asks)
+        QCOMPARE(prompt.asked.first().section(QLatin1Char('|'), 3, 3), named);
+    QCOMPARE(dialogs.asked.join(QLatin1Char('\n')), QString());
 }
 
 // A text the editor refuses, typed without Return, when Quit comes, whose question's box takes the

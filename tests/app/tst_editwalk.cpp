@@ -613,6 +613,26 @@ bool dataQuestionAsked(const QStringList &asked)
                        [&text](const QString &line) { return line.section(QLatin1Char('|'), 2, 2).startsWith(text); });
 }
 
+// The prompt of a case: every box answered as closed, but on the group options page the data
+// question, which the limit between direct and reverse groups asks where its store takes data of
+// the groups (the fixture's formulas and sensitivity groups lie on both sides of the limit):
+// answered OK there, the limit typed reaches the plant as every editor's store does. (Cancel,
+// which keeps the plant, is tst_limitcpuquestions' case.)
+class CasePrompt : public ScriptedPrompt
+{
+public:
+    explicit CasePrompt(bool confirmData) : m_confirmData(confirmData) {}
+
+    int ask(const PromptRequest &request) override
+    {
+        const int answer = ScriptedPrompt::ask(request);
+        return m_confirmData && dataQuestionAsked({asked.constLast()}) ? int(PromptRequest::Ok) : answer;
+    }
+
+private:
+    bool m_confirmData;
+};
+
 // What a case that changes nothing in the plant did to its changed mark, with the questions it asked
 // (ScriptedPrompt::asked): empty where the mark is as it was before the case, or clear where the
 // case wrote the plant's file (a save), or where the refused data question marked the plant.
@@ -1699,7 +1719,7 @@ Run TstEditWalk::run(const PageOpening &page, const EditorRef &ref, const Action
         m_files.reopen();
     ++m_runs;
     m_opens += fresh ? 1 : 0;
-    ScriptedPrompt prompt;
+    CasePrompt prompt(page.name == QLatin1String("groups"));
     ScriptedFileDialogs dialogs;
     QPointer<QQuickItem> editor = prepare(page, ref, fresh);
     if (!editor) {

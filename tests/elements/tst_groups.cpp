@@ -125,6 +125,8 @@ private slots:
     void setDefaults();
     void setDirectGroupsCount_data();
     void setDirectGroupsCount();
+    void directGroupsCountLosses_data();
+    void directGroupsCountLosses();
     void resize_data();
     void resize();
     void clearAndCopy();
@@ -247,6 +249,51 @@ void TstGroups::setDirectGroupsCount()
     ZDGroupsSystem s = borderFixture(low, high);
     s.setDirectGroupsCount(count);
     QCOMPARE(groupsText(s), expected);
+}
+
+// What a new border takes, on the fixture of setDirectGroupsCount: the formula of a group that
+// changes kind, the double consent of a reverse group past the lower border (a group made direct
+// keeps it, and a direct group's is no loss: each direct group gets it) and a sensitivity role
+// dropped; nothing where the border does not move.
+void TstGroups::directGroupsCountLosses_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("grow to 500") << 500 << 400 << 501 << "400 low; 600 consent";
+    QTest::newRow("shrink to 100") << 100 << 50 << 100 << "50 low; 301 consent; 600 consent";
+    QTest::newRow("every group") << 1600 << 50 << 1600 << "50 low";
+    QTest::newRow("none") << 0 << 50 << 400 << "1 formula; 301 consent; 600 consent";
+    // The border's own group keeps a sensitivity role (setDirectGroupsCount drops those below it).
+    QTest::newRow("grow to 301, high group 301 keeps its role") << 301 << -1 << 301 << "600 consent";
+    QTest::newRow("same count") << 300 << 50 << 400 << "";
+    QTest::newRow("above the groups") << 1601 << 50 << 400 << "";
+}
+
+void TstGroups::directGroupsCountLosses()
+{
+    QFETCH(int, count);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    QFETCH(QString, expected);
+    const ZDGroupsSystem s = borderFixture(low, high);
+    const QString before = groupsText(s);
+    QStringList losses;
+    for (const ZDGroupsSystem::Loss &loss : s.directGroupsCountLosses(count)) {
+        QStringList what;
+        if (loss.formula)
+            what << QStringLiteral("formula");
+        if (loss.doubleConsent)
+            what << QStringLiteral("consent");
+        if (loss.lowSensitivity)
+            what << QStringLiteral("low");
+        if (loss.highSensitivity)
+            what << QStringLiteral("high");
+        losses << QStringLiteral("%1 %2").arg(loss.index).arg(what.join(QLatin1Char(' ')));
+    }
+    QCOMPARE(losses.join(QStringLiteral("; ")), expected);
+    QCOMPARE(groupsText(s), before);
 }
 
 void TstGroups::resize_data()
