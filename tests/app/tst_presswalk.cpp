@@ -1152,6 +1152,13 @@ void TstPressWalk::writeFixture()
         for (const auto &viewer : viewers[c])
             cpu->viewers().insert(viewer.first, testutil::unit(QString::fromLatin1(viewer.second)));
     }
+    // The walk test on an output whose module is gone (no module at CPU 1's loop 2, address 9):
+    // the picker shows the address the plant names.
+    source.walkTest = 2;
+    source.walkTestCPUID = 1;
+    source.walkTestLoopID = 2;
+    source.walkTestModuleID = 9;
+    source.walkTestSubID = 0;
     QCOMPARE(source.saveToFile(m_files.fixture()), APP_ERR_NONE);
 }
 
@@ -2152,6 +2159,14 @@ void TstPressWalk::writeOtherFixture()
     p.groups.group(0)->setDoubleConsent(!p.groups.group(0)->doubleConsent());
     p.repeaters.setEnabled(0, true, true);
     p.repeaters.repeater(0)->description = QStringLiteral("North booster");
+    // Both sensitivity groups on, their numbers in sight.
+    QVERIFY(p.groups.setHighSensitivityGroupIndex(21));
+    // CPU 1's SIB on, with a station, a network, the gateway's and a Modbus RTU supervisor.
+    p.enableSIB(0);
+    p.enableRSSIB(0, 5);
+    p.enableNetworkSIB(0, 0xC0A80A05u, 0xFFFFFF00u, 0xC0A80A01u);
+    p.enableNetworkGW(0, 0xC0A80B06u, 0xFFFF0000u, 0xC0A80001u);
+    p.setSupervisorModbusRTU(0, 17, 4);
     CPUDevice &cpu = *p.cpuSystem.cpu(0);
     ZDAnnunciator a = testutil::unit(QStringLiteral("Guard Desk"));
     a.setFilter(0, *KREventFilter::create(3, 0, 0, 0, 0, 1));
