@@ -113,7 +113,7 @@ constexpr int kWait = 10000;
 // The cases one part may take: about 20 s in the plain build.
 constexpr int kMostCasesPerPart = 18;
 // The parts of the faces' group (faces()).
-constexpr int kFaceParts = 5;
+constexpr int kFaceParts = 6;
 // The two boards of the walk's preset: VT-J2 of one LIB, VT-Q0 of two to four.
 constexpr int kBoardJ2 = 7;
 constexpr int kBoardQ0 = 8;
@@ -2039,15 +2039,16 @@ QString reachFace(const FacePage &f)
 
 // What the page the window shows draws, held against the plant (pageshows.h): as it is, and on each
 // of its tabs with the first three rows of each table in sight selected in turn (a selected row
-// shows its lists); each difference a line that begins with `when`.
-QStringList faceDifferences(const QString &when)
+// shows its lists); each difference a line that begins with `when`. Where `seen` is given, the
+// fields the page showed are added to it.
+QStringList faceDifferences(const QString &when, QStringList *seen = nullptr)
 {
     QStringList out;
-    const auto look = [&out, &when](const QString &how) {
+    const auto look = [&out, &when, seen](const QString &how) {
         nextFrame();
         QCoreApplication::processEvents();
         nextFrame();
-        for (const QString &d : testutil::windowShowsDifferences())
+        for (const QString &d : testutil::windowShowsDifferences(seen))
             out << QStringLiteral("%1%2: %3").arg(when, how, d);
     };
     look(QString());
@@ -2178,7 +2179,8 @@ void TstPressWalk::writeOtherFixture()
 // The parts of the faces' group: 1 the walk test's modes and output on the general parameters page,
 // then File>Open of the other plant and every page of it; 2 each page then a switch of the language
 // through the menu; 3 each page then File>New; 4 each page then File>Open of the other plant (and
-// back) through the menu; 5 every page of the walk's plant and of the other plant. After each
+// back) through the menu; 5 every page of the walk's plant and of the other plant; 6 every page in
+// English, then in Arabic, and the other plant in Arabic. After each
 // command the page the window then shows, and in parts 1 and 5 every page reached anew, must draw
 // what the plant holds: each page as it is, on each of its tabs, and with the first rows of each of
 // its tables selected in turn (a selected row shows its lists). The first three parts take each
@@ -2210,6 +2212,50 @@ void TstPressWalk::faces(int part)
                     check(QStringLiteral("%1, page %2").arg(file.isEmpty() ? QStringLiteral("walk's plant") : QStringLiteral("other plant"), f.name));
         }
         break;
+    case 6: {
+        // Every page of the walk's plant in English, then the language Arabic through the menu
+        // and every page again, then the other plant opened: each page must draw the plant in
+        // Arabic as in English, mirrored, and show every field it showed in English.
+        QHash<QString, QSet<QString>> inEnglish;
+        for (const FacePage &f : pages) {
+            if (!go(f))
+                continue;
+            QStringList seen;
+            faults << faceDifferences(QStringLiteral("English, page %1").arg(f.name), &seen);
+            inEnglish[f.name] = QSet<QString>(seen.cbegin(), seen.cend());
+        }
+        // Arabic is no language of the menu without the folder of translations beside the program:
+        // chosen as the menu chooses it.
+        const QString english = qtTrId("Language");
+        app()->onSelectLanguage(QStringLiteral("zdq7_ar.qm"));
+        if (!QTest::qWaitFor([&english] { return qtTrId("Language") != english && QGuiApplication::layoutDirection() == Qt::RightToLeft; }, kWait)) {
+            faults << QStringLiteral("the language Arabic cannot be chosen");
+            break;
+        }
+        nextFrame();
+        for (const FacePage &f : pages) {
+            if (!go(f))
+                continue;
+            QStringList seen;
+            faults << faceDifferences(QStringLiteral("Arabic, page %1").arg(f.name), &seen);
+            QStringList missing;
+            for (const QString &key : inEnglish.value(f.name))
+                if (!seen.contains(key))
+                    missing << key;
+            missing.sort();
+            for (const QString &key : qAsConst(missing))
+                faults << QStringLiteral("Arabic, page %1: the field '%2' is in sight in English, not in Arabic").arg(f.name, key);
+        }
+        const QString note = openThroughMenu(otherFile());
+        if (!note.isEmpty()) {
+            faults << note;
+            break;
+        }
+        for (const FacePage &f : pages)
+            if (go(f))
+                faults << faceDifferences(QStringLiteral("Arabic, other plant, page %1").arg(f.name));
+        break;
+    }
     case 4:
     case 3:
     case 2: {
