@@ -113,7 +113,7 @@ constexpr int kWait = 10000;
 // The cases one part may take: about 20 s in the plain build.
 constexpr int kMostCasesPerPart = 18;
 // The parts of the faces' group (faces()).
-constexpr int kFaceParts = 5;
+constexpr int kFaceParts = 7;
 // The two boards of the walk's preset: VT-J2 of one LIB, VT-Q0 of two to four.
 constexpr int kBoardJ2 = 7;
 constexpr int kBoardQ0 = 8;
@@ -1152,6 +1152,13 @@ void TstPressWalk::writeFixture()
         for (const auto &viewer : viewers[c])
             cpu->viewers().insert(viewer.first, testutil::unit(QString::fromLatin1(viewer.second)));
     }
+    // The walk test on an output whose module is gone (no module at CPU 1's loop 2, address 9):
+    // the picker shows the address the plant names.
+    source.walkTest = 2;
+    source.walkTestCPUID = 1;
+    source.walkTestLoopID = 2;
+    source.walkTestModuleID = 9;
+    source.walkTestSubID = 0;
     QCOMPARE(source.saveToFile(m_files.fixture()), APP_ERR_NONE);
 }
 
@@ -2032,15 +2039,16 @@ QString reachFace(const FacePage &f)
 
 // What the page the window shows draws, held against the plant (pageshows.h): as it is, and on each
 // of its tabs with the first three rows of each table in sight selected in turn (a selected row
-// shows its lists); each difference a line that begins with `when`.
-QStringList faceDifferences(const QString &when)
+// shows its lists); each difference a line that begins with `when`. Where `seen` is given, the
+// fields the page showed are added to it.
+QStringList faceDifferences(const QString &when, QStringList *seen = nullptr)
 {
     QStringList out;
-    const auto look = [&out, &when](const QString &how) {
+    const auto look = [&out, &when, seen](const QString &how) {
         nextFrame();
         QCoreApplication::processEvents();
         nextFrame();
-        for (const QString &d : testutil::windowShowsDifferences())
+        for (const QString &d : testutil::windowShowsDifferences(seen))
             out << QStringLiteral("%1%2: %3").arg(when, how, d);
     };
     look(QString());
@@ -2152,6 +2160,14 @@ void TstPressWalk::writeOtherFixture()
     p.groups.group(0)->setDoubleConsent(!p.groups.group(0)->doubleConsent());
     p.repeaters.setEnabled(0, true, true);
     p.repeaters.repeater(0)->description = QStringLiteral("North booster");
+    // Both sensitivity groups on, their numbers in sight.
+    QVERIFY(p.groups.setHighSensitivityGroupIndex(21));
+    // CPU 1's SIB on, with a station, a network, the gateway's and a Modbus RTU supervisor.
+    p.enableSIB(0);
+    p.enableRSSIB(0, 5);
+    p.enableNetworkSIB(0, 0xC0A80A05u, 0xFFFFFF00u, 0xC0A80A01u);
+    p.enableNetworkGW(0, 0xC0A80B06u, 0xFFFF0000u, 0xC0A80001u);
+    p.setSupervisorModbusRTU(0, 17, 4);
     CPUDevice &cpu = *p.cpuSystem.cpu(0);
     ZDAnnunciator a = testutil::unit(QStringLiteral("Guard Desk"));
     a.setFilter(0, *KREventFilter::create(3, 0, 0, 0, 0, 1));
@@ -2163,7 +2179,9 @@ void TstPressWalk::writeOtherFixture()
 // The parts of the faces' group: 1 the walk test's modes and output on the general parameters page,
 // then File>Open of the other plant and every page of it; 2 each page then a switch of the language
 // through the menu; 3 each page then File>New; 4 each page then File>Open of the other plant (and
-// back) through the menu; 5 every page of the walk's plant and of the other plant. After each
+// back) through the menu; 5 every page of the walk's plant and of the other plant; 6 every page in
+// English, then in Arabic, and the other plant in Arabic; 7 plants whose numbers lie at the ends of
+// the boxes' ranges and one past them, on the pages that show them. After each
 // command the page the window then shows, and in parts 1 and 5 every page reached anew, must draw
 // what the plant holds: each page as it is, on each of its tabs, and with the first rows of each of
 // its tables selected in turn (a selected row shows its lists). The first three parts take each
@@ -2195,6 +2213,101 @@ void TstPressWalk::faces(int part)
                     check(QStringLiteral("%1, page %2").arg(file.isEmpty() ? QStringLiteral("walk's plant") : QStringLiteral("other plant"), f.name));
         }
         break;
+    case 7: {
+        // Plants read from files whose numbers lie at the ends of what the pages' boxes offer and
+        // one past them, as a panel's or another tool's files may hold: each box must show the
+        // file's value. The general parameters' boxes by the ranges the page gives them, zone 2's
+        // correlation, the three sensitivities of CPU 1's loop 1, detector 1.
+        const FacePage &parameters = pages.at(1);
+        if (!go(parameters))
+            break;
+        QHash<QString, QPair<int, int>> ranges;
+        for (QQuickItem *item : shownItems(loadedPage(parameters.state))) {
+            const testutil::ShownItem *shown = testutil::shownItemOf(item);
+            if (shown && shown->holder == testutil::Holder::Plant && shown->reading == testutil::Reading::Text
+                && item->property("maximumValue").isValid())
+                ranges.insert(item->objectName(), qMakePair(item->property("minimumValue").toInt(), item->property("maximumValue").toInt()));
+        }
+        if (ranges.isEmpty()) {
+            faults << QStringLiteral("the general parameters page shows no number box");
+            break;
+        }
+        const QStringList ways{QStringLiteral("each at its box's minimum"), QStringLiteral("each at its box's maximum"),
+                               QStringLiteral("each past its box's range")};
+        for (int way = 0; way < ways.size(); ++way) {
+            Plant p;
+            QCOMPARE(p.loadFromFile(m_files.fixture()), APP_ERR_NONE);
+            QCOMPARE(p.copyFrom(), APP_ERR_NONE);
+            for (auto r = ranges.cbegin(); r != ranges.cend(); ++r)
+                p.setProperty(qPrintable(r.key()), way == 0 ? r.value().first : way == 1 ? r.value().second : r.value().second + 1);
+            // A zone's alarms (its correlation and one) from 1 to 16: the row's box offers 1 to 10.
+            p.areas.area(1)->description = QStringLiteral("Vault");
+            p.areas.area(1)->correlation = way == 0 ? 0 : way == 1 ? 9 : 15;
+            // Sensitivities from 1 to 9 in the box; the file holds 0 to 12.
+            ZDLoop line = p.cpuSystem.cpu(0)->getLoop(0);
+            ZDGenericPoint *detector = line.point(0, ZD_FAMILY_SENSOR);
+            QVERIFY(detector && detector->isValid());
+            detector->sensLow = way == 0 ? 1 : way == 1 ? 9 : 0;
+            detector->sensNormal = way == 0 ? 1 : way == 1 ? 9 : 10;
+            detector->sensHigh = way == 0 ? 1 : way == 1 ? 9 : 12;
+            p.cpuSystem.cpu(0)->setLoop(line);
+            const QString file = QFileInfo(m_files.fixture()).dir().filePath(QStringLiteral("extremes%1").arg(way) + QFileInfo(m_files.fixture()).suffix().prepend(QLatin1Char('.')));
+            QCOMPARE(p.saveToFile(file), APP_ERR_NONE);
+            const QString note = openThroughMenu(file);
+            if (!note.isEmpty()) {
+                faults << note;
+                continue;
+            }
+            for (int page : {1, 2, 8})
+                if (go(pages.at(page)))
+                    faults << faceDifferences(QStringLiteral("numbers %1, page %2").arg(ways.at(way), pages.at(page).name));
+        }
+        break;
+    }
+    case 6: {
+        // Every page of the walk's plant in English, then the language Arabic through the menu
+        // and every page again, then the other plant opened: each page must draw the plant in
+        // Arabic as in English, mirrored, and show every field it showed in English.
+        QHash<QString, QSet<QString>> inEnglish;
+        for (const FacePage &f : pages) {
+            if (!go(f))
+                continue;
+            QStringList seen;
+            faults << faceDifferences(QStringLiteral("English, page %1").arg(f.name), &seen);
+            inEnglish[f.name] = QSet<QString>(seen.cbegin(), seen.cend());
+        }
+        // Arabic is no language of the menu without the folder of translations beside the program:
+        // chosen as the menu chooses it.
+        const QString english = qtTrId("Language");
+        app()->onSelectLanguage(QStringLiteral("zdq7_ar.qm"));
+        if (!QTest::qWaitFor([&english] { return qtTrId("Language") != english && QGuiApplication::layoutDirection() == Qt::RightToLeft; }, kWait)) {
+            faults << QStringLiteral("the language Arabic cannot be chosen");
+            break;
+        }
+        nextFrame();
+        for (const FacePage &f : pages) {
+            if (!go(f))
+                continue;
+            QStringList seen;
+            faults << faceDifferences(QStringLiteral("Arabic, page %1").arg(f.name), &seen);
+            QStringList missing;
+            for (const QString &key : inEnglish.value(f.name))
+                if (!seen.contains(key))
+                    missing << key;
+            missing.sort();
+            for (const QString &key : qAsConst(missing))
+                faults << QStringLiteral("Arabic, page %1: the field '%2' is in sight in English, not in Arabic").arg(f.name, key);
+        }
+        const QString note = openThroughMenu(otherFile());
+        if (!note.isEmpty()) {
+            faults << note;
+            break;
+        }
+        for (const FacePage &f : pages)
+            if (go(f))
+                faults << faceDifferences(QStringLiteral("Arabic, other plant, page %1").arg(f.name));
+        break;
+    }
     case 4:
     case 3:
     case 2: {

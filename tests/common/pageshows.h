@@ -64,6 +64,11 @@ enum class Reading {
     Address,     // a detector's address, or the text of none, against the field's address (0: none)
     Formula,     // a formula's text, or the text of none, against the field's formula
     FilterType,  // a filter row's type list, against the name of the filter's type in the unit model
+    Target,      // a filter's target, or the picker's word for none, against the filter's target text
+    Protocol,    // a loop's protocol by its name, against the loop's type
+    Octet,       // a network box's octet (the number its name ends with, from 0) of the field's address
+    NamedChoice, // a radio button's picture: on where the field holds the number its name ends with
+    Framed,      // a cell drawn framed as the one chosen: where the field holds the number its name ends with
 };
 
 struct ShownItem {
@@ -81,6 +86,8 @@ struct ShownItem {
 inline const ShownItem kShownItems[] = {
     // The plant's information page.
     {"descriptionField",                      Holder::Plant,    "plant description", Reading::Text,   "plantDescriptionBox"},
+    {"plantType",                             Holder::Plant,    "plant type",        Reading::Framed, "typeView"},
+    {"brand",                                 Holder::Plant,    "brand",             Reading::NamedChoice, "brandChoser"},
     // The general parameters page: printer, walk test, local parameters, relays, timings and the
     // other parameters.
     {"printerOnOff",                          Holder::Plant,    "plant printerStat", Reading::Checked},
@@ -108,17 +115,29 @@ inline const ShownItem kShownItems[] = {
     {"directCount",                           Holder::Plant,    "groups direct",     Reading::Text},
     {"check",                                 Holder::Plant,    "groups high sensitivity on", Reading::Checked, "highGroup"},
     {"check",                                 Holder::Plant,    "groups low sensitivity on",  Reading::Checked, "lowGroup"},
+    {"spin",                                  Holder::Plant,    "groups high sensitivity",    Reading::Text,    "highGroup"},
+    {"spin",                                  Holder::Plant,    "groups low sensitivity",     Reading::Text,    "lowGroup"},
+    {"formulaCell",                           Holder::Row,      "formula",           Reading::Formula, "groupTable"},
     {"consentBox",                            Holder::Row,      "double consent",    Reading::Checked},
     // The boosters page.
     {"stateBox",                              Holder::Row,      "enabled",           Reading::Checked, "repeaterTable"},
     // The CPU page.
-    {"cpuDescription",                        Holder::Cpu,      "description",       Reading::Text,   "cpuBox|cpuRow\\d+|mainCpuBox|cpuInfo"},
+    {"cpuDescription",                        Holder::Cpu,      "description",       Reading::Text,   "cpuBox|cpuRow\\d+|mainCpuBox|cpuInfo|titleBand"},
     {"cpuBoardType",                          Holder::Cpu,      "board",             Reading::CodeEntry},
     {"cpuLibCount",                           Holder::Cpu,      "libs",              Reading::CodeEntry},
     {"cpuEnable",                             Holder::Cpu,      "enabled",           Reading::Checked},
     {"cpuUps",                                Holder::Cpu,      "ups",               Reading::Checked},
     {"sibButton",                             Holder::Cpu,      "sib enabled",       Reading::Checked},
     {"loopWiring",                            Holder::LoopBox,  "open",              Reading::WiringText},
+    {"loopProtocol",                          Holder::LoopBox,  "type",              Reading::Protocol},
+    // The CPU page's SIB box: its station, its network and the gateway's, the supervisor.
+    {"sibStation",                            Holder::Cpu,      "sib station",       Reading::Text},
+    {"address|netmask|gateway",               Holder::Cpu,      "sib ",              Reading::Octet,  "sibNetwork"},
+    {"address|netmask|gateway",               Holder::Cpu,      "gateway ",          Reading::Octet,  "gatewayNetwork"},
+    {"address|netmask|gateway",               Holder::Cpu,      "supervisor ",       Reading::Octet,  "supervisorNetwork"},
+    {"supervisorProtocol",                    Holder::Cpu,      "supervisor type",   Reading::CodeEntry},
+    {"supervisorStation",                     Holder::Cpu,      "supervisor station", Reading::Text},
+    {"supervisorBaud",                        Holder::Cpu,      "supervisor baud",   Reading::CodeEntry},
     // The loop page.
     {"wiringSwitch",                          Holder::PageLoop, "open",              Reading::Checked},
     {"protocolSwitch",                        Holder::PageLoop, "type",              Reading::Checked},
@@ -144,6 +163,7 @@ inline const ShownItem kShownItems[] = {
     {"typeText_|viewerType_",                 Holder::Unit,     "type",              Reading::Entry},
     {"startingZone_",                         Holder::Unit,     "starting zone",     Reading::Zone},
     {"filterType_",                           Holder::Unit,     "type",              Reading::FilterType},
+    {"targetText_|target_",                   Holder::Unit,     "target",            Reading::Target},
     {"descriptionText_",                      Holder::Unit,     "description",       Reading::Text},
 };
 // clang-format on
@@ -307,16 +327,24 @@ inline QString rowElementKey(QQuickItem *item, const ShownElement &element, QStr
     static const QHash<QString, QString> numbered{{QStringLiteral("areaTable"), QStringLiteral("zone %1 ")},
                                                   {QStringLiteral("groupTable"), QStringLiteral("group %1 ")},
                                                   {QStringLiteral("repeaterTable"), QStringLiteral("booster %1 ")}};
-    if (numbered.contains(view->objectName())) {
-        QQuickItem *number = findItem(view, QStringLiteral("indexCell%1").arg(row));
-        bool ok = false;
-        const int n = number ? shownText(number).trimmed().toInt(&ok) : 0;
+    // The table by its name: a table of the pages' own (ZDDataTable) holds the view its rows lie in.
+    const QQuickItem *table = namedAround(item, QRegularExpression(QStringLiteral("^(areaTable|groupTable|repeaterTable)$")));
+    const QString tableName = table ? table->objectName() : view->objectName();
+    if (numbered.contains(tableName)) {
+        // The row's number cell as it is drawn (a table keeps cells of no row besides, not shown).
+        const QString cell = QStringLiteral("indexCell%1").arg(row);
+        QQuickItem *number = findShown(view, [&cell](QQuickItem *i) { return i->objectName() == cell; });
+        // The number the cell draws, after a mark ("# 12" on the groups page).
+        static const QRegularExpression last(QStringLiteral("(\\d+)\\s*$"));
+        const QRegularExpressionMatch m = last.match(number ? shownText(number) : QString());
+        bool ok = m.hasMatch();
+        const int n = ok ? m.captured(1).toInt() : 0;
         if (!ok) {
             if (why)
                 *why = QStringLiteral("row %1 shows no number").arg(row + 1);
             return QString();
         }
-        return numbered.value(view->objectName()).arg(n);
+        return numbered.value(tableName).arg(n);
     }
     if (!namedAround(item, QRegularExpression(QStringLiteral("^(sensorTable|moduleTable)$"))))
         return QString();
@@ -345,7 +373,8 @@ inline QString shownFieldKey(QQuickItem *item, const ShownElement &element, QStr
     const QString field = QLatin1String(s->field);
     switch (s->holder) {
     case Holder::Cpu:
-        return cpu + field;
+        // A key that ends with a blank takes the item's name (a network box's row: "sib address").
+        return cpu + (field.endsWith(QLatin1Char(' ')) ? field + item->objectName().remove(QRegularExpression(QStringLiteral("\\d+$"))) : field);
     case Holder::PageLoop:
         return cpu + QStringLiteral("loop %1 ").arg(element.loop) + field;
     case Holder::LoopBox: {
@@ -378,6 +407,41 @@ inline QVariant plainProperty(const QObject *object, const char *name)
 inline bool isOn(const QString &value)
 {
     return value == QLatin1String("1") || value == QLatin1String("true");
+}
+
+// The number an item's name ends with (a row, a brand, an octet); -1 for none.
+inline int nameNumber(const QQuickItem *item)
+{
+    static const QRegularExpression number(QStringLiteral("(\\d+)$"));
+    const QRegularExpressionMatch m = number.match(item->objectName());
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The entry a choice box in the item marks in its list (where its list opens, the entry Up and
+// Down step from), as " (its list at entry N)"; empty where the item holds no choice box.
+inline QString listMark(QQuickItem *item, int entry)
+{
+    QQuickItem *combo = findShown(item, [](QQuickItem *i) { return i->property("currentText").isValid(); });
+    if (!combo)
+        return QString();
+    return QStringLiteral(" (its list at entry %1)").arg(entry < 0 ? QStringLiteral("none") : QString::number(entry + 1));
+}
+
+inline int listIndex(QQuickItem *item)
+{
+    QQuickItem *combo = findShown(item, [](QQuickItem *i) { return i->property("currentText").isValid(); });
+    return combo ? combo->property("currentIndex").toInt() : -1;
+}
+
+// Whether a cell draws the frame of the entry chosen (a plant type's cell).
+inline bool drawnFramed(QQuickItem *cell)
+{
+    for (QQuickItem *child : cell->childItems()) {
+        QObject *border = child->isVisible() && child->inherits("QQuickRectangle") ? child->property("border").value<QObject *>() : nullptr;
+        if (border && border->property("width").toReal() > 0)
+            return true;
+    }
+    return false;
 }
 
 // What the item shows and what it should show of the plant's value; false where the item shows
@@ -439,6 +503,29 @@ inline bool shownAndHeld(QQuickItem *item, const ShownItem &s, const PlantFields
         *shown = shownText(item);
         *held = value;
         return true;
+    case Reading::Target:
+        // The picker of a selected row names no target with its word for none.
+        *shown = shownText(item);
+        *held = value.isEmpty() && typeStem(item) == QLatin1String("ZDDeviceTreeView") ? qtTrId("DEVICE_SELECTION") : value;
+        return true;
+    case Reading::Protocol:
+        *shown = item->property("text").toString();
+        *held = value.toInt() == 1 ? qtTrId("Zefa") : value.toInt() == 2 ? qtTrId("Apollo") : qtTrId("Advanced");
+        return true;
+    case Reading::Octet: {
+        const int octet = nameNumber(item);
+        *shown = shownText(item);
+        *held = octet >= 0 && octet < 4 ? QString::number((value.toUInt() >> (8 * (3 - octet))) & 0xFF) : QStringLiteral("no octet %1").arg(octet);
+        return true;
+    }
+    case Reading::NamedChoice:
+        *shown = drawnState(item);
+        *held = value.toInt() == nameNumber(item) ? QStringLiteral("on") : QStringLiteral("off");
+        return true;
+    case Reading::Framed:
+        *shown = drawnFramed(item) ? QStringLiteral("framed") : QStringLiteral("not framed");
+        *held = value.toInt() == nameNumber(item) ? QStringLiteral("framed") : QStringLiteral("not framed");
+        return true;
     case Reading::WiringText:
         *shown = item->property("text").toString();
         *held = value == noField() ? value : isOn(value) ? qtTrId("Aperto") : qtTrId("Chiuso");
@@ -456,8 +543,9 @@ inline bool shownAndHeld(QQuickItem *item, const ShownItem &s, const PlantFields
         QString name;
         if (levels && value != noField())
             QMetaObject::invokeMethod(levels, "getLevelName", Q_RETURN_ARG(QString, name), Q_ARG(int, value.toInt() - 1), Q_ARG(int, scale));
-        *shown = shownText(item);
-        *held = value == noField() ? value : name;
+        // A selected row's list marks the level's entry too.
+        *shown = shownText(item) + listMark(item, listIndex(item));
+        *held = value == noField() ? value : name + listMark(item, value.toInt() - 1);
         return true;
     }
     case Reading::Entry: {
@@ -465,19 +553,20 @@ inline bool shownAndHeld(QQuickItem *item, const ShownItem &s, const PlantFields
         QStringList names;
         for (QQuickItem *i = item; i && names.isEmpty(); i = i->parentItem())
             names = plainProperty(i, "names").toStringList();
-        *shown = shownText(item);
-        *held = names.value(value.toInt(), value);
+        *shown = shownText(item) + listMark(item, listIndex(item));
+        *held = names.value(value.toInt(), value) + listMark(item, value.toInt());
         return true;
     }
     case Reading::CodeEntry: {
+        // The text the closed box draws, not Qt's currentText.
         QQuickItem *combo = findItem(item, QStringLiteral("combo"));
-        *shown = combo ? combo->property("currentText").toString() : QString();
+        *shown = combo ? drawnComboText(combo) + listMark(combo, listIndex(combo)) : QString();
         QVariant index;
         QMetaObject::invokeMethod(item, "indexOfCode", Q_RETURN_ARG(QVariant, index), Q_ARG(QVariant, value.toInt()));
         const QVariantList choices = plainProperty(item, "choices").toList();
         const int i = index.toInt();
         *held = value == noField() ? value
-                : i >= 0 && i < choices.size() ? choices.at(i).toMap().value(QStringLiteral("text")).toString()
+                : i >= 0 && i < choices.size() ? choices.at(i).toMap().value(QStringLiteral("text")).toString() + listMark(combo, i)
                                                : QStringLiteral("no entry for %1").arg(value);
         return true;
     }
@@ -513,7 +602,10 @@ inline QStringList pageShowsDifferences(QQuickItem *page, const ShownElement &el
     const Plant *plant = app()->plant();
     if (!page || !plant)
         return {QStringLiteral("no page or no plant")};
-    const PlantFields fields = shownFields(*plant);
+    PlantFields fields = shownFields(*plant);
+    // The brand is the program's, which a new plant takes.
+    if (QObject *config = published("config"))
+        fields[QStringLiteral("brand")] = config->property("current_brand").toString();
     QList<QQuickItem *> items = shownItems(page);
     // A message hidden is held too: it must be shown where the plant asks for it.
     for (QQuickItem *item : page->findChildren<QQuickItem *>())

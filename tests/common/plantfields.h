@@ -158,8 +158,8 @@ inline PlantFields plantFields(const Plant &p)
 // The output the plant's walk-test point names as the walk-test picker shows it ("CPU.loop.address"
 // or "CPU.loop.address.channel", then a blank and the output's description), and the box's message:
 // with walk test 2 (one output module) and output modules in the plant, a point that names no
-// configured output shows no output and "Invalid output module"; with no output module the box says
-// so. Empty texts where the box shows neither (walk test 0 or 1).
+// configured output shows the address it names (an unset point the picker's word) and "Invalid
+// output module"; with no output module the box says so. Empty texts where the box shows neither (walk test 0 or 1).
 inline void addWalkTestFields(PlantFields &out, const Plant &p)
 {
     QString output, message;
@@ -182,7 +182,26 @@ inline void addWalkTestFields(PlantFields &out, const Plant &p)
             if (!description.isEmpty())
                 output += QLatin1Char(' ') + description;
         } else {
-            output = qtTrId("WALK_TEST_OUTPUT_SELECTION");
+            // A point that names an address the picker shows it, with the name of a module that
+            // lies there (of another kind now); only an unset point shows the picker's word.
+            const int cpuId = p.walkTestCPUID, loopId = p.walkTestLoopID, moduleId = p.walkTestModuleID;
+            const int channel = qMax(p.walkTestSubID, 1) - 1;
+            if (cpuId > 0 && loopId > 0 && moduleId > 0) {
+                QString description;
+                output = QStringLiteral("%1.%2.%3").arg(cpuId).arg(loopId).arg(moduleId);
+                if (m && m->isValid() && m->channels.empty() && channel == 0) {
+                    description = m->description;
+                } else if (m && m->isValid() && channel < int(m->channels.size())) {
+                    output += QStringLiteral(".%1").arg(channel + 1);
+                    description = m->channels[size_t(channel)].description;
+                } else if (p.walkTestSubID > 0) {
+                    output += QStringLiteral(".%1").arg(p.walkTestSubID);
+                }
+                if (!description.isEmpty())
+                    output += QLatin1Char(' ') + description;
+            } else {
+                output = qtTrId("WALK_TEST_OUTPUT_SELECTION");
+            }
             message = qtTrId("InvalidOutputModule");
         }
     }
@@ -200,6 +219,22 @@ inline PlantFields shownFields(const Plant &p)
     for (const CPUDevice &cpu : p.cpuSystem.cpus()) {
         const QString c = QStringLiteral("CPU %1 ").arg(cpu.number());
         out[c + QStringLiteral("sib enabled")] = QString::number(int(cpu.sib().sibEnabled()));
+        // The SIB box's boxes: the station, each network's three addresses (a box an octet), the
+        // supervisor's protocol, Modbus station and rate.
+        const SIBConfiguration &sib = cpu.sib();
+        out[c + QStringLiteral("sib station")] = QString::number(sib.rsAddress());
+        out[c + QStringLiteral("sib address")] = QString::number(sib.ipAddress());
+        out[c + QStringLiteral("sib netmask")] = QString::number(sib.netMask());
+        out[c + QStringLiteral("sib gateway")] = QString::number(sib.gateway());
+        out[c + QStringLiteral("gateway address")] = QString::number(sib.gwIpAddress());
+        out[c + QStringLiteral("gateway netmask")] = QString::number(sib.gwNetMask());
+        out[c + QStringLiteral("gateway gateway")] = QString::number(sib.gwGateway());
+        out[c + QStringLiteral("supervisor type")] = QString::number(sib.supervisorType());
+        out[c + QStringLiteral("supervisor station")] = QString::number(sib.mbAddress());
+        out[c + QStringLiteral("supervisor baud")] = QString::number(sib.mbBaud());
+        out[c + QStringLiteral("supervisor address")] = QString::number(sib.supIpAddress());
+        out[c + QStringLiteral("supervisor netmask")] = QString::number(sib.supNetMask());
+        out[c + QStringLiteral("supervisor gateway")] = QString::number(sib.supGateway());
         for (const ZDLib &lib : cpu.libs()) {
             if (!lib.isEnabled())
                 continue;
@@ -242,9 +277,11 @@ inline PlantFields shownFields(const Plant &p)
         for (const auto &units : {qMakePair(QStringLiteral("annunciator"), &cpu.annunciators()), qMakePair(QStringLiteral("viewer"), &cpu.viewers())})
             for (int index : units.second->indexes()) {
                 const ZDAnnunciator *u = units.second->unit(index);
-                for (int f = 0; f < u->filterCount(); ++f)
-                    out[QStringLiteral("CPU %1 %2 %3 filter %4 type").arg(cpu.number()).arg(units.first).arg(index).arg(f + 1)] =
-                        QString::number(u->filter(f)->filterType());
+                for (int f = 0; f < u->filterCount(); ++f) {
+                    const QString filter = QStringLiteral("CPU %1 %2 %3 filter %4 ").arg(cpu.number()).arg(units.first).arg(index).arg(f + 1);
+                    out[filter + QStringLiteral("type")] = QString::number(u->filter(f)->filterType());
+                    out[filter + QStringLiteral("target")] = u->filter(f)->targetText();
+                }
             }
     addWalkTestFields(out, p);
     return out;

@@ -43,6 +43,13 @@ Item {
 
     SignalSpy { id: boxSpy; target: box; signalName: "ctrlClicked" }
 
+    // The pictures of a state as the controls draw them, held against the theme's picture of that
+    // state drawn beside them at the same size (drawnTicks).
+    ZDCheckBox { id: drawnBox; x: 10; y: 200; cbTextOn: "on"; cbTextOff: "off" }
+    ZDTableSwitch { id: drawnSwitch; x: 90; y: 200; width: 80; height: 26 }
+    ZDRadioBtn { id: drawnRadio; x: 190; y: 200; infoText: "choice" }
+    Image { id: reference; x: 320; y: 200 }
+
     RefusingEditor { id: refusing }
     SignalSpy { id: btnSpy; target: btn; signalName: "checkValueChanged" }
 
@@ -187,6 +194,70 @@ Item {
             compare(appWnd.tips[appWnd.tips.length - 1], "fixed|true|true")
             mouseMove(appWnd, 390, 290)
             compare(appWnd.tips[appWnd.tips.length - 1], "|false|true")
+        }
+    }
+
+    TestCase {
+        name: "DrawnTicks"
+        when: windowShown
+
+        function init() {
+            below.forceActiveFocus()
+        }
+
+        // The picture file the control draws where its picture stands: "nothing" where the picture
+        // is hidden, see-through, of no size, out of the control or not loaded.
+        function drawnPicture(control, name) {
+            const picture = findChild(control, name)
+            if (!picture)
+                return "no picture"
+            for (let item = picture; item; item = item.parent) {
+                if (!item.visible || item.opacity <= 0)
+                    return "nothing"
+                if (item === control)
+                    break
+            }
+            const at = picture.mapToItem(control, 0, 0)
+            if (picture.width < 1 || picture.height < 1 || picture.status !== Image.Ready || at.x < 0 || at.y < 0
+                    || at.x + picture.width > control.width + 1 || at.y + picture.height > control.height + 1)
+                return "nothing"
+            return picture.source.toString().split("/").pop()
+        }
+
+        function test_pictureOfState_data() {
+            return [
+                { tag: "check box checked", control: "box", state: true, picture: "tick", file: "tickOn.png" },
+                { tag: "check box unchecked", control: "box", state: false, picture: "tick", file: "tickOff.png" },
+                { tag: "switch on", control: "switch", state: true, picture: "switch", file: "switchOn.png" },
+                { tag: "switch off", control: "switch", state: false, picture: "switch", file: "switchOff.png" },
+                { tag: "radio button chosen", control: "radio", state: true, picture: "mark", file: "radioOn.png" },
+                { tag: "radio button not chosen", control: "radio", state: false, picture: "mark", file: "radioOff.png" },
+            ]
+        }
+
+        // The control draws the theme's picture of its state, set either way and back, and by a
+        // click where a click sets it: a picture of the other state, or none drawn, fails.
+        function test_pictureOfState(data) {
+            const control = data.control === "box" ? drawnBox : data.control === "switch" ? drawnSwitch : drawnRadio
+            const set = function(on) {
+                if (data.control === "switch")
+                    control.cellValue = on
+                else
+                    control.ctrlChecked = on
+            }
+            set(!data.state)
+            set(data.state)
+            waitForRendering(appWnd)
+            tryCompare(control, "visible", true)
+            compare(drawnPicture(control, data.picture), data.file)
+            if (data.control === "box") {
+                // A click flips the state the box draws.
+                mouseClick(control, 4, control.height / 2)
+                compare(control.ctrlChecked, !data.state)
+                mouseClick(control, 4, control.height / 2)
+                compare(control.ctrlChecked, data.state)
+                compare(drawnPicture(control, data.picture), data.file)
+            }
         }
     }
 }
