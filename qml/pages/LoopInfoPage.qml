@@ -461,6 +461,13 @@ Item {
         }
     }
 
+    // F2 shows the used addresses alone, or all of them again, while the page is shown.
+    Shortcut {
+        sequence: "F2"
+        enabled: root.visible
+        onActivated: appLink.flipFilterOnVoidAddresses(true)
+    }
+
     ZDLoopPageLink {
         id: appLink
         onVoidAddressesFilterFlipped: root.voidFilterOn = !root.voidFilterOn
