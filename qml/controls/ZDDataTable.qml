@@ -227,7 +227,7 @@ TableView {
             anchors.fill: parent
             color: "transparent"
             border.width: 2
-            border.color: ZDTheme.editTextColor
+            border.color: styleData.selected ? ZDTheme.editTextColorSelected : ZDTheme.editTextColor
             visible: table.rowsFocused && styleData.row === table.currentRow
         }
     }

@@ -513,7 +513,7 @@ Item {
                 anchors.fill: parent
                 color: "transparent"
                 border.width: 2
-                border.color: ZDTheme.editTextColor
+                border.color: styleData.selected ? ZDTheme.editTextColorSelected : ZDTheme.editTextColor
                 visible: root.rowsFocused && styleData.row === view.__listView.currentIndex
             }
         }

@@ -160,7 +160,7 @@ Rectangle {
                 anchors.margins: 1
                 color: "transparent"
                 border.width: 2
-                border.color: ZDTheme.editTextColor
+                border.color: styleData.selected ? ZDTheme.editTextColorSelected : ZDTheme.editTextColor
                 visible: treeView.activeFocus && styleData.row === treeView.__listView.currentIndex
             }
         }
@@ -315,6 +315,16 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // The tree has the keys and no node is current yet (Down takes the first).
+    Rectangle {
+        objectName: "treeFocusFrame"
+        anchors.fill: treeView
+        color: "transparent"
+        border.width: 2
+        border.color: ZDTheme.editTextColor
+        visible: treeView.activeFocus && treeView.__listView.currentIndex < 0
     }
 
     Connections {
