@@ -3,8 +3,8 @@ import QtQuick.Window 2.15
 
 // The keys of the point table (PointsTreeView) itself, not of an editor of one of its cells:
 // Delete, Copy, Paste (Ctrl+Alt+V paste special), Escape, Select all, End, Tab or Return into the
-// current row (Tab and Shift+Tab go on past the table where the row offers no cell; F2 is the loop
-// page's filter of the used addresses), Page Down / Page Up; Ctrl and Alt followed for the wheel
+// current row (Tab goes on past the table where the row offers no cell, Shift+Tab always; F2 is
+// the loop page's filter of the used addresses), Page Down / Page Up; Ctrl and Alt followed for the wheel
 // and the paste.
 QtObject {
     id: keys
@@ -44,9 +44,9 @@ QtObject {
         } else if (event.matches(StandardKey.MoveToEndOfDocument) || event.key === Qt.Key_End) {
             keys.table.view.__listView.positionViewAtEnd()
         } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
-            // Into the current row: its first cell, or its last with Shift.
+            // Into the current row's first cell; Shift+Tab goes back past the table.
             const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
-            if (!keys.table.moveCellFocus(forward ? -1 : 1000000, forward))
+            if (!forward || !keys.table.moveCellFocus(-1, true))
                 return
         } else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                    && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
