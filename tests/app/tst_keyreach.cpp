@@ -2,7 +2,9 @@
 // the pages that scroll do not show whole): from the plant tree, Tab and Shift+Tab go through each
 // page, and each control that takes the keys is in sight (the page scrolls to it) and holds them;
 // the printer switch, a zone's description, a new point on an empty loop row and a booster are
-// reached by Tab and set by keys alone, and the saved file holds what the keys set.
+// reached by Tab and set by keys alone, and the saved file holds what the keys set. The plant tree
+// has the keys once a plant is open; a menu opens by Alt and its letter; F2 acts on the loop page
+// alone.
 #include <QtTest>
 
 #include <QPointer>
@@ -13,6 +15,7 @@
 #include <functional>
 
 #include "configuration.h"
+#include "menubar.h"
 #include "cpudevice.h"
 #include "plant.h"
 #include "plantbuilder.h"
@@ -132,6 +135,8 @@ private slots:
     void focusShownOnEveryStep();
     void fieldSetByKeys_data();
     void fieldSetByKeys();
+    void keysOfTheWindow_data();
+    void keysOfTheWindow();
 
 private:
     // The page of that node shown with a click on its node, the keys left in the plant tree.
@@ -168,6 +173,9 @@ void TstKeyReach::init()
     }
     QVERIFY(testutil::openPlantFile(m_path));
     QVERIFY(testutil::activate(window()));
+    // The first plant opened: its tree has the keys.
+    if (m_opened == 1)
+        QTRY_VERIFY2(inPlantTree(focused()), qPrintable(named(focused())));
 }
 
 void TstKeyReach::cleanup()
@@ -301,6 +309,47 @@ void TstKeyReach::fieldSetByKeys()
     Plant saved;
     QVERIFY(readPlantFile(m_path, saved));
     QCOMPARE(fieldText(field, saved), expected);
+}
+
+void TstKeyReach::keysOfTheWindow_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::addColumn<int>("key");
+    // The id of the menu's title; empty for a key that opens no menu.
+    QTest::addColumn<QString>("menu");
+
+    QTest::newRow("Alt+F on the zones page opens File") << int(ZDModelItem::AREAS) << int(Qt::Key_F) << QStringLiteral("File");
+    QTest::newRow("Alt+O on a loop page opens Options") << int(ZDModelItem::LOOP) << int(Qt::Key_O) << QStringLiteral("Options");
+    // No menu: the key acts on a page or not at all.
+    QTest::newRow("F2 on the zones page leaves the loop page's filter") << int(ZDModelItem::AREAS) << int(Qt::Key_F2) << QString();
+    QTest::newRow("F2 on a loop page turns its filter on") << int(ZDModelItem::LOOP) << int(Qt::Key_F2) << QString();
+}
+
+// A menu's letter pressed with Alt held opens that menu, whatever page is shown; F2 turns the
+// "used addresses" filter of the loop page on only where that page is shown.
+void TstKeyReach::keysOfTheWindow()
+{
+    QFETCH(int, node);
+    QFETCH(int, key);
+    QFETCH(QString, menu);
+
+    showPage(node);
+    QQuickItem *loopPage = testutil::findItem(window()->contentItem(), QStringLiteral("loopPage"));
+    QVERIFY(loopPage);
+    QVERIFY(!loopPage->property("voidFilterOn").toBool());
+    if (!menu.isEmpty()) {
+        QTest::keyPress(window(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(window(), Qt::Key(key), Qt::AltModifier);
+        QTest::keyRelease(window(), Qt::Key_Alt);
+        QObject *shown = nullptr;
+        QTRY_VERIFY((shown = testutil::shownMenu(window())) != nullptr);
+        QCOMPARE(shown->property("title").toString(), qtTrId(qPrintable(menu)));
+        QVERIFY(testutil::closeMenu(shown, window()));
+        return;
+    }
+    // A shortcut acts as its key is handled.
+    press(Qt::Key(key));
+    QCOMPARE(loopPage->property("voidFilterOn").toBool(), node == ZDModelItem::LOOP);
 }
 
 int main(int argc, char **argv)
