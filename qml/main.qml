@@ -417,12 +417,6 @@ ApplicationWindow {
                 }
             }
             MenuItem {
-                visible: false
-                shortcut: "F2"
-                enabled: appWnd.canDo("flipFilterOnVoidAddresses")
-                onTriggered: appWnd.command(() => theApp.flipFilterOnVoidAddresses(true))
-            }
-            MenuItem {
                 text: qsTrId("searchItem") + appWnd.emptyString()
                 shortcut: "Ctrl+F"
                 enabled: appWnd.canDo("doSearch")
@@ -695,6 +689,9 @@ ApplicationWindow {
 
     // Ends an open edit before a press reaches any other item of the window.
     ZDEditGuard {}
+
+    // The item that takes the keys scrolled into sight on whatever page holds it.
+    ZDFocusInSight {}
 
     // The layer of the tool tip: the whole window, over the bars as well.
     Item {

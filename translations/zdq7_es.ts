@@ -633,7 +633,7 @@
     </message>
     <message id="File">
         <source>File</source>
-        <translation>Archivo</translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message id="NuovoFile">
         <source>New File</source>
@@ -681,7 +681,7 @@
     </message>
     <message id="Options">
         <source>Options</source>
-        <translation>Opciones</translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message id="Language">
         <source>Select Language</source>
@@ -697,7 +697,7 @@
     </message>
     <message id="Info">
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>A&amp;cerca de</translation>
     </message>
     <message id="OpenFile">
         <source>Open file</source>

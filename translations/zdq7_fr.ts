@@ -633,7 +633,7 @@
     </message>
     <message id="File">
         <source>File</source>
-        <translation>Fichier</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message id="NuovoFile">
         <source>New File</source>
@@ -681,7 +681,7 @@
     </message>
     <message id="Options">
         <source>Options</source>
-        <translation>Options</translation>
+        <translation>&amp;Options</translation>
     </message>
     <message id="Language">
         <source>Select Language</source>
@@ -697,7 +697,7 @@
     </message>
     <message id="Info">
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message id="OpenFile">
         <source>Open file</source>

@@ -633,7 +633,7 @@
     </message>
     <message id="File">
         <source>File</source>
-        <translation>Fájl</translation>
+        <translation>&amp;Fájl</translation>
     </message>
     <message id="NuovoFile">
         <source>New File</source>
@@ -681,7 +681,7 @@
     </message>
     <message id="Options">
         <source>Options</source>
-        <translation>Beállítások</translation>
+        <translation>&amp;Beállítások</translation>
     </message>
     <message id="Language">
         <source>Select Language</source>
@@ -697,7 +697,7 @@
     </message>
     <message id="Info">
         <source>About</source>
-        <translation>Névjegy</translation>
+        <translation>&amp;Névjegy</translation>
     </message>
     <message id="OpenFile">
         <source>Open file</source>

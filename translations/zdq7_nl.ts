@@ -633,7 +633,7 @@
     </message>
     <message id="File">
         <source>File</source>
-        <translation>Bestand</translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message id="NuovoFile">
         <source>New File</source>
@@ -681,7 +681,7 @@
     </message>
     <message id="Options">
         <source>Options</source>
-        <translation>Opties</translation>
+        <translation>&amp;Opties</translation>
     </message>
     <message id="Language">
         <source>Select Language</source>
@@ -697,7 +697,7 @@
     </message>
     <message id="Info">
         <source>About</source>
-        <translation>Over</translation>
+        <translation>O&amp;ver</translation>
     </message>
     <message id="OpenFile">
         <source>Open file</source>

@@ -633,7 +633,7 @@
     </message>
     <message id="File">
         <source>File</source>
-        <translation>Fișier</translation>
+        <translation>&amp;Fișier</translation>
     </message>
     <message id="NuovoFile">
         <source>New File</source>
@@ -681,7 +681,7 @@
     </message>
     <message id="Options">
         <source>Options</source>
-        <translation>Opțiuni</translation>
+        <translation>&amp;Opțiuni</translation>
     </message>
     <message id="Language">
         <source>Select Language</source>
@@ -697,7 +697,7 @@
     </message>
     <message id="Info">
         <source>About</source>
-        <translation>Despre</translation>
+        <translation>&amp;Despre</translation>
     </message>
     <message id="OpenFile">
         <source>Open file</source>

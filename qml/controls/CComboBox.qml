@@ -24,6 +24,14 @@ ComboBox {
     LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
     LayoutMirroring.childrenInherit: true
 
+    // The closed box opens its list by Space (Qt's own), F4 and Alt+Down, as the other lists open.
+    Keys.onPressed: {
+        if (event.key === Qt.Key_F4 || (event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier))) {
+            __popup.toggleShow()
+            event.accepted = true
+        }
+    }
+
     property color fillcolor: ZDTheme.boxFillColor
     // The pixel size of the box's text; a table whose rows zoom sets it.
     property int textSize: ZDTheme.fontSize

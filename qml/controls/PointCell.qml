@@ -2,8 +2,9 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 
 // A cell of the point table that the keyboard reaches: Tab and Shift+Tab, from the cell or from
-// its editor, move to the next or previous such cell of the row; Space and Return on the cell
-// itself (a cell without a text editor) trigger it. The cell shows a frame while it has the focus.
+// its editor, move to the next or previous such cell of the row (Shift+Tab on the first back to
+// the rows); Space, Return, F4 and Alt+Down on
+// the cell itself (a cell without a text editor) trigger it, as they open the other lists. The cell shows a frame while it has the focus.
 FocusScope {
     id: cell
 
@@ -37,10 +38,13 @@ FocusScope {
 
     Keys.onPressed: {
         if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
-            if (table)
-                table.moveCellFocus(cellColumn, event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier))
+            // Shift+Tab on the row's first cell gives the keys back to the rows.
+            const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
+            if (table && !table.moveCellFocus(cellColumn, forward) && !forward)
+                table.focusTable()
             event.accepted = true
-        } else if ((event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+        } else if ((event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                    || event.key === Qt.Key_F4 || (event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier)))
                    && cell.Window.activeFocusItem === cell && tabStop) {
             // A key is seen by no guard: the cell acts once the pending edit has ended.
             ZDEdits.command(() => cell.triggered())

@@ -1,10 +1,14 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
+import QtQuick.Window 2.15
 
 // The themed table of the data pages: extended selection, the selected rows as a list, the row
 // height zoomed by steps (baseRowHeight × the factor, between 24 and 72), the selection of one
-// row from elsewhere, Escape to clear the selection, and none kept for the next plant.
+// row from elsewhere, Escape to clear the selection, and none kept for the next plant. The keys: Tab
+// gives the table the keys, the arrows move and select the rows, Return or F2 takes the current
+// row's first editor (a page that gives Return a meaning of its own keeps it), and Tab goes on from
+// editor to editor.
 TableView {
     id: table
 
@@ -86,7 +90,72 @@ TableView {
     backgroundVisible: false
     alternatingRowColors: false
 
+    // The editors of the current row that take the keys, from the first column.
+    function rowEditors() {
+        const editors = []
+        const collect = function(item) {
+            for (let i = 0; item && i < item.children.length; ++i) {
+                const c = item.children[i]
+                if (!c.visible || !c.enabled)
+                    continue
+                if (c.activeFocusOnTab)
+                    editors.push(c)
+                else
+                    collect(c)
+            }
+        }
+        collect(__listView.currentItem)
+        editors.sort(function(a, b) { return a.mapToItem(table, 0, 0).x - b.mapToItem(table, 0, 0).x })
+        return editors
+    }
+
+    // Whether the rows hold the keys (the list or its current row), not an editor of a cell.
+    function rowsHoldKeys() {
+        let f = Window.activeFocusItem
+        if (f === __mouseArea)
+            return true
+        for (; f && f !== __listView; f = f.parent) {
+            if (f.activeFocusOnTab)
+                return false
+        }
+        return f === __listView
+    }
+
+    // The keys from the rows to the first editor of the current row, where the row is selected;
+    // whether one took them.
+    function enterRow() {
+        if (!rowsHoldKeys() || currentRow < 0 || !selection.contains(currentRow))
+            return false
+        const editors = rowEditors()
+        if (editors.length === 0)
+            return false
+        editors[0].forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
+    // Given the keys itself (Tab), the table hands them to its rows, which move by the arrows.
+    onActiveFocusChanged: {
+        if (activeFocus && Window.activeFocusItem === table)
+            __listView.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     Keys.onEscapePressed: selection.clear()
+    // The rows' keys reach the table's own before a page's handler of the table's keys.
+    Keys.forwardTo: [rowKeys]
+
+    // Whether Return on the rows takes the current row's first editor; a page that gives Return a
+    // meaning of its own on the rows clears it.
+    property bool returnEntersRow: true
+
+    Item {
+        id: rowKeys
+        Keys.onPressed: {
+            const plain = !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.ShiftModifier))
+            if (plain && (event.key === Qt.Key_F2
+                          || (table.returnEntersRow && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter))))
+                event.accepted = table.enterRow()
+        }
+    }
 
     // A selection ends with its plant: another plant opened or made shows no row selected and none
     // current (the rows' editors close with it).
@@ -155,10 +224,33 @@ TableView {
         }
     }
 
-    rowDelegate: Rectangle {
+    rowDelegate: Item {
         height: table.rowHeight
-        color: styleData.selected ? ZDTheme.boxBorderColor : (styleData.alternate ? ZDTheme.boxFillColor : "transparent")
-        opacity: styleData.selected ? 0.4 : 0.35
+        Rectangle {
+            anchors.fill: parent
+            color: styleData.selected ? ZDTheme.boxBorderColor : (styleData.alternate ? ZDTheme.boxFillColor : "transparent")
+            opacity: styleData.selected ? 0.4 : 0.35
+        }
+        // The current row while the rows have the keys.
+        Rectangle {
+            objectName: "focusFrame"
+            anchors.fill: parent
+            color: "transparent"
+            border.width: 2
+            border.color: styleData.selected ? ZDTheme.editTextColorSelected : ZDTheme.editTextColor
+            visible: table.rowsFocused && styleData.row === table.currentRow
+        }
+    }
+
+    // The rows have the keys (not an editor of a cell); with no current row the table is framed.
+    readonly property bool rowsFocused: activeFocus && Window.activeFocusItem !== null && rowsHoldKeys()
+    Rectangle {
+        objectName: "tableFocusFrame"
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 2
+        border.color: ZDTheme.editTextColor
+        visible: table.rowsFocused && table.currentRow < 0
     }
 
 }

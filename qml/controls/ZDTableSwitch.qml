@@ -1,8 +1,9 @@
 import QtQuick 2.15
 
 // A switch cell of a table: the row's value as a switch picture with the text of its state beside
-// it. A click on a selected row, or flip(), takes the focus and reports the new state; the cell
-// then shows the model's value again. In a language read from right to left the cell is mirrored
+// it. A click on a selected row, Space while it has the keys (Tab reaches it on a selected row), or
+// flip(), takes the focus and reports the new state; the cell then shows the model's value again
+// and a frame while it has the keys. In a language read from right to left the cell is mirrored
 // (also in a table, which keeps its columns from the left): the picture stands at the right and
 // the text beside it.
 Item {
@@ -26,6 +27,10 @@ Item {
         forceActiveFocus()
         switched(!checkedStat)
     }
+
+    activeFocusOnTab: selected || activeFocus
+    // A key is seen by no guard: the flip runs once the pending edit has ended.
+    Keys.onSpacePressed: ZDEdits.command(flip)
 
 
     Image {
@@ -54,6 +59,16 @@ Item {
         opacity: root.checkedStat ? 1 : 0.7
         font.family: ZDTheme.fontFamily
         font.pixelSize: root.textSize
+    }
+
+    Rectangle {
+        objectName: "focusFrame"
+        anchors.fill: parent
+        anchors.margins: 1
+        visible: root.activeFocus
+        color: "transparent"
+        border.width: 2
+        border.color: ZDTheme.editTextColor
     }
 
     MouseArea {

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 
-// An image button with two states: a click flips checkedStat and emits checkValueChanged with the
-// new state. The image follows the state, or shows imageDisable while enableStat is false (the
+// An image button with two states: a click, or Space while it has the keys (Tab reaches it while
+// it takes clicks), flips checkedStat and emits checkValueChanged with the new state; a frame shows
+// while it has the keys. The image follows the state, or shows imageDisable while enableStat is false (the
 // button then ignores clicks). Images are names in the resources folder; the tool tip shows
 // toolTipText, or else the text of the state.
 Item {
@@ -26,6 +27,11 @@ Item {
 
     signal checkValueChanged(var newValue)
 
+    function flip() {
+        checkedStat = !checkedStat
+        checkValueChanged(checkedStat)
+    }
+
     function getImageName() {
         if (!enableStat)
             return imageDisable
@@ -38,6 +44,10 @@ Item {
 
     implicitWidth: Math.max(image.implicitWidth, label.implicitWidth)
     implicitHeight: image.implicitHeight + (label.text !== "" ? label.implicitHeight + 2 : 0)
+
+    activeFocusOnTab: enableStat || activeFocus
+    // A key is seen by no guard: the flip runs once the pending edit has ended.
+    Keys.onSpacePressed: ZDEdits.command(flip)
 
     onCheckedStatChanged: updateToolTip()
     onToolTipTextChanged: updateToolTip()
@@ -76,10 +86,19 @@ Item {
             }
         }
         onClicked: {
-            root.checkedStat = !root.checkedStat
-            root.checkValueChanged(root.checkedStat)
+            root.flip()
             mouse.accepted = !root.ignoreMouseEvent
         }
+    }
+
+    Rectangle {
+        objectName: "focusFrame"
+        anchors.fill: parent
+        anchors.margins: -2
+        visible: root.activeFocus
+        color: "transparent"
+        border.color: ZDTheme.boxBorderColor
+        radius: 3
     }
 
     ZDToolTipHandler {

@@ -98,8 +98,14 @@ Item {
         Repeater {
             model: 2
             delegate: Rectangle {
+                id: tabButton
                 readonly property bool usable: index === 0 || !root.vt
                 objectName: "tab" + index
+                // Tab reaches a tab that can be used, Space or Return shows it.
+                activeFocusOnTab: usable || activeFocus
+                Keys.onSpacePressed: if (usable) ZDEdits.command(() => { root.currentTab = index })
+                Keys.onReturnPressed: if (usable) ZDEdits.command(() => { root.currentTab = index })
+                Keys.onEnterPressed: if (usable) ZDEdits.command(() => { root.currentTab = index })
                 width: 200
                 height: 32
                 radius: 3
@@ -121,6 +127,16 @@ Item {
                     anchors.fill: parent
                     enabled: parent.usable
                     onClicked: root.currentTab = index
+                }
+                Rectangle {
+                    objectName: "focusFrame"
+                    anchors.fill: parent
+                    anchors.margins: -3
+                    radius: 5
+                    color: "transparent"
+                    border.width: 2
+                    border.color: ZDTheme.editTextColor
+                    visible: tabButton.activeFocus
                 }
                 // Why the tab cannot be used.
                 ZDToolTipHandler {

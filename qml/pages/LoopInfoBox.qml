@@ -89,12 +89,24 @@ Rectangle {
                 font.family: ZDTheme.fontFamily
                 font.pixelSize: ZDTheme.fontSizeCell
                 font.underline: root.protocolSwitchable
+                // Tab reaches it where it switches; Space or Return switches it.
+                activeFocusOnTab: root.protocolSwitchable || activeFocus
+                Keys.onSpacePressed: if (root.protocolSwitchable) ZDEdits.command(() => root.setLoopType(root.loopType === 1 ? 0 : 1))
+                Keys.onReturnPressed: if (root.protocolSwitchable) ZDEdits.command(() => root.setLoopType(root.loopType === 1 ? 0 : 1))
 
                 MouseArea {
                     anchors.fill: parent
                     enabled: root.protocolSwitchable
                     cursorShape: Qt.PointingHandCursor
                     onClicked: root.setLoopType(root.loopType === 1 ? 0 : 1)
+                }
+                Rectangle {
+                    objectName: "focusFrame"
+                    anchors.fill: parent
+                    anchors.margins: -2
+                    color: "transparent"
+                    border.color: ZDTheme.editTextColor
+                    visible: parent.activeFocus
                 }
             }
 
@@ -105,11 +117,23 @@ Rectangle {
                 font.family: ZDTheme.fontFamily
                 font.pixelSize: ZDTheme.fontSizeCell
                 font.underline: true
+                // Tab reaches it; Space or Return switches it.
+                activeFocusOnTab: true
+                Keys.onSpacePressed: ZDEdits.command(() => root.setLoopOpenFlag(!root.isLoopOpen))
+                Keys.onReturnPressed: ZDEdits.command(() => root.setLoopOpenFlag(!root.isLoopOpen))
 
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
                     onClicked: root.setLoopOpenFlag(!root.isLoopOpen)
+                }
+                Rectangle {
+                    objectName: "focusFrame"
+                    anchors.fill: parent
+                    anchors.margins: -2
+                    color: "transparent"
+                    border.color: ZDTheme.editTextColor
+                    visible: parent.activeFocus
                 }
             }
         }

@@ -325,9 +325,15 @@ Item {
             model: ["sensore.png", "Moduli.png"]
 
             Rectangle {
+                id: tabButton
                 objectName: "tab" + index
                 readonly property bool current: tabs.remoteTab === index
                 visible: index === 0 || !root.apollo
+                // Tab reaches each tab, Space or Return shows it.
+                activeFocusOnTab: true
+                Keys.onSpacePressed: ZDEdits.command(() => root.showTab(index))
+                Keys.onReturnPressed: ZDEdits.command(() => root.showTab(index))
+                Keys.onEnterPressed: ZDEdits.command(() => root.showTab(index))
                 width: Math.max(180, tabLabel.implicitWidth + tabPicture.width + 40)
                 height: 34
                 radius: 4
@@ -367,6 +373,17 @@ Item {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
                     onClicked: ZDEdits.command(() => root.showTab(index))
+                }
+
+                Rectangle {
+                    objectName: "focusFrame"
+                    anchors.fill: parent
+                    anchors.margins: -3
+                    radius: 6
+                    color: "transparent"
+                    border.width: 2
+                    border.color: ZDTheme.editTextColor
+                    visible: tabButton.activeFocus
                 }
             }
         }
@@ -459,6 +476,13 @@ Item {
             if (cpuIndex === root.localCPUIndex && loopIndex === root.localLoopIndex)
                 root.refreshSwitches()
         }
+    }
+
+    // F2 shows the used addresses alone, or all of them again, while the page is shown.
+    Shortcut {
+        sequence: "F2"
+        enabled: root.visible
+        onActivated: appLink.flipFilterOnVoidAddresses(true)
     }
 
     ZDLoopPageLink {

@@ -64,6 +64,11 @@ Item {
             width: root.cellWidth - 10
             height: root.cellHeight
             opacity: root.enabled && model.tyEnabled ? (current ? 1 : 0.55) : 0.3
+            // Tab reaches a type that can be chosen; Space or Return chooses it.
+            activeFocusOnTab: (root.enabled && model.tyEnabled) || activeFocus
+            Keys.onSpacePressed: ZDEdits.command(() => root.choose(index))
+            Keys.onReturnPressed: ZDEdits.command(() => root.choose(index))
+            Keys.onEnterPressed: ZDEdits.command(() => root.choose(index))
 
             Rectangle {
                 anchors.fill: parent
@@ -71,6 +76,17 @@ Item {
                 color: "transparent"
                 border.color: ZDTheme.boxBorderColor
                 border.width: cell.current ? 3 : 0
+            }
+
+            Rectangle {
+                objectName: "focusFrame"
+                anchors.fill: parent
+                anchors.margins: -3
+                radius: 6
+                color: "transparent"
+                border.width: 2
+                border.color: ZDTheme.editTextColor
+                visible: cell.activeFocus
             }
 
             Image {

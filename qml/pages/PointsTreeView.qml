@@ -500,11 +500,34 @@ Item {
             }
         }
 
-        rowDelegate: Rectangle {
+        rowDelegate: Item {
             height: root.rowHeight
-            color: styleData.selected ? ZDTheme.boxBorderColor : "transparent"
-            opacity: 0.4
+            Rectangle {
+                anchors.fill: parent
+                color: styleData.selected ? ZDTheme.boxBorderColor : "transparent"
+                opacity: 0.4
+            }
+            // The current row while the rows have the keys.
+            Rectangle {
+                objectName: "focusFrame"
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 2
+                border.color: styleData.selected ? ZDTheme.editTextColorSelected : ZDTheme.editTextColor
+                visible: root.rowsFocused && styleData.row === view.__listView.currentIndex
+            }
         }
+    }
+
+    // The rows have the keys (not a cell or its editor); with no current row the table is framed.
+    readonly property bool rowsFocused: view.activeFocus && root.Window.activeFocusItem !== null && keys.fromRows()
+    Rectangle {
+        objectName: "tableFocusFrame"
+        anchors.fill: view
+        color: "transparent"
+        border.width: 2
+        border.color: ZDTheme.editTextColor
+        visible: root.rowsFocused && view.__listView.currentIndex < 0
     }
 
     PointTableKeys {

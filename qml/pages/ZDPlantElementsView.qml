@@ -8,7 +8,8 @@ import "../controls"
 // tool tip, and the description. A click, or a move of the current row, is handed on as
 // elementClicked; so is a node closed above the selected one, which takes its place. A row the
 // model selects by itself becomes current without that; after the tree is built anew, that is how
-// the node of the page that stays shown comes back.
+// the node of the page that stays shown comes back. Made, the tree takes the keys; while it has them
+// a frame marks its current node.
 Rectangle {
     id: root
 
@@ -152,7 +153,19 @@ Rectangle {
                 color: ZDTheme.boxBorderColor
                 visible: styleData.selected
             }
+            // The current node while the tree has the keys.
+            Rectangle {
+                objectName: "focusFrame"
+                anchors.fill: parent
+                anchors.margins: 1
+                color: "transparent"
+                border.width: 2
+                border.color: styleData.selected ? ZDTheme.editTextColorSelected : ZDTheme.editTextColor
+                visible: treeView.activeFocus && styleData.row === treeView.__listView.currentIndex
+            }
         }
+
+        Component.onCompleted: forceActiveFocus()
 
         // A click on a node's arrow only opens or closes it.
         onClicked: {
@@ -302,6 +315,16 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // The tree has the keys and no node is current yet (Down takes the first).
+    Rectangle {
+        objectName: "treeFocusFrame"
+        anchors.fill: treeView
+        color: "transparent"
+        border.width: 2
+        border.color: ZDTheme.editTextColor
+        visible: treeView.activeFocus && treeView.__listView.currentIndex < 0
     }
 
     Connections {

@@ -78,6 +78,8 @@ Item {
         anchors { left: parent.left; right: parent.right; top: title.bottom; bottom: parent.bottom }
         anchors.margins: 20
         model: root.rptModel
+        // Return on the rows turns the selected boosters on.
+        returnEntersRow: false
 
         onCurrentRowChanged: root.updateMenu()
         Connections {

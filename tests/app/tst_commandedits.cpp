@@ -168,7 +168,7 @@ void TstCommandEdits::cleanup()
 {
     QTest::keyClick(window(), Qt::Key_Escape);
     QTest::keyClick(window(), Qt::Key_Escape);
-    if (qtTrId("Options") != QLatin1String("Options"))
+    if (qtTrId("Options").remove(QLatin1Char('&')) != QLatin1String("Options"))
         app()->onSelectLanguage(QStringLiteral("zdq7_en.qm"));
     app()->onPlantInfoPageSelected();
     app()->plant()->clearModified(~0u);
@@ -383,7 +383,7 @@ void TstCommandEdits::commandEndsTheEdit()
     case Command::Language: {
         // A refused text stops the press on the menu bar already (the window's guard): the menu
         // may not open at all; the language stays either way.
-        const bool chosen = testutil::chooseMenuEntry(window(), {qtTrId("Options"), qtTrId("Language"), QStringLiteral("Italiano")});
+        const bool chosen = testutil::chooseMenuEntry(window(), {qtTrId("Options").remove(QLatin1Char('&')), qtTrId("Language"), QStringLiteral("Italiano")});
         QVERIFY(chosen || refused != Refusal::None);
         QTest::qWait(100);
         found = valueOf(editor, *app()->plant());
@@ -393,7 +393,7 @@ void TstCommandEdits::commandEndsTheEdit()
     if (refused != Refusal::None) {
         // Nothing of the command ran: no question, no dialog, the language as it was.
         QCOMPARE(prompt.asked.join(QLatin1Char('\n')) + dialogs.asked.join(QLatin1Char('\n')), QString());
-        QCOMPARE(qtTrId("Options"), QStringLiteral("Options"));
+        QCOMPARE(qtTrId("Options").remove(QLatin1Char('&')), QStringLiteral("Options"));
         QQuickItem *message = findItem(shownItem(QStringLiteral("infoBar")), QStringLiteral("message"));
         QVERIFY(message);
         auto *zones = qobject_cast<QAbstractItemModel *>(published("theAreaListMdl"));

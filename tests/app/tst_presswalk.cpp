@@ -2341,7 +2341,7 @@ void TstPressWalk::faces(int part)
             } else {
                 italian = !italian;
                 const QString language = italian ? QStringLiteral("Italiano") : QStringLiteral("English");
-                if (!testutil::chooseMenuEntry(window(), {qtTrId("Options"), qtTrId("Language"), language})) {
+                if (!testutil::chooseMenuEntry(window(), {qtTrId("Options").remove(QLatin1Char('&')), qtTrId("Language"), language})) {
                     faults << QStringLiteral("Options>Language>%1 cannot be chosen").arg(language);
                     continue;
                 }

@@ -398,8 +398,8 @@ void TstWindowLanguages::startAndMenus()
              qPrintable(opened));
     if (code == QLatin1String("en"))
         return;
-    QVERIFY(testutil::chooseMenuEntry(window, {qtTrId("Options"), qtTrId("Language"), QStringLiteral("English")}));
-    QTRY_COMPARE(qtTrId("Options"), QStringLiteral("Options"));
+    QVERIFY(testutil::chooseMenuEntry(window, {qtTrId("Options").remove(QLatin1Char('&')), qtTrId("Language"), QStringLiteral("English")}));
+    QTRY_COMPARE(qtTrId("Options").remove(QLatin1Char('&')), QStringLiteral("Options"));
 }
 
 // Every page of a plant, and the CSV export, after a switch from English with the loop page shown

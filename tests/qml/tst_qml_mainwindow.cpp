@@ -203,7 +203,7 @@ void TstQmlMainWindow::menus_data()
                           << "NuovoFile:false,Apri:false,openRecentFile:false,Salva:false,SalvaConNome:false,-,"
                              "EsportaPDF:false,EsportaCSV:false,-,CompilaPerCentrale:false,ImportaFileCentrale:false,-,"
                              "Exit:true";
-    QTest::newRow("Options") << 1 << "Language:true,ColorTheme:true,:false,searchItem:true";
+    QTest::newRow("Options") << 1 << "Language:true,ColorTheme:true,searchItem:true";
     QTest::newRow("Info") << 2 << "ID_ZD_VERSION_LBL VTJ1-02:true";
     // Each language by its own name; the one in use (English, as in the C locale) is not offered.
     QTest::newRow("Language") << 3
