@@ -27,6 +27,12 @@ Item {
     property int copyPasteFilter: 0
     // 1 erase, 2 copy, 4 paste.
     property int menuBitmask: 0
+    // The row the menu was opened on (a model index), which its Copy copies, and the text of its
+    // number cell; the menu names it.
+    property var menuIndex: 0
+    property string menuRowText: ""
+    readonly property bool menuRowCopies: revision >= 0 && menuIndex !== 0 && menuIndex.valid
+        && sensorModelData !== null && sensorModelData.canBeUsedForCopy([menuIndex])
     property bool altOn: false
     property bool ctrlOn: false
     // The page shows this table (also while the CBE editing box covers it for a moment).
@@ -212,16 +218,27 @@ Item {
         menuBitmask = mask
     }
 
+    // Asks first when more than one of the rows holds data.
     function remove() {
         updateMenu()
-        if (menuBitmask & 1)
-            sensorModelData.resetSensor(selectedIndexes())
+        const indexes = selectedIndexes()
+        if ((menuBitmask & 1) && sensorModelData.confirmRemove(sensorModelData.rowsHoldingData(indexes)))
+            sensorModelData.resetSensor(indexes)
     }
 
+    // Copy by the keys: the current row, the one the keys move.
     function copy() {
+        copyRow(view.currentIndex)
+    }
+
+    // The row of index copied, the source of the next paste onto every selected row.
+    function copyRow(index) {
         updateMenu()
-        if ((menuBitmask & 2) && view.currentIndex.valid) {
-            indexForCopy = sensorModelData.index(view.currentIndex.row, 0, view.currentIndex.parent)
+        if (!sensorModelData || !index || !index.valid)
+            return
+        const row = sensorModelData.index(index.row, 0, index.parent)
+        if (sensorModelData.canBeUsedForCopy([row])) {
+            indexForCopy = row
             updateMenu()
         }
     }
@@ -524,8 +541,11 @@ Item {
         onContextRequested: {
             const index = view.indexAt(x, y)
             root.updateMenu()
-            if (index.valid && selectionModel.isSelected(index) && root.menuBitmask !== 0)
+            if (index.valid && selectionModel.isSelected(index) && root.menuBitmask !== 0) {
+                root.menuIndex = root.sensorModelData.index(index.row, 0, index.parent)
+                root.menuRowText = String(root.sensorModelData.data(root.menuIndex, root.sensorModelData.role("deviceIndex"))).replace("#", "").trim()
                 menu.popup()
+            }
         }
     }
 

@@ -8,5 +8,9 @@ bool askChangeLoopType(bool silent);
 // Ok/Cancel before a CPU change that could remove plant data (default Cancel). True only for Ok.
 bool askConfirmPlantDataLoss();
 
+// Ok/Cancel before a Delete clears or removes `rows` rows that hold data (default Cancel), with
+// their count; one row or none asks nothing. True for Ok and for a row or none.
+bool askRemoveRows(int rows);
+
 // The box that refuses a change over the plant type's loop limit, with the limit in its detail.
 void showTooManyLoops(int limit);

@@ -61,6 +61,9 @@ public slots:
     void setGroupDescription(QList<int> selection, QString desc);
     // cbe in editor form; each changed group is checked against the plant.
     void setCBE(QList<int> selection, QString cbe);
+    // Why the formula (in editor form) may not go to the selected groups: the word that names
+    // the groups it is not valid for; empty when it is valid for each of them (or empty).
+    QString cbeRefusal(QList<int> selection, QString cbe);
     // No description, no formula and no double consent; true outside the list.
     bool isEmpty(int rowIndex);
     // Formula, status, description and double consent of one row onto the others selected.

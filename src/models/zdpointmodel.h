@@ -220,6 +220,8 @@ public slots:
     int subCount(const QModelIndex &index) const;
     bool isThereAnyValid(const QModelIndexList &indexes) const;
     bool canErase(const QModelIndexList &selection) const;
+    // The rows of the selection that Remove would change: a point or channel holding data.
+    int rowsHoldingData(const QModelIndexList &selection) const;
     bool canBeUsedForCopy(const QModelIndexList &selection) const;
     bool isEditable(const QModelIndex &idx) const;
     void currentRowChanged(const QModelIndex &index);
