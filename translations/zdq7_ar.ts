@@ -2153,15 +2153,15 @@ Do you want to proceed</source>
     </message>
     <message id="USR_MSG_REMOVE_ROWS">
         <source>Are you sure you want to remove the data of %1 rows</source>
-        <translation>Are you sure you want to remove the data of %1 rows</translation>
+        <translation>هل تريد بالتأكيد إزالة بيانات %1 من الصفوف</translation>
     </message>
     <message id="GROUP_CBE_REFUSED">
         <source>The formula is not valid for groups %1: no group was given it.</source>
-        <translation>The formula is not valid for groups %1: no group was given it.</translation>
+        <translation>الصيغة غير صالحة للمجموعات %1: لم تُعطَ لأي مجموعة.</translation>
     </message>
     <message id="COPY_ROW">
         <source>Copy row %1</source>
-        <translation>Copy row %1</translation>
+        <translation>نسخ الصف %1</translation>
     </message>
 </context>
 </TS>

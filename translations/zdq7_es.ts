@@ -2153,15 +2153,15 @@ Do you want to proceed</source>
     </message>
     <message id="USR_MSG_REMOVE_ROWS">
         <source>Are you sure you want to remove the data of %1 rows</source>
-        <translation>Are you sure you want to remove the data of %1 rows</translation>
+        <translation>¿Seguro que desea eliminar los datos de %1 filas</translation>
     </message>
     <message id="GROUP_CBE_REFUSED">
         <source>The formula is not valid for groups %1: no group was given it.</source>
-        <translation>The formula is not valid for groups %1: no group was given it.</translation>
+        <translation>La fórmula no es válida para los grupos %1: no se ha asignado a ningún grupo.</translation>
     </message>
     <message id="COPY_ROW">
         <source>Copy row %1</source>
-        <translation>Copy row %1</translation>
+        <translation>Copiar fila %1</translation>
     </message>
 </context>
 </TS>

@@ -2153,15 +2153,15 @@ Folytatja</translation>
     </message>
     <message id="USR_MSG_REMOVE_ROWS">
         <source>Are you sure you want to remove the data of %1 rows</source>
-        <translation>Are you sure you want to remove the data of %1 rows</translation>
+        <translation>Biztosan törli %1 sor adatait</translation>
     </message>
     <message id="GROUP_CBE_REFUSED">
         <source>The formula is not valid for groups %1: no group was given it.</source>
-        <translation>The formula is not valid for groups %1: no group was given it.</translation>
+        <translation>A képlet nem érvényes a(z) %1 csoportokra: egyik csoport sem kapta meg.</translation>
     </message>
     <message id="COPY_ROW">
         <source>Copy row %1</source>
-        <translation>Copy row %1</translation>
+        <translation>%1. sor másolása</translation>
     </message>
 </context>
 </TS>

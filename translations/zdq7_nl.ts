@@ -2153,15 +2153,15 @@ Wilt u doorgaan</translation>
     </message>
     <message id="USR_MSG_REMOVE_ROWS">
         <source>Are you sure you want to remove the data of %1 rows</source>
-        <translation>Are you sure you want to remove the data of %1 rows</translation>
+        <translation>Weet u zeker dat u de gegevens van %1 rijen wilt verwijderen</translation>
     </message>
     <message id="GROUP_CBE_REFUSED">
         <source>The formula is not valid for groups %1: no group was given it.</source>
-        <translation>The formula is not valid for groups %1: no group was given it.</translation>
+        <translation>De formule is niet geldig voor de groepen %1: geen enkele groep heeft haar gekregen.</translation>
     </message>
     <message id="COPY_ROW">
         <source>Copy row %1</source>
-        <translation>Copy row %1</translation>
+        <translation>Rij %1 kopiëren</translation>
     </message>
 </context>
 </TS>

@@ -2153,15 +2153,15 @@ Vil du fortsette</translation>
     </message>
     <message id="USR_MSG_REMOVE_ROWS">
         <source>Are you sure you want to remove the data of %1 rows</source>
-        <translation>Are you sure you want to remove the data of %1 rows</translation>
+        <translation>Er du sikker på at du vil fjerne dataene i %1 rader</translation>
     </message>
     <message id="GROUP_CBE_REFUSED">
         <source>The formula is not valid for groups %1: no group was given it.</source>
-        <translation>The formula is not valid for groups %1: no group was given it.</translation>
+        <translation>Formelen er ikke gyldig for gruppene %1: ingen gruppe fikk den.</translation>
     </message>
     <message id="COPY_ROW">
         <source>Copy row %1</source>
-        <translation>Copy row %1</translation>
+        <translation>Kopier rad %1</translation>
     </message>
 </context>
 </TS>

@@ -2153,15 +2153,15 @@ Pretende continuar</translation>
     </message>
     <message id="USR_MSG_REMOVE_ROWS">
         <source>Are you sure you want to remove the data of %1 rows</source>
-        <translation>Are you sure you want to remove the data of %1 rows</translation>
+        <translation>Tem a certeza de que pretende remover os dados de %1 linhas</translation>
     </message>
     <message id="GROUP_CBE_REFUSED">
         <source>The formula is not valid for groups %1: no group was given it.</source>
-        <translation>The formula is not valid for groups %1: no group was given it.</translation>
+        <translation>A fórmula não é válida para os grupos %1: não foi atribuída a nenhum grupo.</translation>
     </message>
     <message id="COPY_ROW">
         <source>Copy row %1</source>
-        <translation>Copy row %1</translation>
+        <translation>Copiar linha %1</translation>
     </message>
 </context>
 </TS>

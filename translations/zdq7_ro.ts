@@ -2153,15 +2153,15 @@ Doriți să continuați</translation>
     </message>
     <message id="USR_MSG_REMOVE_ROWS">
         <source>Are you sure you want to remove the data of %1 rows</source>
-        <translation>Are you sure you want to remove the data of %1 rows</translation>
+        <translation>Sigur doriți să eliminați datele a %1 rânduri</translation>
     </message>
     <message id="GROUP_CBE_REFUSED">
         <source>The formula is not valid for groups %1: no group was given it.</source>
-        <translation>The formula is not valid for groups %1: no group was given it.</translation>
+        <translation>Formula nu este validă pentru grupurile %1: nu a fost atribuită niciunui grup.</translation>
     </message>
     <message id="COPY_ROW">
         <source>Copy row %1</source>
-        <translation>Copy row %1</translation>
+        <translation>Copiază rândul %1</translation>
     </message>
 </context>
 </TS>

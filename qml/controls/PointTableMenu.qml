@@ -17,7 +17,7 @@ Menu {
         onTriggered: ZDEdits.command(() => menu.table.remove())
     }
     MenuItem {
-        text: qsTrId("COPY_ROW").arg(menu.table !== null ? menu.table.menuRowText : "") + lang.empty()
+        text: qsTrId("COPY_ROW").replace("%1", menu.table !== null ? menu.table.menuRowText : "") + lang.empty()
         iconSource: ZDTheme.resource("copy.png")
         enabled: menu.table !== null && menu.table.menuRowCopies
         onTriggered: {

@@ -27,12 +27,11 @@ Item {
     property int copyPasteFilter: 0
     // 1 erase, 2 copy, 4 paste.
     property int menuBitmask: 0
-    // The row the menu was opened on (a model index), which its Copy copies, and the text of its
-    // number cell; the menu names it.
+    // The row the menu was opened on (a model index), which its Copy copies, the text of its
+    // number cell, which the menu names, and whether it may be copied; set as the menu opens.
     property var menuIndex: 0
     property string menuRowText: ""
-    readonly property bool menuRowCopies: revision >= 0 && menuIndex !== 0 && menuIndex.valid
-        && sensorModelData !== null && sensorModelData.canBeUsedForCopy([menuIndex])
+    property bool menuRowCopies: false
     property bool altOn: false
     property bool ctrlOn: false
     // The page shows this table (also while the CBE editing box covers it for a moment).
@@ -542,8 +541,10 @@ Item {
             const index = view.indexAt(x, y)
             root.updateMenu()
             if (index.valid && selectionModel.isSelected(index) && root.menuBitmask !== 0) {
-                root.menuIndex = root.sensorModelData.index(index.row, 0, index.parent)
-                root.menuRowText = String(root.sensorModelData.data(root.menuIndex, root.sensorModelData.role("deviceIndex"))).replace("#", "").trim()
+                const model = root.sensorModelData
+                root.menuIndex = model.index(index.row, 0, index.parent)
+                root.menuRowText = String(model.data(root.menuIndex, model.role("deviceIndex"))).replace("#", "").trim()
+                root.menuRowCopies = model.canBeUsedForCopy([root.menuIndex])
                 menu.popup()
             }
         }

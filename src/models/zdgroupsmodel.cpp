@@ -308,8 +308,9 @@ void ZDGroupsModel::setCBE(QList<int> selection, QString cbe)
 
 QString ZDGroupsModel::cbeRefusal(QList<int> selection, QString cbe)
 {
+    // One group alone is stored with the plant's answer, marked where it is in error, as before.
     Plant *plant = this->plant();
-    if (cbe.isEmpty() || !plant)
+    if (cbe.isEmpty() || !plant || selection.size() < 2)
         return QString();
     const QString panelText = ZDQ7::editorToPanelText(cbe);
     QStringList refused;
