@@ -112,7 +112,7 @@ int ZDPointModel::rowsHoldingData(const QModelIndexList &selection) const
     for (const QModelIndex &i : selection) {
         const auto *item = i.isValid() ? static_cast<const ZDPointMdlItem *>(liveItem(i)) : nullptr;
         const ZDGenericPoint *p = item ? item->point() : nullptr;
-        if (!p)
+        if (!p || !p->isValid())
             continue;
         if (item->type() == 2) {
             ZDGenericSubPoint emptied(static_cast<const ZDGenericSubPoint &>(*p));

@@ -54,10 +54,11 @@ const QStringList kBoosters{"Gate", "Door", "Dock", "Yard"};
 // Boosters 1, 2 and 4 on; 3 off.
 constexpr int kBoosterOff = 2;
 
-// What the zones' table has done before a click on zone 1's number: nothing yet; zone 1's
-// correlation box given the keys, and then zone 2's number clicked, or a question of another window
-// taking the keys while zone 2 was selected; or the box holding the keys as the click comes.
-enum class Before { Nothing, CorrelationThenZone2, CorrelationUnderQuestion, CorrelationHolding };
+// What a table has done before a click on row 1's number: nothing yet; an editor of row 1 (a zone's
+// correlation box, a point's description) given the keys, and then row 2's number clicked, or a
+// question of another window taking the keys while row 2 was selected; or the editor holding the
+// keys as the click comes.
+enum class Before { Nothing, BoxThenRow2, BoxUnderQuestion, BoxHolding };
 
 // The tables a command acts on.
 enum class Table { Zones, Groups, Points, Viewers, Boosters };
@@ -283,7 +284,7 @@ bool TstRowCommands::saveAndRead(Plant &saved)
     return readPlantFile(m_path, saved);
 }
 
-// Delete over rows selected with Ctrl+click (or the loop's Shift+click), each holding data: asked
+// Delete over two rows selected with Ctrl+click, each holding data (a booster: on): asked
 // once with their count; Cancel keeps every row and the file as it was; OK clears them.
 void TstRowCommands::deleteAsks_data()
 {
@@ -299,6 +300,7 @@ void TstRowCommands::deleteAsks_data()
         QTest::addRow("zones 1 and 3, %s", name) << Table::Zones << two << answer << "areasPage 1: ''\nareasPage 2: 'Cellar'\nareasPage 3: ''\nareasPage 4: 'Dock'";
         QTest::addRow("groups 1 and 3, %s", name) << Table::Groups << two << answer << "directTab 1: single ''\ndirectTab 2: double consent ''\ndirectTab 3: single ''\ndirectTab 4: double consent ''";
         QTest::addRow("points 1 and 3, %s", name) << Table::Points << two << answer << "loopPage 1: empty\nloopPage 2: 'Beta'\nloopPage 3: empty\nloopPage 4: 'Delta'";
+        QTest::addRow("boosters 1 and 2, %s", name) << Table::Boosters << QList<int>{0, 1} << answer << "repeatersPage 1: off\nrepeatersPage 2: off\nrepeatersPage 3: off\nrepeatersPage 4: on 'Yard'";
         QTest::addRow("viewers 1 and 3, %s", name) << Table::Viewers << two << answer << "annunciatorsPage 1: none\nannunciatorsPage 2: 'Desk B'\nannunciatorsPage 3: none\nannunciatorsPage 4: 'Desk D'";
     }
 }
@@ -332,60 +334,109 @@ void TstRowCommands::deleteAsks()
     QCOMPARE(prompt.asked.size(), 1);
 }
 
-// A click on zone 1's number, then Ctrl+A: where the correlation box drawn focused holds the keys
-// as the click comes it keeps them and Ctrl+A selects its text; otherwise, whatever came before, the
-// table holds the keys and selects every zone, no box its text; Delete then asks with the count of
-// the zones that hold data, and Cancel keeps them all and the file as it was.
+// A click on row 1's number of the zones' or the loop's table, then Ctrl+A: where the editor drawn
+// focused holds the keys as the click comes it keeps them and Ctrl+A selects its text; otherwise,
+// whatever came before, the table holds the keys and selects every row, no editor its text; Delete
+// then asks with the count of the rows that hold data, and Cancel keeps them all and the file as it
+// was.
 void TstRowCommands::ctrlAAfterNumber_data()
 {
+    QTest::addColumn<Table>("table");
     QTest::addColumn<Before>("before");
-    QTest::newRow("on a page shown afresh") << Before::Nothing;
-    QTest::newRow("after zone 1's correlation box had the keys and zone 2 was clicked") << Before::CorrelationThenZone2;
-    QTest::newRow("after a question asked while zone 1's correlation box held the keys") << Before::CorrelationUnderQuestion;
-    QTest::newRow("while zone 1's correlation box holds the keys") << Before::CorrelationHolding;
+    for (Table table : {Table::Zones, Table::Points}) {
+        const char *box = table == Table::Zones ? "correlation box" : "description";
+        const char *rows = table == Table::Zones ? "zone" : "point";
+        QTest::addRow("%ss, on a page shown afresh", rows) << table << Before::Nothing;
+        QTest::addRow("%ss, after %s 1's %s had the keys and %s 2 was clicked", rows, rows, box, rows) << table << Before::BoxThenRow2;
+        QTest::addRow("%ss, after a question asked while %s 1's %s held the keys", rows, rows, box) << table << Before::BoxUnderQuestion;
+        QTest::addRow("%ss, while %s 1's %s holds the keys", rows, rows, box) << table << Before::BoxHolding;
+    }
 }
+
+namespace {
+
+// The editor of row 1 that the cases give the keys, and the text it holds.
+QString boxName(Table table)
+{
+    return table == Table::Zones ? QStringLiteral("correlation0") : QStringLiteral("descriptionField0");
+}
+
+QString boxText(Table table)
+{
+    return table == Table::Zones ? QStringLiteral("1") : kPoints.first();
+}
+
+// The row alone selected, as a command of the page selects it.
+void selectOnly(QQuickItem *view, Table table, int row)
+{
+    if (table == Table::Zones) {
+        QMetaObject::invokeMethod(view, "selectOnly", Q_ARG(QVariant, row));
+        return;
+    }
+    QVariant index;
+    QMetaObject::invokeMethod(view, "indexAtRow", Q_RETURN_ARG(QVariant, index), Q_ARG(QVariant, row));
+    QMetaObject::invokeMethod(view, "selectIndex", Q_ARG(QVariant, index));
+}
+
+// The number of the table's rows selected, and of all its rows.
+int selectedCount(QQuickItem *view, Table table)
+{
+    QVariant rows;
+    QMetaObject::invokeMethod(view, table == Table::Zones ? "selectedRows" : "selectedIndexes", Q_RETURN_ARG(QVariant, rows));
+    return table == Table::Zones ? rows.toList().size() : rows.value<QModelIndexList>().size();
+}
+
+int rowCount(QQuickItem *view, Table table)
+{
+    if (table == Table::Zones)
+        return view->property("rowCount").toInt();
+    auto *model = view->property("sensorModelData").value<QAbstractItemModel *>();
+    return model ? model->rowCount() : -1;
+}
+
+} // namespace
 
 void TstRowCommands::ctrlAAfterNumber()
 {
+    QFETCH(Table, table);
     QFETCH(Before, before);
     testutil::BoxPrompt prompt({PromptRequest::Cancel});
     const QByteArray file = fileBytes(m_path);
-    const QString held = rowsText(Table::Zones, *app()->plant());
-    QVERIFY2(openPage(Table::Zones), "the zones are not shown");
-    QQuickItem *table = shownItem(tableName(Table::Zones));
+    const QString held = rowsText(table, *app()->plant());
+    QVERIFY2(openPage(table), "the table is not shown");
+    QQuickItem *view = shownItem(tableName(table));
+    QVERIFY(view);
     if (before != Before::Nothing) {
-        QVERIFY2(clickNumber(Table::Zones, 0), "zone 1's number is not shown");
-        QQuickItem *box = waitShown(QStringLiteral("correlation0"), tableName(Table::Zones));
-        QVERIFY2(box && testutil::keysIntoEditor(box), "zone 1's correlation box takes no keys");
-        if (before == Before::CorrelationThenZone2) {
-            QVERIFY2(clickNumber(Table::Zones, 1), "zone 2's number is not shown");
-        } else if (before == Before::CorrelationUnderQuestion) {
-            testutil::keysTakenByAnotherWindow([table] {
-                QMetaObject::invokeMethod(table, "selectOnly", Q_ARG(QVariant, 1));
+        QVERIFY2(clickNumber(table, 0), "row 1's number is not shown");
+        QQuickItem *box = waitShown(boxName(table), tableName(table));
+        QVERIFY2(box && testutil::keysIntoEditor(box), "row 1's editor takes no keys");
+        if (before == Before::BoxThenRow2) {
+            QVERIFY2(clickNumber(table, 1), "row 2's number is not shown");
+        } else if (before == Before::BoxUnderQuestion) {
+            testutil::keysTakenByAnotherWindow([view, table] {
+                selectOnly(view, table, 1);
                 QCoreApplication::processEvents();
             });
             QVERIFY(testutil::activate(window()));
         }
     }
-    QVERIFY2(clickNumber(Table::Zones, 0), "zone 1's number is not shown");
+    QVERIFY2(clickNumber(table, 0), "row 1's number is not shown");
     QQuickItem *keys = window()->activeFocusItem();
     QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
-    QVariant rows;
-    QMetaObject::invokeMethod(table, "selectedRows", Q_RETURN_ARG(QVariant, rows));
-    if (before == Before::CorrelationHolding) {
-        QCOMPARE(keys ? keys->property("selectedText").toString() : QString(), QStringLiteral("1"));
-        QCOMPARE(rows.toList(), QVariantList{0});
+    if (before == Before::BoxHolding) {
+        QCOMPARE(keys ? keys->property("selectedText").toString() : QString(), boxText(table));
+        QCOMPARE(selectedCount(view, table), 1);
         QCOMPARE(prompt.asked.join(QLatin1Char('\n')), QString());
         return;
     }
     QCOMPARE(keys ? keys->property("selectedText").toString() : QString(), QString());
-    QCOMPARE(rows.toList().size(), table->property("rowCount").toInt());
+    QCOMPARE(selectedCount(view, table), rowCount(view, table));
 
     QTest::keyClick(window(), Qt::Key_Delete);
     QTest::qWait(50);
     QCOMPARE(prompt.asked.size(), 1);
     QVERIFY2(prompt.asked.constFirst().contains(qtTrId("USR_MSG_REMOVE_ROWS").arg(kRows)), qPrintable(prompt.asked.constFirst()));
-    QCOMPARE(rowsText(Table::Zones, *app()->plant()), held);
+    QCOMPARE(rowsText(table, *app()->plant()), held);
     Plant saved;
     QVERIFY2(saveAndRead(saved), "Ctrl+S left the plant marked changed");
     QVERIFY2(fileBytes(m_path) == file, "the saved file differs");
