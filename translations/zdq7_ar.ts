@@ -2151,5 +2151,17 @@ Do you want to proceed</source>
         <source>CSV files written in the folder %1</source>
         <translation>كُتبت ملفات CSV في المجلد %1</translation>
     </message>
+    <message id="USR_MSG_REMOVE_ROWS">
+        <source>Are you sure you want to remove the data of %1 rows</source>
+        <translation>هل تريد بالتأكيد إزالة بيانات %1 من الصفوف</translation>
+    </message>
+    <message id="GROUP_CBE_REFUSED">
+        <source>The formula is not valid for groups %1: no group was given it.</source>
+        <translation>الصيغة غير صالحة للمجموعات %1: لم تُعطَ لأي مجموعة.</translation>
+    </message>
+    <message id="COPY_ROW">
+        <source>Copy row %1</source>
+        <translation>نسخ الصف %1</translation>
+    </message>
 </context>
 </TS>

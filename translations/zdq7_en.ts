@@ -2151,5 +2151,17 @@ Do you want to proceed</translation>
         <source>CSV files written in the folder %1</source>
         <translation>CSV files written in the folder %1</translation>
     </message>
+    <message id="USR_MSG_REMOVE_ROWS">
+        <source>Are you sure you want to remove the data of %1 rows</source>
+        <translation>Are you sure you want to remove the data of %1 rows</translation>
+    </message>
+    <message id="GROUP_CBE_REFUSED">
+        <source>The formula is not valid for groups %1: no group was given it.</source>
+        <translation>The formula is not valid for groups %1: no group was given it.</translation>
+    </message>
+    <message id="COPY_ROW">
+        <source>Copy row %1</source>
+        <translation>Copy row %1</translation>
+    </message>
 </context>
 </TS>

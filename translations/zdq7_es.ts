@@ -2151,5 +2151,17 @@ Do you want to proceed</source>
         <source>CSV files written in the folder %1</source>
         <translation>Archivos CSV escritos en la carpeta %1</translation>
     </message>
+    <message id="USR_MSG_REMOVE_ROWS">
+        <source>Are you sure you want to remove the data of %1 rows</source>
+        <translation>¿Seguro que desea eliminar los datos de %1 filas</translation>
+    </message>
+    <message id="GROUP_CBE_REFUSED">
+        <source>The formula is not valid for groups %1: no group was given it.</source>
+        <translation>La fórmula no es válida para los grupos %1: no se ha asignado a ningún grupo.</translation>
+    </message>
+    <message id="COPY_ROW">
+        <source>Copy row %1</source>
+        <translation>Copiar fila %1</translation>
+    </message>
 </context>
 </TS>

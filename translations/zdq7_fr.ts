@@ -2151,5 +2151,17 @@ Voulez-vous continuer</translation>
         <source>CSV files written in the folder %1</source>
         <translation>Fichiers CSV écrits dans le dossier %1</translation>
     </message>
+    <message id="USR_MSG_REMOVE_ROWS">
+        <source>Are you sure you want to remove the data of %1 rows</source>
+        <translation>Voulez-vous vraiment supprimer les données de %1 lignes</translation>
+    </message>
+    <message id="GROUP_CBE_REFUSED">
+        <source>The formula is not valid for groups %1: no group was given it.</source>
+        <translation>La formule n'est pas valide pour les groupes %1 : elle n'a été attribuée à aucun groupe.</translation>
+    </message>
+    <message id="COPY_ROW">
+        <source>Copy row %1</source>
+        <translation>Copier la ligne %1</translation>
+    </message>
 </context>
 </TS>

@@ -2151,5 +2151,17 @@ Folytatja</translation>
         <source>CSV files written in the folder %1</source>
         <translation>A CSV-fájlok a(z) %1 mappába írva</translation>
     </message>
+    <message id="USR_MSG_REMOVE_ROWS">
+        <source>Are you sure you want to remove the data of %1 rows</source>
+        <translation>Biztosan törli %1 sor adatait</translation>
+    </message>
+    <message id="GROUP_CBE_REFUSED">
+        <source>The formula is not valid for groups %1: no group was given it.</source>
+        <translation>A képlet nem érvényes a(z) %1 csoportokra: egyik csoport sem kapta meg.</translation>
+    </message>
+    <message id="COPY_ROW">
+        <source>Copy row %1</source>
+        <translation>%1. sor másolása</translation>
+    </message>
 </context>
 </TS>

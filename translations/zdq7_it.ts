@@ -2151,5 +2151,17 @@ Procedere</translation>
         <source>CSV files written in the folder %1</source>
         <translation>File CSV scritti nella cartella %1</translation>
     </message>
+    <message id="USR_MSG_REMOVE_ROWS">
+        <source>Are you sure you want to remove the data of %1 rows</source>
+        <translation>Rimuovere davvero i dati di %1 righe</translation>
+    </message>
+    <message id="GROUP_CBE_REFUSED">
+        <source>The formula is not valid for groups %1: no group was given it.</source>
+        <translation>La formula non è valida per i gruppi %1: non è stata assegnata a nessun gruppo.</translation>
+    </message>
+    <message id="COPY_ROW">
+        <source>Copy row %1</source>
+        <translation>Copia riga %1</translation>
+    </message>
 </context>
 </TS>

@@ -2151,5 +2151,17 @@ Do you want to proceed</source>
         <source>CSV files written in the folder %1</source>
         <translation>קובצי ה-CSV נכתבו בתיקייה %1</translation>
     </message>
+    <message id="USR_MSG_REMOVE_ROWS">
+        <source>Are you sure you want to remove the data of %1 rows</source>
+        <translation>האם אתה בטוח שברצונך להסיר את הנתונים של %1 שורות</translation>
+    </message>
+    <message id="GROUP_CBE_REFUSED">
+        <source>The formula is not valid for groups %1: no group was given it.</source>
+        <translation>הנוסחה אינה תקפה עבור הקבוצות %1: היא לא ניתנה לאף קבוצה.</translation>
+    </message>
+    <message id="COPY_ROW">
+        <source>Copy row %1</source>
+        <translation>העתק שורה %1</translation>
+    </message>
 </context>
 </TS>

@@ -2151,5 +2151,17 @@ Wilt u doorgaan</translation>
         <source>CSV files written in the folder %1</source>
         <translation>CSV-bestanden geschreven in de map %1</translation>
     </message>
+    <message id="USR_MSG_REMOVE_ROWS">
+        <source>Are you sure you want to remove the data of %1 rows</source>
+        <translation>Weet u zeker dat u de gegevens van %1 rijen wilt verwijderen</translation>
+    </message>
+    <message id="GROUP_CBE_REFUSED">
+        <source>The formula is not valid for groups %1: no group was given it.</source>
+        <translation>De formule is niet geldig voor de groepen %1: geen enkele groep heeft haar gekregen.</translation>
+    </message>
+    <message id="COPY_ROW">
+        <source>Copy row %1</source>
+        <translation>Rij %1 kopiëren</translation>
+    </message>
 </context>
 </TS>

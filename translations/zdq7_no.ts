@@ -2151,5 +2151,17 @@ Vil du fortsette</translation>
         <source>CSV files written in the folder %1</source>
         <translation>CSV-filene er skrevet i mappen %1</translation>
     </message>
+    <message id="USR_MSG_REMOVE_ROWS">
+        <source>Are you sure you want to remove the data of %1 rows</source>
+        <translation>Er du sikker på at du vil fjerne dataene i %1 rader</translation>
+    </message>
+    <message id="GROUP_CBE_REFUSED">
+        <source>The formula is not valid for groups %1: no group was given it.</source>
+        <translation>Formelen er ikke gyldig for gruppene %1: ingen gruppe fikk den.</translation>
+    </message>
+    <message id="COPY_ROW">
+        <source>Copy row %1</source>
+        <translation>Kopier rad %1</translation>
+    </message>
 </context>
 </TS>

@@ -2151,5 +2151,17 @@ Pretende continuar</translation>
         <source>CSV files written in the folder %1</source>
         <translation>Ficheiros CSV escritos na pasta %1</translation>
     </message>
+    <message id="USR_MSG_REMOVE_ROWS">
+        <source>Are you sure you want to remove the data of %1 rows</source>
+        <translation>Tem a certeza de que pretende remover os dados de %1 linhas</translation>
+    </message>
+    <message id="GROUP_CBE_REFUSED">
+        <source>The formula is not valid for groups %1: no group was given it.</source>
+        <translation>A fórmula não é válida para os grupos %1: não foi atribuída a nenhum grupo.</translation>
+    </message>
+    <message id="COPY_ROW">
+        <source>Copy row %1</source>
+        <translation>Copiar linha %1</translation>
+    </message>
 </context>
 </TS>

@@ -2151,5 +2151,17 @@ Doriți să continuați</translation>
         <source>CSV files written in the folder %1</source>
         <translation>Fișierele CSV au fost scrise în dosarul %1</translation>
     </message>
+    <message id="USR_MSG_REMOVE_ROWS">
+        <source>Are you sure you want to remove the data of %1 rows</source>
+        <translation>Sigur doriți să eliminați datele a %1 rânduri</translation>
+    </message>
+    <message id="GROUP_CBE_REFUSED">
+        <source>The formula is not valid for groups %1: no group was given it.</source>
+        <translation>Formula nu este validă pentru grupurile %1: nu a fost atribuită niciunui grup.</translation>
+    </message>
+    <message id="COPY_ROW">
+        <source>Copy row %1</source>
+        <translation>Copiază rândul %1</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4
 
 // The row menu of the point table (PointsTreeView): Remove, Copy, Paste and Paste special, each
-// enabled by the table's menu bits (1 remove, 2 copy, 4 paste).
+// enabled by the table's menu bits (1 remove, 4 paste); Copy names and copies the row the menu was
+// opened on, whichever rows are selected (the paste then goes onto each selected row).
 Menu {
     id: menu
 
@@ -16,10 +17,13 @@ Menu {
         onTriggered: ZDEdits.command(() => menu.table.remove())
     }
     MenuItem {
-        text: qsTrId("Copy") + lang.empty()
+        text: qsTrId("COPY_ROW").replace("%1", menu.table !== null ? menu.table.menuRowText : "") + lang.empty()
         iconSource: ZDTheme.resource("copy.png")
-        enabled: menu.table !== null && (menu.table.menuBitmask & 2) !== 0
-        onTriggered: ZDEdits.command(() => menu.table.copy())
+        enabled: menu.table !== null && menu.table.menuRowCopies
+        onTriggered: {
+            const index = menu.table.menuIndex
+            ZDEdits.command(() => menu.table.copyRow(index))
+        }
     }
     MenuItem {
         text: qsTrId("Paste") + lang.empty()

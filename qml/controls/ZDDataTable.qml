@@ -8,7 +8,12 @@ import QtQuick.Window 2.15
 // row from elsewhere, Escape to clear the selection, and none kept for the next plant. The keys: Tab
 // gives the table the keys, the arrows move and select the rows, Return or F2 takes the current
 // row's first editor (a page that gives Return a meaning of its own keeps it), and Tab goes on from
-// editor to editor.
+// editor to editor. A press on a row outside its editors (its number) leaves the keys with the
+// editor that held them as the press began, else gives them to the table, never to an editor of the
+// row made current that held them before: Ctrl+A then selects the text of the box drawn focused or
+// every row, alike early and late in a session. Shift+Up and Shift+Down extend the selection from
+// the row last made current without Shift, as the point table does, whether Shift stays held
+// between the keys or is pressed for each.
 TableView {
     id: table
 
@@ -21,8 +26,58 @@ TableView {
     // always show the same element, named by their row.
     property string elementRole: ""
 
+    // The item that held the keys as the press now on a row began; the area laid over the table,
+    // which sees the press first, notes it (noteKeysAtPress).
+    property Item keysAtPress: null
+    // The row the selection extends from with Shift and the arrows; -1 none.
+    property int anchorRow: -1
+    property bool extending: false
+
     // A zoom step was applied; step is the factor it changed by (the limit may shorten it).
     signal zoomed(real step)
+
+    function noteKeysAtPress() {
+        keysAtPress = Window.activeFocusItem
+    }
+
+    // After the table's own press on a row: the keys stay where they were as it began, or go to
+    // the table itself rather than to whatever the current row kept focus on.
+    function keysAfterPress() {
+        const held = keysAtPress
+        keysAtPress = null
+        const now = Window.activeFocusItem
+        if (now === held)
+            return
+        let inList = now
+        while (inList && inList !== __listView)
+            inList = inList.parent
+        if (!inList)
+            return
+        for (let f = now; f && f !== __listView; f = f.parent)
+            f.focus = false
+        __listView.forceActiveFocus()
+    }
+
+    // Shift with an arrow: the current row moves by step and the selection spans from the anchor
+    // row to it. Without Shift the table's own keys move the row.
+    function extendBy(event, step) {
+        if (!(event.modifiers & Qt.ShiftModifier)) {
+            event.accepted = false
+            return
+        }
+        event.accepted = true
+        const to = currentRow + step
+        if (rowCount === 0 || to < 0 || to >= rowCount)
+            return
+        if (anchorRow < 0 || anchorRow >= rowCount)
+            anchorRow = Math.max(0, currentRow)
+        extending = true
+        currentRow = to
+        extending = false
+        selection.clear()
+        selection.select(Math.min(anchorRow, to), Math.max(anchorRow, to))
+        positionViewAtRow(to, ListView.Contain)
+    }
 
     // The element of the row at the table's point (x, y); "" where no row is.
     function elementAt(x, y) {
@@ -164,6 +219,18 @@ TableView {
             table.selection.clear()
             table.currentRow = -1
         }
+    }
+
+    Keys.onUpPressed: extendBy(event, -1)
+    Keys.onDownPressed: extendBy(event, 1)
+    onCurrentRowChanged: {
+        if (!extending)
+            anchorRow = currentRow
+    }
+
+    Connections {
+        target: table.__mouseArea
+        function onPressed() { table.keysAfterPress() }
     }
 
     // Rows are made when they come into view, never ahead of it: a row the list makes ahead is

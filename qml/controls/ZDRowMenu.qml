@@ -16,6 +16,7 @@ ZDTableMouse {
     signal pasteTriggered()
 
     anchors.fill: view
+    onLeftPressed: view.noteKeysAtPress()
     onZoomRequested: view.zoom(up)
     onContextRequested: {
         const row = view.rowAt(x, y)

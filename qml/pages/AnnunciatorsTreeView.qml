@@ -111,10 +111,12 @@ TreeView {
             modelData.enableDevice(selected(), on, enabledTotal())
     }
 
+    // Asks first when more than one of the rows holds data.
     function remove() {
         updateMenu()
-        if (menuBitmask & 0x1)
-            modelData.enableDevice(selected(), false)
+        const rows = selected()
+        if ((menuBitmask & 0x1) && modelData.confirmRemove(modelData.rowsHoldingData(rows)))
+            modelData.enableDevice(rows, false)
     }
 
     function copy() {

@@ -27,6 +27,11 @@ Item {
     property int copyPasteFilter: 0
     // 1 erase, 2 copy, 4 paste.
     property int menuBitmask: 0
+    // The row the menu was opened on (a model index), which its Copy copies, the text of its
+    // number cell, which the menu names, and whether it may be copied; set as the menu opens.
+    property var menuIndex: 0
+    property string menuRowText: ""
+    property bool menuRowCopies: false
     property bool altOn: false
     property bool ctrlOn: false
     // The page shows this table (also while the CBE editing box covers it for a moment).
@@ -212,16 +217,27 @@ Item {
         menuBitmask = mask
     }
 
+    // Asks first when more than one of the rows holds data.
     function remove() {
         updateMenu()
-        if (menuBitmask & 1)
-            sensorModelData.resetSensor(selectedIndexes())
+        const indexes = selectedIndexes()
+        if ((menuBitmask & 1) && sensorModelData.confirmRemove(sensorModelData.rowsHoldingData(indexes)))
+            sensorModelData.resetSensor(indexes)
     }
 
+    // Copy by the keys: the current row, the one the keys move.
     function copy() {
+        copyRow(view.currentIndex)
+    }
+
+    // The row of index copied, the source of the next paste onto every selected row.
+    function copyRow(index) {
         updateMenu()
-        if ((menuBitmask & 2) && view.currentIndex.valid) {
-            indexForCopy = sensorModelData.index(view.currentIndex.row, 0, view.currentIndex.parent)
+        if (!sensorModelData || !index || !index.valid)
+            return
+        const row = sensorModelData.index(index.row, 0, index.parent)
+        if (sensorModelData.canBeUsedForCopy([row])) {
+            indexForCopy = row
             updateMenu()
         }
     }
@@ -547,8 +563,13 @@ Item {
         onContextRequested: {
             const index = view.indexAt(x, y)
             root.updateMenu()
-            if (index.valid && selectionModel.isSelected(index) && root.menuBitmask !== 0)
+            if (index.valid && selectionModel.isSelected(index) && root.menuBitmask !== 0) {
+                const model = root.sensorModelData
+                root.menuIndex = model.index(index.row, 0, index.parent)
+                root.menuRowText = String(model.data(root.menuIndex, model.role("deviceIndex"))).replace("#", "").trim()
+                root.menuRowCopies = model.canBeUsedForCopy([root.menuIndex])
                 menu.popup()
+            }
         }
     }
 

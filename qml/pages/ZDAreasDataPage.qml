@@ -44,10 +44,12 @@ Item {
         menuBitmask = mask
     }
 
+    // Asks first when more than one of the rows holds data.
     function remove() {
         updateMenu()
-        if (menuBitmask & 0x1)
-            areaModel.reset(selectedRows())
+        const rows = selectedRows()
+        if ((menuBitmask & 0x1) && areaModel.confirmRemove(rows.filter(row => !areaModel.isNull(row)).length))
+            areaModel.reset(rows)
     }
 
     function copy() {

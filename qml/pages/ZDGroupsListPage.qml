@@ -45,10 +45,12 @@ Item {
         menuBitmask = mask
     }
 
+    // Asks first when more than one of the rows holds data.
     function remove() {
         updateMenu()
-        if (menuBitmask & 0x1)
-            groupModel.resetGroups(selectedRows())
+        const rows = selectedRows()
+        if ((menuBitmask & 0x1) && groupModel.confirmRemove(rows.filter(row => !groupModel.isEmpty(row)).length))
+            groupModel.resetGroups(rows)
     }
 
     function copy() {

@@ -60,6 +60,8 @@ Item {
             visible: false
             // Stored on the groups selected as it is confirmed.
             rowsOf: () => list.selectedRows()
+            // A formula goes to none of them unless it is valid for each.
+            refusalOf: (rows, cbe) => root.groupModel ? root.groupModel.cbeRefusal(rows, cbe) : ""
             onCbeBoxEnterClicked: {
                 if (root.groupModel)
                     root.groupModel.setCBE(box.editRows, cbe)

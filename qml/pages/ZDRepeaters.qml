@@ -41,9 +41,10 @@ Item {
             rptModel.enableRPT(selectedRows(), on)
     }
 
+    // Asks first when more than one of the boosters is on.
     function remove() {
         updateMenu()
-        if (menuBitmask & 0x1)
+        if ((menuBitmask & 0x1) && rptModel.confirmRemove(selectedRows().filter(row => rptModel.isEnableRTP(row)).length))
             enableSelection(false)
     }
 

@@ -33,6 +33,9 @@ Item {
     // ENTER stores it.
     property var rowsOf: null
     property var editRows: null
+    // The page's word on a formula for the rows it would go to: why it may not go to some of
+    // them, "" when it may (null: no word). A formula refused so stays in the box with the word.
+    property var refusalOf: null
     // No items of its own outside the box.
     readonly property var parts: []
 
@@ -134,16 +137,25 @@ Item {
         whileInSight: true
     }
 
-    // What ENTER confirms: the edited expression, or nothing while the stored text is on show.
+    // What ENTER confirms: the edited expression, or nothing while the stored text is on show;
+    // "" when it went, else the page's word on it, which the information bar shows while the
+    // formula stays in the box.
     function confirm() {
         if (editor && editor.showsStoredText()) {
             quit()
-        } else {
-            const text = expressionText()
-            settle()
-            ZDEdits.aim(root)
-            cbeBoxEnterClicked(text)
+            return ""
         }
+        const text = expressionText()
+        const refusal = refusalOf && rowsOf ? refusalOf(rowsOf(), text) : ""
+        if (refusal !== "") {
+            showInfo(refusal)
+            errorStat = true
+            return refusal
+        }
+        settle()
+        ZDEdits.aim(root)
+        cbeBoxEnterClicked(text)
+        return ""
     }
 
     // Why the keypad's ENTER is off (an unfinished expression, an error); "" while it is on.
@@ -162,8 +174,7 @@ Item {
             return refusal
         if (editor)
             editor.add(46)
-        confirm()
-        return ""
+        return confirm()
     }
     function restore() {
         quit()

@@ -27,6 +27,20 @@ bool askConfirmPlantDataLoss(const QStringList &what)
     return promptAsk(box) == PromptRequest::Ok;
 }
 
+bool askRemoveRows(int rows)
+{
+    if (rows <= 1)
+        return true;
+    PromptRequest box;
+    box.icon = PromptRequest::Warning;
+    // The count in the text: a translated text reaches the box as it is.
+    box.textId = qtTrId("USR_MSG_REMOVE_ROWS").arg(rows);
+    box.questionMark = true;
+    box.buttons = PromptRequest::Ok | PromptRequest::Cancel;
+    box.defaultAnswer = PromptRequest::Cancel;
+    return promptAsk(box) == PromptRequest::Ok;
+}
+
 void showTooManyLoops(int limit)
 {
     PromptRequest box;

@@ -11,5 +11,9 @@ bool askChangeLoopType(bool silent);
 // question what goes, one line each (the first ten, then how many more). True only for Ok.
 bool askConfirmPlantDataLoss(const QStringList &what = QStringList());
 
+// Ok/Cancel before a Delete clears or removes `rows` rows that hold data (default Cancel), with
+// their count; one row or none asks nothing. True for Ok and for a row or none.
+bool askRemoveRows(int rows);
+
 // The box that refuses a change over the plant type's loop limit, with the limit in its detail.
 void showTooManyLoops(int limit);

@@ -1,5 +1,7 @@
 #include "tablemodel.h"
 
+#include "zdquestions.h"
+
 TableModel::TableModel(const QStringList &columns, Qt::ItemFlags itemFlags, QObject *parent)
     : QAbstractTableModel(parent), m_columns(columns), m_itemFlags(itemFlags)
 {
@@ -38,4 +40,9 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
         index.column() < 0 || index.column() >= m_columns.size())
         return QVariant();
     return cell(index.row(), index.column(), role);
+}
+
+bool TableModel::confirmRemove(int rows) const
+{
+    return askRemoveRows(rows);
 }

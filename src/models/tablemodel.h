@@ -26,6 +26,9 @@ public:
     // The number of a role by its name (roleNames); -1 for a name the model does not have. The
     // pages reach a role by its name, never by its number.
     Q_INVOKABLE int role(const QString &name) const;
+    // Asked before a page's Delete: whether `rows` rows that hold data may go (a question with
+    // their count when they are more than one, see askRemoveRows).
+    Q_INVOKABLE bool confirmRemove(int rows) const;
 
 protected:
     virtual int rows() const = 0;

@@ -1,5 +1,7 @@
 #include "treemodel.h"
 
+#include "zdquestions.h"
+
 #include <QDebug>
 
 TreeModel::TreeModel(TreeItem *root, int columns, Qt::ItemFlags itemFlags, const QHash<int, QByteArray> &roles,
@@ -170,4 +172,9 @@ void TreeModel::itemChanged(const TreeItem *item, const QVector<int> &roles)
 
 void TreeModel::forgetItems(const TreeItem *)
 {
+}
+
+bool TreeModel::confirmRemove(int rows) const
+{
+    return askRemoveRows(rows);
 }

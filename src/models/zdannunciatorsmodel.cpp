@@ -604,6 +604,16 @@ bool ZDAnnunciatorsModel::canBeResetted(const QModelIndexList &selection) const
     return false;
 }
 
+int ZDAnnunciatorsModel::rowsHoldingData(const QModelIndexList &selection) const
+{
+    int rows = 0;
+    for (const QModelIndex &i : selection) {
+        const auto *n = static_cast<const ZDAnnunciatorDev *>(liveItem(i));
+        rows += n && n->isEnabled() ? 1 : 0;
+    }
+    return rows;
+}
+
 bool ZDAnnunciatorsModel::canAddFilter(const QModelIndexList &selection) const
 {
     if (selection.isEmpty())

@@ -235,6 +235,8 @@ public slots:
     bool canBeUsedForCopy(const QModelIndexList &selection) const;
     bool canBeUsedForPaste(const QModelIndex &from, const QModelIndexList &selection) const;
     bool canBeResetted(const QModelIndexList &selection) const;
+    // The rows of the selection that Remove would change: an enabled unit or a filter in use.
+    int rowsHoldingData(const QModelIndexList &selection) const;
     bool canAddFilter(const QModelIndexList &selection) const;
     bool canRmFilter(const QModelIndexList &selection) const;
     int countEnabled() const;

@@ -323,6 +323,28 @@ void ZDGroupsModel::setCBE(QList<int> selection, QString cbe)
     signalRows(span, {groupCBE, groupIconName});
 }
 
+QString ZDGroupsModel::cbeRefusal(QList<int> selection, QString cbe)
+{
+    // One group alone is stored with the plant's answer, marked where it is in error, as before.
+    Plant *plant = this->plant();
+    if (cbe.isEmpty() || !plant || selection.size() < 2)
+        return QString();
+    const QString panelText = ZDQ7::editorToPanelText(cbe);
+    QStringList refused;
+    for (int row : selection) {
+        const ZDGroup *stored = groupAtRow(row);
+        if (!stored || stored->cbe() == panelText)
+            continue;
+        ZDGroup group = *stored;
+        group.setCBE(panelText);
+        if (plant->checkGroupCBE(&group) != APP_ERR_NONE)
+            refused << QString::number(group.index());
+    }
+    if (refused.isEmpty())
+        return QString();
+    return qtTrId("GROUP_CBE_REFUSED").arg(refused.join(QStringLiteral(", ")));
+}
+
 void ZDGroupsModel::copy(int rowIndexFrom, QList<int> selection)
 {
     const ZDGroup *found = groupAtRow(rowIndexFrom);

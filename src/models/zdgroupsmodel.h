@@ -63,6 +63,10 @@ public slots:
     void setGroupDescription(QList<int> selection, QString desc);
     // cbe in editor form; each changed group is checked against the plant.
     void setCBE(QList<int> selection, QString cbe);
+    // Why the formula (in editor form) may not go to the selected groups: the word that names
+    // the groups it is not valid for; empty when it is valid for each of them, when it is empty
+    // and for one group alone (stored with its check's answer).
+    QString cbeRefusal(QList<int> selection, QString cbe);
     // No description, no formula and no double consent; true outside the list.
     bool isEmpty(int rowIndex);
     // Formula, status, description and double consent of one row onto the others selected.

@@ -220,6 +220,9 @@ public slots:
     int subCount(const QModelIndex &index) const;
     bool isThereAnyValid(const QModelIndexList &indexes) const;
     bool canErase(const QModelIndexList &selection) const;
+    // The rows of the selection that Remove would change: a configured point, or a channel of one
+    // holding data.
+    int rowsHoldingData(const QModelIndexList &selection) const;
     bool canBeUsedForCopy(const QModelIndexList &selection) const;
     bool isEditable(const QModelIndex &idx) const;
     void currentRowChanged(const QModelIndex &index);

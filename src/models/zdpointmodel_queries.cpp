@@ -106,6 +106,27 @@ bool ZDPointModel::canBeUsedForCopy(const QModelIndexList &selection) const
     return !(p->series == ZD_SERIES_ZEFA && p->family == ZD_FAMILY_MODULE && !p->channels.empty());
 }
 
+int ZDPointModel::rowsHoldingData(const QModelIndexList &selection) const
+{
+    int rows = 0;
+    for (const QModelIndex &i : selection) {
+        const auto *item = i.isValid() ? static_cast<const ZDPointMdlItem *>(liveItem(i)) : nullptr;
+        const ZDGenericPoint *p = item ? item->point() : nullptr;
+        if (!p || !p->isValid())
+            continue;
+        if (item->type() == 2) {
+            ZDGenericSubPoint emptied(static_cast<const ZDGenericSubPoint &>(*p));
+            emptied.reset();
+            rows += emptied != *p ? 1 : 0;
+        } else {
+            ZDGenericPoint emptied(*p);
+            emptied.reset();
+            rows += emptied != *p ? 1 : 0;
+        }
+    }
+    return rows;
+}
+
 bool ZDPointModel::canErase(const QModelIndexList &selection) const
 {
     for (const QModelIndex &i : selection) {

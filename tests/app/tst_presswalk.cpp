@@ -551,7 +551,7 @@ const Effect kEffects[] = {
     {"^ZDTableMouse in ", nullptr, "the table's ground below its rows: a press there selects nothing"},
     {"tab\\b", nullptr, "a tab shows its table"},
     {" header$", nullptr, "the header of a table"},
-    {" menu 'Copy'$", nullptr, "the row is remembered for a paste"},
+    {" menu 'Copy( row [^']*)?'$", nullptr, "the row is remembered for a paste"},
     {"selected row '(#|\\d*)' ", nullptr, "a column that shows the row's address or mark"},
     {"selected row '[^']*' ZDTableMouse in ", nullptr,
      "a cell of the selected row that shows no editor: an address without a point, a field the point's type lacks"},

@@ -17,6 +17,7 @@
 #include "plant.h"
 #include "plantbuilder.h"
 #include "qmltestcontext.h"
+#include "scriptedprompt.h"
 #include "zdareamodel.h"
 #include "zdgroupsmodel.h"
 #include "zdrepeatermodel.h"
@@ -187,6 +188,14 @@ public slots:
     int areaCount() const { return m_plant->areas.count(); }
     void selectGroup(int n) { emit m_app.selectGroupIndex(n); }
     void selectArea(int n) { emit m_app.selectAreaIndex(n); }
+    // The boxes asked since the last call, one line each; the next answers (OK when none is set).
+    QString takeAsked()
+    {
+        const QString asked = m_prompt.asked.join(QLatin1Char('\n'));
+        m_prompt.asked.clear();
+        return asked;
+    }
+    void answer(const QList<int> &answers) { m_prompt.script(answers); }
 
 private:
     void create()
@@ -213,6 +222,16 @@ private:
     HeldIncubation m_held;
     QQmlIncubationController *m_windowIncubation = nullptr;
     WarningWatch m_warnings;
+    // Answers OK to a question no case scripted.
+    class OkPrompt : public testutil::ScriptedPrompt
+    {
+    public:
+        int ask(const PromptRequest &request) override
+        {
+            const int answer = ScriptedPrompt::ask(request);
+            return answer == PromptClosed ? int(PromptRequest::Ok) : answer;
+        }
+    } m_prompt;
     QmlTestContext m_context;
     AppStandIn m_app;
     std::unique_ptr<Plant> m_plant;
