@@ -7,6 +7,8 @@
 // alone.
 #include <QtTest>
 
+#include <algorithm>
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -119,6 +121,56 @@ QString fieldText(Field field, const Plant &plant)
     return QString();
 }
 
+// Whether the item is a control a user sets or moves through: a box, switch, button, list or table
+// of the pages' controls or of Qt's, by the QML type it is or derives from.
+bool isControl(const QQuickItem *item)
+{
+    static const QStringList kinds = {
+        QStringLiteral("CComboBox"),      QStringLiteral("ParameterComboBox"), QStringLiteral("ParameterSpinBox"),
+        QStringLiteral("ZDCheckBox"),     QStringLiteral("ZDbtnCheckBox"),     QStringLiteral("ZDRadioBtn"),
+        QStringLiteral("ZDTableSwitch"),  QStringLiteral("ZDDescriptionField"), QStringLiteral("ZDListBox"),
+        QStringLiteral("ZDSelectorField"), QStringLiteral("ZDDataTable"),      QStringLiteral("CTextField"),
+        QStringLiteral("TextField"),      QStringLiteral("SpinBox"),           QStringLiteral("CheckBox"),
+        QStringLiteral("ComboBox"),       QStringLiteral("Button"),            QStringLiteral("RadioButton"),
+        QStringLiteral("Switch"),         QStringLiteral("TableView"),         QStringLiteral("TreeView")};
+    for (const QMetaObject *meta = item->metaObject(); meta; meta = meta->superClass()) {
+        const QString stem = QString::fromLatin1(meta->className()).section(QLatin1String("_QML"), 0, 0);
+        if (kinds.contains(stem))
+            return true;
+    }
+    return false;
+}
+
+// The controls the page shown offers: every control in sight and enabled, outside the rows of a
+// table or tree (a table is reached as one, its rows by the arrows) and outside another control
+// (a spin box's field, a table's header).
+QList<QQuickItem *> offeredControls()
+{
+    QList<QQuickItem *> offered;
+    QQuickItem *page = testutil::shownItem(QStringLiteral("workingArea"));
+    for (QQuickItem *item : testutil::shownItems(page)) {
+        int row = -1;
+        // A picture switch drawn off (`enableStat`: a protocol the panel does not switch) offers nothing.
+        const QVariant drawnOn = item->property("enableStat");
+        if (!isControl(item) || !item->isEnabled() || (drawnOn.isValid() && !drawnOn.toBool()) || !testutil::inSight(item)
+            || testutil::rowViewOf(item, &row))
+            continue;
+        if (std::none_of(offered.cbegin(), offered.cend(), [item](const QQuickItem *outer) { return testutil::within(item, outer); }))
+            offered << item;
+    }
+    return offered;
+}
+
+// Whether a step reached the control: the keys went to it or into it (a field's text input), or
+// to the scope that holds it.
+bool reached(const QQuickItem *control, const QList<QPointer<QQuickItem>> &steps)
+{
+    for (const QPointer<QQuickItem> &step : steps)
+        if (step && (step == control || testutil::within(step, control) || testutil::within(control, step)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Field)
@@ -224,14 +276,34 @@ void TstKeyReach::focusShownOnEveryStep()
     QFETCH(bool, forward);
 
     showPage(node);
+    // What the page offers as it is first shown (a page that scrolls brings the rest in sight as
+    // the keys go down it: those are offered too, once seen).
+    QList<QPointer<QQuickItem>> offered;
+    const auto note = [&offered] {
+        for (QQuickItem *control : offeredControls())
+            if (!offered.contains(control))
+                offered << control;
+    };
+    note();
     QStringList steps;
+    QList<QPointer<QQuickItem>> stops;
     for (int step = 1; step <= kMostSteps; ++step) {
         press(forward ? Qt::Key_Tab : Qt::Key_Backtab);
         QQuickItem *item = focused();
         steps << named(item);
+        stops << item;
         QVERIFY2(item, qPrintable(QStringLiteral("step %1: nothing holds the keys").arg(step)));
-        if (inPlantTree(item))
+        if (inPlantTree(item)) {
+            // Round the page: every control it offered took the keys on the way.
+            QStringList missed;
+            for (const QPointer<QQuickItem> &control : offered)
+                if (control && !reached(control, stops))
+                    missed << named(control);
+            QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("no Tab step reaches: ") + missed.join(QStringLiteral("; "))));
             return;
+        }
+        nextFrame();
+        note();
         QVERIFY2(focusInSight(item), qPrintable(QStringLiteral("step %1: %2 holds the keys out of sight (window %3x%4)")
                                                     .arg(step).arg(named(item)).arg(window()->width()).arg(window()->height())));
     }
