@@ -1,8 +1,9 @@
 // The keyboard through the real window, once per program, at the size the user has (1380x830, where
 // the pages that scroll do not show whole): from the plant tree, Tab and Shift+Tab go through each
-// page, and each control that takes the keys is in sight (the page scrolls to it) and holds them;
-// the printer switch, a zone's description, a new point on an empty loop row and a booster are
-// reached by Tab and set by keys alone, and the saved file holds what the keys set. The plant tree
+// page, and each control that takes the keys is in sight (the page scrolls to it) and holds them,
+// and every control the page offers takes them on the way; the printer switch, a number box, a
+// choice box, a zone's description, a new point on an empty loop row and a booster are reached by
+// Tab and set by keys alone, and the saved file holds what the keys set. The plant tree
 // has the keys once a plant is open; a menu opens by Alt and its letter; F2 acts on the loop page
 // alone.
 #include <QtTest>
@@ -96,7 +97,7 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 }
 
 // The field the keys set, as a plant holds it.
-enum class Field { Printer, ZoneDescription, NewPoint, Booster };
+enum class Field { Printer, ZoneDescription, NewPoint, Booster, MaintenanceTime, UserRelay1 };
 
 QString fieldText(Field field, const Plant &plant)
 {
@@ -113,6 +114,10 @@ QString fieldText(Field field, const Plant &plant)
         const ZDGenericPoint *detector = loop ? loop->point(1, ZD_FAMILY_SENSOR) : nullptr;
         return detector && detector->isValid() ? QStringLiteral("detector 2 set") : QStringLiteral("no detector 2");
     }
+    case Field::MaintenanceTime:
+        return QStringLiteral("maintenance %1").arg(plant.faultMaintenanceTime);
+    case Field::UserRelay1:
+        return QStringLiteral("user relay 1 code %1").arg(plant.plantReleU1);
     case Field::Booster: {
         const KRRepeater *booster = plant.repeaters.repeater(0);
         return booster && booster->enabled ? QStringLiteral("booster 1 on") : QStringLiteral("booster 1 off");
@@ -331,6 +336,13 @@ void TstKeyReach::fieldSetByKeys_data()
         << int(ZDModelItem::LOOP) << Field::NewPoint << QStringLiteral("sensorTable")
         << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return, Qt::Key_F4, Qt::Key_End, Qt::Key_Return} << QString()
         << QStringLiteral("detector 2 set");
+    // A number box: its digits replaced by those typed, Return stores them.
+    QTest::newRow("number box, typed, Return") << int(ZDModelItem::GEN_PARAMETERS) << Field::MaintenanceTime
+                                               << QStringLiteral("faultMaintenanceTime") << QList<int>{} << QStringLiteral("45")
+                                               << QStringLiteral("maintenance 45");
+    // A closed choice box: Down takes the next entry ("No" to "Resistor", code 2).
+    QTest::newRow("choice box, Down") << int(ZDModelItem::GEN_PARAMETERS) << Field::UserRelay1 << QStringLiteral("plantReleU1")
+                                      << QList<int>{Qt::Key_Down} << QString() << QStringLiteral("user relay 1 code 2");
     QTest::newRow("booster, Down, Return") << int(ZDModelItem::REPEATERS) << Field::Booster << QStringLiteral("repeaterTable")
                                            << QList<int>{Qt::Key_Down, Qt::Key_Return} << QString() << QStringLiteral("booster 1 on");
 }
